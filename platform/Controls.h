@@ -1,0 +1,261 @@
+#pragma once
+// Non-owning control wrappers: a window handle and one short method per message.
+// Collections of the common controls (list items, columns, panels, tabs) count from 1 as in
+// the old runtime; list and combo boxes count from 0.
+#include "FormSpec.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+// What a form knows of each control it created.
+struct ControlInfo {
+    const ControlSpec* spec;
+    std::wstring name;
+    int index;
+    Kind kind;
+    int id;
+    HWND hwnd = nullptr;        // timers have none
+    Form* form = nullptr;
+    bool timerEnabled = false;  // timers
+    int timerInterval = 0;
+    int lastValue = 0;          // check box, option button, slider: to tell a change
+};
+
+struct MenuInfo {
+    const MenuSpec* spec;
+    int id;
+    HMENU owner = nullptr;  // the menu that holds the entry
+    HMENU popup = nullptr;  // the entry's own submenu, if it has entries
+};
+
+struct ControlRef {
+    ControlInfo* info;
+    HWND hwnd() const { return info->hwnd; }
+};
+
+class Control {
+public:
+    explicit Control(ControlRef ref) : ref_(ref) {}
+    HWND hwnd() const { return ref_.hwnd(); }
+    const std::wstring& Name() const { return ref_.info->name; }
+    int Index() const { return ref_.info->index; }
+
+    std::wstring Text() const;  // caption or text
+    void SetText(const std::wstring& text) const;
+    bool Enabled() const;
+    void SetEnabled(bool enabled) const;
+    bool Visible() const;
+    void SetVisible(bool visible) const;
+    void SetFocus() const;
+    // Position and size in twips, relative to the container.
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    void Move(float left, float top) const;
+    void Move(float left, float top, float width, float height) const;
+    void ZOrderTop() const;          // bring to the front
+    void SetFontSize(int points) const;
+    void Refresh() const;
+
+protected:
+    float Tpp(bool horizontal) const;
+    ControlRef ref_;
+};
+
+using Label = Control;
+using Frame = Control;
+
+class Button : public Control {
+public:
+    using Control::Control;
+    void Press() const;  // as a click of the user
+};
+
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    int Value() const;  // 0 unchecked, 1 checked, 2 grayed
+    void SetValue(int value) const;  // fires Click when it changes
+};
+
+class OptionButton : public Control {
+public:
+    using Control::Control;
+    bool Value() const;
+    void SetValue(bool value) const;  // fires Click when it becomes set
+};
+
+class TextBox : public Control {
+public:
+    using Control::Control;
+    void SetMaxLength(int length) const;
+    int SelStart() const;
+    int SelLength() const;
+    void SetSel(int start, int length) const;
+    std::wstring SelText() const;
+    void ReplaceSel(const std::wstring& text) const;
+    void SetLocked(bool locked) const;
+};
+
+class ListBox : public Control {
+public:
+    using Control::Control;
+    int AddItem(const std::wstring& text) const;  // returns where it landed (sorted lists sort)
+    int InsertItem(const std::wstring& text, int at) const;
+    void RemoveItem(int index) const;
+    void Clear() const;
+    int ListCount() const;
+    std::wstring List(int index) const;
+    int ListIndex() const;  // -1: none
+    void SetListIndex(int index) const;  // fires Click
+    bool Selected(int index) const;
+    void SetSelected(int index, bool selected) const;
+    intptr_t ItemData(int index) const;
+    void SetItemData(int index, intptr_t data) const;
+    int TopIndex() const;
+    void SetTopIndex(int index) const;
+};
+
+class ComboBox : public Control {
+public:
+    using Control::Control;
+    int AddItem(const std::wstring& text) const;
+    void RemoveItem(int index) const;
+    void Clear() const;
+    int ListCount() const;
+    std::wstring List(int index) const;
+    int ListIndex() const;
+    void SetListIndex(int index) const;  // fires Click
+};
+
+class ListView : public Control {
+public:
+    using Control::Control;
+    enum Align { AlignLeft, AlignRight, AlignCenter };
+    void AddColumn(const std::wstring& text, float widthTwips, Align align = AlignLeft) const;
+    int ColumnCount() const;
+    float ColumnWidth(int column) const;
+    void SetColumnWidth(int column, float widthTwips) const;
+    std::wstring ColumnText(int column) const;
+    void SetColumnText(int column, const std::wstring& text) const;
+
+    int Count() const;
+    int Add(const std::wstring& text, intptr_t tag = 0) const;  // appends; returns the item's number
+    int Insert(int at, const std::wstring& text, intptr_t tag = 0) const;
+    void Remove(int item) const;
+    void Clear() const;
+    // column 1 is the item's own text, 2.. its sub-items.
+    std::wstring Text(int item, int column = 1) const;
+    void SetText(int item, int column, const std::wstring& text) const;
+    intptr_t Tag(int item) const;
+    void SetTag(int item, intptr_t tag) const;
+    bool Selected(int item) const;
+    void SetSelected(int item, bool selected) const;
+    bool Checked(int item) const;
+    void SetChecked(int item, bool checked) const;
+    int SelectedItem() const;  // focused item, 0 when none
+    void SetSelectedItem(int item) const;  // focus and select, deselecting the others
+    void EnsureVisible(int item) const;
+    int HitTest(float xTwips, float yTwips) const;  // item number or 0
+    // Sorts the rows by a column's text, without regard to case, as the list view's own sort.
+    void Sort(int column, bool ascending) const;
+    void SetRedraw(bool redraw) const;
+    void SetItemCount(int count) const;  // reserves room before many adds
+};
+
+class StatusBar : public Control {
+public:
+    using Control::Control;
+    void SetPanels(const std::vector<float>& widthsTwips) const;  // last width -1: to the end
+    std::wstring PanelText(int panel) const;
+    void SetPanelText(int panel, const std::wstring& text) const;
+};
+
+class ProgressBar : public Control {
+public:
+    using Control::Control;
+    void SetRange(int min, int max) const;
+    int Value() const;
+    void SetValue(int value) const;
+};
+
+class Slider : public Control {
+public:
+    using Control::Control;
+    void SetRange(int min, int max) const;
+    int Min() const;
+    int Max() const;
+    int Value() const;
+    void SetValue(int value) const;  // fires Change when it changes
+    void SetTickFrequency(int ticks) const;
+};
+
+class TabStrip : public Control {
+public:
+    using Control::Control;
+    int Count() const;
+    std::wstring TabCaption(int tab) const;
+    int SelectedTab() const;  // 1-based
+    void SetSelectedTab(int tab) const;  // fires Click
+    void AddTab(const std::wstring& caption) const;
+};
+
+class PictureBox : public Control {
+public:
+    using Control::Control;
+    void SetBackColor(COLORREF color) const;
+};
+
+class ImageBox : public Control {
+public:
+    using Control::Control;
+    void SetIcon(HICON icon) const;
+    void SetBitmap(HBITMAP bitmap) const;
+    bool LoadPicture(const std::wstring& file) const;  // .bmp or .ico
+};
+
+class RichTextBox : public Control {
+public:
+    using Control::Control;
+    // Loads an RTF (or plain text) file; false when it cannot be read.
+    bool LoadFile(const std::wstring& path) const;
+};
+
+class Timer {
+public:
+    explicit Timer(ControlRef ref) : ref_(ref) {}
+    bool Enabled() const { return ref_.info->timerEnabled; }
+    void SetEnabled(bool enabled) const;
+    int Interval() const { return ref_.info->timerInterval; }
+    void SetInterval(int ms) const;
+    void Restart() const;  // stops and starts, so a full interval begins now
+
+private:
+    ControlRef ref_;
+};
+
+class MenuItem {
+public:
+    MenuItem(Form* form, MenuInfo* info) : form_(form), info_(info) {}
+    bool Checked() const;
+    void SetChecked(bool checked) const;
+    bool Enabled() const;
+    void SetEnabled(bool enabled) const;
+    std::wstring Caption() const;
+    void SetCaption(const std::wstring& caption) const;
+    int Id() const;
+
+private:
+    Form* form_;
+    MenuInfo* info_;
+};
+
+}  // namespace platform

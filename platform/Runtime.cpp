@@ -1,0 +1,156 @@
+#include "Runtime.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace platform {
+namespace {
+
+constexpr const wchar_t* kSettingsRoot = L"Software\\Brisko Falmer's Pandrel\\";
+
+float LogPixels(int index) {
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, index);
+    ReleaseDC(nullptr, dc);
+    return dpi > 0 ? 1440.0f / static_cast<float>(dpi) : 15.0f;
+}
+
+std::wstring ModulePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+}  // namespace
+
+float TwipsPerPixelX() { return LogPixels(LOGPIXELSX); }
+float TwipsPerPixelY() { return LogPixels(LOGPIXELSY); }
+float ScreenWidth() { return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * TwipsPerPixelX(); }
+float ScreenHeight() { return static_cast<float>(GetSystemMetrics(SM_CYSCREEN)) * TwipsPerPixelY(); }
+
+void DoEvents() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
+            break;
+        }
+        HWND top = GetAncestor(msg.hwnd, GA_ROOT);
+        if (top && IsDialogMessageW(top, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+std::wstring AppPath() {
+    std::wstring path = ModulePath();
+    const size_t slash = path.find_last_of(L"\\/");
+    path.resize(slash == std::wstring::npos ? 0 : slash);
+    if (path.size() == 2 && path[1] == L':') path += L'\\';  // a drive root keeps its backslash
+    return path;
+}
+
+std::wstring ExeName() {
+    std::wstring path = ModulePath();
+    const size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of(L'.');
+    if (dot != std::wstring::npos) name.resize(dot);
+    return name;
+}
+
+bool PrevInstance() {
+    // The mutex lives as long as this process; a second instance finds it taken.
+    const std::wstring name = L"Local\\Pandrel." + ExeName();
+    static HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+    static const bool existed = mutex && GetLastError() == ERROR_ALREADY_EXISTS;
+    return existed;
+}
+
+std::wstring CommandLineArgs() {
+    const wchar_t* p = GetCommandLineW();
+    // Skip the program's own name, quoted or not, then the blanks after it.
+    if (*p == L'"') {
+        ++p;
+        while (*p && *p != L'"') ++p;
+        if (*p) ++p;
+    } else {
+        while (*p && *p != L' ' && *p != L'\t') ++p;
+    }
+    while (*p == L' ' || *p == L'\t') ++p;
+    return p;
+}
+
+void Beep() { MessageBeep(MB_OK); }
+
+bool StartProgram(const std::wstring& commandLine, bool showNormal) {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = showNormal ? SW_SHOWNORMAL : SW_SHOWMINNOACTIVE;
+    PROCESS_INFORMATION pi{};
+    std::wstring line = commandLine;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        memcpy(GlobalLock(mem), text.c_str(), bytes);
+        GlobalUnlock(mem);
+        if (!SetClipboardData(CF_UNICODETEXT, mem)) GlobalFree(mem);
+    }
+    CloseClipboard();
+}
+
+std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& fallback) {
+    const std::wstring path = kSettingsRoot + section;
+    DWORD type = 0, bytes = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str(), RRF_RT_REG_SZ, &type, nullptr, &bytes) != ERROR_SUCCESS)
+        return fallback;
+    std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
+    if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str(), RRF_RT_REG_SZ, &type, value.data(), &bytes) != ERROR_SUCCESS)
+        return fallback;
+    value.resize(wcslen(value.c_str()));
+    return value;
+}
+
+void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+    const std::wstring path = kSettingsRoot + section;
+    RegSetKeyValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str(), REG_SZ, value.c_str(),
+                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+void DeleteSetting(const std::wstring& section, const std::wstring& key) {
+    const std::wstring path = kSettingsRoot + section;
+    if (key.empty())
+        RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str());
+    else
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Services of the old windowing runtime that the programs use outside their forms.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Screen geometry; the twip is 1/1440 inch.
+float TwipsPerPixelX();
+float TwipsPerPixelY();
+float ScreenWidth();   // twips
+float ScreenHeight();  // twips
+
+// Hands pending window messages on, so the windows stay live during a long handler.
+void DoEvents();
+
+// The program folder as the runtime reports it: no trailing backslash, except a drive root.
+std::wstring AppPath();
+// The executable's name without folder and extension.
+std::wstring ExeName();
+// True when another instance of this program is already running.
+bool PrevInstance();
+// The command line after the program's own name, as the runtime's Command function gives it.
+std::wstring CommandLineArgs();
+
+void Beep();
+// Starts a program; false when it could not be started.
+bool StartProgram(const std::wstring& commandLine, bool showNormal = true);
+
+std::wstring ClipboardText();
+void SetClipboardText(const std::wstring& text);
+
+// Per-user settings store: HKEY_CURRENT_USER\Software\Brisko Falmer's Pandrel\<section>, values as text.
+std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& fallback = {});
+void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+void DeleteSetting(const std::wstring& section, const std::wstring& key = {});
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+namespace toolbox {
+
+// The author's contact data shown in every about box.
+inline constexpr const wchar_t* kAuthorName = L"Brisko Falmer";
+inline constexpr const wchar_t* kAuthorMail = L"brisko.falmer@example.invalid";
+inline constexpr const wchar_t* kSupportMail = L"support@example.invalid";
+inline constexpr const wchar_t* kWebHostAndPath = L"www.example.invalid/pandrel/";
+inline constexpr const wchar_t* kWebUrl = L"http://www.example.invalid/pandrel/";
+
+// The about box is an information box with one OK button.
+inline constexpr int kAboutBoxStyle = 64;
+
+// Plain closing block (ShowAboutBox and bf_info): text, copyright, request, e-mail.
+std::wstring PlainAboutMessage(const std::wstring& text, const std::wstring& years);
+
+// ShowAbout: program name and description, plain closing block, then the web line.
+std::wstring WebAboutMessage(const std::wstring& nameAndDescription, const std::wstring& years);
+
+// ShowSupportAboutBox: feedback by e-mail to an indented address and a pointer to the web site.
+struct SupportContact {
+    int mailIndent;            // blanks before the e-mail address
+    const wchar_t* mailbox;    // kSupportMail or kAuthorMail
+};
+std::wstring SupportAboutMessage(const std::wstring& text, const std::wstring& years,
+                                 const SupportContact& contact);
+
+// Title, description and years of every program that shows a toolbox about box.
+struct ProgramAbout {
+    const wchar_t* title;
+    const wchar_t* description;
+    const wchar_t* years;
+};
+namespace about {
+extern const ProgramAbout Telvix, Ruvon, Brevix, Trenzo, Wendal, Dubrin95, Kondra, Nuvick, Sondrak, Dubrin;
+extern const SupportContact SondrakContact, DubrinContact;
+}  // namespace about
+
+}  // namespace toolbox

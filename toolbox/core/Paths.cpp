@@ -1,0 +1,10 @@
+#include "Paths.h"
+
+namespace toolbox {
+
+std::wstring AddBackslash(const std::wstring& path) {
+    if (!path.empty() && path.back() == L'\\') return path;
+    return path + L'\\';
+}
+
+}  // namespace toolbox

@@ -1,0 +1,58 @@
+#include "LineBreaks.h"
+#include "Paths.h"
+#include "Centering.h"
+#include "Cp1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace toolbox;
+
+TEST(LineBreaks, EncodedTextsComeBackUnchanged) {
+    const std::wstring texts[] = {L"a\r\nb", L"C:\\Temp", L"C:\\Neu\\Liste", L"\\", L"x\\", L"\\N\\L", L"", L"\r\r\n\n"};
+    for (const auto& text : texts) EXPECT_EQ(DecodeLineBreaks(EncodeLineBreaks(text)), text);
+}
+
+TEST(LineBreaks, Encoding) {
+    EXPECT_EQ(EncodeLineBreaks(L"a\r\nb"), L"a\\N\\Lb");
+    EXPECT_EQ(EncodeLineBreaks(L"C:\\Temp"), L"C:\\\\Temp");
+}
+
+TEST(LineBreaks, DecodingHandWrittenValues) {
+    struct Case { const wchar_t* stored; const wchar_t* text; } cases[] = {
+        {L"\\n\\l", L"\r\n"},      // lower-case letters are accepted
+        {L"\\N\\L", L"\r\n"},
+        {L"C:\\Temp", L"C:Temp"},  // an uncoded backslash is consumed
+        {L"\\x", L"x"},
+        {L"\\\\", L"\\"},
+        {L"a\\", L"a"},            // a backslash at the end is dropped
+        {L"\\Q\\q", L"Qq"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecodeLineBreaks(c.stored), c.text) << c.stored;
+}
+
+TEST(Paths, AddBackslash) {
+    EXPECT_EQ(AddBackslash(L"C:"), L"C:\\");
+    EXPECT_EQ(AddBackslash(L"C:\\"), L"C:\\");
+    EXPECT_EQ(AddBackslash(L""), L"\\");
+    EXPECT_EQ(AddBackslash(L"C:\\Programme\\Pilko"), L"C:\\Programme\\Pilko\\");
+}
+
+TEST(Centering, RoundsTheDifferenceThenHalvesTowardZero) {
+    struct Case { float screen, form; int pos; } cases[] = {
+        {1001, 1000, 0},     // difference 1 halves to 0
+        {1003, 1000, 1},
+        {1000.5f, 1000, 0},  // 0.5 rounds to even 0
+        {1001.5f, 1000, 1},  // 1.5 rounds to 2
+        {1000, 1003, -1},    // larger than the screen: negative, truncated toward zero
+        {15360, 6570, 4395},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CenteredPosition(c.screen, c.form), c.pos) << c.screen << " " << c.form;
+}
+
+TEST(Cp1252, RoundTripOfEveryByte) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(ToCp1252(FromCp1252(all)), all);
+    EXPECT_EQ(FromCp1252("\xE4\xF6\xFC\xDF\x80"), L"\u00E4\u00F6\u00FC\u00DF\u20AC");
+    EXPECT_EQ(ToCp1252(L"\u0100x"), "?x");
+}
