@@ -8,12 +8,13 @@
 
 using namespace platform::testkit;
 
+// The host lives in a folder of its own, so its help file is its own.
 TEST(UiDriver, DrivesTheHelpWindowOfAnotherProcess) {
     {
-        std::ofstream rtf(std::filesystem::path(L"help.rtf"), std::ios::binary);
+        std::ofstream rtf(std::filesystem::path(L"host\\help.rtf"), std::ios::binary);
         rtf << "{\\rtf1\\ansi\\ansicpg1252 Gr\\'fc\\'dfe aus der Hilfe\\par}";
     }
-    RunningProgram program(L"HelpWindowHost.exe");
+    RunningProgram program(L"host\\HelpWindowHost.exe");
     ASSERT_TRUE(program.Started());
     HWND help = program.WaitForWindow(L"Hilfe");
     ASSERT_TRUE(help);
@@ -33,5 +34,5 @@ TEST(UiDriver, DrivesTheHelpWindowOfAnotherProcess) {
     DWORD code = 99;
     EXPECT_TRUE(program.WaitForExit(std::chrono::seconds(10), &code));
     EXPECT_EQ(code, 0u);
-    std::filesystem::remove(L"help.rtf");
+    std::filesystem::remove(L"host\\help.rtf");
 }
