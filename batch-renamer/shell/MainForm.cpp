@@ -43,13 +43,23 @@ class BarProgress : public Progress {
 public:
     explicit BarProgress(platform::ProgressBar bar) : bar_(bar) {}
     void Start(int maximum) override {
+        maximum_ = maximum;
+        shown_ = 0;
         bar_.SetRange(0, maximum);
         bar_.SetValue(0);
     }
-    void Set(int value) override { bar_.SetValue(value); }
+    // The bar moves in steps of a hundredth: each step costs a repaint.
+    void Set(int value) override {
+        const int step = maximum_ > 0 ? static_cast<int>(int64_t{value} * 100 / maximum_) : 0;
+        if (value != 0 && step == shown_) return;
+        shown_ = step;
+        bar_.SetValue(value);
+    }
 
 private:
     platform::ProgressBar bar_;
+    int maximum_ = 0;
+    int shown_ = 0;
 };
 
 // The run's error box: OK goes on with the next file, Cancel stops.
@@ -59,6 +69,14 @@ public:
         return platform::MsgBox(RenameFailureText(oldPath, newPath), platform::vbOKCancel, kTitle) == platform::vbOK;
     }
 };
+
+// The state of one row (item -1: all rows).
+void SetListMarks(HWND list, UINT mask, int item, UINT state) {
+    LVITEMW lv{};
+    lv.stateMask = mask;
+    lv.state = state;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+}
 
 }  // namespace
 
@@ -120,15 +138,36 @@ void MainForm::Form_Load() {
     ChkSituation();
 }
 
-// A change of the marks by mouse or keyboard restarts the delayed check, so the rename button
-// never acts on marks that were not checked.
-bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM lp, LRESULT&) {
-    if (msg != WM_NOTIFY || filling_ || !Loaded() || !Has(L"Liste")) return false;
+bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+    if (msg != WM_NOTIFY || !Loaded() || !Has(L"Liste")) return false;
     const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
-    if (hdr->code != LVN_ITEMCHANGED || hdr->hwndFrom != Ctl<ListView>(L"Liste").hwnd()) return false;
-    const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
-    if ((lv->uChanged & LVIF_STATE) && ((lv->uNewState ^ lv->uOldState) & LVIS_SELECTED)) ChkSituationButDelayed();
-    return false;
+    if (hdr->hwndFrom != Ctl<ListView>(L"Liste").hwnd()) return false;
+    switch (hdr->code) {
+    case LVN_GETDISPINFOW: {
+        // The list control shows the list model's texts.
+        auto& item = reinterpret_cast<NMLVDISPINFOW*>(lp)->item;
+        if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+            const auto& entries = list_.Entries();
+            const bool inRange = item.iItem >= 0 && static_cast<size_t>(item.iItem) < entries.size();
+            const std::wstring& text = inRange ? entries[static_cast<size_t>(item.iItem)].Text(item.iSubItem) : L"";
+            lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
+        }
+        result = 0;
+        return true;
+    }
+    case LVN_ITEMCHANGED: {
+        // A change of the marks by mouse or keyboard restarts the delayed check, so the rename
+        // button never acts on marks that were not checked.
+        const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
+        if (!filling_ && (lv->uChanged & LVIF_STATE) && ((lv->uNewState ^ lv->uOldState) & LVIS_SELECTED))
+            ChkSituationButDelayed();
+        return false;
+    }
+    case LVN_ODSTATECHANGED:  // a range of rows changed at once (shift-click)
+        if (!filling_) ChkSituationButDelayed();
+        return false;
+    default: return false;
+    }
 }
 
 void MainForm::Btn_Click(int index) {
@@ -336,34 +375,35 @@ void MainForm::ShowInfo() {
 
 void MainForm::ShowList() {
     const auto liste = Ctl<ListView>(L"Liste");
+    HWND h = liste.hwnd();
     filling_ = true;
+    // Without redrawing the marks cost no repaint per row.
     liste.SetRedraw(false);
-    liste.Clear();
-    liste.SetItemCount(static_cast<int>(list_.Count()));
-    int item = 0;
-    for (const FileEntry& e : list_.Entries()) {
-        liste.Add(e.oldName);
-        ++item;
-        for (int c = kColNewName; c < kColumnCount; ++c)
-            if (!e.Text(c).empty()) liste.SetText(item, c + 1, e.Text(c));
-        if (e.marked) liste.SetSelected(item, true);
+    const size_t count = list_.Count();
+    SendMessageW(h, LVM_SETITEMCOUNT, count, 0);
+    SetListMarks(h, LVIS_SELECTED, -1, 0);
+    const size_t marked = list_.MarkedCount();
+    if (marked == count && count > 0) {
+        SetListMarks(h, LVIS_SELECTED, -1, LVIS_SELECTED);
+    } else if (marked > 0) {
+        for (size_t i = 0; i < count; ++i)
+            if (list_.Entries()[i].marked) SetListMarks(h, LVIS_SELECTED, static_cast<int>(i), LVIS_SELECTED);
     }
     liste.SetRedraw(true);
     filling_ = false;
 }
 
-void MainForm::ShowNewNames() {
-    const auto liste = Ctl<ListView>(L"Liste");
-    filling_ = true;
-    int item = 0;
-    for (const FileEntry& e : list_.Entries()) liste.SetText(++item, kColNewName + 1, e.newName);
-    filling_ = false;
-}
+void MainForm::ShowNewNames() { InvalidateRect(Ctl<ListView>(L"Liste").hwnd(), nullptr, TRUE); }
 
 void MainForm::ReadMarks() {
-    const auto liste = Ctl<ListView>(L"Liste");
-    int item = 0;
-    for (FileEntry& e : list_.Entries()) e.marked = liste.Selected(++item);
+    HWND h = Ctl<ListView>(L"Liste").hwnd();
+    auto& entries = list_.Entries();
+    const auto selected = static_cast<size_t>(SendMessageW(h, LVM_GETSELECTEDCOUNT, 0, 0));
+    // One question for the common cases of all or none; otherwise one per marked entry.
+    for (FileEntry& e : entries) e.marked = selected == entries.size();
+    if (selected == 0 || selected == entries.size()) return;
+    for (int i = -1; (i = static_cast<int>(SendMessageW(h, LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
+        if (static_cast<size_t>(i) < entries.size()) entries[static_cast<size_t>(i)].marked = true;
 }
 
 }  // namespace pilko

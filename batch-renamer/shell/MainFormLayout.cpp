@@ -29,7 +29,7 @@ constexpr const wchar_t* kArrowUp = L"\u00F1";
 
 const ControlSpec kControls[] = {
     {L"ListFrame", Kind::Frame, -1, L"Kandidaten zum Umbenennen", 60, 0, 8730, kListFrameH},
-    {L"Liste", Kind::ListView, -1, L"", 120, 240, 8490, 2535, St::MultiSelect | St::OleDrop, L"ListFrame", -1,
+    {L"Liste", Kind::ListView, -1, L"", 120, 240, 8490, 2535, St::MultiSelect | St::OleDrop | St::OwnerData, L"ListFrame", -1,
      L"Namen der umzubenennenden Dateien in diese Liste ziehen"},
     {L"Btn", Kind::Button, 13, kArrowUp, 120, 2865, 375, kBtnH, St::SymbolFont | St::Disabled, L"ListFrame", -1,
      L"Bewegt alle markierten Einträge um eine Position nach oben"},

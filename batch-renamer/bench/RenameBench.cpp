@@ -1,0 +1,103 @@
+// Times Pilko's window on many files: the drop, the name pass and the renaming run, against a
+// plain loop of renames over the same number of files.
+#include "MainForm.h"
+#include "MainFormLayout.h"
+#include "MsgBox.h"
+#include "Runtime.h"
+#include "WinFileSystem.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+std::wstring Numbered(const std::wstring& folder, const wchar_t* prefix, int i) {
+    wchar_t name[32];
+    std::swprintf(name, 32, L"%ls%05d.dat", prefix, i);
+    return folder + name;
+}
+
+void RemoveFolder(const std::wstring& folder) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((folder + L"*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((folder + fd.cFileName).c_str());
+        } while (FindNextFileW(h, &fd));
+        FindClose(h);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const int count = argc > 1 ? std::max(1, _wtoi(argv[1])) : 10000;
+    platform::InitRuntime(pilko::kTitle);
+    int failures = 0;
+    platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
+        ++failures;
+        return static_cast<int>(platform::vbOK);
+    });
+
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"pilko_bench_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    for (int i = 0; i < count; ++i) {
+        HANDLE h = CreateFileW(Numbered(folder, L"f", i).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        CloseHandle(h);
+    }
+
+    // The plain loop: one rename per file, nothing else.
+    auto start = Clock::now();
+    for (int i = 0; i < count; ++i) MoveFileW(Numbered(folder, L"f", i).c_str(), Numbered(folder, L"p", i).c_str());
+    const double plainLoop = Seconds(start);
+
+    pilko::WinFileSystem fs;
+    pilko::MainForm form(fs);
+    form.Load();
+    std::vector<std::wstring> paths;
+    for (int i = 0; i < count; ++i) paths.push_back(Numbered(folder, L"p", i));
+
+    start = Clock::now();
+    platform::EventArgs drop;
+    drop.files = &paths;
+    form.Fire(L"Liste", platform::Event::OLEDragDrop, drop);
+    const double dropTime = Seconds(start);
+
+    form.Ctl<platform::TextBox>(L"Maske").SetText(L"Neu_[ZAHL][Typ]");
+    start = Clock::now();
+    form.Fire(L"Timer1", platform::Event::Timer);
+    const double namePass = Seconds(start);
+
+    const bool ready = form.Ctl<platform::Button>(L"Btn", pilko::kBtnRename).Enabled();
+    start = Clock::now();
+    form.Ctl<platform::Button>(L"Btn", pilko::kBtnRename).Press();
+    const double run = Seconds(start);
+    const size_t left = form.List().Count();
+    form.Unload();
+    RemoveFolder(folder);
+
+    std::printf("files:                 %d\n", count);
+    std::printf("drop on the list:      %.3f s\n", dropTime);
+    std::printf("new-name column:       %.3f s\n", namePass);
+    std::printf("renaming run:          %.3f s\n", run);
+    std::printf("plain rename loop:     %.3f s\n", plainLoop);
+    std::printf("run / plain loop:      %.2f\n", plainLoop > 0 ? run / plainLoop : 0.0);
+    if (!ready || left != 0 || failures != 0) {
+        std::printf("error: rename %s, %zu entries left, %d failures\n", ready ? "enabled" : "disabled", left, failures);
+        return 1;
+    }
+    return 0;
+}
