@@ -133,8 +133,7 @@ void MainForm::Form_Load() {
     timer.SetInterval(1500);
 
     InitListe();
-    Ctl<platform::CheckBox>(L"ToolTipCheck").SetValue(1);
-    LoadToolTips(1);
+    Ctl<platform::CheckBox>(L"ToolTipCheck").SetValue(1);  // its click switches the tool tips on
     ChkSituation();
 }
 

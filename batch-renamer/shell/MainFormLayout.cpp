@@ -18,8 +18,9 @@ constexpr int kLabelLeft = 120;
 constexpr int kCounterBoxLeft = 1110;
 constexpr int kCounterBoxW = 735;
 // The drop-down boxes need more room for "Unterstrich"; their labels are short.
-constexpr int kComboLeft = 900;
-constexpr int kComboW = 945;
+constexpr int kComboLabelW = 780;
+constexpr int kComboLeft = 915;
+constexpr int kComboW = 930;
 constexpr int kSearchBoxLeft = 840;
 constexpr int kSearchBoxW = 1275;
 
@@ -51,10 +52,10 @@ const ControlSpec kControls[] = {
     {L"Label1", Kind::Label, 2, L"Schrittweite", kLabelLeft, 810, 975, 255, St::None, L"CounterFrame"},
     {L"Schrittweite", Kind::TextBox, -1, L"1", kCounterBoxLeft, 765, kCounterBoxW, 315, St::None, L"CounterFrame",
      -1, nullptr, 5},
-    {L"Label1", Kind::Label, 3, L"Länge", kLabelLeft, 1290, 975, 255, St::None, L"CounterFrame"},
+    {L"Label1", Kind::Label, 3, L"Länge", kLabelLeft, 1290, kComboLabelW, 255, St::None, L"CounterFrame"},
     {L"StellenAnzahl", Kind::ComboBox, -1, L"", kComboLeft, 1245, kComboW, 315, St::DropDownList,
      L"CounterFrame"},
-    {L"Label1", Kind::Label, 1, L"Vornullen", kLabelLeft, 1770, 975, 255, St::None, L"CounterFrame"},
+    {L"Label1", Kind::Label, 1, L"Vornullen", kLabelLeft, 1770, kComboLabelW, 255, St::None, L"CounterFrame"},
     {L"Vornullenzeichen", Kind::ComboBox, -1, L"", kComboLeft, 1725, kComboW, 315, St::DropDownList,
      L"CounterFrame", -1, L"hier legen Sie das für Vornullen zu verwendende Zeichen fest"},
 
