@@ -89,6 +89,9 @@ bool Win32FileSystem::CopyToNew(const std::wstring& source, const std::wstring& 
 }
 
 bool Win32FileSystem::Replace(const std::wstring& from, const std::wstring& to) {
+    // A read-only file is not overwritten (Wine's rename would, Windows refuses).
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 

@@ -1,0 +1,241 @@
+#include "MainForm.h"
+
+#include "Comparison.h"
+#include "FolderDrop.h"
+#include "MainFormLayout.h"
+#include "MsgBox.h"
+#include "Runtime.h"
+#include "Symbols.h"
+#include "Synchronisation.h"
+
+namespace sondrak {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
+constexpr int kOptBinary = 0, kOptDate = 1;
+constexpr float kPathColumnWidth = 4200, kSymbolColumnWidth = 700, kSpareColumnWidth = 300;
+constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
+
+// Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
+const wchar_t* PopupSymbol(int index) {
+    switch (index) {
+    case 1: return symbol::CopyRight;
+    case 2: return symbol::CopyLeft;
+    case 4: return symbol::DeleteRight;
+    case 5: return symbol::DeleteLeft;
+    case 6: return symbol::DeleteBoth;
+    case 8: return symbol::Skip;
+    default: return nullptr;
+    }
+}
+
+// Keeps the window's guard up for as long as a run lasts, whatever way it ends.
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+};
+
+}  // namespace
+
+// Mirrors a run on the window: bar gauge, live events, rows written or removed.
+class ListRunEvents : public RunEvents {
+public:
+    explicit ListRunEvents(MainForm& form) : form_(form) {}
+    void SetProgress(double percent) override { form_.Bar().SetValue(static_cast<int>(percent)); }
+    void HandEventsOn() override { DoEvents(); }
+    bool Faster() const override { return form_.Ctl<CheckBox>(L"SpeedCheck").Value() != 0; }
+    void RowChanged(std::size_t row) override {
+        form_.ShowRow(static_cast<int>(row) + 1, form_.list_.rows[row]);
+    }
+    void RowRemoved(std::size_t row) override { form_.Liste().Remove(static_cast<int>(row) + 1); }
+
+private:
+    MainForm& form_;
+};
+
+namespace {
+
+class MsgBoxAsker : public FailureAsker {
+public:
+    FailureAnswer AskOnFailure(const std::wstring& message) override {
+        switch (MsgBox(message, vbAbortRetryIgnore | vbCritical | vbDefaultButton2, kTitle)) {
+        case vbAbort: return FailureAnswer::Abort;
+        case vbRetry: return FailureAnswer::Retry;
+        default: return FailureAnswer::Ignore;
+        }
+    }
+};
+
+}  // namespace
+
+MainForm::MainForm(std::unique_ptr<FileSystem> fs) : Form(MainFormSpec()), fs_(std::move(fs)) {
+    On(L"Btn", Event::Click, &MainForm::Btn_Click);
+    On(L"CompModeOpt", Event::Click, &MainForm::CompModeOpt_Click);
+    On(L"ToolTipCheck", Event::Click, &MainForm::ToolTipCheck_Click);
+    On(L"Liste", Event::OLEDragDrop, &MainForm::Liste_OLEDragDrop);
+    On(L"Liste", Event::ColumnClick, &MainForm::Liste_ColumnClick);
+    On(L"Liste", Event::ItemClick, &MainForm::Liste_ItemClick);
+    OnMenu(L"pumXXX", &MainForm::pumXXX_Click);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::Form_Load() {
+    SetCaption(kTitle);
+    ListView liste = Liste();
+    liste.AddColumn(L"Erster Ordner", kPathColumnWidth);
+    liste.AddColumn(L"<-->", kSymbolColumnWidth, ListView::AlignCenter);
+    liste.AddColumn(kSecondCaption, kPathColumnWidth);
+    liste.AddColumn(L"", kSpareColumnWidth);
+    liste.AddColumn(L"unsichtbar f\u00FCr datum LINKS", 0);
+    liste.AddColumn(L"unsichtbar f\u00FCr datum Rechts", 0);
+    Status().SetPanels({2400, -1});
+    Bar().SetRange(0, 100);
+    Ctl<CheckBox>(L"ToolTipCheck").SetValue(0);
+    LoadToolTips(false);
+    Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetValue(true);
+    CompModeOpt_Click(kOptBinary);
+    InitListe();
+}
+
+void MainForm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+    if (busy_) {
+        endWhenDone_ = true;
+        cancel = 1;
+    }
+}
+
+void MainForm::Btn_Click(int index) {
+    switch (index) {
+    case kBtnAbgleich: if (!busy_) Abgleichen(); break;
+    case kBtnVergleich: if (!busy_) Vergleichen(Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value()); break;
+    case kBtnEnde: EndProgram(); break;
+    case kBtnHilfe: ShowHelp(); break;
+    default: break;
+    }
+}
+
+void MainForm::EndProgram() {
+    if (busy_) {
+        endWhenDone_ = true;
+        return;
+    }
+    if (help_ && help_->Loaded()) help_->Unload();
+    Unload();
+}
+
+void MainForm::CompModeOpt_Click(int index) {
+    Ctl<Button>(L"Btn", kBtnAbgleich).SetEnabled(index == kOptDate);
+}
+
+void MainForm::ToolTipCheck_Click() {
+    LoadToolTips(Ctl<CheckBox>(L"ToolTipCheck").Value() != 0);
+}
+
+void MainForm::InitListe() {
+    list_.rows.clear();
+    Liste().Clear();
+}
+
+void MainForm::ShowRow(int item, const Row& row) {
+    ListView liste = Liste();
+    liste.SetText(item, 2, row.symbol);
+    liste.SetText(item, 3, row.right);
+    liste.SetText(item, 5, row.leftKey);
+    liste.SetText(item, 6, row.rightKey);
+}
+
+void MainForm::ShowRows() {
+    ListView liste = Liste();
+    liste.SetRedraw(false);
+    liste.Clear();
+    liste.SetItemCount(static_cast<int>(list_.rows.size()));
+    for (const Row& row : list_.rows) ShowRow(liste.Add(row.left), row);
+    liste.SetRedraw(true);
+}
+
+void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x) {
+    if (busy_ || items.empty()) return;
+    const DropCheck check = CheckDrop(items, *fs_);
+    if (!check.refusal.empty()) {
+        MsgBox(check.refusal, vbOKOnly, kTitle);
+        return;
+    }
+    BusyScope busy(busy_);
+    SetMousePointerBusy(true);
+    Status().SetPanelText(1, L"");
+    Status().SetPanelText(2, L"");
+    ListView liste = Liste();
+    const Side side = x < liste.ColumnWidth(1) ? Side::First : Side::Second;
+    if (side == Side::First) {
+        liste.SetColumnText(1, check.folder);
+        liste.SetColumnText(3, kSecondCaption);
+        InitListe();
+    } else {
+        liste.SetColumnText(3, check.folder);
+    }
+    ListRunEvents events(*this);
+    FillFromFolder(list_, side, check.folder, *fs_, events);
+    ShowRows();
+    Status().SetPanelText(1, FileCountText(list_.rows.size()));
+    SetMousePointerBusy(false);
+}
+
+void MainForm::Liste_ColumnClick(int column) {
+    if (busy_) return;  // the rows must keep their places under a running loop
+    ColumnClick(list_, column);
+    ShowRows();
+}
+
+void MainForm::Liste_ItemClick(int /*item*/) {
+    PopupMenu(L"pum", L"pumXXX");
+}
+
+void MainForm::pumXXX_Click(int index) {
+    const wchar_t* symbol = PopupSymbol(index);
+    const int item = Liste().SelectedItem();
+    if (!symbol || item < 1 || static_cast<std::size_t>(item) > list_.rows.size()) return;
+    list_.rows[item - 1].symbol = symbol;
+    Liste().SetText(item, 2, symbol);
+}
+
+void MainForm::Vergleichen(bool binary) {
+    CompareResult result;
+    {
+        BusyScope busy(busy_);
+        ListRunEvents events(*this);
+        result = Compare(list_, binary ? CompareMode::Binary : CompareMode::Date, *fs_, events);
+    }
+    if (MsgBox(SummaryText(result), vbYesNo | vbInformation, kTitle) == vbYes) SetClipboardText(ClipboardText(list_));
+    Bar().SetValue(0);
+    if (endWhenDone_) EndProgram();
+}
+
+void MainForm::Abgleichen() {
+    {
+        BusyScope busy(busy_);
+        ListRunEvents events(*this);
+        MsgBoxAsker asker;
+        Synchronise(list_, *fs_, events, asker);
+    }
+    if (endWhenDone_) EndProgram();
+}
+
+void MainForm::LoadToolTips(bool /*on*/) {
+    // filled in with the platform's tool tips
+}
+
+void MainForm::ShowHelp() {
+    // the toolbox help window
+}
+
+}  // namespace sondrak
