@@ -26,6 +26,8 @@ struct ControlInfo {
     bool timerEnabled = false;  // timers
     int timerInterval = 0;
     int lastValue = 0;          // check box, option button, slider: to tell a change
+    bool hasToolTip = false;    // registered with the form's tool-tip window
+    std::wstring toolTip;
 };
 
 struct MenuInfo {
@@ -64,6 +66,9 @@ public:
     void ZOrderTop() const;          // bring to the front
     void SetFontSize(int points) const;
     void Refresh() const;
+    // The control's tool tip; an empty text shows none.
+    std::wstring ToolTip() const { return ref_.info->toolTip; }
+    void SetToolTip(const std::wstring& text) const;
 
 protected:
     float Tpp(bool horizontal) const;
@@ -177,6 +182,9 @@ public:
     void SetPanels(const std::vector<float>& widthsTwips) const;  // last width -1: to the end
     std::wstring PanelText(int panel) const;
     void SetPanelText(int panel, const std::wstring& text) const;
+    // A panel's own tool tip (the status bar shows it for a panel whose text does not fit).
+    std::wstring PanelToolTip(int panel) const;
+    void SetPanelToolTip(int panel, const std::wstring& text) const;
 };
 
 class ProgressBar : public Control {

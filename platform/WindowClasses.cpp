@@ -196,7 +196,7 @@ HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tpp
             break;
         case Kind::StatusBar:
             cls = STATUSCLASSNAMEW;
-            style |= SBARS_SIZEGRIP * 0;
+            style |= SBARS_SIZEGRIP * 0 | SBARS_TOOLTIPS;
             break;
         case Kind::ProgressBar:
             cls = PROGRESS_CLASSW;
