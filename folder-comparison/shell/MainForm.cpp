@@ -2,6 +2,7 @@
 
 #include "Comparison.h"
 #include "FolderDrop.h"
+#include "About.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
 constexpr int kOptBinary = 0, kOptDate = 1;
+constexpr int kPopupCancel = 10;
 constexpr float kPathColumnWidth = 4200, kSymbolColumnWidth = 700, kSpareColumnWidth = 300;
 constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
 
@@ -33,15 +35,16 @@ const wchar_t* PopupSymbol(int index) {
 }
 
 // Keeps the window's guard up for as long as a run lasts, whatever way it ends.
+template <class R>
 class BusyScope {
 public:
-    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = false; }
+    BusyScope(R& running, R run) : running_(running) { running_ = run; }
+    ~BusyScope() { running_ = R::None; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    bool& busy_;
+    R& running_;
 };
 
 }  // namespace
@@ -108,7 +111,7 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-    if (busy_) {
+    if (Busy()) {
         endWhenDone_ = true;
         cancel = 1;
     }
@@ -116,8 +119,8 @@ void MainForm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 
 void MainForm::Btn_Click(int index) {
     switch (index) {
-    case kBtnAbgleich: if (!busy_) Abgleichen(); break;
-    case kBtnVergleich: if (!busy_) Vergleichen(Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value()); break;
+    case kBtnAbgleich: if (!Busy()) Abgleichen(); break;
+    case kBtnVergleich: if (!Busy()) Vergleichen(Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value()); break;
     case kBtnEnde: EndProgram(); break;
     case kBtnHilfe: ShowHelp(); break;
     default: break;
@@ -125,7 +128,7 @@ void MainForm::Btn_Click(int index) {
 }
 
 void MainForm::EndProgram() {
-    if (busy_) {
+    if (Busy()) {
         endWhenDone_ = true;
         return;
     }
@@ -163,14 +166,14 @@ void MainForm::ShowRows() {
     liste.SetRedraw(true);
 }
 
-void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x) {
-    if (busy_ || items.empty()) return;
+void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x, float /*y*/) {
+    if (Busy() || items.empty()) return;
     const DropCheck check = CheckDrop(items, *fs_);
     if (!check.refusal.empty()) {
         MsgBox(check.refusal, vbOKOnly, kTitle);
         return;
     }
-    BusyScope busy(busy_);
+    BusyScope busy(running_, Run::Drop);
     SetMousePointerBusy(true);
     Status().SetPanelText(1, L"");
     Status().SetPanelText(2, L"");
@@ -191,13 +194,14 @@ void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x
 }
 
 void MainForm::Liste_ColumnClick(int column) {
-    if (busy_) return;  // the rows must keep their places under a running loop
+    if (Busy()) return;  // the rows must keep their places under a running loop
     ColumnClick(list_, column);
     ShowRows();
 }
 
 void MainForm::Liste_ItemClick(int /*item*/) {
-    PopupMenu(L"pum", L"pumXXX");
+    if (running_ == Run::Drop) return;  // the rows on screen are not the list's yet
+    PopupMenu(L"pum", L"pumXXX", kPopupCancel);
 }
 
 void MainForm::pumXXX_Click(int index) {
@@ -211,7 +215,7 @@ void MainForm::pumXXX_Click(int index) {
 void MainForm::Vergleichen(bool binary) {
     CompareResult result;
     {
-        BusyScope busy(busy_);
+        BusyScope busy(running_, Run::Compare);
         ListRunEvents events(*this);
         result = Compare(list_, binary ? CompareMode::Binary : CompareMode::Date, *fs_, events);
     }
@@ -222,7 +226,7 @@ void MainForm::Vergleichen(bool binary) {
 
 void MainForm::Abgleichen() {
     {
-        BusyScope busy(busy_);
+        BusyScope busy(running_, Run::Sync);
         ListRunEvents events(*this);
         MsgBoxAsker asker;
         Synchronise(list_, *fs_, events, asker);
@@ -230,12 +234,30 @@ void MainForm::Abgleichen() {
     if (endWhenDone_) EndProgram();
 }
 
-void MainForm::LoadToolTips(bool /*on*/) {
-    // filled in with the platform's tool tips
+void MainForm::LoadToolTips(bool on) {
+    const auto tip = [on](const wchar_t* text) { return on ? std::wstring(text) : std::wstring(); };
+    Liste().SetToolTip(tip(L"Die zu vergleichenden Verzeichnisse in die linke und rechte Spalte ziehen."));
+    Ctl<Button>(L"Btn", kBtnAbgleich).SetToolTip(tip(L"F\u00FChrt den Datenabgleich abh\u00E4ngig von der Relationsliste durch."));
+    Ctl<Button>(L"Btn", kBtnVergleich).SetToolTip(tip(L"Startet den Vergleich der Dateien in den beiden Verzeichnissen."));
+    Ctl<Button>(L"Btn", kBtnEnde).SetToolTip(tip(L"Beendet das Programm."));
+    Ctl<Button>(L"Btn", kBtnHilfe).SetToolTip(tip(L"Gibt Zusatzinfos \u00FCber das Programm"));
+    Bar().SetToolTip(tip(L"Zeigt den aktuellen Verarbeitungsstand an."));
+    Status().SetPanelToolTip(1, tip(L"Anzahl der Dateien in der Liste."));
+    Status().SetPanelToolTip(2, tip(L"Programmstatus und Hinweise f\u00FCr den Anwender."));
+    Ctl<CheckBox>(L"ToolTipCheck").SetToolTip(tip(L"Schaltet die Tooltips ein oder aus"));
+    Ctl<CheckBox>(L"SpeedCheck").SetToolTip(on ? L"Erh\u00F6ht die Performance von " + std::wstring(kTitle) +
+                                                     L" zu Lasten anderer Tasks."
+                                               : L"");
+    Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetToolTip(tip(L"W\u00E4hlt den bin\u00E4ren Vergleichsmodus"));
+    Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetToolTip(tip(L"W\u00E4hlt den versionsbezogenen Vergleichsmodus"));
 }
 
 void MainForm::ShowHelp() {
-    // the toolbox help window
+    // Not modal: the help window can stay open while the list is used.
+    if (!help_) help_ = std::make_unique<toolbox::HelpForm>([] {
+        toolbox::ShowSupportAboutBox(toolbox::about::Sondrak.title, toolbox::about::Sondrak.description);
+    });
+    help_->Show();
 }
 
 }  // namespace sondrak

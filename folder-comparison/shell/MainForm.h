@@ -3,6 +3,7 @@
 // status bar and the popup menu that sets a row's action.
 #include "ComparisonList.h"
 #include "Form.h"
+#include "HelpForm.h"
 #include "Win32FileSystem.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ public:
     ~MainForm() override;
 
     const ComparisonList& List() const { return list_; }
-    bool Busy() const { return busy_; }
+    toolbox::HelpForm* Help() const { return help_.get(); }
+    bool Busy() const { return running_ != Run::None; }
 
 protected:
     void Form_Load() override;
@@ -29,7 +31,7 @@ private:
     void CompModeOpt_Click(int index);
     void ToolTipCheck_Click();
     void LoadToolTips(bool on);
-    void Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x);
+    void Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x, float y);
     void Liste_ColumnClick(int column);
     void Liste_ItemClick(int item);
     void pumXXX_Click(int index);
@@ -51,9 +53,10 @@ private:
     ComparisonList list_;
     // A drop, comparison or synchronisation is running and hands events on: nothing may
     // change the rows under it.
-    bool busy_ = false;
+    enum class Run { None, Drop, Compare, Sync };
+    Run running_ = Run::None;
     bool endWhenDone_ = false;
-    std::unique_ptr<platform::Form> help_;
+    std::unique_ptr<toolbox::HelpForm> help_;
 };
 
 }  // namespace sondrak
