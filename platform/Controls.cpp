@@ -335,6 +335,12 @@ void ListView::SetRedraw(bool redraw) const {
     SendMessageW(hwnd(), WM_SETREDRAW, redraw, 0);
     if (redraw) InvalidateRect(hwnd(), nullptr, TRUE);
 }
+void ListView::SetItemSource(std::function<std::wstring(int, int)> source) const {
+    ref_.info->itemText = std::move(source);
+}
+void ListView::RedrawItems(int first, int last) const {
+    SendMessageW(hwnd(), LVM_REDRAWITEMS, static_cast<WPARAM>(first - 1), last - 1);
+}
 void ListView::SetItemCount(int count) const { SendMessageW(hwnd(), LVM_SETITEMCOUNT, static_cast<WPARAM>(count), 0); }
 
 // ---- Status bar, progress bar, slider, tab strip ----

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct ControlInfo {
     int timerInterval = 0;
     int lastValue = 0;          // check box, option button, slider: to tell a change
     bool hasToolTip = false;    // registered with the form's tool-tip window
+    std::function<std::wstring(int item, int column)> itemText;  // owner-data list view
     std::wstring toolTip;
 };
 
@@ -174,6 +176,11 @@ public:
     void Sort(int column, bool ascending) const;
     void SetRedraw(bool redraw) const;
     void SetItemCount(int count) const;  // reserves room before many adds
+    // Owner-data lists (Style::OwnerData) hold no texts: the list asks the source for the text
+    // of an item (1-based) and column as it draws; SetItemCount sets the number of items, and
+    // RedrawItems shows changed texts.
+    void SetItemSource(std::function<std::wstring(int item, int column)> source) const;
+    void RedrawItems(int first, int last) const;
 };
 
 class StatusBar : public Control {

@@ -10,6 +10,7 @@
 #include <ole2.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -557,6 +558,16 @@ bool Form::OnNotify(LPARAM lp, LRESULT& result) {
     result = 0;
     if (c->kind == Kind::ListView) {
         switch (hdr->code) {
+            case LVN_GETDISPINFOW: {
+                auto& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(hdr))->item;
+                if ((item.mask & LVIF_TEXT) && c->itemText && item.cchTextMax > 0) {
+                    const std::wstring text = c->itemText(item.iItem + 1, item.iSubItem + 1);
+                    const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+                    text.copy(item.pszText, n);
+                    item.pszText[n] = L'\0';
+                }
+                return true;
+            }
             case LVN_COLUMNCLICK: {
                 EventArgs args;
                 args.number = reinterpret_cast<const NMLISTVIEW*>(lp)->iSubItem + 1;

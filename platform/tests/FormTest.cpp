@@ -33,6 +33,7 @@ const ControlSpec kControls[] = {
     {.name = L"Rich", .kind = Kind::RichText, .left = 5160, .top = 2400, .width = 2160, .height = 1500},
     {.name = L"Status", .kind = Kind::StatusBar, .left = 0, .top = 4700, .width = 7560, .height = 300},
     {.name = L"Timer1", .kind = Kind::Timer, .style = Style::Disabled, .value = 50},
+    {.name = L"Virtual", .kind = Kind::ListView, .left = 5160, .top = 3960, .width = 2160, .height = 700, .style = Style::OwnerData},
 };
 const MenuSpec kMenus[] = {
     {.name = L"mnuPopup", .caption = L"Popup", .style = MenuStyle::Hidden},
@@ -202,6 +203,19 @@ TEST_F(FormTest, DropPointIsTheCursorInTheControl) {
     SendMessageW(liste.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({L"C:\\a"})), 0);
     EXPECT_NEAR(form.dropX, 30 * form.TwipsPerPixelX(), 1);
     EXPECT_NEAR(form.dropY, 10 * form.TwipsPerPixelY(), 1);
+}
+
+TEST_F(FormTest, OwnerDataListAsksForItsTexts) {
+    const ListView list = form.Ctl<ListView>(L"Virtual");
+    list.AddColumn(L"A", 1000);
+    list.AddColumn(L"B", 1000);
+    list.SetItemSource([](int item, int column) { return std::to_wstring(item) + L"/" + std::to_wstring(column); });
+    list.SetItemCount(50000);
+    EXPECT_EQ(list.Count(), 50000);
+    EXPECT_EQ(list.Text(49999, 2), L"49999/2");
+    list.SetItemCount(3);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Text(1, 1), L"1/1");
 }
 
 TEST_F(FormTest, ToolTipsSetAtRunTime) {
