@@ -18,7 +18,7 @@ namespace {
 constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
 constexpr int kOptBinary = 0, kOptDate = 1;
 constexpr int kPopupCancel = 10;
-constexpr float kPathColumnWidth = 4200, kSymbolColumnWidth = 700, kSpareColumnWidth = 300;
+constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 240;
 constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
 
 // Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
@@ -57,9 +57,10 @@ public:
     void HandEventsOn() override { DoEvents(); }
     bool Faster() const override { return form_.Ctl<CheckBox>(L"SpeedCheck").Value() != 0; }
     void RowChanged(std::size_t row) override {
-        form_.ShowRow(static_cast<int>(row) + 1, form_.list_.rows[row]);
+        const int item = static_cast<int>(row) + 1;
+        form_.Liste().RedrawItems(item, item);
     }
-    void RowRemoved(std::size_t row) override { form_.Liste().Remove(static_cast<int>(row) + 1); }
+    void RowRemoved(std::size_t /*row*/) override { form_.ShowRows(); }
 
 private:
     MainForm& form_;
@@ -95,6 +96,7 @@ MainForm::~MainForm() = default;
 void MainForm::Form_Load() {
     SetCaption(kTitle);
     ListView liste = Liste();
+    liste.SetItemSource([this](int item, int column) { return ItemText(item, column); });
     liste.AddColumn(L"Erster Ordner", kPathColumnWidth);
     liste.AddColumn(L"<-->", kSymbolColumnWidth, ListView::AlignCenter);
     liste.AddColumn(kSecondCaption, kPathColumnWidth);
@@ -146,24 +148,18 @@ void MainForm::ToolTipCheck_Click() {
 
 void MainForm::InitListe() {
     list_.rows.clear();
-    Liste().Clear();
+    ShowRows();
 }
 
-void MainForm::ShowRow(int item, const Row& row) {
-    ListView liste = Liste();
-    liste.SetText(item, 2, row.symbol);
-    liste.SetText(item, 3, row.right);
-    liste.SetText(item, 5, row.leftKey);
-    liste.SetText(item, 6, row.rightKey);
+// The list on screen draws its texts from the rows (tens of thousands fill at once).
+std::wstring MainForm::ItemText(int item, int column) const {
+    if (item < 1 || static_cast<std::size_t>(item) > list_.rows.size()) return {};
+    return ColumnText(list_.rows[static_cast<std::size_t>(item) - 1], column);
 }
 
 void MainForm::ShowRows() {
-    ListView liste = Liste();
-    liste.SetRedraw(false);
-    liste.Clear();
-    liste.SetItemCount(static_cast<int>(list_.rows.size()));
-    for (const Row& row : list_.rows) ShowRow(liste.Add(row.left), row);
-    liste.SetRedraw(true);
+    Liste().SetItemCount(static_cast<int>(list_.rows.size()));
+    Liste().Refresh();
 }
 
 void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x, float /*y*/) {
@@ -209,7 +205,7 @@ void MainForm::pumXXX_Click(int index) {
     const int item = Liste().SelectedItem();
     if (!symbol || item < 1 || static_cast<std::size_t>(item) > list_.rows.size()) return;
     list_.rows[item - 1].symbol = symbol;
-    Liste().SetText(item, 2, symbol);
+    Liste().RedrawItems(item, item);
 }
 
 void MainForm::Vergleichen(bool binary) {

@@ -38,7 +38,7 @@ private:
 
     void InitListe();
     void ShowRows();
-    void ShowRow(int item, const Row& row);
+    std::wstring ItemText(int item, int column) const;
     void Vergleichen(bool binary);
     void Abgleichen();
     void ShowHelp();

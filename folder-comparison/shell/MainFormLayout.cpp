@@ -12,7 +12,7 @@ constexpr int kButtonWidth = 1095, kButtonHeight = 375, kButtonTop = 330;
 
 const ControlSpec kControls[] = {
     {L"Frame1", Kind::Frame, -1, L"Vergleichsliste", 120, 60, 9480, 4620},
-    {L"Liste", Kind::ListView, -1, L"", 120, 240, 9240, 4260, Style::OleDrop | Style::FullRowSelect, L"Frame1"},
+    {L"Liste", Kind::ListView, -1, L"", 120, 240, 9240, 4260, Style::OleDrop | Style::FullRowSelect | Style::OwnerData, L"Frame1"},
     {L"Frame3", Kind::Frame, -1, L"Steuerung", 120, 4740, 4800, 900},
     {L"Btn", Kind::Button, 7, L"&Abgleich", 120, kButtonTop, kButtonWidth, kButtonHeight, Style::None, L"Frame3"},
     {L"Btn", Kind::Button, 8, L"&Vergleich", 1275, kButtonTop, kButtonWidth, kButtonHeight, Style::None, L"Frame3"},
@@ -41,7 +41,7 @@ const MenuSpec kMenus[] = {
     {L"pumXXX", 10, L"&Abbrechen", L"pum"},
 };
 
-const platform::FormSpec kSpec{kTitle, 9720, 6390, platform::FormStyle::FixedSingle, kControls, kMenus};
+const platform::FormSpec kSpec{kTitle, 9720, 6390, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kControls, kMenus};
 
 }  // namespace
 
