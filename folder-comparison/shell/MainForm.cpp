@@ -60,7 +60,9 @@ public:
         const int item = static_cast<int>(row) + 1;
         form_.Liste().RedrawItems(item, item);
     }
-    void RowRemoved(std::size_t /*row*/) override { form_.ShowRows(); }
+    void RowRemoved(std::size_t /*row*/) override {
+        form_.Liste().SetItemCount(static_cast<int>(form_.list_.rows.size()));
+    }
 
 private:
     MainForm& form_;
@@ -134,8 +136,12 @@ void MainForm::EndProgram() {
         endWhenDone_ = true;
         return;
     }
-    if (help_ && help_->Loaded()) help_->Unload();
     Unload();
+}
+
+void MainForm::Form_Unload(int& /*cancel*/) {
+    // The help window goes with the main window, so the program ends.
+    if (help_ && help_->Loaded()) help_->Unload();
 }
 
 void MainForm::CompModeOpt_Click(int index) {

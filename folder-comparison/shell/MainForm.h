@@ -23,6 +23,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
 
 private:
     friend class ListRunEvents;

@@ -305,4 +305,7 @@ TEST_F(MainWindow, HelpWindowStaysOpenBesideTheList) {
     Drop({left.Root()}, true);
     EXPECT_EQ(Liste().Count(), 6);
     EXPECT_TRUE(form.Help()->Visible());
+    // Closing the main window takes the help window with it.
+    EXPECT_TRUE(form.Unload(vbFormControlMenu));
+    EXPECT_FALSE(form.Help()->Loaded());
 }
