@@ -79,6 +79,8 @@ void Control::ZOrderTop() const {
 void Control::SetFontSize(int points) const {
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOfSize(points)), TRUE);
 }
+void Control::SetToolTip(const std::wstring& text) const { ref_.info->form->SetToolTip(*ref_.info, text); }
+
 void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 // ---- Button, check box, option button ----
@@ -333,6 +335,12 @@ void ListView::SetRedraw(bool redraw) const {
     SendMessageW(hwnd(), WM_SETREDRAW, redraw, 0);
     if (redraw) InvalidateRect(hwnd(), nullptr, TRUE);
 }
+void ListView::SetItemSource(std::function<std::wstring(int, int)> source) const {
+    ref_.info->itemText = std::move(source);
+}
+void ListView::RedrawItems(int first, int last) const {
+    SendMessageW(hwnd(), LVM_REDRAWITEMS, static_cast<WPARAM>(first - 1), last - 1);
+}
 void ListView::SetItemCount(int count) const { SendMessageW(hwnd(), LVM_SETITEMCOUNT, static_cast<WPARAM>(count), 0); }
 
 // ---- Status bar, progress bar, slider, tab strip ----
@@ -355,6 +363,15 @@ std::wstring StatusBar::PanelText(int panel) const {
 }
 void StatusBar::SetPanelText(int panel, const std::wstring& text) const {
     SendMessageW(hwnd(), SB_SETTEXTW, static_cast<WPARAM>(panel - 1), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::wstring StatusBar::PanelToolTip(int panel) const {
+    wchar_t buffer[512] = {};
+    SendMessageW(hwnd(), SB_GETTIPTEXTW, MAKEWPARAM(panel - 1, std::size(buffer)), reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+void StatusBar::SetPanelToolTip(int panel, const std::wstring& text) const {
+    SendMessageW(hwnd(), SB_SETTIPTEXTW, static_cast<WPARAM>(panel - 1), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void ProgressBar::SetRange(int min, int max) const { SendMessageW(hwnd(), PBM_SETRANGE32, static_cast<WPARAM>(min), max); }
