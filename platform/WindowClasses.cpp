@@ -102,6 +102,18 @@ HFONT FontOfSize(int points) {
     return f;
 }
 
+HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline) {
+    static std::map<std::wstring, HFONT> fonts;
+    const std::wstring key = face + L"|" + std::to_wstring(points) + (bold ? L"b" : L"") + (italic ? L"i" : L"") +
+                             (underline ? L"u" : L"");
+    HFONT& f = fonts[key];
+    if (!f)
+        f = CreateFontW(PointsToHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                        face.c_str());
+    return f;
+}
+
 HFONT SymbolFont() {
     static HFONT f = CreateFontW(PointsToHeight(10), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET,
                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Wingdings");
