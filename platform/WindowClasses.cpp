@@ -62,7 +62,10 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                     DrawTextW(dc, caption, n, &t, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
                     t.left -= 2;
                     t.right += 2;
-                    ExtTextOutW(dc, t.left + 2, 0, ETO_OPAQUE, &t, caption, static_cast<UINT>(n), nullptr);
+                    // "&" marks the access key, as in a button's caption.
+                    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &t, nullptr, 0, nullptr);
+                    RECT text{t.left + 2, t.top, t.right, t.bottom};
+                    DrawTextW(dc, caption, n, &text, DT_LEFT | DT_SINGLELINE);
                 }
                 SelectObject(dc, old);
                 EndPaint(hwnd, &ps);
