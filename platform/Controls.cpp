@@ -81,6 +81,10 @@ void Control::SetFontSize(int points) const {
 }
 void Control::SetToolTip(const std::wstring& text) const { ref_.info->form->SetToolTip(*ref_.info, text); }
 
+void Control::SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const {
+    HFONT font = FontOf(face, points, bold, italic, underline);
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
 void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 // ---- Button, check box, option button ----
@@ -409,6 +413,12 @@ void TabStrip::SetSelectedTab(int tab) const {
     if (SelectedTab() == tab) return;
     SendMessageW(hwnd(), TCM_SETCURSEL, static_cast<WPARAM>(tab - 1), 0);
     ref_.info->form->Notify(*ref_.info, Event::Click);
+}
+void TabStrip::SetTabCaption(int tab, const std::wstring& caption) const {
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(caption.c_str());
+    SendMessageW(hwnd(), TCM_SETITEMW, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&item));
 }
 void TabStrip::AddTab(const std::wstring& caption) const {
     TCITEMW item{};

@@ -67,6 +67,8 @@ public:
     void Move(float left, float top, float width, float height) const;
     void ZOrderTop() const;          // bring to the front
     void SetFontSize(int points) const;
+    // A font of its own (face, size and style), e.g. a banner label.
+    void SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const;
     void Refresh() const;
     // The control's tool tip; an empty text shows none.
     std::wstring ToolTip() const { return ref_.info->toolTip; }
@@ -221,6 +223,7 @@ public:
     int SelectedTab() const;  // 1-based
     void SetSelectedTab(int tab) const;  // fires Click
     void AddTab(const std::wstring& caption) const;
+    void SetTabCaption(int tab, const std::wstring& caption) const;
 };
 
 class PictureBox : public Control {
