@@ -83,12 +83,23 @@ public:
     // Runs the chosen entry's Click before it returns.
     void PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem = nullptr);
 
+    // Popup menus in tests: the hook is told the menu and its default entry and names the
+    // entry chosen (an empty name: the menu was dismissed).
+    struct PopupChoice {
+        std::wstring name;
+        int index = -1;
+    };
+    using PopupResponder = std::function<PopupChoice(const std::wstring& menu, const std::wstring& defaultItem)>;
+    static PopupResponder SetPopupResponder(PopupResponder responder);
+
     // Tool tips of all controls on or off.
     void SetToolTipsEnabled(bool enabled);
 
     // Sends an event to its handler as the window would (tests and programs that fire events).
     void Fire(const wchar_t* control, Event event, EventArgs args = {});
     void FireMenuClick(const wchar_t* menuName, int index = -1);
+    // A control's own event, as its wrapper raises it when code changes its value.
+    void Notify(ControlInfo& info, Event event) { Dispatch(info, event, {}); }
 
     // Binds a handler. The signature says which arguments it takes; control-array handlers
     // take the index first (Btn_Click(int index)).
@@ -125,12 +136,12 @@ protected:
     virtual bool Form_Message(UINT /*msg*/, WPARAM /*wp*/, LPARAM /*lp*/, LRESULT& /*result*/) { return false; }
 
 private:
-    friend class FormWindow;
     struct Handler {
         std::function<void(EventArgs&)> call;
     };
     void Bind(const wchar_t* control, Event event, std::function<void(EventArgs&)> call);
     void Dispatch(ControlInfo& info, Event event, EventArgs args);
+    bool IsBound(const std::wstring& control, Event event) const;
     void CreateControls();
     void CreateMenus();
     void DestroyWindowState();
@@ -145,8 +156,6 @@ private:
 
     static LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK StaticControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    static LRESULT CALLBACK StaticContainerProc(HWND, UINT, WPARAM, LPARAM);
-    friend class DropTarget;
 
     const FormSpec& spec_;
     HWND hwnd_ = nullptr;

@@ -1,6 +1,10 @@
 #include "Runtime.h"
 
+#include "MsgBox.h"
+
 #include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
 #include <shellapi.h>
 
 namespace platform {
@@ -28,6 +32,13 @@ std::wstring ModulePath() {
 }
 
 }  // namespace
+
+void InitRuntime(const std::wstring& appTitle) {
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&icc);
+    SetAppTitle(appTitle);
+}
 
 float TwipsPerPixelX() { return LogPixels(LOGPIXELSX); }
 float TwipsPerPixelY() { return LogPixels(LOGPIXELSY); }

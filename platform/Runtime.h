@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// Sets up what every program needs before its first form: OLE (file drops), the common
+// controls and the title of its message boxes. Call once at the start of wWinMain.
+void InitRuntime(const std::wstring& appTitle);
+
 // Screen geometry; the twip is 1/1440 inch.
 float TwipsPerPixelX();
 float TwipsPerPixelY();

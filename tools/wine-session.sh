@@ -18,21 +18,20 @@ if [ -z "${DISPLAY:-}" ]; then
   done
 fi
 
-if [ ! -f "$WINEPREFIX/.pandrel-ready" ]; then
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-  intl='HKCU\Control Panel\International'
-  for kv in "Locale=00000407" "LocaleName=de-DE" "sLanguage=DEU" "sCountry=Deutschland" "iCountry=49" \
-            "sDecimal=," "sThousand=." "sList=;" "sShortDate=dd.MM.yyyy" "sDate=." "sTimeFormat=HH:mm:ss" \
-            "sCurrency=€" "iMeasure=0"; do
-    wine reg add "$intl" /v "${kv%%=*}" /d "${kv#*=}" /f >/dev/null 2>&1
-  done
-  wineserver -w
-  touch "$WINEPREFIX/.pandrel-ready"
+# One persistent wineserver for the whole session. Every Wine process that may start the
+# prefix's services runs with its output on /dev/null: a service that inherits a test's output
+# pipe would keep ctest waiting for the end of that output.
+wineserver -p >/dev/null 2>&1 </dev/null
+# The marker names the settings file's version, so a changed file is applied to old prefixes.
+marker="$WINEPREFIX/.pandrel-ready-$(md5sum < "$root/tools/wineprefix.reg" | cut -c1-8)"
+if [ ! -f "$marker" ]; then
+  wineboot -i >/dev/null 2>&1 </dev/null || true
+  wine regedit /S "Z:$root/tools/wineprefix.reg" >/dev/null 2>&1 </dev/null
+  rm -f "$WINEPREFIX"/.pandrel-ready*
+  touch "$marker"
 fi
+wine cmd /c exit >/dev/null 2>&1 </dev/null
 
-wineserver -p >/dev/null 2>&1
 pandrel_wine_session_end() {
   wineserver -k >/dev/null 2>&1 || true
   [ -n "${PANDREL_XVFB:-}" ] && kill "$PANDREL_XVFB" 2>/dev/null || true

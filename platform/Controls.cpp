@@ -1,0 +1,507 @@
+#include "Controls.h"
+
+#include "Form.h"
+#include "WindowClasses.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+namespace {
+
+int Px(float twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
+
+std::wstring WindowText(HWND hwnd) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+RECT RectInParent(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::wstring ItemText(HWND hwnd, UINT lenMsg, UINT textMsg, int index) {
+    const LRESULT n = SendMessageW(hwnd, lenMsg, static_cast<WPARAM>(index), 0);
+    if (n < 0) return {};
+    std::wstring text(static_cast<size_t>(n) + 1, L'\0');
+    SendMessageW(hwnd, textMsg, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+}  // namespace
+
+// ---- Control ----
+
+float Control::Tpp(bool horizontal) const {
+    return horizontal ? ref_.info->form->TwipsPerPixelX() : ref_.info->form->TwipsPerPixelY();
+}
+
+std::wstring Control::Text() const { return WindowText(hwnd()); }
+void Control::SetText(const std::wstring& text) const { SetWindowTextW(hwnd(), text.c_str()); }
+bool Control::Enabled() const { return IsWindowEnabled(hwnd()); }
+void Control::SetEnabled(bool enabled) const {
+    EnableWindow(hwnd(), enabled);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+bool Control::Visible() const { return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
+void Control::SetVisible(bool visible) const { ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE); }
+void Control::SetFocus() const { ::SetFocus(hwnd()); }
+float Control::Left() const { return static_cast<float>(RectInParent(hwnd()).left) * Tpp(true); }
+float Control::Top() const { return static_cast<float>(RectInParent(hwnd()).top) * Tpp(false); }
+float Control::Width() const {
+    const RECT r = RectInParent(hwnd());
+    return static_cast<float>(r.right - r.left) * Tpp(true);
+}
+float Control::Height() const {
+    const RECT r = RectInParent(hwnd());
+    return static_cast<float>(r.bottom - r.top) * Tpp(false);
+}
+void Control::Move(float left, float top) const {
+    SetWindowPos(hwnd(), nullptr, Px(left, Tpp(true)), Px(top, Tpp(false)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void Control::Move(float left, float top, float width, float height) const {
+    SetWindowPos(hwnd(), nullptr, Px(left, Tpp(true)), Px(top, Tpp(false)), Px(width, Tpp(true)), Px(height, Tpp(false)),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void Control::ZOrderTop() const {
+    SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+void Control::SetFontSize(int points) const {
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOfSize(points)), TRUE);
+}
+void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+// ---- Button, check box, option button ----
+
+void Button::Press() const { ref_.info->form->Notify(*ref_.info, Event::Click); }
+
+int CheckBox::Value() const { return static_cast<int>(SendMessageW(hwnd(), BM_GETCHECK, 0, 0)); }
+void CheckBox::SetValue(int value) const {
+    if (Value() == value) return;
+    SendMessageW(hwnd(), BM_SETCHECK, static_cast<WPARAM>(value), 0);
+    ref_.info->lastValue = value;
+    ref_.info->form->Notify(*ref_.info, Event::Click);
+}
+
+bool OptionButton::Value() const { return SendMessageW(hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void OptionButton::SetValue(bool value) const {
+    if (Value() == value) return;
+    if (value) {
+        // Clear the other buttons of the same group (same container), as a click would.
+        HWND parent = GetParent(hwnd());
+        for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+            if (h == hwnd()) continue;
+            if ((GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                SendMessageW(h, BM_SETCHECK, BST_UNCHECKED, 0);
+        }
+    }
+    SendMessageW(hwnd(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+    ref_.info->lastValue = value ? BST_CHECKED : BST_UNCHECKED;
+    if (value) ref_.info->form->Notify(*ref_.info, Event::Click);
+}
+
+// ---- Text box ----
+
+void TextBox::SetMaxLength(int length) const { SendMessageW(hwnd(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0); }
+int TextBox::SelStart() const {
+    DWORD start = 0, end = 0;
+    SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(start);
+}
+int TextBox::SelLength() const {
+    DWORD start = 0, end = 0;
+    SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end - start);
+}
+void TextBox::SetSel(int start, int length) const {
+    SendMessageW(hwnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+    SendMessageW(hwnd(), EM_SCROLLCARET, 0, 0);
+}
+std::wstring TextBox::SelText() const {
+    const std::wstring text = Text();
+    const auto start = static_cast<size_t>(SelStart());
+    return start <= text.size() ? text.substr(start, static_cast<size_t>(SelLength())) : std::wstring();
+}
+void TextBox::ReplaceSel(const std::wstring& text) const {
+    SendMessageW(hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+void TextBox::SetLocked(bool locked) const { SendMessageW(hwnd(), EM_SETREADONLY, locked, 0); }
+
+// ---- List box ----
+
+int ListBox::AddItem(const std::wstring& text) const {
+    return static_cast<int>(SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+}
+int ListBox::InsertItem(const std::wstring& text, int at) const {
+    return static_cast<int>(SendMessageW(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.c_str())));
+}
+void ListBox::RemoveItem(int index) const { SendMessageW(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+void ListBox::Clear() const { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
+int ListBox::ListCount() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETCOUNT, 0, 0)); }
+std::wstring ListBox::List(int index) const { return ItemText(hwnd(), LB_GETTEXTLEN, LB_GETTEXT, index); }
+int ListBox::ListIndex() const {
+    const bool multi = GetWindowLongW(hwnd(), GWL_STYLE) & LBS_EXTENDEDSEL;
+    return static_cast<int>(SendMessageW(hwnd(), multi ? LB_GETCARETINDEX : LB_GETCURSEL, 0, 0));
+}
+void ListBox::SetListIndex(int index) const {
+    if (GetWindowLongW(hwnd(), GWL_STYLE) & LBS_EXTENDEDSEL)
+        SendMessageW(hwnd(), LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+    else
+        SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ref_.info->form->Notify(*ref_.info, Event::Click);
+}
+bool ListBox::Selected(int index) const { return SendMessageW(hwnd(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0; }
+void ListBox::SetSelected(int index, bool selected) const {
+    if (GetWindowLongW(hwnd(), GWL_STYLE) & LBS_EXTENDEDSEL)
+        SendMessageW(hwnd(), LB_SETSEL, selected, index);
+    else
+        SendMessageW(hwnd(), LB_SETCURSEL, selected ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1), 0);
+}
+intptr_t ListBox::ItemData(int index) const { return SendMessageW(hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0); }
+void ListBox::SetItemData(int index, intptr_t data) const {
+    SendMessageW(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), data);
+}
+int ListBox::TopIndex() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0)); }
+void ListBox::SetTopIndex(int index) const { SendMessageW(hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0); }
+
+// ---- Combo box ----
+
+int ComboBox::AddItem(const std::wstring& text) const {
+    return static_cast<int>(SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+}
+void ComboBox::RemoveItem(int index) const { SendMessageW(hwnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+void ComboBox::Clear() const { SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0); }
+int ComboBox::ListCount() const { return static_cast<int>(SendMessageW(hwnd(), CB_GETCOUNT, 0, 0)); }
+std::wstring ComboBox::List(int index) const { return ItemText(hwnd(), CB_GETLBTEXTLEN, CB_GETLBTEXT, index); }
+int ComboBox::ListIndex() const { return static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)); }
+void ComboBox::SetListIndex(int index) const {
+    SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ref_.info->form->Notify(*ref_.info, Event::Click);
+}
+
+// ---- List view ----
+
+void ListView::AddColumn(const std::wstring& text, float widthTwips, Align align) const {
+    LVCOLUMNW col{};
+    col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    col.fmt = align == AlignRight ? LVCFMT_RIGHT : align == AlignCenter ? LVCFMT_CENTER : LVCFMT_LEFT;
+    col.cx = Px(widthTwips, Tpp(true));
+    col.pszText = const_cast<wchar_t*>(text.c_str());
+    const int n = ColumnCount();
+    col.iSubItem = n;
+    SendMessageW(hwnd(), LVM_INSERTCOLUMNW, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&col));
+}
+int ListView::ColumnCount() const {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd(), LVM_GETHEADER, 0, 0));
+    return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+}
+float ListView::ColumnWidth(int column) const {
+    return static_cast<float>(SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), 0)) * Tpp(true);
+}
+void ListView::SetColumnWidth(int column, float widthTwips) const {
+    SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), Px(widthTwips, Tpp(true)));
+}
+std::wstring ListView::ColumnText(int column) const {
+    wchar_t buffer[260] = {};
+    LVCOLUMNW col{};
+    col.mask = LVCF_TEXT;
+    col.pszText = buffer;
+    col.cchTextMax = 260;
+    SendMessageW(hwnd(), LVM_GETCOLUMNW, static_cast<WPARAM>(column - 1), reinterpret_cast<LPARAM>(&col));
+    return buffer;
+}
+void ListView::SetColumnText(int column, const std::wstring& text) const {
+    LVCOLUMNW col{};
+    col.mask = LVCF_TEXT;
+    col.pszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(hwnd(), LVM_SETCOLUMNW, static_cast<WPARAM>(column - 1), reinterpret_cast<LPARAM>(&col));
+}
+int ListView::Count() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETITEMCOUNT, 0, 0)); }
+int ListView::Add(const std::wstring& text, intptr_t tag) const { return Insert(Count() + 1, text, tag); }
+int ListView::Insert(int at, const std::wstring& text, intptr_t tag) const {
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = at - 1;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    item.lParam = tag;
+    return static_cast<int>(SendMessageW(hwnd(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item))) + 1;
+}
+void ListView::Remove(int item) const { SendMessageW(hwnd(), LVM_DELETEITEM, static_cast<WPARAM>(item - 1), 0); }
+void ListView::Clear() const { SendMessageW(hwnd(), LVM_DELETEALLITEMS, 0, 0); }
+std::wstring ListView::Text(int item, int column) const {
+    std::wstring text(256, L'\0');
+    for (;;) {
+        LVITEMW lv{};
+        lv.iSubItem = column - 1;
+        lv.pszText = text.data();
+        lv.cchTextMax = static_cast<int>(text.size());
+        const auto n = static_cast<size_t>(
+            SendMessageW(hwnd(), LVM_GETITEMTEXTW, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv)));
+        if (n + 1 < text.size()) {
+            text.resize(n);
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+void ListView::SetText(int item, int column, const std::wstring& text) const {
+    LVITEMW lv{};
+    lv.iSubItem = column - 1;
+    lv.pszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(hwnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
+}
+intptr_t ListView::Tag(int item) const {
+    LVITEMW lv{};
+    lv.mask = LVIF_PARAM;
+    lv.iItem = item - 1;
+    SendMessageW(hwnd(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&lv));
+    return lv.lParam;
+}
+void ListView::SetTag(int item, intptr_t tag) const {
+    LVITEMW lv{};
+    lv.mask = LVIF_PARAM;
+    lv.iItem = item - 1;
+    lv.lParam = tag;
+    SendMessageW(hwnd(), LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&lv));
+}
+bool ListView::Selected(int item) const {
+    return SendMessageW(hwnd(), LVM_GETITEMSTATE, static_cast<WPARAM>(item - 1), LVIS_SELECTED) & LVIS_SELECTED;
+}
+void ListView::SetSelected(int item, bool selected) const {
+    LVITEMW lv{};
+    lv.stateMask = LVIS_SELECTED;
+    lv.state = selected ? LVIS_SELECTED : 0;
+    SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
+}
+bool ListView::Checked(int item) const {
+    const auto state = SendMessageW(hwnd(), LVM_GETITEMSTATE, static_cast<WPARAM>(item - 1), LVIS_STATEIMAGEMASK);
+    return ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;
+}
+void ListView::SetChecked(int item, bool checked) const {
+    LVITEMW lv{};
+    lv.stateMask = LVIS_STATEIMAGEMASK;
+    lv.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+    SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
+}
+int ListView::SelectedItem() const {
+    return static_cast<int>(SendMessageW(hwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)) + 1;
+}
+void ListView::SetSelectedItem(int item) const {
+    LVITEMW lv{};
+    lv.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    lv.state = 0;
+    SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&lv));
+    if (item < 1) return;
+    lv.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
+}
+void ListView::EnsureVisible(int item) const { SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(item - 1), FALSE); }
+int ListView::HitTest(float xTwips, float yTwips) const {
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{Px(xTwips, Tpp(true)), Px(yTwips, Tpp(false))};
+    return static_cast<int>(SendMessageW(hwnd(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))) + 1;
+}
+namespace {
+struct SortContext {
+    const ListView* view;
+    int column;
+    bool ascending;
+};
+int CALLBACK CompareRows(LPARAM a, LPARAM b, LPARAM ctx) {
+    const auto* c = reinterpret_cast<const SortContext*>(ctx);
+    const std::wstring ta = c->view->Text(static_cast<int>(a) + 1, c->column);
+    const std::wstring tb = c->view->Text(static_cast<int>(b) + 1, c->column);
+    const int r = lstrcmpiW(ta.c_str(), tb.c_str());
+    return c->ascending ? r : -r;
+}
+}  // namespace
+void ListView::Sort(int column, bool ascending) const {
+    SortContext ctx{this, column, ascending};
+    SendMessageW(hwnd(), LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&ctx), reinterpret_cast<LPARAM>(CompareRows));
+}
+void ListView::SetRedraw(bool redraw) const {
+    SendMessageW(hwnd(), WM_SETREDRAW, redraw, 0);
+    if (redraw) InvalidateRect(hwnd(), nullptr, TRUE);
+}
+void ListView::SetItemCount(int count) const { SendMessageW(hwnd(), LVM_SETITEMCOUNT, static_cast<WPARAM>(count), 0); }
+
+// ---- Status bar, progress bar, slider, tab strip ----
+
+void StatusBar::SetPanels(const std::vector<float>& widthsTwips) const {
+    std::vector<int> edges;
+    int x = 0;
+    for (float w : widthsTwips) {
+        x = w < 0 ? -1 : x + Px(w, Tpp(true));
+        edges.push_back(x);
+    }
+    SendMessageW(hwnd(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+}
+std::wstring StatusBar::PanelText(int panel) const {
+    const auto n = LOWORD(SendMessageW(hwnd(), SB_GETTEXTLENGTHW, static_cast<WPARAM>(panel - 1), 0));
+    std::wstring text(static_cast<size_t>(n) + 1, L'\0');
+    SendMessageW(hwnd(), SB_GETTEXTW, static_cast<WPARAM>(panel - 1), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(n);
+    return text;
+}
+void StatusBar::SetPanelText(int panel, const std::wstring& text) const {
+    SendMessageW(hwnd(), SB_SETTEXTW, static_cast<WPARAM>(panel - 1), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void ProgressBar::SetRange(int min, int max) const { SendMessageW(hwnd(), PBM_SETRANGE32, static_cast<WPARAM>(min), max); }
+int ProgressBar::Value() const { return static_cast<int>(SendMessageW(hwnd(), PBM_GETPOS, 0, 0)); }
+void ProgressBar::SetValue(int value) const { SendMessageW(hwnd(), PBM_SETPOS, static_cast<WPARAM>(value), 0); }
+
+void Slider::SetRange(int min, int max) const {
+    SendMessageW(hwnd(), TBM_SETRANGEMIN, FALSE, min);
+    SendMessageW(hwnd(), TBM_SETRANGEMAX, TRUE, max);
+}
+int Slider::Min() const { return static_cast<int>(SendMessageW(hwnd(), TBM_GETRANGEMIN, 0, 0)); }
+int Slider::Max() const { return static_cast<int>(SendMessageW(hwnd(), TBM_GETRANGEMAX, 0, 0)); }
+int Slider::Value() const { return static_cast<int>(SendMessageW(hwnd(), TBM_GETPOS, 0, 0)); }
+void Slider::SetValue(int value) const {
+    SendMessageW(hwnd(), TBM_SETPOS, TRUE, value);
+    const int now = Value();
+    if (now == ref_.info->lastValue) return;
+    ref_.info->lastValue = now;
+    ref_.info->form->Notify(*ref_.info, Event::Change);
+}
+void Slider::SetTickFrequency(int ticks) const { SendMessageW(hwnd(), TBM_SETTICFREQ, static_cast<WPARAM>(ticks), 0); }
+
+int TabStrip::Count() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETITEMCOUNT, 0, 0)); }
+std::wstring TabStrip::TabCaption(int tab) const {
+    wchar_t buffer[260] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = buffer;
+    item.cchTextMax = 260;
+    SendMessageW(hwnd(), TCM_GETITEMW, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&item));
+    return buffer;
+}
+int TabStrip::SelectedTab() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETCURSEL, 0, 0)) + 1; }
+void TabStrip::SetSelectedTab(int tab) const {
+    if (SelectedTab() == tab) return;
+    SendMessageW(hwnd(), TCM_SETCURSEL, static_cast<WPARAM>(tab - 1), 0);
+    ref_.info->form->Notify(*ref_.info, Event::Click);
+}
+void TabStrip::AddTab(const std::wstring& caption) const {
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(caption.c_str());
+    SendMessageW(hwnd(), TCM_INSERTITEMW, static_cast<WPARAM>(Count()), reinterpret_cast<LPARAM>(&item));
+}
+
+// ---- Pictures, images, rich text ----
+
+void PictureBox::SetBackColor(COLORREF color) const {
+    SetPropW(hwnd(), L"PandrelBackColor", reinterpret_cast<HANDLE>(static_cast<intptr_t>(color)));
+    SetPropW(hwnd(), L"PandrelHasBackColor", reinterpret_cast<HANDLE>(1));
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void ImageBox::SetIcon(HICON icon) const {
+    LONG style = GetWindowLongW(hwnd(), GWL_STYLE);
+    SetWindowLongW(hwnd(), GWL_STYLE, (style & ~SS_TYPEMASK) | SS_ICON);
+    SendMessageW(hwnd(), STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+}
+void ImageBox::SetBitmap(HBITMAP bitmap) const {
+    LONG style = GetWindowLongW(hwnd(), GWL_STYLE);
+    SetWindowLongW(hwnd(), GWL_STYLE, (style & ~SS_TYPEMASK) | SS_BITMAP);
+    SendMessageW(hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+}
+bool ImageBox::LoadPicture(const std::wstring& file) const {
+    const bool icon = file.size() > 4 && lstrcmpiW(file.c_str() + file.size() - 4, L".ico") == 0;
+    HANDLE image = LoadImageW(nullptr, file.c_str(), icon ? IMAGE_ICON : IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    if (!image) return false;
+    if (icon)
+        SetIcon(static_cast<HICON>(image));
+    else
+        SetBitmap(static_cast<HBITMAP>(image));
+    return true;
+}
+
+namespace {
+struct StreamSource {
+    const std::string* bytes;
+    size_t offset;
+};
+DWORD CALLBACK StreamIn(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read) {
+    auto* src = reinterpret_cast<StreamSource*>(cookie);
+    const size_t n = std::min(static_cast<size_t>(size), src->bytes->size() - src->offset);
+    memcpy(buffer, src->bytes->data() + src->offset, n);
+    src->offset += n;
+    *read = static_cast<LONG>(n);
+    return 0;
+}
+}  // namespace
+
+bool RichTextBox::LoadFile(const std::wstring& path) const {
+    std::string bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    bool ok = file != INVALID_HANDLE_VALUE;
+    if (ok) {
+        char buffer[65536];
+        DWORD n = 0;
+        while ((ok = ReadFile(file, buffer, sizeof buffer, &n, nullptr)) && n > 0) bytes.append(buffer, n);
+        CloseHandle(file);
+    }
+    if (!ok) bytes.clear();
+    StreamSource src{&bytes, 0};
+    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&src), 0, StreamIn};
+    const bool rtf = bytes.rfind("{\\rtf", 0) == 0;
+    SendMessageW(hwnd(), EM_STREAMIN, rtf ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    return ok;
+}
+
+// ---- Timer ----
+
+void Timer::SetEnabled(bool enabled) const {
+    ControlInfo& c = *ref_.info;
+    HWND form = c.form->hwnd();
+    if (c.timerEnabled && form) KillTimer(form, static_cast<UINT_PTR>(c.id));
+    c.timerEnabled = enabled;
+    if (enabled && c.timerInterval > 0 && form) SetTimer(form, static_cast<UINT_PTR>(c.id), static_cast<UINT>(c.timerInterval), nullptr);
+}
+void Timer::SetInterval(int ms) const {
+    ref_.info->timerInterval = ms;
+    SetEnabled(ref_.info->timerEnabled);
+}
+void Timer::Restart() const {
+    SetEnabled(false);
+    SetEnabled(true);
+}
+
+// ---- Menu entries ----
+
+bool MenuItem::Checked() const { return GetMenuState(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND) & MF_CHECKED; }
+void MenuItem::SetChecked(bool checked) const {
+    CheckMenuItem(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+bool MenuItem::Enabled() const {
+    return !(GetMenuState(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND) & MF_GRAYED);
+}
+void MenuItem::SetEnabled(bool enabled) const {
+    EnableMenuItem(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    if (form_->hwnd()) DrawMenuBar(form_->hwnd());
+}
+std::wstring MenuItem::Caption() const {
+    wchar_t buffer[260] = {};
+    GetMenuStringW(info_->owner, static_cast<UINT>(info_->id), buffer, 260, MF_BYCOMMAND);
+    return buffer;
+}
+void MenuItem::SetCaption(const std::wstring& caption) const {
+    ModifyMenuW(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(info_->id),
+                caption.c_str());
+}
+int MenuItem::Id() const { return info_->id; }
+
+}  // namespace platform

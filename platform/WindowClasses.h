@@ -1,0 +1,22 @@
+#pragma once
+// The renderer: turns one row of a form's control table into a child window.
+#include "FormSpec.h"
+
+#include <windows.h>
+
+namespace platform {
+
+inline constexpr const wchar_t* kFormClass = L"PandrelForm";
+inline constexpr const wchar_t* kContainerClass = L"PandrelContainer";
+
+void RegisterWindowClasses(WNDPROC formProc);
+
+// The dialog font of all forms, and the symbol font for arrow captions.
+HFONT DefaultFont();
+HFONT FontOfSize(int points);
+HFONT SymbolFont();
+
+// Creates the control's window inside parent; firstOption starts a new group of option buttons.
+HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tppX, float tppY, bool firstOption);
+
+}  // namespace platform

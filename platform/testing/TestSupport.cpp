@@ -1,0 +1,43 @@
+#include "TestSupport.h"
+
+#include "Runtime.h"
+
+#include <windows.h>
+
+namespace platform::testkit {
+
+MsgBoxScript::MsgBoxScript() {
+    previous_ = SetMsgBoxResponder([this](const MsgBoxCall& call) {
+        calls_.push_back(call);
+        if (answers_.empty()) return static_cast<int>(vbOK);
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+MsgBoxScript::~MsgBoxScript() { SetMsgBoxResponder(std::move(previous_)); }
+
+ModalScript::ModalScript(Form::ModalResponder responder) { previous_ = Form::SetModalResponder(std::move(responder)); }
+
+ModalScript::~ModalScript() { Form::SetModalResponder(std::move(previous_)); }
+
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        DoEvents();
+    }
+    return true;
+}
+
+void PumpFor(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        DoEvents();
+    }
+}
+
+}  // namespace platform::testkit

@@ -1,0 +1,46 @@
+#pragma once
+// Helpers for the Windows tests: scripted message boxes and modal forms, and pumping messages.
+#include "Form.h"
+#include "MsgBox.h"
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace platform::testkit {
+
+// Answers message boxes from a queue (vbOK once the queue is empty) and records every box.
+// While it lives it replaces the failing default of the test main.
+class MsgBoxScript {
+public:
+    MsgBoxScript();
+    ~MsgBoxScript();
+    MsgBoxScript& Then(int answer) {
+        answers_.push_back(answer);
+        return *this;
+    }
+    const std::vector<MsgBoxCall>& Calls() const { return calls_; }
+
+private:
+    std::deque<int> answers_;
+    std::vector<MsgBoxCall> calls_;
+    MsgBoxResponder previous_;
+};
+
+// Runs a function on every form shown modally while it lives.
+class ModalScript {
+public:
+    explicit ModalScript(Form::ModalResponder responder);
+    ~ModalScript();
+
+private:
+    Form::ModalResponder previous_;
+};
+
+// Hands pending messages on until the condition holds or the time is up; returns the condition.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// Hands pending messages on for the given time.
+void PumpFor(std::chrono::milliseconds time);
+
+}  // namespace platform::testkit

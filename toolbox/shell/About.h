@@ -1,0 +1,17 @@
+#pragma once
+// The about boxes shared by the programs: an information box with the program's description
+// and the author's closing lines.
+#include "AboutText.h"
+
+#include <string>
+
+namespace toolbox {
+
+// Plain closing block; the copyright years are those of the program with this title.
+void ShowAboutBox(const std::wstring& title, const std::wstring& text);
+// The program's built-in name and description, plain closing block and the web line.
+void ShowAbout(const ProgramAbout& program);
+// Feedback by e-mail to the program's support address and the web site.
+void ShowSupportAboutBox(const std::wstring& title, const std::wstring& text);
+
+}  // namespace toolbox

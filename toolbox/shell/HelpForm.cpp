@@ -1,0 +1,42 @@
+#include "HelpForm.h"
+
+#include "FormGeometry.h"
+
+namespace toolbox {
+namespace {
+
+using platform::Kind;
+
+constexpr int kAboutButton = 1;
+
+const platform::ControlSpec kControls[] = {
+    {.name = L"Command1", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 5220, .top = 4500, .width = 1272, .height = 372,
+     .style = platform::Style::Default | platform::Style::Cancel},
+    {.name = L"Command1", .kind = Kind::Button, .index = 1, .caption = L"&\u00DCber ...", .left = 3840, .top = 4500, .width = 1272, .height = 372},
+    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Anleitung", .left = 60, .top = 60, .width = 6432, .height = 4332},
+    {.name = L"Text1", .kind = Kind::RichText, .left = 120, .top = 240, .width = 6192, .height = 3972, .container = L"Frame1"},
+};
+
+const platform::FormSpec kHelpForm{L"Hilfe", 6570, 4950, platform::FormStyle::FixedDialog, kControls};
+
+}  // namespace
+
+HelpForm::HelpForm(std::function<void()> aboutAction) : Form(kHelpForm), aboutAction_(std::move(aboutAction)) {
+    On(L"Command1", platform::Event::Click, &HelpForm::Command1_Click);
+}
+
+void HelpForm::Form_Load() {
+    // A missing or unreadable help file leaves the text empty; nothing else depends on it.
+    Ctl<platform::RichTextBox>(L"Text1").LoadFile(GetAppPath() + L"help.rtf");
+    SetCaption(L"Hilfe");
+}
+
+void HelpForm::Command1_Click(int index) {
+    if (index == kAboutButton) {
+        if (aboutAction_) aboutAction_();
+        return;
+    }
+    Unload();
+}
+
+}  // namespace toolbox

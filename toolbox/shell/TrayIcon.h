@@ -1,0 +1,36 @@
+#pragma once
+// Icons in the shell's notification area whose clicks come back to the owner window as mouse
+// moves, turned into one click report a second later.
+#include "Form.h"
+#include "TrayClicks.h"
+
+#include <string>
+
+namespace toolbox {
+
+enum NotifyIconCommand : int { kNimAdd = 0, kNimModify = 1, kNimDelete = 2 };
+// The shell reports a click as this message to the owner window: the mouse move.
+inline constexpr unsigned kTrayCallbackMessage = 512;
+
+void NotifyIcon(int niCmd, const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
+void ShowSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
+void ChangeSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
+void KillSysGlimsy(const platform::Form& niForm, int niID);
+
+// The owner window's side of the decoding. The owner has a timer (disabled, 1000 ms) named
+// DblClkDelay, calls MouseMove from its Form_MouseMove and TimerFired from DblClkDelay_Timer,
+// and hands TimerFired's result to its own NiKeyEvent.
+class TrayClickWatch {
+public:
+    explicit TrayClickWatch(platform::Form& owner, const wchar_t* timerName = L"DblClkDelay")
+        : owner_(owner), timerName_(timerName) {}
+    void MouseMove(float xTwips);
+    int TimerFired();
+
+private:
+    platform::Form& owner_;
+    const wchar_t* timerName_;
+    TrayClickDecoder decoder_;
+};
+
+}  // namespace toolbox
