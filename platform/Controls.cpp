@@ -7,6 +7,7 @@
 #include <richedit.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -78,6 +79,18 @@ void Control::ZOrderTop() const {
 }
 void Control::SetFontSize(int points) const {
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOfSize(points)), TRUE);
+}
+void Control::SetFont(const std::wstring& face, int points, bool bold) const {
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(face, points, bold)), TRUE);
+}
+float Control::FontSize() const {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    LOGFONTW lf{};
+    if (!font || !GetObjectW(font, sizeof lf, &lf)) return 0;
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return static_cast<float>(std::abs(lf.lfHeight)) * 72.0f / static_cast<float>(dpi);
 }
 void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
@@ -375,6 +388,7 @@ void Slider::SetValue(int value) const {
     ref_.info->lastValue = now;
     ref_.info->form->Notify(*ref_.info, Event::Change);
 }
+void Slider::SetLargeChange(int step) const { SendMessageW(hwnd(), TBM_SETPAGESIZE, 0, step); }
 void Slider::SetTickFrequency(int ticks) const { SendMessageW(hwnd(), TBM_SETTICFREQ, static_cast<WPARAM>(ticks), 0); }
 
 int TabStrip::Count() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETITEMCOUNT, 0, 0)); }
@@ -392,6 +406,12 @@ void TabStrip::SetSelectedTab(int tab) const {
     if (SelectedTab() == tab) return;
     SendMessageW(hwnd(), TCM_SETCURSEL, static_cast<WPARAM>(tab - 1), 0);
     ref_.info->form->Notify(*ref_.info, Event::Click);
+}
+void TabStrip::SetTabCaption(int tab, const std::wstring& caption) const {
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(caption.c_str());
+    SendMessageW(hwnd(), TCM_SETITEMW, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&item));
 }
 void TabStrip::AddTab(const std::wstring& caption) const {
     TCITEMW item{};

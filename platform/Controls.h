@@ -63,6 +63,10 @@ public:
     void Move(float left, float top, float width, float height) const;
     void ZOrderTop() const;          // bring to the front
     void SetFontSize(int points) const;
+    void SetFont(const std::wstring& face, int points, bool bold = false) const;
+    // The size in points as the font reports it: its height in whole pixels converted back,
+    // so 10 points read 9.75 at 96 pixels per inch.
+    float FontSize() const;
     void Refresh() const;
 
 protected:
@@ -196,6 +200,7 @@ public:
     int Value() const;
     void SetValue(int value) const;  // fires Change when it changes
     void SetTickFrequency(int ticks) const;
+    void SetLargeChange(int step) const;  // the step of Page Up/Down and of a click beside the thumb
 };
 
 class TabStrip : public Control {
@@ -206,6 +211,7 @@ public:
     int SelectedTab() const;  // 1-based
     void SetSelectedTab(int tab) const;  // fires Click
     void AddTab(const std::wstring& caption) const;
+    void SetTabCaption(int tab, const std::wstring& caption) const;
 };
 
 class PictureBox : public Control {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <string>
 
 namespace platform {
@@ -99,6 +100,15 @@ HFONT FontOfSize(int points) {
     if (!f)
         f = CreateFontW(PointsToHeight(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+    return f;
+}
+
+HFONT FontOf(const std::wstring& face, int points, bool bold) {
+    static std::map<std::tuple<std::wstring, int, bool>, HFONT> fonts;
+    HFONT& f = fonts[{face, points, bold}];
+    if (!f)
+        f = CreateFontW(PointsToHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
     return f;
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace platform {
 
 inline constexpr const wchar_t* kFormClass = L"PandrelForm";
@@ -14,6 +16,8 @@ void RegisterWindowClasses(WNDPROC formProc);
 // The dialog font of all forms, and the symbol font for arrow captions.
 HFONT DefaultFont();
 HFONT FontOfSize(int points);
+// A font of the given face; fonts are kept for the life of the program.
+HFONT FontOf(const std::wstring& face, int points, bool bold);
 HFONT SymbolFont();
 
 // Creates the control's window inside parent; firstOption starts a new group of option buttons.
