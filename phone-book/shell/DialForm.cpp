@@ -23,9 +23,9 @@ DialForm::DialForm(MainForm& owner) : Form(kSpec), owner_(owner) {
 
 void DialForm::Form_Load() { Ctl<Label>(L"Label1", 3).SetFont(L"MS Shell Dlg", 8, true); }
 
-void DialForm::Command1_Click() {
-    owner_.CancelDial();
-    Unload();
-}
+void DialForm::Command1_Click() { Unload(); }
+
+// However the window goes ("&Abbruch", its close box, the modem's answer), the port is closed.
+void DialForm::Form_Unload(int&) { owner_.CancelDial(); }
 
 }  // namespace wendal

@@ -12,6 +12,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
 
 private:
     void Command1_Click();

@@ -60,6 +60,8 @@ TEST_F(WendalWindow, ExistingFileStartsHiddenWithSortedLists) {
     EXPECT_EQ(form->Ctl<TabStrip>(L"TabStrip1").TabCaption(2), L"Kunden");
     EXPECT_EQ(form->Ctl<TabStrip>(L"TabStrip1").TabCaption(5), L"Optionen");
     EXPECT_FALSE(FileExists(kBackupFile));  // reading writes nothing
+    List(1).SetListIndex(2);
+    EXPECT_EQ(form->Ctl<StatusBar>(L"StatusBar1").Text(), L"49 1");
 }
 
 TEST_F(WendalWindow, IncompatibleFileEndsTheProgramUntouched) {
