@@ -19,6 +19,7 @@ public:
 private:
     void Command1_Click(int index);
     void Text1_KeyPress(int index, int& keyAscii);
+    void Command1_KeyPress(int index, int& keyAscii);
     MainForm& owner_;
 };
 

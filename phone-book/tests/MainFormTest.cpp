@@ -235,3 +235,29 @@ TEST_F(WendalWindow, RightClickWithoutSelectionDisablesChangeAndDelete) {
     EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, true, true, true}));
     EXPECT_EQ(defaultItem, L"pum");
 }
+
+TEST_F(WendalWindow, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
+    StartWith("");
+    std::vector<int> keysLeft;
+    auto dialog = ModalScript([&](Form& f) {
+        f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
+        f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
+        for (int index : {0, 1}) {
+            int key = 13;
+            EventArgs args;
+            args.index = index;
+            args.key = &key;
+            f.Fire(L"Text1", Event::KeyPress, args);
+            keysLeft.push_back(key);
+        }
+        EXPECT_TRUE(f.Loaded());
+        int key = 13;
+        EventArgs args;
+        args.index = 0;
+        args.key = &key;
+        f.Fire(L"Command1", Event::KeyPress, args);
+    });
+    form->FireMenuClick(L"pum", 1);
+    EXPECT_EQ(keysLeft, (std::vector<int>{0, 0}));  // Enter is not typed into the boxes
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Bach"});
+}
