@@ -1,0 +1,14 @@
+// A small host program that opens the toolbox's help window, for the end-to-end test of the
+// UI driver; its about action is a plain toolbox about box.
+#include "About.h"
+#include "HelpForm.h"
+#include "Runtime.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    platform::InitRuntime(L"Hilfe");
+    toolbox::HelpForm help([] { toolbox::ShowAboutBox(toolbox::about::Wendal.title, toolbox::about::Wendal.description); });
+    help.Show();
+    return platform::RunMessageLoop();
+}

@@ -1,0 +1,126 @@
+// The toolbox's windows under Wine: help window, about boxes, centring and the tray clicks.
+#include "About.h"
+#include "FormGeometry.h"
+#include "HelpForm.h"
+#include "TestSupport.h"
+#include "TrayIcon.h"
+
+#include "Centering.h"
+#include "Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform;
+using namespace toolbox;
+using testkit::MsgBoxScript;
+
+namespace {
+
+std::wstring HelpFile() { return GetAppPath() + L"help.rtf"; }
+
+std::wstring RichText(HelpForm& form) { return form.Ctl<RichTextBox>(L"Text1").Text(); }
+
+}  // namespace
+
+TEST(HelpForm, ShowsHelpFileAndRunsTheAboutAction) {
+    {
+        std::ofstream rtf(std::filesystem::path(HelpFile()), std::ios::binary);
+        rtf << "{\\rtf1\\ansi\\ansicpg1252 {\\b Anleitung} f\\'fcr Pilko: Dateien \\'fcber die Liste ziehen.\\par}";
+    }
+    int aboutCalls = 0;
+    HelpForm help([&] { ++aboutCalls; });
+    help.Show();
+    EXPECT_EQ(help.Caption(), L"Hilfe");
+    EXPECT_NE(RichText(help).find(L"für Pilko: Dateien über die Liste ziehen."), std::wstring::npos);
+    // "&Über ..." twice: the about action twice, the window stays.
+    help.Ctl<Button>(L"Command1", 1).Press();
+    help.Ctl<Button>(L"Command1", 1).Press();
+    EXPECT_EQ(aboutCalls, 2);
+    EXPECT_TRUE(help.Visible());
+    help.Ctl<Button>(L"Command1", 0).Press();
+    EXPECT_FALSE(help.Loaded());
+    DeleteFileW(HelpFile().c_str());
+}
+
+TEST(HelpForm, MissingHelpFileGivesAnEmptyText) {
+    DeleteFileW(HelpFile().c_str());
+    HelpForm help(nullptr);
+    help.Show();
+    EXPECT_EQ(RichText(help), L"");
+    EXPECT_EQ(help.Caption(), L"Hilfe");
+    SendMessageW(help.hwnd(), WM_CLOSE, 0, 0);  // the close box is "&OK"
+    EXPECT_FALSE(help.Loaded());
+}
+
+TEST(About, BoxesAreInformationBoxesWithTheProgramsTitle) {
+    MsgBoxScript script;
+    ShowAboutBox(about::Telvix.title, about::Telvix.description);
+    ShowSupportAboutBox(about::Sondrak.title, about::Sondrak.description);
+    ShowAbout(about::Kondra);
+    ASSERT_EQ(script.Calls().size(), 3u);
+    EXPECT_EQ(script.Calls()[0].title, L"Telvix III");
+    EXPECT_EQ(script.Calls()[0].prompt, PlainAboutMessage(about::Telvix.description, L"1996 - 1998"));
+    EXPECT_EQ(script.Calls()[1].prompt, SupportAboutMessage(about::Sondrak.description, L"1996 - 1998", about::SondrakContact));
+    EXPECT_EQ(script.Calls()[2].title, L"Kondra98");
+    for (const auto& call : script.Calls()) EXPECT_EQ(call.style, 64);
+}
+
+TEST(FormGeometry, CentresAndConverts) {
+    HelpForm form(nullptr);
+    form.Load();
+    CenterForm(form);
+    const float tpp = form.TwipsPerPixelX();
+    EXPECT_NEAR(form.Left(), CenteredPosition(ScreenWidth(), form.Width()), tpp);
+    EXPECT_NEAR(form.Top(), CenteredPosition(ScreenHeight(), form.Height()), form.TwipsPerPixelY());
+    EXPECT_FLOAT_EQ(PixelsToTwipsX(form, 10), 10 * tpp);
+    EXPECT_FLOAT_EQ(PixelsToTwipsY(form, 3), 3 * form.TwipsPerPixelY());
+    const std::wstring path = GetAppPath();
+    EXPECT_EQ(path.back(), L'\\');
+    EXPECT_NE(path[path.size() - 2], L'\\');
+}
+
+namespace {
+
+const ControlSpec kTrayOwnerControls[] = {
+    {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
+};
+const FormSpec kTrayOwner{L"Glimsy", 3000, 2000, FormStyle::FixedSingle, kTrayOwnerControls};
+
+// A window that owns a tray icon: notifications arrive as its mouse moves.
+class TrayOwner : public Form {
+public:
+    TrayOwner() : Form(kTrayOwner), watch_(*this) { On(L"DblClkDelay", Event::Timer, &TrayOwner::DblClkDelay_Timer); }
+    std::vector<int> reports;
+
+private:
+    void Form_MouseMove(int, int, float x, float) override { watch_.MouseMove(x); }
+    void DblClkDelay_Timer() { NiKeyEvent(watch_.TimerFired()); }
+    void NiKeyEvent(int iKeyEvent) { reports.push_back(iKeyEvent); }
+    TrayClickWatch watch_;
+};
+
+}  // namespace
+
+TEST(TrayIcon, PostedNotificationsBecomeOneReportASecondLater) {
+    struct Case { std::vector<int> messages; int report; } cases[] = {
+        {{513, 514}, cLeftClick},
+        {{516, 517, 518, 517}, cRightDblClick},
+        {{513, 514, 516, 517}, cRightClick},
+    };
+    TrayOwner owner;
+    owner.Load();  // hidden, as a tray program's window often is
+    ShowSysGlimsy(owner, 1, LoadIconW(nullptr, IDI_APPLICATION), L"Glimsy");
+    for (const auto& c : cases) {
+        owner.reports.clear();
+        const auto start = std::chrono::steady_clock::now();
+        for (int m : c.messages) PostMessageW(owner.hwnd(), kTrayCallbackMessage, 1, MAKELPARAM(m, 0));
+        ASSERT_TRUE(testkit::PumpUntil([&] { return !owner.reports.empty(); }, std::chrono::seconds(5)));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+        testkit::PumpFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(owner.reports, std::vector<int>{c.report});
+    }
+    KillSysGlimsy(owner, 1);
+}
