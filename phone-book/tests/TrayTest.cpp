@@ -1,3 +1,4 @@
+#include "Runtime.h"
 #include "WendalFixture.h"
 
 using namespace wendal;
@@ -55,10 +56,14 @@ TEST_F(WendalWindow, RightClickOnTheIconOpensTheTrayMenu) {
 TEST_F(WendalWindow, RightDoubleClickOnTheIconOnlyBeeps) {
     StartWith("");
     TrayMenu menu;
+    int beeps = 0;
+    auto previous = SetBeepHook([&] { ++beeps; });
     Notify(*form, {kRightDown, kRightUp, kRightDouble, kRightUp});
-    PumpUntil([&] { return form->Ctl<Timer>(L"DblClkDelay").Enabled(); }, std::chrono::seconds(2));
-    EXPECT_TRUE(PumpUntil([&] { return TimerDone(*form); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(PumpUntil([&] { return beeps > 0; }, std::chrono::seconds(5)));
     PumpFor(std::chrono::milliseconds(50));
+    SetBeepHook(previous);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(TimerDone(*form));
     EXPECT_TRUE(menu.opened.empty());
     EXPECT_FALSE(form->Visible());
     EXPECT_TRUE(form->Loaded());
