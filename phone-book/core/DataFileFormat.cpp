@@ -10,27 +10,43 @@
 namespace wendal {
 namespace {
 
-void ReadInteger(FieldReader& r, int16_t& target) {
-    if (const auto value = ParseInteger(r.ReadField().text)) target = *value;
-}
+// The fields of one line; a field the line does not have leaves its setting as it was.
+class LineFields {
+public:
+    explicit LineFields(std::vector<Field> fields) : fields_(std::move(fields)) {}
+    void Integer(int16_t& target) {
+        if (const Field* f = Next()) {
+            if (const auto value = ParseInteger(f->text)) target = *value;
+        }
+    }
+    void Text(std::wstring& target) {
+        if (const Field* f = Next()) target = f->text;
+    }
 
-void ReadText(FieldReader& r, std::wstring& target) { target = r.ReadField().text; }
+private:
+    const Field* Next() {
+        const size_t at = next_++;
+        return at < fields_.size() && fields_[at].present ? &fields_[at] : nullptr;
+    }
+    std::vector<Field> fields_;
+    size_t next_ = 0;
+};
 
-void ReadSettings(FieldReader& r, PhoneBook& book) {
+void ReadSettings(LineFields line, PhoneBook& book) {
     Settings& s = book.settings;
-    ReadInteger(r, s.comPort);
-    ReadInteger(r, s.dialMode);
-    ReadInteger(r, s.reservedInt);
-    ReadText(r, s.outsideLinePrefix);
-    ReadInteger(r, s.reservedInt);  // the second copy is the one kept
-    ReadText(r, s.internationalPrefix);
-    ReadText(r, s.ownCountryCode);
+    line.Integer(s.comPort);
+    line.Integer(s.dialMode);
+    line.Integer(s.reservedInt);
+    line.Text(s.outsideLinePrefix);
+    line.Integer(s.reservedInt);  // the second copy is the one kept
+    line.Text(s.internationalPrefix);
+    line.Text(s.ownCountryCode);
     int16_t fontSize = static_cast<int16_t>(std::nearbyint(book.listFontSize));
-    ReadInteger(r, fontSize);
+    line.Integer(fontSize);
     book.listFontSize = fontSize;
-    ReadText(r, s.extraModemCommands);
-    ReadText(r, s.forwardNumber);
-    ReadInteger(r, s.forwardAfterDial);
+    line.Text(s.extraModemCommands);
+    line.Text(s.forwardNumber);
+    line.Integer(s.forwardAfterDial);
     if (s.ownCountryCode == L"0") s.ownCountryCode = L"49";
     s.ownCountryCode = Trim(s.ownCountryCode);
 }
@@ -63,14 +79,13 @@ std::optional<ParsedDataFile> ParseDataFile(std::string_view bytes, const PhoneB
     if (header == kHeader20) parsed.isV20 = true;
     else if (header != kHeader22) return std::nullopt;
 
+    // One line of settings, then one card name per line; a short file keeps the defaults.
     PhoneBook& book = parsed.book;
-    ReadSettings(r, book);
-    Field card;
+    ReadSettings(LineFields(r.ReadLineFields()), book);
     for (auto& name : book.cardNames) {
-        card = r.ReadField();
-        name = card.text;
+        if (r.AtEnd()) break;
+        name = r.ReadLineFields().front().text;
     }
-    if (!card.endsLine) r.SkipRestOfLine();
 
     for (auto& list : book.lists) list.clear();
     while (!r.AtEnd()) {

@@ -33,6 +33,11 @@ bool FieldReader::AtBlankLine() const {
 
 Field FieldReader::ReadField() {
     Field field;
+    if (AtEnd()) {
+        field.endsLine = true;
+        field.present = false;
+        return field;
+    }
     while (!AtEnd() && (text_[pos_] == L' ' || text_[pos_] == L'\t')) ++pos_;
     if (!AtEnd() && text_[pos_] == L'"') {
         ++pos_;

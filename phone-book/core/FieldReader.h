@@ -13,6 +13,7 @@ namespace wendal {
 struct Field {
     std::wstring text;
     bool endsLine = false;  // the field was the last of its line (or of the file)
+    bool present = true;    // false when the text had already ended
 };
 
 class FieldReader {
@@ -22,9 +23,9 @@ public:
     bool AtEnd() const { return pos_ >= text_.size(); }
     // The whole next line, without its line break.
     std::wstring ReadLine();
-    // The next field; an empty one at the end of the text.
+    // The next field; an empty one, not present, at the end of the text.
     Field ReadField();
-    // The fields up to the end of the current line.
+    // The fields up to the end of the current line (one, not present, at the end of the text).
     std::vector<Field> ReadLineFields();
     void SkipRestOfLine();
     // True when the rest of the current line holds only blanks.

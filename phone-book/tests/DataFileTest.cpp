@@ -86,6 +86,18 @@ TEST(DataFile, Reading) {
              EXPECT_EQ(b.cardNames[0], L"Firma");
              EXPECT_EQ(b.lists[0].size(), 1u);
          }},
+        {"a file that ends early keeps the defaults", "[WENDAL VERSION 2.2]\r\n2,0\r\n", [](const PhoneBook& b) {
+             EXPECT_EQ(b.settings.comPort, 2);
+             EXPECT_EQ(b.settings.internationalPrefix, L"00");
+             EXPECT_EQ(b.settings.ownCountryCode, L"49");
+             EXPECT_EQ(b.cardNames[0], L"Büro 1");
+         }},
+        {"a short settings line does not take the card names", File("2,0,0,\"\",0,\"00\",\"49\",12,\"\",\"\"", ""),
+         [](const PhoneBook& b) {
+             EXPECT_EQ(b.settings.forwardAfterDial, 0);
+             EXPECT_EQ(b.cardNames[0], L"Firma");
+             EXPECT_EQ(b.cardNames[3], L"Verein");
+         }},
         {"text in a settings number keeps its default", File("x,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0", ""),
          [](const PhoneBook& b) { EXPECT_EQ(b.settings.comPort, 1); }},
         {"zero flags -1 and 2 give 1 and 0", File(kSettings, "1,\"A\",\"1\",-1\r\n1,\"B\",\"2\",2\r\n"),
