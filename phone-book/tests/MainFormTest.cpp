@@ -261,3 +261,13 @@ TEST_F(WendalWindow, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
     EXPECT_EQ(keysLeft, (std::vector<int>{0, 0}));  // Enter is not typed into the boxes
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Bach"});
 }
+
+TEST_F(WendalWindow, WindowsShuttingDownSavesTheOptionsPage) {
+    StartWith("");
+    SelectTab(kOptionsPage);
+    form->Ctl<TextBox>(L"Text5").SetText(L"33");
+    EXPECT_TRUE(SendMessageW(form->hwnd(), WM_QUERYENDSESSION, 0, 0));
+    SendMessageW(form->hwnd(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_NE(ReadFile(kDataFile).find(",\"33\",0\r\n"), std::string::npos);
+}
