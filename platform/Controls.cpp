@@ -7,6 +7,7 @@
 #include <richedit.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -84,6 +85,15 @@ void Control::SetToolTip(const std::wstring& text) const { ref_.info->form->SetT
 void Control::SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const {
     HFONT font = FontOf(face, points, bold, italic, underline);
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+float Control::FontSize() const {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    LOGFONTW lf{};
+    if (!font || !GetObjectW(font, sizeof lf, &lf)) return 0;
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return static_cast<float>(std::abs(lf.lfHeight)) * 72.0f / static_cast<float>(dpi);
 }
 void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
@@ -396,6 +406,7 @@ void Slider::SetValue(int value) const {
     ref_.info->lastValue = now;
     ref_.info->form->Notify(*ref_.info, Event::Change);
 }
+void Slider::SetLargeChange(int step) const { SendMessageW(hwnd(), TBM_SETPAGESIZE, 0, step); }
 void Slider::SetTickFrequency(int ticks) const { SendMessageW(hwnd(), TBM_SETTICFREQ, static_cast<WPARAM>(ticks), 0); }
 
 int TabStrip::Count() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETITEMCOUNT, 0, 0)); }

@@ -68,7 +68,11 @@ public:
     void ZOrderTop() const;          // bring to the front
     void SetFontSize(int points) const;
     // A font of its own (face, size and style), e.g. a banner label.
-    void SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const;
+    void SetFont(const std::wstring& face, int points, bool bold = false, bool italic = false,
+                 bool underline = false) const;
+    // The size in points as the font reports it: its height in whole pixels converted back,
+    // so 10 points read 9.75 at 96 pixels per inch.
+    float FontSize() const;
     void Refresh() const;
     // The control's tool tip; an empty text shows none.
     std::wstring ToolTip() const { return ref_.info->toolTip; }
@@ -213,6 +217,7 @@ public:
     int Value() const;
     void SetValue(int value) const;  // fires Change when it changes
     void SetTickFrequency(int ticks) const;
+    void SetLargeChange(int step) const;  // the step of Page Up/Down and of a click beside the thumb
 };
 
 class TabStrip : public Control {

@@ -676,6 +676,10 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
             Form_QueryUnload(cancel, vbAppWindows);
             return cancel ? FALSE : TRUE;
         }
+        case WM_ENDSESSION:
+            // Windows ends: the form unloads as the old runtime did, so it can save its state.
+            if (wp) Unload(vbAppWindows);
+            return 0;
         case WM_DESTROY:
             RemovePropW(hwnd_, L"PandrelBusy");
             DestroyWindowState();
