@@ -21,16 +21,17 @@ fi
 # One persistent wineserver for the whole session. Every Wine process that may start the
 # prefix's services runs with its output on /dev/null: a service that inherits a test's output
 # pipe would keep ctest waiting for the end of that output.
+mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1 </dev/null
 # The marker names the settings file's version, so a changed file is applied to old prefixes.
 marker="$WINEPREFIX/.pandrel-ready-$(md5sum < "$root/tools/wineprefix.reg" | cut -c1-8)"
 if [ ! -f "$marker" ]; then
   wineboot -i >/dev/null 2>&1 </dev/null || true
-  wine regedit /S "Z:$root/tools/wineprefix.reg" >/dev/null 2>&1 </dev/null
+  wine regedit /S "Z:$root/tools/wineprefix.reg" >/dev/null 2>&1 </dev/null || true
   rm -f "$WINEPREFIX"/.pandrel-ready*
   touch "$marker"
 fi
-wine cmd /c exit >/dev/null 2>&1 </dev/null
+wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 
 pandrel_wine_session_end() {
   wineserver -k >/dev/null 2>&1 || true
