@@ -1,6 +1,8 @@
-// Measures the drop of two trees of 20,000 files each under Wine: the collection alone and
-// the whole drop on the window with the list filled.
-//   wine build/win/bin/sondrak_drop_bench.exe [files per tree]
+// Measures under Wine the drop of two trees of 20,000 files each (the collection alone and the
+// whole drop on the window with the list filled) and, given the folder of the content
+// benchmark's trees, their comparison by content through the Win32 file system.
+//   wine build/win/bin/sondrak_drop_bench.exe [files per tree] [Z:\tmp\sondrak-bench]
+#include "Comparison.h"
 #include "FolderDrop.h"
 #include "MainForm.h"
 #include "Runtime.h"
@@ -9,6 +11,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -83,5 +86,21 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("drop on the window, first folder:  %.3f s\n", first);
     std::printf("drop on the window, second folder: %.3f s\n", second);
     std::printf("both drops on the window:          %.3f s\n", first + second);
+
+    if (argc > 2) {
+        const std::wstring trees = argv[2];
+        double best = 1e9;
+        CompareResult result{};
+        for (int run = 0; run < 3; ++run) {
+            best = std::min(best, Seconds([&] {
+                ComparisonList pairs;
+                FillFromFolder(pairs, Side::First, trees + L"\\L\\", fs, quiet);
+                FillFromFolder(pairs, Side::Second, trees + L"\\R\\", fs, quiet);
+                result = Compare(pairs, CompareMode::Binary, fs, quiet);
+            }));
+        }
+        std::printf("scan and compare by content under Wine, %zu pairs: %.3f s (%ld identical)\n", result.rows, best,
+                    result.counts.identical);
+    }
     return 0;
 }

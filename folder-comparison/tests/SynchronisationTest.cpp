@@ -91,6 +91,7 @@ TEST_F(Sync, EachActionOnDisk) {
     AddRow(L"same.txt", L"=", L"same.txt");
     AddRow(L"same.txt", L"][", L"same.txt");
     AddRow(L"same.txt", L"? -->", L"");
+    AddRow(L"same.txt", L"", L"same.txt");  // not compared yet
     EXPECT_TRUE(Run());
 
     EXPECT_TRUE(list.rows.empty());
@@ -108,10 +109,10 @@ TEST_F(Sync, EachActionOnDisk) {
     EXPECT_EQ(Content(L"D:\\R\\same.txt"), "1");
     // No temporary file stays behind.
     for (const std::wstring& path : fs.Paths()) EXPECT_EQ(path.find(L".sondrak"), std::wstring::npos) << path;
-    EXPECT_EQ(events.removed.size(), 10u);
-    EXPECT_EQ(events.removed.front(), 9u);  // from the last row up
+    EXPECT_EQ(events.removed.size(), 11u);
+    EXPECT_EQ(events.removed.front(), 10u);  // from the last row up
     EXPECT_DOUBLE_EQ(events.progress.back(), 0.0);
-    EXPECT_EQ(events.handedOn, 10);
+    EXPECT_EQ(events.handedOn, 11);
 }
 
 TEST_F(Sync, FailedCopyLeavesTheTargetIntactAndRetrySucceeds) {
