@@ -36,7 +36,7 @@ TEST(SondrakProgram, DropCompareAndEnd) {
     left.Write(L"a.txt", "one");
     right.Write(L"A.TXT", "two");
     right.Write(L"sub\\b.txt", "x");
-    RunningProgram program(L"..\\bin\\Sondrak.exe");
+    RunningProgram program(L"..\\bin\\Sondrak\\Sondrak.exe");
     ASSERT_TRUE(program.Started());
     HWND main = program.WaitForWindow(L"Sondrak 98-B");
     ASSERT_TRUE(main);

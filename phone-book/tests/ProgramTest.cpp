@@ -13,7 +13,7 @@ using namespace platform::testkit;
 
 namespace {
 
-const wchar_t* const kExe = L"..\\bin\\Wendal.exe";
+const wchar_t* const kExe = L"..\\bin\\Wendal\\Wendal.exe";
 constexpr int kLeftButtonDown = 513;
 
 class WendalProgram : public ::testing::Test {
