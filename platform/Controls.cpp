@@ -80,8 +80,9 @@ void Control::ZOrderTop() const {
 void Control::SetFontSize(int points) const {
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOfSize(points)), TRUE);
 }
-void Control::SetFont(const std::wstring& face, int points, bool bold) const {
-    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(face, points, bold)), TRUE);
+void Control::SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const {
+    HFONT font = FontOf(face, points, bold, italic, underline);
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 float Control::FontSize() const {
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));

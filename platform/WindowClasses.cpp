@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <string>
 
 namespace platform {
@@ -63,7 +62,10 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                     DrawTextW(dc, caption, n, &t, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
                     t.left -= 2;
                     t.right += 2;
-                    ExtTextOutW(dc, t.left + 2, 0, ETO_OPAQUE, &t, caption, static_cast<UINT>(n), nullptr);
+                    // "&" marks the access key, as in a button's caption.
+                    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &t, nullptr, 0, nullptr);
+                    RECT text{t.left + 2, t.top, t.right, t.bottom};
+                    DrawTextW(dc, caption, n, &text, DT_LEFT | DT_SINGLELINE);
                 }
                 SelectObject(dc, old);
                 EndPaint(hwnd, &ps);
@@ -103,12 +105,15 @@ HFONT FontOfSize(int points) {
     return f;
 }
 
-HFONT FontOf(const std::wstring& face, int points, bool bold) {
-    static std::map<std::tuple<std::wstring, int, bool>, HFONT> fonts;
-    HFONT& f = fonts[{face, points, bold}];
+HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline) {
+    static std::map<std::wstring, HFONT> fonts;
+    const std::wstring key = face + L"|" + std::to_wstring(points) + (bold ? L"b" : L"") + (italic ? L"i" : L"") +
+                             (underline ? L"u" : L"");
+    HFONT& f = fonts[key];
     if (!f)
-        f = CreateFontW(PointsToHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
+        f = CreateFontW(PointsToHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                        face.c_str());
     return f;
 }
 

@@ -16,9 +16,9 @@ void RegisterWindowClasses(WNDPROC formProc);
 // The dialog font of all forms, and the symbol font for arrow captions.
 HFONT DefaultFont();
 HFONT FontOfSize(int points);
-// A font of the given face; fonts are kept for the life of the program.
-HFONT FontOf(const std::wstring& face, int points, bool bold);
 HFONT SymbolFont();
+// Fonts live as long as the program; each distinct one is created once.
+HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline);
 
 // Creates the control's window inside parent; firstOption starts a new group of option buttons.
 HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tppX, float tppY, bool firstOption);
