@@ -37,8 +37,8 @@ void MainForm::Form_Load() {
     slider.SetRange(kSliderMin, kSliderMax);
     slider.SetTickFrequency(kSliderTicks);
     slider.SetLargeChange(kSliderLargeStep);
-    SetListFontSize(12);
-    Ctl<ListBox>(L"List1").SetFont(kListFontName, 12);
+    SetListFontSize(kDesignFontSize);
+    Ctl<ListBox>(L"List1").SetFont(kListFontName, kDesignFontSize);
     Ctl<TextBox>(L"Text4").SetLocked(true);
 
     HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd(), GCLP_HICON));
