@@ -67,7 +67,7 @@ public:
     void Move(float left, float top, float width, float height) const;
     void ZOrderTop() const;          // bring to the front
     void SetFontSize(int points) const;
-    // A font of its own (face, size and style), e.g. a banner label.
+    // A font of its own (face, size and style), e.g. a banner label or a list in Arial.
     void SetFont(const std::wstring& face, int points, bool bold = false, bool italic = false,
                  bool underline = false) const;
     // The size in points as the font reports it: its height in whole pixels converted back,

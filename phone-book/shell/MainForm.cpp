@@ -3,21 +3,15 @@
 #include "About.h"
 #include "Entry.h"
 #include "MsgBox.h"
-#include "NumberBuilding.h"
 #include "Runtime.h"
-
-#include <cmath>
 
 namespace wendal {
 using namespace platform;
 
 namespace {
 constexpr int kTrayIconId = 0;
-constexpr int kSpace = 32, kEnter = 13;
 constexpr int kSliderMin = 8, kSliderMax = 24, kSliderLargeStep = 4, kSliderTicks = 4;
-constexpr int kPreviewLines = 9;
 constexpr UINT kEndProgramMessage = WM_APP + 1;  // the refused file ends the program after its load
-const wchar_t* const kStatusListe = L"Doppelklick für Anwahl oder rechte Maustaste für Menü";
 }  // namespace
 
 MainForm::MainForm() : Form(kMainFormSpec) {
@@ -43,8 +37,8 @@ void MainForm::Form_Load() {
     slider.SetRange(kSliderMin, kSliderMax);
     slider.SetTickFrequency(kSliderTicks);
     slider.SetLargeChange(kSliderLargeStep);
-    SetListFontSize(12);
-    Ctl<ListBox>(L"List1").SetFont(kListFontName, 12);
+    SetListFontSize(kDesignFontSize);
+    Ctl<ListBox>(L"List1").SetFont(kListFontName, kDesignFontSize);
     Ctl<TextBox>(L"Text4").SetLocked(true);
 
     HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd(), GCLP_HICON));
@@ -158,164 +152,6 @@ void MainForm::AddEntry(const std::wstring& name, const std::wstring& number, in
 void MainForm::SetListFontSize(int points) {
     for (int i = 1; i <= kListCount; ++i) Ctl<ListBox>(L"NamList", i).SetFont(kListFontName, points);
 }
-
-// ---- Pages and options ----
-
-void MainForm::TabStrip1_Click() {
-    const int s = Ctl<TabStrip>(L"TabStrip1").SelectedTab();
-    if (s == kOptionsPage && picActiv_ != kOptionsPage) {
-        LoadOptionControls();
-        Status(L"Bitte gewünschte Änderungen vornehmen");
-    } else if (picActiv_ == kOptionsPage && s != kOptionsPage) {
-        SaveOptionControls();
-        StatusListe();
-    }
-    picActiv_ = s;
-    Ctl<PictureBox>(L"Picture1", s).ZOrderTop();
-}
-
-void MainForm::ShowOptionsTab() { Ctl<TabStrip>(L"TabStrip1").SetSelectedTab(kOptionsPage); }
-
-void MainForm::LoadOptionControls() {
-    const Settings& s = settings_;
-    Ctl<TextBox>(L"Text4").SetText(ModemResponse());
-    Ctl<TextBox>(L"Text1", 0).SetText(s.outsideLinePrefix);
-    Ctl<TextBox>(L"Text1", 1).SetText(s.internationalPrefix);
-    Ctl<TextBox>(L"Text1", 2).SetText(s.ownCountryCode);
-    // A value outside the choices (only an edited file holds one) selects no button.
-    for (int i = 1; i <= 4; ++i) Ctl<OptionButton>(L"Opt", i).SetValue(s.comPort == i);
-    for (int i = 0; i <= 1; ++i) Ctl<OptionButton>(L"WOpt", i).SetValue(s.dialMode == i);
-    Ctl<CheckBox>(L"UebergabeChk").SetValue(s.forwardAfterDial != 0 ? 1 : 0);
-    auto tabs = Ctl<TabStrip>(L"TabStrip1");
-    for (int i = 1; i <= kListCount; ++i) Ctl<TextBox>(L"Text2", i).SetText(tabs.TabCaption(i));
-    Ctl<TextBox>(L"Text3").SetText(s.extraModemCommands);
-    Ctl<TextBox>(L"Text5").SetText(s.forwardNumber);
-
-    const auto list1 = Ctl<ListBox>(L"NamList", 1);
-    const int points = static_cast<int>(std::nearbyint(list1.FontSize()));
-    Ctl<Slider>(L"Slider1").SetValue(points);
-    const auto preview = Ctl<ListBox>(L"List1");
-    preview.SetFont(kListFontName, points);
-    preview.Clear();
-    for (int i = 1; i <= kPreviewLines; ++i)
-        preview.AddItem(i <= list1.ListCount() ? list1.List(i - 1) : L"Beispiel-Eintrag # " + std::to_wstring(i));
-}
-
-void MainForm::SaveOptionControls() {
-    Settings& s = settings_;
-    s.outsideLinePrefix = Trim(Ctl<TextBox>(L"Text1", 0).Text());
-    s.internationalPrefix = Trim(Ctl<TextBox>(L"Text1", 1).Text());
-    s.ownCountryCode = Trim(Ctl<TextBox>(L"Text1", 2).Text());
-    s.extraModemCommands = Ctl<TextBox>(L"Text3").Text();
-    s.forwardNumber = Ctl<TextBox>(L"Text5").Text();
-    s.forwardAfterDial = Ctl<CheckBox>(L"UebergabeChk").Value() == 1 ? 1 : 0;
-    for (int i = 1; i <= 4; ++i)
-        if (Ctl<OptionButton>(L"Opt", i).Value()) { s.comPort = static_cast<int16_t>(i); break; }
-    for (int i = 0; i <= 1; ++i)
-        if (Ctl<OptionButton>(L"WOpt", i).Value()) { s.dialMode = static_cast<int16_t>(i); break; }
-    auto tabs = Ctl<TabStrip>(L"TabStrip1");
-    for (int i = 1; i <= kListCount; ++i) tabs.SetTabCaption(i, Ctl<TextBox>(L"Text2", i).Text());
-    SetListFontSize(Ctl<Slider>(L"Slider1").Value());
-    SaveDataFile();
-}
-
-void MainForm::Slider1_Scroll() { Ctl<ListBox>(L"List1").SetFont(kListFontName, Ctl<Slider>(L"Slider1").Value()); }
-
-void MainForm::Text4_KeyPress(int& keyAscii) { keyAscii = 0; }
-
-void MainForm::Status(const std::wstring& text) { Ctl<StatusBar>(L"StatusBar1").SetText(text); }
-
-void MainForm::StatusListe() { Status(kStatusListe); }
-
-// ---- Lists and the entry dialog ----
-
-void MainForm::NamList_Click(int index) {
-    const auto list = Ctl<ListBox>(L"NamList", index);
-    if (const int at = list.ListIndex(); at >= 0) Status(TelefonNummer(list.List(at)));
-}
-
-void MainForm::NamList_DblClick(int) { Dial(); }
-
-void MainForm::NamList_KeyPress(int, int& keyAscii) {
-    if (keyAscii == kSpace || keyAscii == kEnter) Dial();
-}
-
-void MainForm::NamList_MouseDown(int index, int button, int, float, float) {
-    if (button != vbRightButton) return;
-    const bool selected = Ctl<ListBox>(L"NamList", index).ListIndex() >= 0;
-    Menu(L"pum", 2).SetEnabled(selected);
-    Menu(L"pum", 3).SetEnabled(selected);
-    PopupMenu(L"pummain", L"pum");  // the last entry of the menu, "&Abbrechen", is the default
-    StatusListe();
-}
-
-void MainForm::pum_Click(int index) {
-    const auto list = CurrentList();
-    const int at = list.ListIndex();
-    switch (index) {
-        case 1:
-            EditEntry(L"", L"", 1, true);
-            break;
-        case 2:
-            if (at >= 0) {
-                const std::wstring item = list.List(at);
-                EditEntry(TeilnehmerName(item), TelefonNummer(item), ZeroFlag(item), false);
-            }
-            break;
-        case 3:
-            if (at >= 0) {
-                const std::wstring item = list.List(at);
-                const std::wstring prompt = L"Soll der folgende Eintrag wirklich gelöscht werden?\r\r" +
-                                            TeilnehmerName(item) + L" (" + TelefonNummer(item) + L")";
-                if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, L"Eintrag löschen") == vbYes) {
-                    DeleteCurrentEntry();
-                    SaveDataFile();
-                }
-            }
-            break;
-        default:
-            break;
-    }
-}
-
-// The caller says whether an entry is new: a stored entry with empty name and number is
-// changed like any other, not added a second time.
-void MainForm::EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry) {
-    form2_.Load();
-    form2_.Ctl<TextBox>(L"Text1", 0).SetText(nam);
-    form2_.Ctl<TextBox>(L"Text1", 1).SetText(tel);
-    form2_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
-    form2_.Tag = newEntry ? kNewEntryTag : L"";
-    form2_.ShowModal(this);
-    if (form2_.Loaded()) form2_.Unload();
-}
-
-// ---- Dialling ----
-
-void MainForm::Dial() {
-    const auto list = CurrentList();
-    const int at = list.ListIndex();
-    if (at < 0) return;  // nothing selected: nothing to dial
-    const std::wstring item = list.List(at);
-    const DialNumber number = BuildDialNumber(settings_, item);
-    if (session_.Start(settings_.comPort, DialCommand(settings_, number))) {
-        form4_.Load();
-        form4_.Ctl<Label>(L"Label1", 0).SetText(TeilnehmerName(item));
-        form4_.Ctl<Label>(L"Label1", 1).SetText(number.Label());
-        form4_.ShowModal(this);
-        if (form4_.Loaded()) form4_.Unload();
-        return;
-    }
-    MsgBox(L"Der angegebene Anschluß COM" + std::to_wstring(settings_.comPort) + L" ist nicht verfügbar.", vbCritical,
-           kTitle);
-    ShowOptionsTab();
-}
-
-void MainForm::Comm_OnComm() {
-    if (session_.OnComm() && form4_.Loaded()) form4_.Unload();
-}
-
-void MainForm::CancelDial() { session_.Cancel(); }
 
 // ---- Tray ----
 

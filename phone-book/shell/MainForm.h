@@ -15,6 +15,7 @@ extern const platform::FormSpec kMainFormSpec;
 
 inline constexpr const wchar_t* kTitle = L"Wendal";
 inline constexpr const wchar_t* kListFontName = L"Arial";
+inline constexpr int kDesignFontSize = 12;  // the lists' size until the file says otherwise
 inline constexpr int kOptionsPage = 5;
 
 class MainForm : public platform::Form {
