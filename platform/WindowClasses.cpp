@@ -62,8 +62,8 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                     DrawTextW(dc, caption, n, &t, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
                     t.left -= 2;
                     t.right += 2;
-                    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &t, L"", 0, nullptr);
-                    // Drawn with prefix processing as a group box does: "&&" shows one "&".
+                    // "&" marks the access key, as in a button's caption.
+                    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &t, nullptr, 0, nullptr);
                     RECT text{t.left + 2, t.top, t.right, t.bottom};
                     DrawTextW(dc, caption, n, &text, DT_LEFT | DT_SINGLELINE);
                 }
@@ -102,6 +102,18 @@ HFONT FontOfSize(int points) {
     if (!f)
         f = CreateFontW(PointsToHeight(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+    return f;
+}
+
+HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline) {
+    static std::map<std::wstring, HFONT> fonts;
+    const std::wstring key = face + L"|" + std::to_wstring(points) + (bold ? L"b" : L"") + (italic ? L"i" : L"") +
+                             (underline ? L"u" : L"");
+    HFONT& f = fonts[key];
+    if (!f)
+        f = CreateFontW(PointsToHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                        face.c_str());
     return f;
 }
 
@@ -200,7 +212,7 @@ HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tpp
             break;
         case Kind::StatusBar:
             cls = STATUSCLASSNAMEW;
-            style |= SBARS_SIZEGRIP * 0;
+            style |= SBARS_SIZEGRIP * 0 | SBARS_TOOLTIPS;
             break;
         case Kind::ProgressBar:
             cls = PROGRESS_CLASSW;

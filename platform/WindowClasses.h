@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace platform {
 
 inline constexpr const wchar_t* kFormClass = L"PandrelForm";
@@ -15,6 +17,8 @@ void RegisterWindowClasses(WNDPROC formProc);
 HFONT DefaultFont();
 HFONT FontOfSize(int points);
 HFONT SymbolFont();
+// Fonts live as long as the program; each distinct one is created once.
+HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline);
 
 // Creates the control's window inside parent; firstOption starts a new group of option buttons.
 HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tppX, float tppY, bool firstOption);

@@ -24,10 +24,13 @@ fi
 mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1 </dev/null
 # The marker names the settings file's version, so a changed file is applied to old prefixes.
-marker="$WINEPREFIX/.pandrel-ready-$(md5sum < "$root/tools/wineprefix.reg" | cut -c1-8)"
+marker="$WINEPREFIX/.pandrel-ready-$(cat "$root/tools/wineprefix.reg" "$root/tools/wine-session.sh" | md5sum | cut -c1-8)"
 if [ ! -f "$marker" ]; then
   wineboot -i >/dev/null 2>&1 </dev/null || true
   wine regedit /S "Z:$root/tools/wineprefix.reg" >/dev/null 2>&1 </dev/null || true
+  # Wine's own fonts (Marlett draws the caption buttons, Wingdings the symbol captions) are
+  # found for sure when they sit in the prefix's font folder.
+  cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   rm -f "$WINEPREFIX"/.pandrel-ready*
   touch "$marker"
 fi

@@ -38,7 +38,7 @@ std::string Content(const std::wstring& path) {
 TEST(PilkoEndToEnd, DropMaskRename) {
     TempFolder dir;
     const std::vector<std::wstring> files{dir.Add(L"c.txt", "C"), dir.Add(L"a.txt", "A"), dir.Add(L"b.txt", "B")};
-    RunningProgram pilko(L"..\\bin\\Pilko.exe");
+    RunningProgram pilko(L"..\\bin\\Pilko\\Pilko.exe");
     ASSERT_TRUE(pilko.Started());
     HWND window = pilko.WaitForWindow(L"Pilko 1.3");
     ASSERT_TRUE(window);

@@ -69,11 +69,15 @@ TEST(PilkoWindow, CounterBoxesTakeDigitsOnly) {
 TEST(PilkoWindow, ToolTipsSwitchOffAndOn) {
     PilkoWindow w;
     const auto check = w.form.Ctl<platform::CheckBox>(L"ToolTipCheck");
+    // The form's tool-tip window is the one with the most tools (the status bar has its own).
     HWND tips = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), [](HWND h, LPARAM lp) {
         wchar_t cls[64];
         GetClassNameW(h, cls, 64);
-        if (std::wstring(cls) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(lp) = h;
+        auto* best = reinterpret_cast<HWND*>(lp);
+        if (std::wstring(cls) == TOOLTIPS_CLASSW &&
+            (!*best || SendMessageW(h, TTM_GETTOOLCOUNT, 0, 0) > SendMessageW(*best, TTM_GETTOOLCOUNT, 0, 0)))
+            *best = h;
         return TRUE;
     }, reinterpret_cast<LPARAM>(&tips));
     ASSERT_NE(tips, nullptr);

@@ -1,0 +1,100 @@
+#include "IniDocument.h"
+
+#include "Text.h"
+
+namespace telvix {
+namespace {
+
+std::wstring Trim(const std::wstring& s) {
+    const size_t first = s.find_first_not_of(L" \t");
+    if (first == std::wstring::npos) return {};
+    return s.substr(first, s.find_last_not_of(L" \t") - first + 1);
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) { return ToLower(Trim(a)) == ToLower(Trim(b)); }
+
+// The name inside "[name]", or nothing when the line is no section header.
+bool SectionName(const std::wstring& line, std::wstring& name) {
+    const std::wstring t = Trim(line);
+    if (t.empty() || t.front() != L'[') return false;
+    const size_t close = t.find(L']');
+    name = t.substr(1, close == std::wstring::npos ? std::wstring::npos : close - 1);
+    return true;
+}
+
+}  // namespace
+
+IniDocument::IniDocument(const std::wstring& text) {
+    std::wstring line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r' || c == L'\n') {
+            lines_.push_back(line);
+            line.clear();
+            if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines_.push_back(line);
+}
+
+int IniDocument::FindSection(const std::wstring& section) const {
+    std::wstring name;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (SectionName(lines_[i], name) && SameName(name, section)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int IniDocument::SectionEnd(int header) const {
+    std::wstring name;
+    size_t i = static_cast<size_t>(header) + 1;
+    while (i < lines_.size() && !SectionName(lines_[i], name)) ++i;
+    return static_cast<int>(i);
+}
+
+int IniDocument::FindKey(int header, const std::wstring& key) const {
+    const int end = SectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        const size_t eq = lines_[i].find(L'=');
+        if (eq != std::wstring::npos && SameName(lines_[i].substr(0, eq), key)) return i;
+    }
+    return -1;
+}
+
+std::wstring IniDocument::Get(const std::wstring& section, const std::wstring& key) const {
+    const int header = FindSection(section);
+    if (header < 0) return {};
+    const int line = FindKey(header, key);
+    if (line < 0) return {};
+    return lines_[line].substr(lines_[line].find(L'=') + 1);
+}
+
+void IniDocument::Set(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+    const std::wstring entry = key + L"=" + value;
+    int header = FindSection(section);
+    if (header < 0) {
+        if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+        lines_.push_back(L"[" + section + L"]");
+        lines_.push_back(entry);
+        return;
+    }
+    const int line = FindKey(header, key);
+    if (line >= 0) {
+        lines_[line] = entry;
+        return;
+    }
+    // After the section's last non-blank line, so a blank line before the next section stays.
+    int at = SectionEnd(header);
+    while (at - 1 > header && Trim(lines_[at - 1]).empty()) --at;
+    lines_.insert(lines_.begin() + at, entry);
+}
+
+std::wstring IniDocument::Text() const {
+    std::wstring out;
+    for (const auto& line : lines_) out += line + L"\r\n";
+    return out;
+}
+
+}  // namespace telvix

@@ -1,0 +1,32 @@
+#pragma once
+// An INI file in the layout of the platform's private-profile functions, read and written by
+// us so that values keep their blanks and quotes and may be of any length.
+#include <string>
+#include <vector>
+
+namespace telvix {
+
+class IniDocument {
+public:
+    IniDocument() = default;
+    // The file's text (already decoded from Windows-1252); lines end in CR LF, LF or CR.
+    explicit IniDocument(const std::wstring& text);
+
+    // The value after the first "=" of the key's line, unchanged; empty when missing.
+    // Sections and keys are found without regard to case, blanks around them ignored.
+    std::wstring Get(const std::wstring& section, const std::wstring& key) const;
+    // Replaces the key's value in place, or adds the key at the end of its section, or the
+    // section (after a blank line) at the end of the file.
+    void Set(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+    // The whole text, lines ended by CR LF.
+    std::wstring Text() const;
+
+private:
+    int FindSection(const std::wstring& section) const;  // line of its header, -1 when missing
+    int SectionEnd(int header) const;                      // first line after the section
+    int FindKey(int header, const std::wstring& key) const;
+
+    std::vector<std::wstring> lines_;
+};
+
+}  // namespace telvix

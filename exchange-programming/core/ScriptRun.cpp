@@ -1,0 +1,116 @@
+#include "ScriptRun.h"
+
+#include "ScriptLanguage.h"
+#include "Settings.h"
+#include "Texts.h"
+
+namespace telvix {
+namespace {
+
+constexpr wchar_t kCrLf[] = L"\r\n";
+
+// The lines of the script; false when a command failed.
+bool SendLines(RunHost& host, ModemDialogue& dialogue, const RunOptions& options, int& dialMethod) {
+    size_t start = 0;
+    for (;;) {
+        host.DoEvents();
+        const std::wstring text = host.ScriptText();
+        const std::wstring withEnd = text + kCrLf;  // so the last line needs no line break
+        const size_t end = withEnd.find(kCrLf, start);
+        host.SelectLine(static_cast<int>(start), static_cast<int>(end - start));
+        const std::wstring line = withEnd.substr(start, end - start);
+        if (!line.empty()) {
+            const ScriptLine step = ParseScriptLine(line);
+            switch (step.keyword) {
+                case Keyword::None: break;
+                case Keyword::Pause: host.Pause(PauseMilliseconds(step.argument)); break;
+                case Keyword::Tone: dialMethod = kTone; break;
+                case Keyword::Pulse: dialMethod = kPulse; break;
+                case Keyword::Modem:
+                    if (TellModem(host, dialogue, step.argument + kCr)) return false;
+                    break;
+                case Keyword::Dialog:
+                    host.Message(step.argument, text::kInformation,
+                                 std::wstring(text::kTitle) + L" - " + options.scriptName);
+                    break;
+                case Keyword::Dial:
+                    if (TellModem(host, dialogue, DialCommand(dialMethod, step.argument))) return false;
+                    host.Pause(kAfterDialMs);
+                    break;
+                case Keyword::HangUp:
+                    if (TellModem(host, dialogue, kHangUpCommand)) return false;
+                    host.Pause(kAfterDialMs);
+                    break;
+                case Keyword::EarthKey:
+                    if (TellModem(host, dialogue, kEarthKeyCommand)) return false;
+                    host.Pause(kAfterDialMs);
+                    break;
+            }
+        }
+        start = end + 2;
+        if (start >= host.ScriptText().size()) return true;
+    }
+}
+
+RunResult ErrorEnd(RunHost& host, ModemDialogue& dialogue) {
+    if (dialogue.modemError()) {
+        host.Status(text::kModemErrorStatus);
+        host.Message(text::kModemErrorMessage, text::kCritical, text::kTitle);
+        return RunResult::ModemError;
+    }
+    if (dialogue.commError()) {
+        host.Status(text::kCommErrorStatus);
+        host.Message(text::kCommErrorMessage, text::kCritical, text::kTitle);
+        return RunResult::CommError;
+    }
+    TellModem(host, dialogue, kHangUpCommand);  // returns at once: the abort flag is still set
+    host.Beep();
+    host.Status(text::kAbortStatus);
+    host.Message(text::kAbortMessage, text::kCritical, text::kTitle);
+    return RunResult::Aborted;
+}
+
+RunResult Run(RunHost& host, ModemDialogue& dialogue, const RunOptions& options) {
+    if (!host.OpenPort(options.port, LineSettings(options.speedIndex))) {
+        host.Status(text::kPortProblem);
+        host.Message(text::kPortMissingBefore + std::to_wstring(options.port) + text::kPortMissingAfter,
+                     text::kCritical, text::kTitle);
+        return RunResult::PortUnavailable;
+    }
+    host.Status(text::kModemReset);
+    if (TellModem(host, dialogue, AtCommand(options.modemReset))) return ErrorEnd(host, dialogue);
+    host.Pause(kAfterModemSetupMs);
+    host.Status(text::kModemInit);
+    if (TellModem(host, dialogue, AtCommand(options.modemInit))) return ErrorEnd(host, dialogue);
+    host.Pause(kAfterModemSetupMs);
+    host.Status(text::kRunning);
+    int dialMethod = options.dialMethod;
+    if (!SendLines(host, dialogue, options, dialMethod)) return ErrorEnd(host, dialogue);
+    host.Status(text::kModemReset);
+    if (TellModem(host, dialogue, AtCommand(options.modemReset))) return ErrorEnd(host, dialogue);
+    if (!options.unattended) host.Message(text::kDone, text::kInformation, text::kTitle);
+    host.Status(text::kFinished);
+    return RunResult::Completed;
+}
+
+}  // namespace
+
+bool TellModem(RunHost& host, ModemDialogue& dialogue, const std::wstring& command) {
+    dialogue.BeginCommand();
+    if (!host.Output(command)) dialogue.OnWriteFailed();
+    while (!dialogue.WaitOver()) host.DoEvents();
+    return dialogue.Failed();
+}
+
+RunResult SendSkript(RunHost& host, ModemDialogue& dialogue, const RunOptions& options) {
+    dialogue.SetSending(true);
+    dialogue.StartRun();
+    host.BeginRun();
+    const RunResult result = Run(host, dialogue, options);
+    host.ClosePort();
+    host.EndRun();
+    dialogue.SetSending(false);
+    return result;
+}
+
+}  // namespace telvix

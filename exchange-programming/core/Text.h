@@ -1,0 +1,23 @@
+#pragma once
+// Small text rules of the program: trimming blanks, case in the Windows-1252 letters, and
+// reading the leading number of a value.
+#include <optional>
+#include <string>
+
+namespace telvix {
+
+// Removes blanks (character 32, nothing else) at both ends.
+std::wstring TrimBlanks(const std::wstring& text);
+std::wstring ToUpper(std::wstring text);
+std::wstring ToLower(std::wstring text);
+
+// The leading decimal number of a text (blanks before it allowed; sign, fraction and exponent
+// read); a text without one gives 0.
+double LeadingNumber(const std::wstring& text);
+// Rounds to the nearest integer, halves to even.
+double RoundHalfEven(double value);
+// A settings number: the leading number rounded (halves to even); nothing when it does not
+// fit 16 bits.
+std::optional<int> ReadShort(const std::wstring& text);
+
+}  // namespace telvix

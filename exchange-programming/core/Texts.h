@@ -1,0 +1,50 @@
+#pragma once
+// The program's own texts.
+namespace telvix::text {
+
+inline constexpr wchar_t kTitle[] = L"Telvix III";
+inline constexpr wchar_t kAboutText[] = L"Programmierhilfe f\u00fcr Telefonanlagen via Modem.";
+
+inline constexpr wchar_t kPortProblem[] = L"Schnittstellen-Problem!";
+inline constexpr wchar_t kPortMissingBefore[] = L"Com-Port ";
+inline constexpr wchar_t kPortMissingAfter[] = L" ist nicht verf\u00fcgbar.";
+inline constexpr wchar_t kModemReset[] = L"Modem-Reset";
+inline constexpr wchar_t kModemInit[] = L"Modem-Initialisierung";
+inline constexpr wchar_t kRunning[] = L"Programmierung l\u00e4uft ...";
+inline constexpr wchar_t kDone[] = L"Fertig! Das Programm wurde komplett abgeschickt.";
+inline constexpr wchar_t kFinished[] = L"Programmierung beendet";
+inline constexpr wchar_t kModemErrorStatus[] = L"Das Modem hat einen Fehler gemeldet!";
+inline constexpr wchar_t kModemErrorMessage[] =
+    L"Das Modem hat einen Befehl nicht verstandent - bitte Verbindung und Optionen  pr\u00fcfen.";
+inline constexpr wchar_t kCommErrorStatus[] = L"Modem-Problem!";
+inline constexpr wchar_t kCommErrorMessage[] = L"Das Modem reagiert nicht - ist es eingeschaltet?";
+inline constexpr wchar_t kAbortStatus[] = L"Programmabbruch durch Anwender!";
+inline constexpr wchar_t kAbortMessage[] = L"Das Skript wurde wunschgem\u00e4\u00df abgebrochen.";
+inline constexpr wchar_t kLastAnswerBefore[] = L"Letzte Modem-Antwort: \u00bb";
+inline constexpr wchar_t kLastAnswerAfter[] = L"\u00ab";
+
+inline constexpr wchar_t kNoPorts[] = L"Es sind keinerlei Com-Ports verf\u00fcgbar.\rDas Programm bricht daher ab.";
+inline constexpr wchar_t kCheckPort[] = L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.";
+inline constexpr wchar_t kSaveQuestionBefore[] = L"M\u00f6chten Sie die \u00c4nderungen im Skript '";
+inline constexpr wchar_t kSaveQuestionAfter[] = L"' sichern?";
+inline constexpr wchar_t kIniWriteFailed[] =
+    L"Die Einstellungen konnten nicht gespeichert werden:\r";
+
+inline constexpr wchar_t kStatusOptions[] = L"Bitte gew\u00fcnschte \u00c4nderungen vornehmen";
+inline constexpr wchar_t kStatusEditor[] = L"Bitte Script bearbeiten oder abschicken";
+inline constexpr wchar_t kHintProgram[] = L"Programm an die Telefonanlage schicken bzw. Programmierung abbrechen";
+inline constexpr wchar_t kHintInfo[] = L"Programmanleitung und Zusatzinfos";
+inline constexpr wchar_t kHintEnd[] = L"Programm beenden";
+inline constexpr wchar_t kHintEditor[] = L"Editor f\u00fcr das aktuelle Telefonanlagen-Programm";
+inline constexpr wchar_t kHintTabs[] = L"Auswahl der verschiedenen Skripts bzw. Zugang zu den Optionen";
+inline constexpr wchar_t kHintStatus[] = L"Statuszeile";
+
+inline constexpr wchar_t kProgram[] = L"&Programmieren";
+inline constexpr wchar_t kAbort[] = L"&Abbrechen";
+inline constexpr wchar_t kDebugRule[] = L"_________________________";
+
+// Message box styles of the platform.
+inline constexpr int kOk = 0, kYesNo = 4, kCritical = 16, kQuestion = 32, kInformation = 64;
+inline constexpr int kAnswerYes = 6;
+
+}  // namespace telvix::text

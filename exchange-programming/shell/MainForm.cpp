@@ -1,0 +1,443 @@
+#include "MainForm.h"
+
+#include "About.h"
+#include "CommandLine.h"
+#include "EditorKeys.h"
+#include "IniFileStore.h"
+#include "MainFormSpec.h"
+#include "MsgBox.h"
+#include "Runtime.h"
+#include "Text.h"
+#include "Texts.h"
+
+namespace telvix {
+namespace {
+
+using platform::Event;
+using platform::TextBox;
+
+constexpr int kProgramButton = 0, kInfoButton = 1, kEndButton = 2;
+constexpr int kProbeSpeedIndex = 4;  // 1200 baud
+constexpr DWORD kIdleWaitMs = 5;     // a waiting run sleeps this long when nothing is pending
+constexpr int kBannerPoints = 24;
+
+std::wstring TimeOfDay() {
+    SYSTEMTIME t;
+    GetLocalTime(&t);
+    wchar_t buffer[16];
+    swprintf(buffer, 16, L"%02u:%02u:%02u", t.wHour, t.wMinute, t.wSecond);
+    return buffer;
+}
+
+}  // namespace
+
+MainForm::MainForm(std::wstring appFolder, std::wstring commandLine)
+    : Form(kMainFormSpec), appFolder_(std::move(appFolder)), commandLine_(std::move(commandLine)) {
+    On(L"Command1", Event::Click, &MainForm::Command1_Click);
+    On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
+    On(L"ModemInitEdit", Event::Change, &MainForm::ModemInitEdit_Change);
+    On(L"ModemResetEdit", Event::Change, &MainForm::ModemResetEdit_Change);
+    On(L"LineLenSlider", Event::Scroll, &MainForm::LineLenSlider_Scroll);
+    On(L"LineLenSlider", Event::Change, &MainForm::LineLenSlider_Scroll);
+    On(L"SpeedSlider", Event::Scroll, &MainForm::SpeedSlider_Scroll);
+    On(L"SpeedSlider", Event::Change, &MainForm::SpeedSlider_Scroll);
+    On(L"WahllverfahrenOpt", Event::Click, &MainForm::WahllverfahrenOpt_Click);
+    On(L"MitUmbruchChk", Event::Click, &MainForm::MitUmbruchChk_Click);
+    On(L"SkriptName", Event::Change, &MainForm::SkriptName_Change);
+    On(L"Timer1", Event::Timer, &MainForm::Timer1_Timer);
+    On(L"Edit", Event::Change, &MainForm::Edit_Change);
+    On(L"Edit", Event::KeyPress, &MainForm::Edit_KeyPress);
+    comm1_.SetOnComm([this] { Comm1_OnComm(); });
+}
+
+MainForm::~MainForm() { SetDebugWindow(nullptr); }
+
+// ---- Start-up ----
+
+void MainForm::Form_Load() {
+    Ctl<platform::Label>(L"Label1").SetFont(L"Arial", kBannerPoints, true, true, true);
+    Ctl<platform::Slider>(L"LineLenSlider").SetRange(kLineLenMin, kLineLenMax);
+    Ctl<platform::Slider>(L"SpeedSlider").SetRange(1, 9);
+    Init();
+}
+
+void MainForm::Init() {
+    Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
+    SetCaption(text::kTitle);
+    iniFile_ = appFolder_ + kIniFileName;
+    if (!ProbePorts()) {
+        platform::MsgBox(text::kNoPorts, text::kCritical, text::kTitle);
+        endWithoutSaving_ = true;
+        exitCode_ = 1;
+        Unload();
+        return;
+    }
+    Show();
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ReadStartDataFromIniFile();
+    ReadCurrSkriptText();
+    // The command line is evaluated once the window runs its message loop, so a run started by
+    // it gets every event.
+    PostMessageW(hwnd(), kStartRequestMessage, 0, 0);
+}
+
+bool MainForm::ProbePorts() {
+    bool any = false;
+    for (int n = 1; n <= kPortCount; ++n) {
+        platform::DoEvents();
+        const auto option = Ctl<platform::OptionButton>(L"PortOpt", n - 1);
+        option.SetEnabled(true);
+        comm1_.SetCommPort(n);
+        comm1_.SetSettings(LineSettings(kProbeSpeedIndex));
+        comm1_.SetInputLen(0);
+        try {
+            comm1_.SetPortOpen(true);
+            portAvailable_[n] = true;
+            any = true;
+        } catch (const platform::SerialPortError&) {
+            option.SetEnabled(false);
+            portAvailable_[n] = false;
+        }
+        if (comm1_.PortOpen()) comm1_.SetPortOpen(false);
+    }
+    return any;
+}
+
+bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    if (msg != kStartRequestMessage) return false;
+    EvaluateCommandLine();
+    result = 0;
+    return true;
+}
+
+void MainForm::EvaluateCommandLine() {
+    const StartRequest request = ParseCommandLine(commandLine_, settings_.names);
+    switch (request.kind) {
+        case StartRequest::Interactive: return;
+        case StartRequest::Debug:
+            debug_ = std::make_unique<DebugForm>();
+            SetDebugWindow(debug_.get());
+            debug_->Show();
+            return;
+        case StartRequest::Run: RunUnattended(request.script); return;
+        case StartRequest::Unknown:
+            platform::MsgBox(UnknownStartParameterMessage(commandLine_), text::kCritical, text::kTitle);
+            endWithoutSaving_ = true;
+            exitCode_ = 2;
+            Unload();
+            return;
+    }
+}
+
+void MainForm::RunUnattended(int script) {
+    unattended_ = true;
+    SetCaption(AutoModeCaption(script));
+    SetTabSelection(script);
+    exitCode_ = 1;
+    Ctl<platform::Button>(L"Command1", kProgramButton).Press();
+    endWithoutSaving_ = true;
+    Unload();
+}
+
+// ---- Settings ----
+
+void MainForm::ReadStartDataFromIniFile() {
+    const ReadResult read = ReadSettings(LoadIni(iniFile_), portAvailable_);
+    const Settings& s = read.settings;
+    settings_ = s;
+    Ctl<platform::OptionButton>(L"PortOpt", s.comPort - 1).SetValue(true);
+    if (read.askToCheckPort) platform::MsgBox(text::kCheckPort, text::kQuestion, text::kTitle);
+    Ctl<TextBox>(L"ModemResetEdit").SetText(s.modemReset);
+    Ctl<TextBox>(L"ModemInitEdit").SetText(s.modemInit);
+    Ctl<platform::Slider>(L"SpeedSlider").SetValue(s.speedIndex);
+    SpeedSlider_Scroll();
+    Ctl<platform::OptionButton>(L"WahllverfahrenOpt", s.dialMethod).SetValue(true);
+    settings_.dialMethod = s.dialMethod;
+    Ctl<platform::Slider>(L"LineLenSlider").SetValue(s.lineLen);
+    LineLenSlider_Scroll();
+    Ctl<platform::CheckBox>(L"MitUmbruchChk").SetValue(s.wrap);
+    MitUmbruchChk_Click();
+    for (int n = 1; n <= kScriptCount; ++n) {
+        Ctl<TextBox>(L"SkriptName", n).SetText(s.names[n]);
+        SkriptName_Change(n);
+    }
+    settings_.currSkript = s.currSkript;
+    previousTab_ = s.currSkript;
+    SetTabSelection(s.currSkript);
+}
+
+void MainForm::WriteStartDataToIniFile() {
+    IniDocument ini = LoadIni(iniFile_);
+    WriteSettings(ini, settings_);
+    SaveIniOrReport(ini);
+}
+
+void MainForm::ReadCurrSkriptText() {
+    CurrentEdit().SetText(ReadScriptText(LoadIni(iniFile_), settings_.currSkript));
+    modified_ = false;
+}
+
+void MainForm::WriteCurrSkriptText() {
+    if (!modified_) return;
+    const std::wstring question = text::kSaveQuestionBefore + settings_.names[settings_.currSkript] + text::kSaveQuestionAfter;
+    if (platform::MsgBox(question, text::kYesNo | text::kQuestion, text::kTitle) == text::kAnswerYes) {
+        IniDocument ini = LoadIni(iniFile_);
+        WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
+        SaveIniOrReport(ini);
+    }
+    modified_ = false;
+}
+
+void MainForm::SaveIniOrReport(const IniDocument& ini) {
+    if (!SaveIni(iniFile_, ini)) platform::MsgBox(text::kIniWriteFailed + iniFile_, text::kCritical, text::kTitle);
+}
+
+// ---- Buttons, tabs and the close box ----
+
+void MainForm::Command1_Click(int index) {
+    switch (index) {
+        case kProgramButton:
+            if (dialogue_.sending()) {
+                dialogue_.Abort();
+                return;
+            }
+            WriteCurrSkriptText();
+            if (DebugMode()) DebugLog(text::kDebugRule);
+            SendSkript();
+            return;
+        case kInfoButton: toolbox::ShowAboutBox(text::kTitle, text::kAboutText); return;
+        case kEndButton:
+            SaveSkript();
+            if (debug_) debug_->Unload();
+            Unload();
+            return;
+        default: return;
+    }
+}
+
+void MainForm::Form_QueryUnload(int& cancel, int) {
+    if (dialogue_.sending()) {
+        Ctl<platform::Button>(L"Command1", kProgramButton).Press();
+        cancel = 1;
+        return;
+    }
+    if (!endWithoutSaving_) {
+        SaveSkript();
+        WriteStartDataToIniFile();
+    }
+    if (debug_) debug_->Unload();
+}
+
+void MainForm::SetTabSelection(int tab) {
+    const auto strip = Ctl<platform::TabStrip>(L"TabStrip1");
+    if (strip.SelectedTab() == tab) TabStrip1_Click();  // the tab step also runs for the tab already shown
+    else strip.SetSelectedTab(tab);
+}
+
+void MainForm::TabStrip1_Click() {
+    if (revertingTab_) return;
+    const auto strip = Ctl<platform::TabStrip>(L"TabStrip1");
+    const int t = strip.SelectedTab();
+    const int p = previousTab_;
+    const bool running = dialogue_.sending();
+    // A run keeps reading the script it started with: no other script's tab meanwhile.
+    if (running && t != kOptionsTab && t != settings_.currSkript) {
+        revertingTab_ = true;
+        strip.SetSelectedTab(p);
+        revertingTab_ = false;
+        return;
+    }
+    if (p == kOptionsTab) {
+        for (int n = 1; n <= kPortCount; ++n) {
+            if (Ctl<platform::OptionButton>(L"PortOpt", n - 1).Value()) {
+                settings_.comPort = n;
+                break;
+            }
+        }
+    }
+    if (t != p) WriteCurrSkriptText();
+    if (t == kOptionsTab) {
+        if (!running) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(false);
+        Ctl<platform::PictureBox>(L"Layer", 0).ZOrderTop();
+        Status(text::kStatusOptions);
+    } else {
+        if (p == kOptionsTab) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(true);
+        SetMousePointerBusy(true);
+        Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
+        Status(text::kStatusEditor);
+        settings_.currSkript = t;
+        if (t != p && !running) ReadCurrSkriptText();
+        CurrentEdit().SetFocus();
+        SetMousePointerBusy(false);
+    }
+    previousTab_ = t;
+}
+
+// ---- Options page ----
+
+void MainForm::ModemStringChanged(const wchar_t* box, std::wstring& setting) {
+    const auto edit = Ctl<TextBox>(box);
+    const std::wstring trimmed = TrimBlanks(edit.Text());
+    if (trimmed.size() >= 2 && ToUpper(trimmed.substr(0, 2)) == L"AT") {
+        edit.SetText(trimmed.substr(2));  // runs this step again
+        setting = WithoutAt(trimmed);
+        return;
+    }
+    setting = trimmed;
+}
+
+void MainForm::ModemInitEdit_Change() { ModemStringChanged(L"ModemInitEdit", settings_.modemInit); }
+void MainForm::ModemResetEdit_Change() { ModemStringChanged(L"ModemResetEdit", settings_.modemReset); }
+
+void MainForm::LineLenSlider_Scroll() {
+    settings_.lineLen = Ctl<platform::Slider>(L"LineLenSlider").Value();
+    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(L"Linienl\u00e4nge: " + std::to_wstring(settings_.lineLen));
+}
+
+void MainForm::SpeedSlider_Scroll() {
+    settings_.speedIndex = Ctl<platform::Slider>(L"SpeedSlider").Value();
+    Ctl<platform::Frame>(L"SpeedSliderFrame").SetText(L"Modem-Speed: " + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
+}
+
+void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index; }
+
+void MainForm::MitUmbruchChk_Click() {
+    settings_.wrap = Ctl<platform::CheckBox>(L"MitUmbruchChk").Value() == 1 ? 1 : 0;
+    Ctl<TextBox>(L"Edit", 0).SetVisible(settings_.wrap == 0);
+    Ctl<TextBox>(L"Edit", 1).SetVisible(settings_.wrap == 1);
+}
+
+void MainForm::SkriptName_Change(int index) {
+    settings_.names[index] = Ctl<TextBox>(L"SkriptName", index).Text();
+    Ctl<platform::TabStrip>(L"TabStrip1").SetTabCaption(index, settings_.names[index]);
+}
+
+// ---- Editor ----
+
+TextBox MainForm::CurrentEdit() const { return Ctl<TextBox>(L"Edit", settings_.wrap); }
+
+void MainForm::Edit_Change(int) { modified_ = true; }
+
+void MainForm::Edit_KeyPress(int index, int& key) {
+    const auto edit = Ctl<TextBox>(L"Edit", index);
+    if (key == kKeyBlank) {
+        const auto expansion = ExpandOnBlank(edit.Text(), edit.SelStart(), settings_.lineLen);
+        if (!expansion) return;
+        key = 0;
+        edit.SetSel(expansion->start, expansion->length);
+        edit.ReplaceSel(expansion->replacement);
+    } else if (key == kKeyCtrlY) {
+        key = 0;
+        const Edit cut = LineToCut(edit.Text(), edit.SelStart());
+        edit.SetSel(cut.start, cut.length);
+        platform::SetClipboardText(edit.SelText());
+        edit.ReplaceSel(L"");
+    }
+}
+
+// ---- The run ----
+
+void MainForm::SendSkript() {
+    RunOptions options;
+    options.port = settings_.comPort;
+    options.speedIndex = settings_.speedIndex;
+    options.modemReset = settings_.modemReset;
+    options.modemInit = settings_.modemInit;
+    options.dialMethod = settings_.dialMethod;
+    options.scriptName = settings_.names[settings_.currSkript];
+    options.unattended = unattended_;
+    const RunResult result = telvix::SendSkript(*this, dialogue_, options);
+    if (unattended_) exitCode_ = result == RunResult::Completed ? 0 : 1;
+}
+
+void MainForm::BeginRun() {
+    const TextBox edit = CurrentEdit();
+    edit.SetLocked(true);
+    const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
+    program.SetText(text::kAbort);
+    program.SetEnabled(true);
+    Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(false);
+    Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(false);
+    caretBeforeRun_ = edit.SelStart();
+}
+
+void MainForm::EndRun() {
+    const TextBox edit = CurrentEdit();
+    edit.SetLocked(false);
+    edit.SetSel(caretBeforeRun_, 0);
+    edit.SetFocus();
+    Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(true);
+    Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(true);
+    const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
+    program.SetText(text::kProgram);
+    // The options page may have been opened during the run.
+    program.SetEnabled(previousTab_ != kOptionsTab);
+}
+
+bool MainForm::OpenPort(int port, const std::wstring& lineSettings) {
+    try {
+        comm1_.SetCommPort(port);
+        comm1_.SetSettings(lineSettings);
+        comm1_.SetInputLen(0);
+        comm1_.SetHandshaking(platform::comRTS);
+        comm1_.SetPortOpen(true);
+        return true;
+    } catch (const platform::SerialPortError&) {
+        return false;
+    }
+}
+
+void MainForm::ClosePort() {
+    if (comm1_.PortOpen()) comm1_.SetPortOpen(false);
+}
+
+bool MainForm::Output(const std::wstring& command) {
+    try {
+        comm1_.Output(command);
+        return true;
+    } catch (const platform::SerialPortError&) {
+        return false;
+    }
+}
+
+void MainForm::DoEvents() {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleWaitMs, QS_ALLINPUT);
+    platform::DoEvents();
+}
+
+void MainForm::Pause(int milliseconds) {
+    pauseElapsed_ = false;
+    const platform::Timer timer = Ctl<platform::Timer>(L"Timer1");
+    timer.SetInterval(milliseconds);
+    timer.SetEnabled(true);
+    while (!pauseElapsed_) DoEvents();
+}
+
+void MainForm::Timer1_Timer() {
+    Ctl<platform::Timer>(L"Timer1").SetEnabled(false);
+    pauseElapsed_ = true;
+}
+
+void MainForm::Comm1_OnComm() {
+    const int code = comm1_.CommEvent();
+    std::wstring received;
+    if (code == ModemDialogue::kReceive && comm1_.PortOpen()) received = comm1_.Input();
+    for (const std::wstring& line : dialogue_.OnCommEvent(code, received)) {
+        if (DebugMode()) DebugLog(TimeOfDay() + L": \u00bb" + line + L"\u00ab");
+        Status(text::kLastAnswerBefore + line + text::kLastAnswerAfter);
+    }
+}
+
+void MainForm::Status(const std::wstring& text) { Ctl<platform::Label>(L"StatusDisplay").SetText(L" " + text); }
+
+void MainForm::Message(const std::wstring& text, int style, const std::wstring& title) {
+    platform::MsgBox(text, style, title);
+}
+
+void MainForm::Beep() { platform::Beep(); }
+
+std::wstring MainForm::ScriptText() { return CurrentEdit().Text(); }
+
+void MainForm::SelectLine(int start, int length) { CurrentEdit().SetSel(start, length); }
+
+}  // namespace telvix

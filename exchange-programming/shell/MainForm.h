@@ -1,0 +1,101 @@
+#pragma once
+// Form1: ten script tabs and the options page, the editor, three buttons and the status line;
+// the start-up with the port probe, the command line and the run of a script.
+#include "DebugForm.h"
+#include "Form.h"
+#include "ModemDialogue.h"
+#include "ScriptRun.h"
+#include "SerialPort.h"
+#include "Settings.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace telvix {
+
+class MainForm : public platform::Form, private RunHost {
+public:
+    // appFolder: where "Telvix.Ini" lives (with its trailing backslash); commandLine: the
+    // words after the program's name.
+    MainForm(std::wstring appFolder, std::wstring commandLine);
+    ~MainForm() override;
+
+    // 0 after an unattended run that sent the whole script and after an ordinary end.
+    int ExitCode() const { return exitCode_; }
+    const Settings& CurrentSettings() const { return settings_; }
+    bool Sending() const { return dialogue_.sending(); }
+    DebugForm* DebugWindow() const { return debug_.get(); }
+
+    static constexpr int kOptionsTab = 11;
+    static constexpr UINT kStartRequestMessage = WM_APP + 1;
+
+private:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    bool Form_Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
+    void Command1_Click(int index);
+    void TabStrip1_Click();
+    void ModemInitEdit_Change();
+    void ModemResetEdit_Change();
+    void LineLenSlider_Scroll();
+    void SpeedSlider_Scroll();
+    void WahllverfahrenOpt_Click(int index);
+    void MitUmbruchChk_Click();
+    void SkriptName_Change(int index);
+    void Timer1_Timer();
+    void Edit_Change(int index);
+    void Edit_KeyPress(int index, int& key);
+    void Comm1_OnComm();
+
+    void Init();
+    bool ProbePorts();
+    void EvaluateCommandLine();
+    void RunUnattended(int script);
+    void ReadStartDataFromIniFile();
+    void WriteStartDataToIniFile();
+    void ReadCurrSkriptText();
+    void WriteCurrSkriptText();
+    void SaveSkript() { WriteCurrSkriptText(); }
+    void SendSkript();
+    // " " + text in the status line (also the run's status).
+    void Status(const std::wstring& text) override;
+    void SaveIniOrReport(const IniDocument& ini);
+    void ModemStringChanged(const wchar_t* box, std::wstring& setting);
+    void ShowHint(const wchar_t* hint);
+    platform::TextBox CurrentEdit() const;
+    void SetTabSelection(int tab);
+
+    // RunHost
+    void BeginRun() override;
+    void EndRun() override;
+    bool OpenPort(int port, const std::wstring& lineSettings) override;
+    void ClosePort() override;
+    bool Output(const std::wstring& command) override;
+    void DoEvents() override;
+    void Pause(int milliseconds) override;
+    void Message(const std::wstring& text, int style, const std::wstring& title) override;
+    void Beep() override;
+    std::wstring ScriptText() override;
+    void SelectLine(int start, int length) override;
+
+    std::wstring appFolder_;
+    std::wstring commandLine_;
+    std::wstring iniFile_;
+    platform::SerialPort comm1_;
+    ModemDialogue dialogue_;
+    Settings settings_;
+    std::array<bool, kPortCount + 1> portAvailable_{};
+    std::unique_ptr<DebugForm> debug_;
+    int previousTab_ = 1;
+    bool modified_ = false;
+    bool pauseElapsed_ = false;
+    bool unattended_ = false;
+    bool endWithoutSaving_ = false;
+    bool revertingTab_ = false;
+    int caretBeforeRun_ = 0;
+    int exitCode_ = 0;
+};
+
+}  // namespace telvix

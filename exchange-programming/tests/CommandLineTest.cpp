@@ -1,0 +1,46 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace telvix;
+
+namespace {
+
+TEST(CommandLine, WordsNamesAndNumbers) {
+    std::array<std::wstring, 11> names = {L"", L"1", L"2", L"Nebenstelle", L"4", L"5", L"6", L"7", L"8", L"9", L"3"};
+    struct Case {
+        const wchar_t* line;
+        StartRequest::Kind kind;
+        int script;
+    } cases[] = {
+        {L"", StartRequest::Interactive, 0},     {L"   ", StartRequest::Interactive, 0},
+        {L"  DEBUG ", StartRequest::Debug, 0},   {L"7", StartRequest::Run, 7},
+        {L" 10 ", StartRequest::Run, 10},        {L"NEBENSTELLE", StartRequest::Run, 3},
+        {L"3", StartRequest::Run, 10},           // names first: script 10 is called "3"
+        {L"11", StartRequest::Unknown, 0},       {L"0", StartRequest::Unknown, 0},
+        {L"123", StartRequest::Unknown, 0},      {L"x", StartRequest::Unknown, 0},
+        {L"5a", StartRequest::Run, 5},           {L"-1", StartRequest::Unknown, 0},
+    };
+    for (const auto& c : cases) {
+        const StartRequest r = ParseCommandLine(c.line, names);
+        EXPECT_EQ(r.kind, c.kind) << c.line;
+        EXPECT_EQ(r.script, c.script) << c.line;
+    }
+}
+
+TEST(CommandLine, NamesAreComparedTrimmedAndWithoutCase) {
+    std::array<std::wstring, 11> names;
+    for (int n = 1; n <= 10; ++n) names[n] = std::to_wstring(n);
+    names[4] = L"  Amt \u00c4nderung ";
+    EXPECT_EQ(ParseCommandLine(L"amt \u00e4nderung", names).script, 4);
+}
+
+TEST(CommandLine, TheRefusalShowsTheLineAsTyped) {
+    EXPECT_EQ(UnknownStartParameterMessage(L" 123 "),
+              L"Telvix III wurde mit dem unbekannten Startparameter\r' 123 ' aufgerufen.\r\r"
+              L"F\u00fcr den AutoMode von Telvix sind aber nur die\rSkriptnummern von 1 bis 10 zul\u00e4ssig oder die von "
+              L"\rIhnen vergebenen Skriptnamen.\r\rDer AutoMode wird daher abgebrochen und das \rProgramm beendet.");
+    EXPECT_EQ(AutoModeCaption(7), L"Telvix III (AutoMode 7)");
+}
+
+}  // namespace

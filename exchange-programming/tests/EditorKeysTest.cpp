@@ -1,0 +1,71 @@
+#include "EditorKeys.h"
+
+#include <gtest/gtest.h>
+
+using namespace telvix;
+
+namespace {
+
+// Applies the expansion of a blank typed at the end of text, as the editor does.
+std::wstring TypeBlank(const std::wstring& text, int lineLen = 65) {
+    const auto edit = ExpandOnBlank(text, static_cast<int>(text.size()), lineLen);
+    if (!edit) return text + L" ";
+    return text.substr(0, edit->start) + edit->replacement + text.substr(edit->start + edit->length);
+}
+
+TEST(EditorKeys, BlankExpansions) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"p", L"PAUSE "},
+        {L"P", L"PAUSE "},
+        {L"e", L"ERDTASTE\r\n"},
+        {L"m", L"MODEM "},
+        {L"i", L"IMPULSWAHL\r\n"},
+        {L"t", L"TONWAHL\r\n"},
+        {L"d", L"DIALOG "},
+        {L"a", L"AUFLEGEN\r\n"},
+        {L"w", L"W\u00c4HLE "},
+        {L"xe", L"xe "},                      // after a letter: typed as usual
+        {L"PAUSE 5 e", L"PAUSE 5 ERDTASTE\r\n"},  // after a blank inside a line
+        {L"AUFLEGEN\r\nt", L"AUFLEGEN\r\nTONWAHL\r\n"},
+        {L"x\te", L"x\tERDTASTE\r\n"},
+        {L"q", L"q "},
+        {L"7", L"7 "},
+        {L"", L" "},
+    };
+    for (const auto& [typed, result] : cases) EXPECT_EQ(TypeBlank(typed), result) << typed;
+}
+
+TEST(EditorKeys, SeparatorLinesTakeTheLineLength) {
+    EXPECT_EQ(TypeBlank(L"-"), std::wstring(65, L'-') + L"\r\n");
+    EXPECT_EQ(TypeBlank(L"AB\r\n#", 3), L"AB\r\n###\r\n");
+    EXPECT_EQ(TypeBlank(L"_", 1), L"_\r\n");
+}
+
+TEST(EditorKeys, TheCaretInMidTextExpandsTheLetterInFrontOfIt) {
+    const auto edit = ExpandOnBlank(L"a\r\nrest", 1, 65);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->start, 0);
+    EXPECT_EQ(edit->length, 1);
+}
+
+TEST(EditorKeys, CtrlYCutsTheCurrentLine) {
+    const std::wstring text = L"eins\r\nzwei\r\ndrei";
+    struct Case {
+        int caret, start, length;
+    } cases[] = {
+        {8, 6, 6},    // middle of the second line: with its line break
+        {6, 6, 6},    // start of the second line
+        {14, 12, 4},  // last line: to the end
+        {16, 12, 4},  // end of the text
+        {0, 0, 6},
+    };
+    for (const auto& c : cases) {
+        const Edit e = LineToCut(text, c.caret);
+        EXPECT_EQ(e.start, c.start) << c.caret;
+        EXPECT_EQ(e.length, c.length) << c.caret;
+    }
+    const Edit empty = LineToCut(L"", 0);
+    EXPECT_EQ(empty.length, 0);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "IniDocument.h"
+
+#include <gtest/gtest.h>
+
+using namespace telvix;
+
+namespace {
+
+TEST(IniDocument, ValuesComeBackAsStoredWithBlanksAndQuotes) {
+    IniDocument ini;
+    ini.Set(L"Data", L"SkriptName1", L"  Amt ");
+    ini.Set(L"Data", L"SkriptName2", L"\"Zentrale\"");
+    ini.Set(L"Data", L"Leer", L"");
+    const IniDocument back(ini.Text());
+    EXPECT_EQ(back.Get(L"Data", L"SkriptName1"), L"  Amt ");
+    EXPECT_EQ(back.Get(L"Data", L"SkriptName2"), L"\"Zentrale\"");
+    EXPECT_EQ(back.Get(L"data", L"SKRIPTNAME1"), L"  Amt ");
+    EXPECT_EQ(back.Get(L"Data", L"Fehlt"), L"");
+    EXPECT_EQ(back.Get(L"Anderes", L"SkriptName1"), L"");
+}
+
+TEST(IniDocument, KeepsTheLayoutOfTheProfileFunctions) {
+    IniDocument ini;
+    ini.Set(L"Data", L"ComPort", L"2");
+    ini.Set(L"Data", L"ModemSpeed", L"4");
+    EXPECT_EQ(ini.Text(), L"[Data]\r\nComPort=2\r\nModemSpeed=4\r\n");
+
+    IniDocument other(L"; Kommentar\r\n[Andere]\r\na=1\r\n\r\n[Data]\r\nComPort=1\r\n\r\n[Rest]\r\nx=y\r\n");
+    other.Set(L"data", L"comport", L"3");     // in place, the key's own spelling replaced
+    other.Set(L"Data", L"LineLen", L"65");    // at the end of its section, before the blank line
+    other.Set(L"Neu", L"k", L"v");            // a new section after a blank line
+    EXPECT_EQ(other.Text(),
+              L"; Kommentar\r\n[Andere]\r\na=1\r\n\r\n[Data]\r\ncomport=3\r\nLineLen=65\r\n\r\n[Rest]\r\nx=y\r\n"
+              L"\r\n[Neu]\r\nk=v\r\n");
+}
+
+TEST(IniDocument, ReadsHandWrittenFiles) {
+    const IniDocument ini(L"[ Data ]\n ComPort = 2\rModemInit=E0 V1\r\n");
+    EXPECT_EQ(ini.Get(L"Data", L"ComPort"), L" 2");
+    EXPECT_EQ(ini.Get(L"Data", L"ModemInit"), L"E0 V1");
+}
+
+TEST(IniDocument, LongValuesAreKeptWhole) {
+    const std::wstring longText(70000, L'x');
+    IniDocument ini;
+    ini.Set(L"Data", L"SkriptText1", longText);
+    EXPECT_EQ(IniDocument(ini.Text()).Get(L"Data", L"SkriptText1"), longText);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace telvix;
+
+namespace {
+
+constexpr std::array<bool, 5> kAllPorts = {false, true, true, true, true};
+
+Settings ReadWith(const std::wstring& key, const std::wstring& value) {
+    IniDocument ini;
+    ini.Set(kSection, key, value);
+    return ReadSettings(ini, kAllPorts).settings;
+}
+
+TEST(Settings, DefaultsOfAFirstStart) {
+    const auto r = ReadSettings(IniDocument(), {false, false, true, true, false});
+    const Settings& s = r.settings;
+    EXPECT_TRUE(r.askToCheckPort);
+    EXPECT_EQ(s.comPort, 2);  // the first port that opened
+    EXPECT_EQ(s.modemReset, L"&F");
+    EXPECT_EQ(s.modemInit, L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1");
+    EXPECT_EQ(s.speedIndex, 4);
+    EXPECT_EQ(LineSettings(s.speedIndex), L"1200,N,8,1");
+    EXPECT_EQ(s.dialMethod, kTone);
+    EXPECT_EQ(s.lineLen, 65);
+    EXPECT_EQ(s.wrap, 0);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(s.names[n], std::to_wstring(n));
+    EXPECT_EQ(s.currSkript, 1);
+}
+
+TEST(Settings, ReadRules) {
+    struct Case {
+        const wchar_t* key;
+        const wchar_t* value;
+        std::function<int(const Settings&)> field;
+        int expected;
+    };
+    auto port = [](const Settings& s) { return s.comPort; };
+    auto speed = [](const Settings& s) { return s.speedIndex; };
+    auto dial = [](const Settings& s) { return s.dialMethod; };
+    auto len = [](const Settings& s) { return s.lineLen; };
+    auto wrap = [](const Settings& s) { return s.wrap; };
+    auto curr = [](const Settings& s) { return s.currSkript; };
+    const Case cases[] = {
+        {L"ComPort", L"4", port, 4},        {L"ComPort", L"5", port, 1},       {L"ComPort", L"x", port, 1},
+        {L"ModemSpeed", L"2.5", speed, 2},  {L"ModemSpeed", L"3.5", speed, 4}, {L"ModemSpeed", L"12", speed, 4},
+        {L"ModemSpeed", L"9", speed, 9},    {L"ModemSpeed", L"0", speed, 4},   {L"ModemSpeed", L"", speed, 4},
+        {L"DialPuls", L"7", dial, kPulse},  {L"DialPuls", L"0", dial, kTone},  {L"DialPuls", L"-1", dial, kPulse},
+        {L"DialPuls", L"abc", dial, kTone}, {L"DialPuls", L"99999", dial, kTone},
+        {L"LineLen", L"120", len, 120},     {L"LineLen", L"121", len, 65},     {L"LineLen", L"0", len, 65},
+        {L"LineLen", L"70000", len, 65},    {L"LineLen", L" 30", len, 30},
+        {L"Umbruch", L"1", wrap, 1},        {L"Umbruch", L"7", wrap, 0},
+        {L"CurrSkript", L"10", curr, 10},   {L"CurrSkript", L"11", curr, 1},   {L"CurrSkript", L"0", curr, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.field(ReadWith(c.key, c.value)), c.expected) << c.key << "=" << c.value;
+    }
+}
+
+TEST(Settings, ModemStringsLoseTheirAtAndBlanks) {
+    EXPECT_EQ(ReadWith(L"ModemReset", L"ATZ").modemReset, L"Z");
+    EXPECT_EQ(ReadWith(L"ModemReset", L" atz ").modemReset, L"z");  // the rest keeps its case
+    EXPECT_EQ(ReadWith(L"ModemReset", L"AT").modemReset, L"&F");
+    EXPECT_EQ(ReadWith(L"ModemInit", L"AtAT E0").modemInit, L"E0");
+    EXPECT_EQ(WithoutAt(L"  ATX3 "), L"X3");
+}
+
+TEST(Settings, NamesKeepTheirBlanksAndWriteBackInOrder) {
+    Settings s = ReadWith(L"SkriptName3", L"  Amt");
+    EXPECT_EQ(s.names[3], L"  Amt");
+    s.comPort = 2;
+    IniDocument ini;
+    WriteSettings(ini, s);
+    EXPECT_EQ(ini.Text(),
+              L"[Data]\r\nComPort=2\r\nModemReset=&F\r\nModemInit=V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r\nModemSpeed=4\r\n"
+              L"DialPuls=0\r\nLineLen=65\r\nUmbruch=0\r\nSkriptName1=1\r\nSkriptName2=2\r\nSkriptName3=  Amt\r\n"
+              L"SkriptName4=4\r\nSkriptName5=5\r\nSkriptName6=6\r\nSkriptName7=7\r\nSkriptName8=8\r\n"
+              L"SkriptName9=9\r\nSkriptName10=10\r\nCurrSkript=1\r\n");
+    EXPECT_EQ(ReadSettings(ini, kAllPorts).settings.names[3], L"  Amt");
+}
+
+TEST(Settings, ScriptTextsAreOneCodedValue) {
+    IniDocument ini;
+    WriteScriptText(ini, 2, L"  PAUSE 5\r\nAUFLEGEN C:\\Neu  ");
+    EXPECT_EQ(ini.Get(kSection, L"SkriptText2"), L"PAUSE 5\\N\\LAUFLEGEN C:\\\\Neu");
+    EXPECT_EQ(ReadScriptText(ini, 2), L"PAUSE 5\r\nAUFLEGEN C:\\Neu");
+    EXPECT_EQ(ReadScriptText(ini, 3), L"");
+}
+
+}  // namespace
