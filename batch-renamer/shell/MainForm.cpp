@@ -109,6 +109,12 @@ void MainForm::Form_Load() {
     SetCaption(kTitle);
     // Columns and panels first: the boxes filled below already run checks.
     const auto liste = Ctl<ListView>(L"Liste");
+    // The list control shows the list model's texts.
+    liste.SetItemSource([this](int item, int column) {
+        const auto& entries = list_.Entries();
+        const bool inRange = item >= 1 && static_cast<size_t>(item) <= entries.size();
+        return inRange ? entries[static_cast<size_t>(item - 1)].Text(column - 1) : std::wstring();
+    });
     for (const ColumnSpec& c : kColumns)
         liste.AddColumn(c.header, c.width, &c == &kColumns[kColSize] ? ListView::AlignRight : ListView::AlignLeft);
     Ctl<platform::StatusBar>(L"Status").SetPanels({kCountPanelWidth, -1});
@@ -137,23 +143,11 @@ void MainForm::Form_Load() {
     ChkSituation();
 }
 
-bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM lp, LRESULT&) {
     if (msg != WM_NOTIFY || !Loaded() || !Has(L"Liste")) return false;
     const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
     if (hdr->hwndFrom != Ctl<ListView>(L"Liste").hwnd()) return false;
     switch (hdr->code) {
-    case LVN_GETDISPINFOW: {
-        // The list control shows the list model's texts.
-        auto& item = reinterpret_cast<NMLVDISPINFOW*>(lp)->item;
-        if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-            const auto& entries = list_.Entries();
-            const bool inRange = item.iItem >= 0 && static_cast<size_t>(item.iItem) < entries.size();
-            const std::wstring& text = inRange ? entries[static_cast<size_t>(item.iItem)].Text(item.iSubItem) : L"";
-            lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
-        }
-        result = 0;
-        return true;
-    }
     case LVN_ITEMCHANGED: {
         // A change of the marks by mouse or keyboard restarts the delayed check, so the rename
         // button never acts on marks that were not checked.
@@ -355,7 +349,12 @@ void MainForm::InsertText(const std::wstring& s, int p) {
 
 void MainForm::UserInfo(const std::wstring& s) { Ctl<platform::StatusBar>(L"Status").SetPanelText(2, s); }
 
-void MainForm::LoadToolTips(int mode) { SetToolTipsEnabled(mode != 0); }
+void MainForm::LoadToolTips(int mode) {
+    SetToolTipsEnabled(mode != 0);
+    const auto status = Ctl<platform::StatusBar>(L"Status");
+    status.SetPanelToolTip(1, mode ? L"Anzahl der Dateien in der Liste" : L"");
+    status.SetPanelToolTip(2, mode ? L"Programmstatus und Hinweise für den Anwender" : L"");
+}
 
 void MainForm::ChkForValidNumKeys(int& keyAscii) {
     if ((keyAscii < L'0' || keyAscii > L'9') && keyAscii != kKeyBackspace) keyAscii = 0;

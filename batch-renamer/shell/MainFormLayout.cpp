@@ -92,8 +92,7 @@ const ControlSpec kControls[] = {
     {L"Bar", Kind::ProgressBar, -1, L"", 1230, 1785, 3030, 255, St::None, L"MaskFrame", -1,
      L"Zeigt den aktuellen Verarbeitungsstand an"},
 
-    {L"Status", Kind::StatusBar, -1, L"", 0, 5715, 8850, 255, St::None, nullptr, -1,
-     L"Programmstatus und Hinweise für den Anwender"},
+    {L"Status", Kind::StatusBar, -1, L"", 0, 5715, 8850, 255},
     {L"Timer1", Kind::Timer, -1, L"", 0, 0, 0, 0, St::Disabled, nullptr, -1, nullptr, 1500},
 };
 

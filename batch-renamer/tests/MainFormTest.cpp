@@ -82,9 +82,12 @@ TEST(PilkoWindow, ToolTipsSwitchOffAndOn) {
     }, reinterpret_cast<LPARAM>(&tips));
     ASSERT_NE(tips, nullptr);
     EXPECT_GE(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 20);
+    const auto status = w.form.Ctl<platform::StatusBar>(L"Status");
+    EXPECT_EQ(status.PanelToolTip(1), L"Anzahl der Dateien in der Liste");
     check.SetValue(0);
+    EXPECT_EQ(status.PanelToolTip(2), L"");
     check.SetValue(1);
-    EXPECT_EQ(check.Value(), 1);
+    EXPECT_EQ(status.PanelToolTip(2), L"Programmstatus und Hinweise für den Anwender");
 }
 
 TEST(PilkoWindow, DropNamesAndChecks) {
