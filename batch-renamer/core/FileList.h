@@ -33,7 +33,6 @@ public:
 
     void Select(int mode);
     void Clear() { entries_.clear(); }
-    void Remove(size_t index) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index)); }
 
     int SortKeyColumn() const { return sortColumn_; }
     bool Ascending() const { return ascending_; }
