@@ -64,6 +64,13 @@ TEST(PilkoWindow, CounterBoxesTakeDigitsOnly) {
     w.SetText(L"Zahl", L"");
     for (wchar_t c : std::wstring(L"4a2-\b7")) SendMessageW(zahl.hwnd(), WM_CHAR, c, 0);
     EXPECT_EQ(zahl.Text(), L"47");
+    // Entering a box selects its whole text, so typing replaces it.
+    const auto search = w.form.Ctl<TextBox>(L"SucheText");
+    w.SetText(L"SucheText", L"alt");
+    search.SetSel(1, 0);
+    w.form.Fire(L"SucheText", platform::Event::GotFocus);
+    EXPECT_EQ(search.SelStart(), 0);
+    EXPECT_EQ(search.SelLength(), 3);
 }
 
 TEST(PilkoWindow, ToolTipsSwitchOffAndOn) {
@@ -151,6 +158,11 @@ TEST(PilkoWindow, AnyChangeOfTheMarksDisablesRenameUntilChecked) {
     EXPECT_FALSE(w.Btn(kBtnRename).Enabled());
     w.RunDelayedCheck();
     EXPECT_FALSE(w.Btn(kBtnMoveUp).Enabled());
+
+    w.Btn(kBtnClearList).Press();
+    EXPECT_EQ(w.Liste().Count(), 0);
+    EXPECT_EQ(w.Panel(1), L"0 von 0 Dateien markiert");
+    EXPECT_FALSE(w.Btn(kBtnRename).Enabled());
 }
 
 TEST(PilkoWindow, HelpWindowRunsTheAboutBox) {
