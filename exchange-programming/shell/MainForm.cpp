@@ -58,6 +58,8 @@ void MainForm::Form_Load() {
     Ctl<platform::Label>(L"Label1").SetFont(L"Arial", kBannerPoints, true, true, true);
     Ctl<platform::Slider>(L"LineLenSlider").SetRange(kLineLenMin, kLineLenMax);
     Ctl<platform::Slider>(L"SpeedSlider").SetRange(1, 9);
+    // Scripts of any length: without this the boxes take no more than 30000 typed characters.
+    for (int box : {0, 1}) Ctl<TextBox>(L"Edit", box).SetMaxLength(0);
     Init();
 }
 
