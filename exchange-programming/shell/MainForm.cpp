@@ -47,6 +47,11 @@ MainForm::MainForm(std::wstring appFolder, std::wstring commandLine)
     On(L"Timer1", Event::Timer, &MainForm::Timer1_Timer);
     On(L"Edit", Event::Change, &MainForm::Edit_Change);
     On(L"Edit", Event::KeyPress, &MainForm::Edit_KeyPress);
+    On(L"Command1", Event::MouseMove, &MainForm::Command1_MouseMove);
+    On(L"Edit", Event::MouseMove, &MainForm::Edit_MouseMove);
+    On(L"TabStrip1", Event::MouseMove, &MainForm::TabStrip1_MouseMove);
+    On(L"StatusDisplay", Event::MouseMove, &MainForm::StatusDisplay_MouseMove);
+    On(L"WrapFrame", Event::MouseMove, &MainForm::WrapFrame_MouseMove);
     comm1_.SetOnComm([this] { Comm1_OnComm(); });
 }
 
@@ -336,6 +341,17 @@ void MainForm::Edit_KeyPress(int index, int& key) {
         edit.ReplaceSel(L"");
     }
 }
+
+// ---- Status hints while the mouse moves over a control ----
+
+void MainForm::Command1_MouseMove(int index, int, int, float, float) {
+    static constexpr const wchar_t* kHints[] = {text::kHintProgram, text::kHintInfo, text::kHintEnd};
+    if (index >= 0 && index < 3) Status(kHints[index]);
+}
+void MainForm::Edit_MouseMove(int, int, int, float, float) { Status(text::kHintEditor); }
+void MainForm::TabStrip1_MouseMove(int, int, float, float) { Status(text::kHintTabs); }
+void MainForm::StatusDisplay_MouseMove(int, int, float, float) { Status(text::kHintStatus); }
+void MainForm::WrapFrame_MouseMove(int, int, float, float) { Status(text::kHintEditor); }
 
 // ---- The run ----
 

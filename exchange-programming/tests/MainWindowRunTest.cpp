@@ -33,6 +33,7 @@ protected:
     void Start(const std::wstring& script, const ModemScenario& scenario = {}, const std::wstring& moreIni = L"") {
         modem = std::make_unique<SimulatedModem>(kModemPort, scenario);
         folder.WriteIni(L"[Data]\r\nComPort=2\r\n" + moreIni + L"SkriptText1=" + script + L"\r\n");
+        SetCursorPos(0, 0);  // the status line shows hints while the mouse moves over the window
         form = std::make_unique<MainForm>(folder.Path(), L"");
         form->Show();
         platform::testkit::PumpFor(50ms);

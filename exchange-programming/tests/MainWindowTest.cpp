@@ -28,6 +28,7 @@ protected:
         delete com4;
     }
     void Open(const std::wstring& commandLine = L"") {
+        SetCursorPos(0, 0);  // the status line shows hints while the mouse moves over the window
         form = std::make_unique<MainForm>(folder.Path(), commandLine);
         form->Show();
         platform::testkit::PumpFor(50ms);
