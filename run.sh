@@ -9,4 +9,6 @@ cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.c
 cmake --build build/win -j "$(nproc)" --target "$program"
 source tools/wine-session.sh
 trap pandrel_wine_session_end EXIT
-wine "build/win/bin/$program.exe" "$@"
+# Started in its own folder, as from a shortcut: files it keeps in the current folder land there.
+cd "build/win/bin/$program"
+wine "./$program.exe" "$@"

@@ -7,6 +7,7 @@
 #include <richedit.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -79,9 +80,20 @@ void Control::ZOrderTop() const {
 void Control::SetFontSize(int points) const {
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOfSize(points)), TRUE);
 }
+void Control::SetToolTip(const std::wstring& text) const { ref_.info->form->SetToolTip(*ref_.info, text); }
+
 void Control::SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const {
     HFONT font = FontOf(face, points, bold, italic, underline);
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+float Control::FontSize() const {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    LOGFONTW lf{};
+    if (!font || !GetObjectW(font, sizeof lf, &lf)) return 0;
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return static_cast<float>(std::abs(lf.lfHeight)) * 72.0f / static_cast<float>(dpi);
 }
 void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
@@ -337,6 +349,12 @@ void ListView::SetRedraw(bool redraw) const {
     SendMessageW(hwnd(), WM_SETREDRAW, redraw, 0);
     if (redraw) InvalidateRect(hwnd(), nullptr, TRUE);
 }
+void ListView::SetItemSource(std::function<std::wstring(int, int)> source) const {
+    ref_.info->itemText = std::move(source);
+}
+void ListView::RedrawItems(int first, int last) const {
+    SendMessageW(hwnd(), LVM_REDRAWITEMS, static_cast<WPARAM>(first - 1), last - 1);
+}
 void ListView::SetItemCount(int count) const { SendMessageW(hwnd(), LVM_SETITEMCOUNT, static_cast<WPARAM>(count), 0); }
 
 // ---- Status bar, progress bar, slider, tab strip ----
@@ -361,6 +379,15 @@ void StatusBar::SetPanelText(int panel, const std::wstring& text) const {
     SendMessageW(hwnd(), SB_SETTEXTW, static_cast<WPARAM>(panel - 1), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+std::wstring StatusBar::PanelToolTip(int panel) const {
+    wchar_t buffer[512] = {};
+    SendMessageW(hwnd(), SB_GETTIPTEXTW, MAKEWPARAM(panel - 1, std::size(buffer)), reinterpret_cast<LPARAM>(buffer));
+    return buffer;
+}
+void StatusBar::SetPanelToolTip(int panel, const std::wstring& text) const {
+    SendMessageW(hwnd(), SB_SETTIPTEXTW, static_cast<WPARAM>(panel - 1), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 void ProgressBar::SetRange(int min, int max) const { SendMessageW(hwnd(), PBM_SETRANGE32, static_cast<WPARAM>(min), max); }
 int ProgressBar::Value() const { return static_cast<int>(SendMessageW(hwnd(), PBM_GETPOS, 0, 0)); }
 void ProgressBar::SetValue(int value) const { SendMessageW(hwnd(), PBM_SETPOS, static_cast<WPARAM>(value), 0); }
@@ -379,6 +406,7 @@ void Slider::SetValue(int value) const {
     ref_.info->lastValue = now;
     ref_.info->form->Notify(*ref_.info, Event::Change);
 }
+void Slider::SetLargeChange(int step) const { SendMessageW(hwnd(), TBM_SETPAGESIZE, 0, step); }
 void Slider::SetTickFrequency(int ticks) const { SendMessageW(hwnd(), TBM_SETTICFREQ, static_cast<WPARAM>(ticks), 0); }
 
 int TabStrip::Count() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETITEMCOUNT, 0, 0)); }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ControlInfo {
     bool timerEnabled = false;  // timers
     int timerInterval = 0;
     int lastValue = 0;          // check box, option button, slider: to tell a change
+    bool hasToolTip = false;    // registered with the form's tool-tip window
+    std::function<std::wstring(int item, int column)> itemText;  // owner-data list view
+    std::wstring toolTip;
 };
 
 struct MenuInfo {
@@ -63,9 +67,16 @@ public:
     void Move(float left, float top, float width, float height) const;
     void ZOrderTop() const;          // bring to the front
     void SetFontSize(int points) const;
-    // A font of its own (face, size and style), e.g. a banner label.
-    void SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const;
+    // A font of its own (face, size and style), e.g. a banner label or a list in Arial.
+    void SetFont(const std::wstring& face, int points, bool bold = false, bool italic = false,
+                 bool underline = false) const;
+    // The size in points as the font reports it: its height in whole pixels converted back,
+    // so 10 points read 9.75 at 96 pixels per inch.
+    float FontSize() const;
     void Refresh() const;
+    // The control's tool tip; an empty text shows none.
+    std::wstring ToolTip() const { return ref_.info->toolTip; }
+    void SetToolTip(const std::wstring& text) const;
 
 protected:
     float Tpp(bool horizontal) const;
@@ -171,6 +182,11 @@ public:
     void Sort(int column, bool ascending) const;
     void SetRedraw(bool redraw) const;
     void SetItemCount(int count) const;  // reserves room before many adds
+    // Owner-data lists (Style::OwnerData) hold no texts: the list asks the source for the text
+    // of an item (1-based) and column as it draws; SetItemCount sets the number of items, and
+    // RedrawItems shows changed texts.
+    void SetItemSource(std::function<std::wstring(int item, int column)> source) const;
+    void RedrawItems(int first, int last) const;
 };
 
 class StatusBar : public Control {
@@ -179,6 +195,9 @@ public:
     void SetPanels(const std::vector<float>& widthsTwips) const;  // last width -1: to the end
     std::wstring PanelText(int panel) const;
     void SetPanelText(int panel, const std::wstring& text) const;
+    // A panel's own tool tip (the status bar shows it for a panel whose text does not fit).
+    std::wstring PanelToolTip(int panel) const;
+    void SetPanelToolTip(int panel, const std::wstring& text) const;
 };
 
 class ProgressBar : public Control {
@@ -198,6 +217,7 @@ public:
     int Value() const;
     void SetValue(int value) const;  // fires Change when it changes
     void SetTickFrequency(int ticks) const;
+    void SetLargeChange(int step) const;  // the step of Page Up/Down and of a click beside the thumb
 };
 
 class TabStrip : public Control {

@@ -10,6 +10,7 @@
 #include <ole2.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -271,7 +272,7 @@ Form::PopupResponder Form::SetPopupResponder(PopupResponder responder) {
     return previous;
 }
 
-void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem) {
+void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem, int defaultIndex) {
     MenuInfo* top = nullptr;
     for (const auto& m : menus_)
         if (!m->spec->parent && std::wstring(m->spec->name) == menuName) top = m.get();
@@ -284,7 +285,8 @@ void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem) {
     int defaultId = -1;
     if (defaultItem)
         for (const auto& m : menus_)
-            if (std::wstring(m->spec->name) == defaultItem) defaultId = m->id;
+            if (std::wstring(m->spec->name) == defaultItem && (defaultIndex < 0 || m->spec->index == defaultIndex))
+                defaultId = m->id;
     SetMenuDefaultItem(top->popup, static_cast<UINT>(defaultId), FALSE);
     POINT pt;
     GetCursorPos(&pt);
@@ -293,6 +295,24 @@ void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem) {
     PostMessageW(hwnd_, WM_NULL, 0, 0);
     for (const auto& m : menus_)
         if (m->id == id) FireMenuClick(m->spec->name, m->spec->index);
+}
+
+void Form::SetToolTip(ControlInfo& c, const std::wstring& text) {
+    if (!c.hwnd) return;
+    if (!toolTip_) {
+        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, 400);
+    }
+    c.toolTip = text;
+    TTTOOLINFOW ti{};
+    ti.cbSize = sizeof ti;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = hwnd_;
+    ti.uId = reinterpret_cast<UINT_PTR>(c.hwnd);
+    ti.lpszText = c.toolTip.data();
+    SendMessageW(toolTip_, c.hasToolTip ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    c.hasToolTip = true;
 }
 
 void Form::SetToolTipsEnabled(bool enabled) {
@@ -333,6 +353,12 @@ void Form::Dispatch(ControlInfo& info, Event event, EventArgs args) {
 void Form::FireDrop(ControlInfo& info, const std::vector<std::wstring>& files) {
     EventArgs args;
     args.files = &files;
+    // The drop point: the cursor, in the control's own coordinates.
+    POINT pt;
+    GetCursorPos(&pt);
+    ScreenToClient(info.hwnd, &pt);
+    args.x = static_cast<float>(pt.x) * tppX_;
+    args.y = static_cast<float>(pt.y) * tppY_;
     Dispatch(info, Event::OLEDragDrop, args);
 }
 
@@ -386,20 +412,7 @@ void Form::CreateControls() {
             DragAcceptFiles(c.hwnd, TRUE);
             RegisterDropTarget(c.hwnd, [this, &c](const std::vector<std::wstring>& files) { FireDrop(c, files); });
         }
-        if (spec.toolTip) {
-            if (!toolTip_) {
-                toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                           0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
-                SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, 400);
-            }
-            TTTOOLINFOW ti{};
-            ti.cbSize = sizeof ti;
-            ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            ti.hwnd = hwnd_;
-            ti.uId = reinterpret_cast<UINT_PTR>(c.hwnd);
-            ti.lpszText = const_cast<wchar_t*>(spec.toolTip);
-            SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-        }
+        if (spec.toolTip) SetToolTip(c, spec.toolTip);
         if (spec.kind == Kind::CheckBox || spec.kind == Kind::OptionButton)
             c.lastValue = static_cast<int>(SendMessageW(c.hwnd, BM_GETCHECK, 0, 0));
         if (spec.kind == Kind::Slider) c.lastValue = static_cast<int>(SendMessageW(c.hwnd, TBM_GETPOS, 0, 0));
@@ -545,6 +558,16 @@ bool Form::OnNotify(LPARAM lp, LRESULT& result) {
     result = 0;
     if (c->kind == Kind::ListView) {
         switch (hdr->code) {
+            case LVN_GETDISPINFOW: {
+                auto& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(hdr))->item;
+                if ((item.mask & LVIF_TEXT) && c->itemText && item.cchTextMax > 0) {
+                    const std::wstring text = c->itemText(item.iItem + 1, item.iSubItem + 1);
+                    const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+                    text.copy(item.pszText, n);
+                    item.pszText[n] = L'\0';
+                }
+                return true;
+            }
             case LVN_COLUMNCLICK: {
                 EventArgs args;
                 args.number = reinterpret_cast<const NMLISTVIEW*>(lp)->iSubItem + 1;
@@ -653,6 +676,10 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
             Form_QueryUnload(cancel, vbAppWindows);
             return cancel ? FALSE : TRUE;
         }
+        case WM_ENDSESSION:
+            // Windows ends: the form unloads as the old runtime did, so it can save its state.
+            if (wp) Unload(vbAppWindows);
+            return 0;
         case WM_DESTROY:
             RemovePropW(hwnd_, L"PandrelBusy");
             DestroyWindowState();

@@ -81,7 +81,7 @@ public:
 
     // Opens a top-level menu as a popup at the mouse; the default entry is shown bold.
     // Runs the chosen entry's Click before it returns.
-    void PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem = nullptr);
+    void PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem = nullptr, int defaultIndex = -1);
 
     // Popup menus in tests: the hook is told the menu and its default entry and names the
     // entry chosen (an empty name: the menu was dismissed).
@@ -94,6 +94,8 @@ public:
 
     // Tool tips of all controls on or off.
     void SetToolTipsEnabled(bool enabled);
+    // Sets one control's tool tip at run time (Control::SetToolTip).
+    void SetToolTip(ControlInfo& info, const std::wstring& text);
 
     // Sends an event to its handler as the window would (tests and programs that fire events).
     void Fire(const wchar_t* control, Event event, EventArgs args = {});
@@ -113,6 +115,8 @@ public:
     template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int, int, int, float, float));
     template <class F> void On(const wchar_t* control, Event event, void (F::*h)(const std::vector<std::wstring>&));
     template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int, const std::vector<std::wstring>&));
+    // Drops with the drop point (twips, in the control's coordinates).
+    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(const std::vector<std::wstring>&, float, float));
     // Menu entries: Click of the entry named.
     template <class F> void OnMenu(const wchar_t* menu, void (F::*h)());
     template <class F> void OnMenu(const wchar_t* menu, void (F::*h)(int));
@@ -204,6 +208,9 @@ template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(const s
 }
 template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int, const std::vector<std::wstring>&)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(a.index, *a.files); });
+}
+template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(const std::vector<std::wstring>&, float, float)) {
+    Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(*a.files, a.x, a.y); });
 }
 template <class F> void Form::OnMenu(const wchar_t* m, void (F::*h)()) {
     menuHandlers_[m] = [this, h](int) { (static_cast<F*>(this)->*h)(); };

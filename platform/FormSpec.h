@@ -38,6 +38,7 @@ enum : unsigned {
     NoTabStop = 1u << 21,
     Vertical = 1u << 22,    // slider
     GridLines = 1u << 23,   // list view
+    OwnerData = 1u << 24,   // list view whose texts come from the program (ListView::SetItemSource)
 };
 }  // namespace Style
 

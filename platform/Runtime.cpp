@@ -7,6 +7,8 @@
 #include <ole2.h>
 #include <shellapi.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -98,7 +100,19 @@ std::wstring CommandLineArgs() {
     return p;
 }
 
-void Beep() { MessageBeep(MB_OK); }
+namespace {
+std::function<void()> gBeepHook;
+}
+
+void Beep() {
+    if (gBeepHook) gBeepHook();
+    else MessageBeep(MB_OK);
+}
+
+std::function<void()> SetBeepHook(std::function<void()> hook) {
+    std::swap(gBeepHook, hook);
+    return hook;
+}
 
 bool StartProgram(const std::wstring& commandLine, bool showNormal) {
     STARTUPINFOW si{};

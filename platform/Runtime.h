@@ -1,5 +1,6 @@
 #pragma once
 // Services of the old windowing runtime that the programs use outside their forms.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ bool PrevInstance();
 std::wstring CommandLineArgs();
 
 void Beep();
+// Tests listen for the beep instead of the speaker; an empty hook restores the speaker.
+// Returns the previous hook.
+std::function<void()> SetBeepHook(std::function<void()> hook);
 // Starts a program; false when it could not be started.
 bool StartProgram(const std::wstring& commandLine, bool showNormal = true);
 

@@ -208,10 +208,11 @@ HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tpp
             ex |= WS_EX_CLIENTEDGE;
             style |= LVS_REPORT | LVS_SHOWSELALWAYS | (tabStop ? WS_TABSTOP : 0);
             if (!(st & Style::MultiSelect)) style |= LVS_SINGLESEL;
+            if (st & Style::OwnerData) style |= LVS_OWNERDATA;
             break;
         case Kind::StatusBar:
             cls = STATUSCLASSNAMEW;
-            style |= SBARS_SIZEGRIP * 0;
+            style |= SBARS_SIZEGRIP * 0 | SBARS_TOOLTIPS;
             break;
         case Kind::ProgressBar:
             cls = PROGRESS_CLASSW;

@@ -33,6 +33,7 @@ const ControlSpec kControls[] = {
     {.name = L"Rich", .kind = Kind::RichText, .left = 5160, .top = 2400, .width = 2160, .height = 1500},
     {.name = L"Status", .kind = Kind::StatusBar, .left = 0, .top = 4700, .width = 7560, .height = 300},
     {.name = L"Timer1", .kind = Kind::Timer, .style = Style::Disabled, .value = 50},
+    {.name = L"Virtual", .kind = Kind::ListView, .left = 5160, .top = 3960, .width = 2160, .height = 700, .style = Style::OwnerData},
 };
 const MenuSpec kMenus[] = {
     {.name = L"mnuPopup", .caption = L"Popup", .style = MenuStyle::Hidden},
@@ -70,6 +71,16 @@ private:
     }
     void Check1_Click() { log.push_back(L"Check" + std::to_wstring(Ctl<CheckBox>(L"Check1").Value())); }
     void Liste_OLEDragDrop(const std::vector<std::wstring>& files) { dropped = files; }
+
+public:
+    float dropX = -1, dropY = -1;
+    void Liste_DropAt(const std::vector<std::wstring>& files, float x, float y) {
+        dropped = files;
+        dropX = x;
+        dropY = y;
+    }
+
+private:
     void Liste_ColumnClick(int column) { log.push_back(L"Column" + std::to_wstring(column)); }
     void Timer1_Timer() {
         log.push_back(L"Tick");
@@ -181,6 +192,44 @@ TEST_F(FormTest, FilesDroppedOnTheListArrive) {
     const std::vector<std::wstring> files{L"C:\\a.txt", L"C:\\Ordner\\b ä.doc"};
     SendMessageW(form.Ctl<ListView>(L"Liste").hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(files)), 0);
     EXPECT_EQ(form.dropped, files);
+}
+
+TEST_F(FormTest, DropPointIsTheCursorInTheControl) {
+    const ListView liste = form.Ctl<ListView>(L"Liste");
+    POINT pt{30, 10};
+    ClientToScreen(liste.hwnd(), &pt);
+    SetCursorPos(pt.x, pt.y);
+    form.On(L"Liste", Event::OLEDragDrop, &TestForm::Liste_DropAt);
+    SendMessageW(liste.hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({L"C:\\a"})), 0);
+    EXPECT_NEAR(form.dropX, 30 * form.TwipsPerPixelX(), 1);
+    EXPECT_NEAR(form.dropY, 10 * form.TwipsPerPixelY(), 1);
+}
+
+TEST_F(FormTest, OwnerDataListAsksForItsTexts) {
+    const ListView list = form.Ctl<ListView>(L"Virtual");
+    list.AddColumn(L"A", 1000);
+    list.AddColumn(L"B", 1000);
+    list.SetItemSource([](int item, int column) { return std::to_wstring(item) + L"/" + std::to_wstring(column); });
+    list.SetItemCount(50000);
+    EXPECT_EQ(list.Count(), 50000);
+    EXPECT_EQ(list.Text(49999, 2), L"49999/2");
+    list.SetItemCount(3);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Text(1, 1), L"1/1");
+}
+
+TEST_F(FormTest, ToolTipsSetAtRunTime) {
+    const CheckBox check = form.Ctl<CheckBox>(L"Check1");
+    EXPECT_EQ(check.ToolTip(), L"Tipp");
+    check.SetToolTip(L"");
+    EXPECT_EQ(check.ToolTip(), L"");
+    const Button btn = form.Ctl<Button>(L"Btn", 0);
+    btn.SetToolTip(L"Startet");
+    EXPECT_EQ(btn.ToolTip(), L"Startet");
+    const auto status = form.Ctl<StatusBar>(L"Status");
+    status.SetPanels({2000, -1});
+    status.SetPanelToolTip(2, L"Hinweise");
+    EXPECT_EQ(status.PanelToolTip(2), L"Hinweise");
 }
 
 TEST_F(FormTest, TimerFiresThroughTheMessageLoop) {

@@ -1,0 +1,141 @@
+#include "MaskParser.h"
+
+#include "TextCase.h"
+
+namespace pilko {
+namespace {
+
+std::wstring_view TrimBlanks(std::wstring_view s) {
+    while (!s.empty() && s.front() == L' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == L' ') s.remove_suffix(1);
+    return s;
+}
+
+struct ParseFailure {
+    int code;
+};
+
+class Parser {
+public:
+    explicit Parser(std::wstring_view text) : text_(text) {}
+
+    void Run(std::vector<MaskToken>& tokens) {
+        while (pos_ < text_.size()) tokens.push_back(Element());
+    }
+
+private:
+    // Takes test.size() characters at the current position, upper-cased, and compares them.
+    bool CurrCharIs(std::wstring_view test) {
+        if (text_.size() - pos_ < test.size()) return false;
+        if (ToUpper(text_.substr(pos_, test.size())) != test) return false;
+        pos_ += test.size();
+        return true;
+    }
+
+    // Reads a decimal number; a number above the limit consumes the digit that makes it too big.
+    bool CurrCharIsNumber() {
+        if (pos_ >= text_.size() || !IsDigit(text_[pos_])) return false;
+        number_ = 0;
+        tooBig_ = false;
+        do {
+            number_ = number_ * 10 + (text_[pos_] - L'0');
+            if (number_ > kMaxMaskNumber) {
+                number_ = 0;
+                tooBig_ = true;
+            }
+            ++pos_;
+        } while (pos_ < text_.size() && IsDigit(text_[pos_]) && !tooBig_);
+        return true;
+    }
+
+    static bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+    // A number that must be there: missingCode when absent.
+    int Number(int missingCode) {
+        if (!CurrCharIsNumber()) throw ParseFailure{missingCode};
+        if (tooBig_) throw ParseFailure{kNumberTooBig};
+        return number_;
+    }
+
+    void ClosingBracket() {
+        if (!CurrCharIs(L"]")) throw ParseFailure{kClosingBracketMissing};
+    }
+
+    MaskToken Element() {
+        if (CurrCharIs(L"[NAME]")) return {kName, {}};
+        if (CurrCharIs(L"[TYP]")) return {kType, {}};
+        if (CurrCharIs(L"[ZAHL]")) return {kCounter, {}};
+        if (CurrCharIs(L"[")) return Bracket();
+        return Literal();
+    }
+
+    MaskToken Bracket() {
+        if (CurrCharIs(L"[")) return {kLiteral, L"["};
+        const int fromEnd = CurrCharIs(L"R") ? 1 : 0;
+        const int first = Number(kMalformed);
+        if (first == 0) throw ParseFailure{kZeroStart};
+        if (CurrCharIs(L"]")) return {kCount + fromEnd, {}, first, 1};
+        if (CurrCharIs(L"-")) {
+            if (CurrCharIs(L"]")) return {kRange + fromEnd, {}, first, kToEnd};
+            const int last = Number(kNumberExpected);
+            if (last < first) throw ParseFailure{kRangeEndBeforeStart};
+            ClosingBracket();
+            return {kRange + fromEnd, {}, first, last};
+        }
+        if (CurrCharIs(L",")) {
+            const int count = Number(kNumberExpected);
+            ClosingBracket();
+            return {kCount + fromEnd, {}, first, count};
+        }
+        throw ParseFailure{kMalformed};
+    }
+
+    MaskToken Literal() {
+        size_t end = text_.find(L'[', pos_);
+        if (end == std::wstring_view::npos) end = text_.size();
+        const std::wstring_view literal = text_.substr(pos_, end - pos_);
+        if (literal.find_first_of(kBadChars) != std::wstring_view::npos) throw ParseFailure{kBadCharacter};
+        pos_ = end;
+        return {kLiteral, std::wstring(literal)};
+    }
+
+    std::wstring_view text_;
+    size_t pos_ = 0;
+    int number_ = 0;
+    bool tooBig_ = false;
+};
+
+}  // namespace
+
+MaskParse TranslateMaske(std::wstring_view maskBoxText) {
+    MaskParse result;
+    const std::wstring_view text = TrimBlanks(maskBoxText);
+    if (text.empty()) return result;
+    try {
+        Parser(text).Run(result.tokens);
+        result.ok = true;
+    } catch (const ParseFailure& failure) {
+        result.error = failure.code;
+    }
+    return result;
+}
+
+std::wstring MaskErrorText(int error) {
+    static const wchar_t* const messages[] = {
+        L"Die Zahl ist zu groß",
+        L"Die Maske ist falsch oder nicht vollständig aufgebaut",
+        L"Es wurde eine Zahl erwartet",
+        L"Schließende Klammer fehlt",
+        L"Das Bereichsende ist kleiner als der Bereichsanfang",
+        L"Die Zeichen \\ / : ? \" < > | sind in Dateinamen nicht erlaubt",
+        L"Null ist als Bereichsbeginn nicht zulässig",
+    };
+    return std::wstring(L"Fehler: ") + messages[error] + L".";
+}
+
+std::wstring MaskStatusText(const MaskParse& parse) {
+    if (parse.error != kNoError) return MaskErrorText(parse.error);
+    return parse.ok ? L"Maske ist OK" : L"";
+}
+
+}  // namespace pilko

@@ -1,0 +1,90 @@
+#include "NameCheck.h"
+
+#include "TextCase.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace pilko {
+namespace {
+
+bool OnlyBlanks(const std::wstring& s) { return s.find_first_not_of(L' ') == std::wstring::npos; }
+
+// The ordinary files of each folder, read once per pass: looking names up one by one
+// costs a folder scan each under a case-insensitive file system emulation.
+class FolderIndex {
+public:
+    explicit FolderIndex(FileSystem& fs) : fs_(fs) {}
+    bool Contains(const std::wstring& folder, const std::wstring& name) {
+        auto [it, fresh] = folders_.try_emplace(FoldCase(folder));
+        if (fresh)
+            for (const std::wstring& n : fs_.OrdinaryFileNames(folder)) it->second.insert(FoldCase(n));
+        return it->second.count(FoldCase(name)) != 0;
+    }
+
+private:
+    FileSystem& fs_;
+    std::unordered_map<std::wstring, std::unordered_set<std::wstring>> folders_;
+};
+
+}  // namespace
+
+NameChecks FillNewNameColumn(FileList& list, const MaskParse& mask, const NameRules& rules, FileSystem& fs,
+                             Progress* progress) {
+    NameChecks checks;
+    auto& entries = list.Entries();
+    if (!mask.ok) {
+        for (FileEntry& e : entries) e.newName = kUnknownName;
+        return checks;
+    }
+    if (progress && !entries.empty()) progress->Start(static_cast<int>(entries.size()));
+    FolderIndex folders(fs);
+    std::unordered_set<std::wstring> targets;
+    int64_t position = 0;
+    for (FileEntry& e : entries) {
+        ++position;
+        if (progress) progress->Set(static_cast<int>(position));
+        e.newName = BuildNewName(mask.tokens, e.nameOnly, e.type, position, rules);
+        if (!e.marked) continue;
+        if (!e.newName.empty() && e.newName[0] == L'.') checks.noTypeOnlyNames = false;
+        if (OnlyBlanks(e.newName)) checks.noBlankNames = false;
+        // A change of case alone is no clash.
+        if (FoldCase(e.newName) != FoldCase(e.oldName) && folders.Contains(e.folder, e.newName))
+            checks.noClashWithFiles = false;
+        if (!targets.insert(FoldCase(e.folder + e.newName)).second) checks.namesUnique = false;
+    }
+    if (progress && !entries.empty()) progress->Set(0);
+    return checks;
+}
+
+std::wstring FailedCheckText(const NameChecks& checks) {
+    if (!checks.namesUnique)
+        return L"Fehler: Die neuen Dateinamen sind nicht alle eindeutig - überprüfen Sie die Maske!";
+    if (!checks.noClashWithFiles)
+        return L"Fehler: Einige neue Namen überschneiden sich mit denen existierender Dateien!";
+    if (!checks.noTypeOnlyNames) return L"Fehler: Es gibt Namen, die nur aus einer Typenkennung bestehen!";
+    if (!checks.noBlankNames)
+        return L"Fehler: Es gibt Namen, die nur aus Leerzeichen oder gar keinen Zeichen bestehen!";
+    return {};
+}
+
+Situation EvaluateSituation(const FileList& list, const MaskParse& mask, const NameChecks& checks) {
+    Situation s;
+    const bool filled = !list.Empty();
+    // A wrong mask keeps its message; the pass clears every other status text.
+    s.statusText = mask.error != kNoError ? MaskErrorText(mask.error) : L"";
+    if (mask.ok && filled) s.statusText = FailedCheckText(checks);
+    s.renameAllowed = mask.ok && filled && checks.AllPassed();
+    if (s.renameAllowed)
+        s.statusText = std::wstring(L"Zum Umbenennen der Dateien klicken Sie jetzt die Schaltfläche '") +
+                       (kRenameCaption + 1) + L"'.";
+    const size_t marked = list.MarkedCount();
+    s.countText = std::to_wstring(marked) + L" von " + std::to_wstring(list.Count()) + L" Dateien markiert";
+    if (marked > 0) {
+        s.moveDownEnabled = !list.Entries().back().marked;
+        s.moveUpEnabled = !list.Entries().front().marked;
+    }
+    return s;
+}
+
+}  // namespace pilko

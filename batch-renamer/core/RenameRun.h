@@ -1,0 +1,36 @@
+#pragma once
+// The renaming run: every marked entry gets its new name, bottom-up; renamed entries leave the list.
+#include "FileList.h"
+#include "FileSystem.h"
+
+#include <string>
+
+namespace pilko {
+
+// Asked when a file could not be renamed: true goes on with the next entry, false stops the run.
+class RenameFailureHandler {
+public:
+    virtual ~RenameFailureHandler() = default;
+    virtual bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) = 0;
+};
+
+struct RunOutcome {
+    size_t renamed = 0;
+    size_t failed = 0;
+    bool stopped = false;
+};
+
+RunOutcome UmTaufen(FileList& list, FileSystem& fs, RenameFailureHandler& onFailure, Progress* progress = nullptr);
+
+// Renames one file within its folder. A name with a path separator or a drive colon is refused
+// (it would move the file elsewhere); a change of case alone goes through a temporary name,
+// because some file systems report success and keep the old spelling.
+bool RenameWithinFolder(FileSystem& fs, const std::wstring& folder, const std::wstring& oldName,
+                        const std::wstring& oldPath, const std::wstring& newName);
+
+// The text of the error box (lines separated by CR alone).
+std::wstring RenameFailureText(const std::wstring& oldPath, const std::wstring& newPath);
+
+inline constexpr const wchar_t* kRunningText = L"Umbenennung läuft ...";
+
+}  // namespace pilko

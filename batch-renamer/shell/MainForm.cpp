@@ -1,0 +1,369 @@
+#include "MainForm.h"
+
+#include "AboutText.h"
+#include "ArrowIcons.h"
+#include "HelpForm.h"
+#include "MainFormLayout.h"
+#include "MsgBox.h"
+#include "NameCheck.h"
+#include "RenameRun.h"
+#include "Runtime.h"
+
+#include <commctrl.h>
+
+namespace pilko {
+namespace {
+
+using platform::ComboBox;
+using platform::Event;
+using platform::ListView;
+using platform::TextBox;
+
+constexpr const wchar_t* kCaseChoices[] = {L"beibehalten", L"alles groß", L"alles klein", L"anfangs groß"};
+constexpr const wchar_t* kPadChoices[] = {L"keine", L"Null", L"Leerzeichen", L"Unterstrich"};
+constexpr const wchar_t* kPadChars[] = {L"", L"0", L" ", L"_"};
+constexpr int kKeyBackspace = 8;
+
+// Columns of the list: header and width in twips; the last five are hidden sort and data columns.
+struct ColumnSpec {
+    const wchar_t* header;
+    float width;
+};
+constexpr ColumnSpec kColumns[kColumnCount] = {
+    {L"Alter Name", 1800}, {L"Neuer Name", 1800}, {L"In Ordner", 1800}, {L"Größe", 900}, {L"Typ", 600},
+    {L"Letzte Änderung", 1650}, {L"", 0}, {L"(versteckte Sortierspalte für Datum)", 0},
+    {L"(versteckte Sortierspalte für Größe)", 0}, {L"(versteckte Spalte für PfadNamen)", 0},
+    {L"(versteckte Spalte für NurNamen)", 0},
+};
+
+constexpr float kCountPanelWidth = 2400;
+
+// The bar gauge.
+class BarProgress : public Progress {
+public:
+    explicit BarProgress(platform::ProgressBar bar) : bar_(bar) {}
+    void Start(int maximum) override {
+        bar_.SetRange(0, maximum);
+        bar_.SetValue(0);
+    }
+    void Set(int value) override { bar_.SetValue(value); }
+
+private:
+    platform::ProgressBar bar_;
+};
+
+// The run's error box: OK goes on with the next file, Cancel stops.
+class AskUser : public RenameFailureHandler {
+public:
+    bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) override {
+        return platform::MsgBox(RenameFailureText(oldPath, newPath), platform::vbOKCancel, kTitle) == platform::vbOK;
+    }
+};
+
+}  // namespace
+
+MainForm::MainForm(FileSystem& fs) : Form(MainFormSpec()), fs_(fs) {
+    On(L"Btn", Event::Click, &MainForm::Btn_Click);
+    On(L"Liste", Event::Click, &MainForm::Liste_Click);
+    On(L"Liste", Event::ColumnClick, &MainForm::Liste_ColumnClick);
+    On(L"Liste", Event::OLEDragDrop, &MainForm::Liste_OLEDragDrop);
+    On(L"Maske", Event::Change, &MainForm::Maske_Change);
+    On(L"SucheText", Event::Change, &MainForm::SucheText_Change);
+    On(L"ErsetzeText", Event::Change, &MainForm::ErsetzeText_Change);
+    On(L"Zahl", Event::Change, &MainForm::Zahl_Change);
+    On(L"Schrittweite", Event::Change, &MainForm::Schrittweite_Change);
+    On(L"Zahl", Event::KeyPress, &MainForm::Zahl_KeyPress);
+    On(L"Schrittweite", Event::KeyPress, &MainForm::Schrittweite_KeyPress);
+    On(L"SucheText", Event::GotFocus, &MainForm::SucheText_GotFocus);
+    On(L"ErsetzeText", Event::GotFocus, &MainForm::ErsetzeText_GotFocus);
+    On(L"Zahl", Event::GotFocus, &MainForm::Zahl_GotFocus);
+    On(L"Schrittweite", Event::GotFocus, &MainForm::Schrittweite_GotFocus);
+    On(L"Schreibweise", Event::Click, &MainForm::Schreibweise_Click);
+    On(L"StellenAnzahl", Event::Click, &MainForm::StellenAnzahl_Click);
+    On(L"Vornullenzeichen", Event::Click, &MainForm::Vornullenzeichen_Click);
+    On(L"Timer1", Event::Timer, &MainForm::Timer1_Timer);
+    On(L"ToolTipCheck", Event::Click, &MainForm::ToolTipCheck_Click);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::Form_Load() {
+    SetCaption(kTitle);
+    // Columns and panels first: the boxes filled below already run checks.
+    const auto liste = Ctl<ListView>(L"Liste");
+    for (const ColumnSpec& c : kColumns)
+        liste.AddColumn(c.header, c.width, &c == &kColumns[kColSize] ? ListView::AlignRight : ListView::AlignLeft);
+    Ctl<platform::StatusBar>(L"Status").SetPanels({kCountPanelWidth, -1});
+    SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveDown).hwnd(), false);
+    SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveUp).hwnd(), true);
+    Ctl<platform::CheckBox>(L"ToolTipCheck").SetValue(0);
+    rules_.counterStart = 1;
+    Ctl<TextBox>(L"Zahl").SetText(L"1");
+    rules_.counterStep = 1;
+    Ctl<TextBox>(L"Schrittweite").SetText(L"1");
+    const auto caseBox = Ctl<ComboBox>(L"Schreibweise");
+    for (const wchar_t* c : kCaseChoices) caseBox.AddItem(c);
+    caseBox.SetListIndex(0);
+    rules_.caseMode = kKeepCase;
+    InitStellenAnzahl();
+    const auto padBox = Ctl<ComboBox>(L"Vornullenzeichen");
+    for (const wchar_t* c : kPadChoices) padBox.AddItem(c);
+    padBox.SetListIndex(0);
+    rules_.padChar.clear();
+    const auto timer = Ctl<platform::Timer>(L"Timer1");
+    timer.SetEnabled(false);
+    timer.SetInterval(1500);
+
+    InitListe();
+    Ctl<platform::CheckBox>(L"ToolTipCheck").SetValue(1);
+    LoadToolTips(1);
+    ChkSituation();
+}
+
+// A change of the marks by mouse or keyboard restarts the delayed check, so the rename button
+// never acts on marks that were not checked.
+bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM lp, LRESULT&) {
+    if (msg != WM_NOTIFY || filling_ || !Loaded() || !Has(L"Liste")) return false;
+    const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
+    if (hdr->code != LVN_ITEMCHANGED || hdr->hwndFrom != Ctl<ListView>(L"Liste").hwnd()) return false;
+    const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
+    if ((lv->uChanged & LVIF_STATE) && ((lv->uNewState ^ lv->uOldState) & LVIS_SELECTED)) ChkSituationButDelayed();
+    return false;
+}
+
+void MainForm::Btn_Click(int index) {
+    switch (index) {
+    case kBtnClearList:
+        InitListe();
+        Ctl<ListView>(L"Liste").SetFocus();
+        ChkSituation();
+        break;
+    case kBtnMarkAll: ListeSelect(kMarkAll); break;
+    case kBtnMarkNone: ListeSelect(kMarkNone); break;
+    case kBtnInvertMarks: ListeSelect(kMarkInvert); break;
+    case kBtnInsertName: InsertText(L"[NAME]", 0); break;
+    case kBtnInsertType: InsertText(L"[TYP]", 0); break;
+    case kBtnInsertCounter: InsertText(L"[ZAHL]", 0); break;
+    case kBtnInsertBrackets: InsertText(L"[]", -1); break;
+    case kBtnRename: UmTaufen(); break;
+    case kBtnEnd:
+        if (help_) help_->Unload();
+        Unload();
+        break;
+    case kBtnHelp:
+        if (!help_) help_ = std::make_unique<toolbox::HelpForm>([this] { ShowInfo(); });
+        help_->Show();
+        break;
+    case kBtnClearMask: {
+        const auto mask = Ctl<TextBox>(L"Maske");
+        mask.SetText(L"");
+        mask.SetFocus();
+        break;
+    }
+    case kBtnMoveDown: EintragVerschieben(false); break;
+    case kBtnMoveUp: EintragVerschieben(true); break;
+    default: break;
+    }
+}
+
+void MainForm::Liste_Click() { ChkSituationButDelayed(); }
+
+void MainForm::Liste_ColumnClick(int header) {
+    ReadMarks();
+    list_.ColumnClick(header);
+    ShowList();
+    ChkSituation();
+}
+
+void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& files) {
+    UserInfo(L"Die Liste wird aufgefüllt ...");
+    ReadMarks();
+    BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
+    list_.Drop(files, fs_, &bar);
+    ShowList();
+    InitStellenAnzahl();
+    ChkSituation();
+}
+
+void MainForm::Maske_Change() { ChkSituationButDelayed(); }
+void MainForm::SucheText_Change() { ChkSituationButDelayed(); }
+void MainForm::ErsetzeText_Change() { ChkSituationButDelayed(); }
+void MainForm::Zahl_Change() { ChkSituationButDelayed(); }
+void MainForm::Schrittweite_Change() { ChkSituationButDelayed(); }
+void MainForm::Zahl_KeyPress(int& keyAscii) { ChkForValidNumKeys(keyAscii); }
+void MainForm::Schrittweite_KeyPress(int& keyAscii) { ChkForValidNumKeys(keyAscii); }
+void MainForm::SucheText_GotFocus() { SelectAllText(L"SucheText"); }
+void MainForm::ErsetzeText_GotFocus() { SelectAllText(L"ErsetzeText"); }
+void MainForm::Zahl_GotFocus() { SelectAllText(L"Zahl"); }
+void MainForm::Schrittweite_GotFocus() { SelectAllText(L"Schrittweite"); }
+
+void MainForm::Schreibweise_Click() {
+    rules_.caseMode = Ctl<ComboBox>(L"Schreibweise").ListIndex();
+    ChkSituation();
+}
+
+void MainForm::StellenAnzahl_Click() {
+    skipNumericRefresh_ = true;
+    const auto box = Ctl<ComboBox>(L"StellenAnzahl");
+    if (box.ListIndex() >= 0) digitsText_ = box.List(box.ListIndex());
+    ChkSituation();
+    skipNumericRefresh_ = false;
+}
+
+void MainForm::Vornullenzeichen_Click() {
+    const int index = Ctl<ComboBox>(L"Vornullenzeichen").ListIndex();
+    rules_.padChar = index >= 0 && index < 4 ? kPadChars[index] : L"";
+    skipNumericRefresh_ = true;
+    ChkSituation();
+    skipNumericRefresh_ = false;
+}
+
+void MainForm::Timer1_Timer() {
+    Ctl<platform::Timer>(L"Timer1").SetEnabled(false);
+    ChkSituation();
+}
+
+void MainForm::ToolTipCheck_Click() { LoadToolTips(Ctl<platform::CheckBox>(L"ToolTipCheck").Value()); }
+
+void MainForm::ChkSituation() {
+    if (checkBusy_) return;
+    checkBusy_ = true;
+    const auto status = Ctl<platform::StatusBar>(L"Status");
+    status.SetPanelText(1, L"...");
+    ReadMarks();
+    if (!skipNumericRefresh_) {
+        ValidateNumericText(L"Zahl", rules_.counterStart);
+        ValidateNumericText(L"Schrittweite", rules_.counterStep);
+        InitStellenAnzahl();
+    }
+    const MaskParse mask = TranslateMaske(Ctl<TextBox>(L"Maske").Text());
+    rules_.digits = static_cast<int>(LeadingNumber(digitsText_));
+    rules_.search = Ctl<TextBox>(L"SucheText").Text();
+    rules_.replace = Ctl<TextBox>(L"ErsetzeText").Text();
+    BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
+    const NameChecks checks = FillNewNameColumn(list_, mask, rules_, fs_, &bar);
+    ShowNewNames();
+    const Situation s = EvaluateSituation(list_, mask, checks);
+    UserInfo(s.statusText);
+    Ctl<platform::Button>(L"Btn", kBtnRename).SetEnabled(s.renameAllowed);
+    status.SetPanelText(1, s.countText);
+    Ctl<platform::Button>(L"Btn", kBtnMoveDown).SetEnabled(s.moveDownEnabled);
+    Ctl<platform::Button>(L"Btn", kBtnMoveUp).SetEnabled(s.moveUpEnabled);
+    checkBusy_ = false;
+}
+
+void MainForm::ChkSituationButDelayed() {
+    Ctl<platform::Button>(L"Btn", kBtnRename).SetEnabled(false);
+    Ctl<platform::Timer>(L"Timer1").Restart();
+}
+
+void MainForm::InitStellenAnzahl() {
+    const int minDigits =
+        MinDigits(static_cast<int64_t>(list_.Count()), rules_.counterStart, rules_.counterStep);
+    const auto box = Ctl<ComboBox>(L"StellenAnzahl");
+    box.Clear();
+    for (const std::wstring& choice : DigitChoices(minDigits)) box.AddItem(choice);
+    box.SetListIndex(0);
+    digitsText_ = box.List(0);
+}
+
+void MainForm::ValidateNumericText(const wchar_t* textFeld, int64_t& currVal) {
+    const auto box = Ctl<TextBox>(textFeld);
+    currVal = LeadingNumber(box.Text());
+    // Rewriting an unchanged text would count as an edit and start the next check.
+    const std::wstring text = std::to_wstring(currVal);
+    if (box.Text() != text) box.SetText(text);
+}
+
+void MainForm::InitListe() {
+    list_.Clear();
+    ShowList();
+}
+
+void MainForm::ListeSelect(int mode) {
+    ReadMarks();
+    list_.Select(mode);
+    ShowList();
+    Ctl<ListView>(L"Liste").SetFocus();
+    ChkSituation();
+}
+
+void MainForm::EintragVerschieben(bool nachOben) {
+    ReadMarks();
+    if (!list_.Move(nachOben)) {
+        platform::Beep();
+        return;
+    }
+    ShowList();
+    ChkSituationButDelayed();
+}
+
+void MainForm::UmTaufen() {
+    ReadMarks();
+    UserInfo(kRunningText);
+    BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
+    AskUser askUser;
+    pilko::UmTaufen(list_, fs_, askUser, &bar);
+    ShowList();
+    ChkSituation();
+}
+
+void MainForm::InsertText(const std::wstring& s, int p) {
+    const auto mask = Ctl<TextBox>(L"Maske");
+    mask.ReplaceSel(s);
+    mask.SetSel(mask.SelStart() + p, 0);
+    mask.SetFocus();
+}
+
+void MainForm::UserInfo(const std::wstring& s) { Ctl<platform::StatusBar>(L"Status").SetPanelText(2, s); }
+
+void MainForm::LoadToolTips(int mode) { SetToolTipsEnabled(mode != 0); }
+
+void MainForm::ChkForValidNumKeys(int& keyAscii) {
+    if ((keyAscii < L'0' || keyAscii > L'9') && keyAscii != kKeyBackspace) keyAscii = 0;
+}
+
+void MainForm::SelectAllText(const wchar_t* textFeld) {
+    const auto box = Ctl<TextBox>(textFeld);
+    box.SetSel(0, static_cast<int>(box.Text().size()));
+}
+
+void MainForm::ShowInfo() {
+    const std::wstring text = std::wstring(kTitle) + L" - ein Tool zum kinderleichten 'Umtaufen'\r" +
+                              L"unzähliger Dateien unter Windows 9x und NT 4.0.";
+    platform::MsgBox(toolbox::WebAboutMessage(text, L"1996 - 1998"), platform::vbInformation, kTitle);
+}
+
+void MainForm::ShowList() {
+    const auto liste = Ctl<ListView>(L"Liste");
+    filling_ = true;
+    liste.SetRedraw(false);
+    liste.Clear();
+    liste.SetItemCount(static_cast<int>(list_.Count()));
+    int item = 0;
+    for (const FileEntry& e : list_.Entries()) {
+        liste.Add(e.oldName);
+        ++item;
+        for (int c = kColNewName; c < kColumnCount; ++c)
+            if (!e.Text(c).empty()) liste.SetText(item, c + 1, e.Text(c));
+        if (e.marked) liste.SetSelected(item, true);
+    }
+    liste.SetRedraw(true);
+    filling_ = false;
+}
+
+void MainForm::ShowNewNames() {
+    const auto liste = Ctl<ListView>(L"Liste");
+    filling_ = true;
+    int item = 0;
+    for (const FileEntry& e : list_.Entries()) liste.SetText(++item, kColNewName + 1, e.newName);
+    filling_ = false;
+}
+
+void MainForm::ReadMarks() {
+    const auto liste = Ctl<ListView>(L"Liste");
+    int item = 0;
+    for (FileEntry& e : list_.Entries()) e.marked = liste.Selected(++item);
+}
+
+}  // namespace pilko

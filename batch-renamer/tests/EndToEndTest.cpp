@@ -1,0 +1,66 @@
+// Pilko.exe as a user runs it: files dropped from the shell, a mask typed, the rename pressed.
+#include "TempFolder.h"
+#include "UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+using namespace platform::testkit;
+using pilko::testing_support::TempFolder;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+std::string Content(const std::wstring& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(PilkoEndToEnd, DropMaskRename) {
+    TempFolder dir;
+    const std::vector<std::wstring> files{dir.Add(L"c.txt", "C"), dir.Add(L"a.txt", "A"), dir.Add(L"b.txt", "B")};
+    RunningProgram pilko(L"..\\bin\\Pilko\\Pilko.exe");
+    ASSERT_TRUE(pilko.Started());
+    HWND window = pilko.WaitForWindow(L"Pilko 1.3");
+    ASSERT_TRUE(window);
+    const auto lists = ChildrenOfClass(window, L"SysListView32");
+    ASSERT_EQ(lists.size(), 1u);
+    HWND rename = FindChild(window, L"&Umtaufen!", L"Button");
+    HWND mask = FindChild(window, L"[Name][Typ]", L"Edit");
+    ASSERT_TRUE(rename && mask);
+    EXPECT_FALSE(IsWindowEnabled(rename));
+
+    ASSERT_TRUE(DropFiles(pilko, lists[0], files));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageW(lists[0], LVM_GETITEMCOUNT, 0, 0) == 3; }));
+    SetText(mask, L"Neu_[ZAHL][Typ]");
+    EXPECT_FALSE(IsWindowEnabled(rename));  // until the delayed check has run
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(rename) != FALSE; }));
+    Press(rename);
+    ASSERT_TRUE(WaitFor([&] { return dir.Names() == std::set<std::wstring>{L"Neu_1.txt", L"Neu_2.txt", L"Neu_3.txt"}; }));
+    // the list was sorted by name, so the counter follows a, b, c
+    EXPECT_EQ(Content(dir.Path() + L"Neu_1.txt"), "A");
+    EXPECT_EQ(Content(dir.Path() + L"Neu_3.txt"), "C");
+    EXPECT_TRUE(WaitFor([&] { return SendMessageW(lists[0], LVM_GETITEMCOUNT, 0, 0) == 0; }));
+
+    Press(FindChild(window, L"&Ende", L"Button"));
+    EXPECT_TRUE(pilko.WaitForExit(std::chrono::seconds(10)));
+}

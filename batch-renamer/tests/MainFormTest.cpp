@@ -1,0 +1,172 @@
+#include "HelpForm.h"
+#include "PilkoFormDriver.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <commctrl.h>
+
+using namespace pilko;
+using pilko::testing_support::PilkoWindow;
+using pilko::testing_support::TempFolder;
+using platform::ComboBox;
+using platform::TextBox;
+
+TEST(PilkoWindow, StartState) {
+    PilkoWindow w;
+    EXPECT_EQ(w.form.Caption(), L"Pilko 1.3");
+    EXPECT_EQ(w.form.Ctl<TextBox>(L"Maske").Text(), L"[Name][Typ]");
+    EXPECT_EQ(w.form.Ctl<TextBox>(L"Zahl").Text(), L"1");
+    EXPECT_EQ(w.form.Ctl<TextBox>(L"Schrittweite").Text(), L"1");
+    const auto caseBox = w.form.Ctl<ComboBox>(L"Schreibweise");
+    EXPECT_EQ(caseBox.List(caseBox.ListIndex()), L"beibehalten");
+    EXPECT_EQ(caseBox.ListCount(), 4);
+    const auto padBox = w.form.Ctl<ComboBox>(L"Vornullenzeichen");
+    EXPECT_EQ(padBox.List(padBox.ListIndex()), L"keine");
+    const auto digits = w.form.Ctl<ComboBox>(L"StellenAnzahl");
+    EXPECT_EQ(digits.List(digits.ListIndex()), L"1");
+    EXPECT_EQ(digits.List(digits.ListCount() - 1), L"12");
+    EXPECT_EQ(w.form.Ctl<platform::CheckBox>(L"ToolTipCheck").Value(), 1);
+    EXPECT_EQ(w.Liste().Count(), 0);
+    EXPECT_EQ(w.Liste().ColumnCount(), 11);
+    EXPECT_EQ(w.Liste().ColumnText(4), L"Größe");
+    EXPECT_EQ(w.Panel(1), L"0 von 0 Dateien markiert");
+    EXPECT_FALSE(w.Btn(kBtnRename).Enabled());
+    EXPECT_FALSE(w.Btn(kBtnMoveDown).Enabled());
+    EXPECT_FALSE(w.Btn(kBtnMoveUp).Enabled());
+    EXPECT_EQ(w.Btn(kBtnRename).Text(), L"&Umtaufen!");
+    EXPECT_EQ(w.Btn(kBtnClearList).Text(), L"Liste l&öschen");
+}
+
+TEST(PilkoWindow, MaskButtonsInsertAtTheCaret) {
+    PilkoWindow w;
+    const auto mask = w.form.Ctl<TextBox>(L"Maske");
+    w.SetText(L"Maske", L"Foto_");
+    mask.SetSel(5, 0);
+    w.Btn(kBtnInsertCounter).Press();
+    EXPECT_EQ(mask.Text(), L"Foto_[ZAHL]");
+    EXPECT_EQ(mask.SelStart(), 11);
+    w.SetText(L"Maske", L"Foto_");
+    mask.SetSel(5, 0);
+    w.Btn(kBtnInsertBrackets).Press();
+    EXPECT_EQ(mask.Text(), L"Foto_[]");
+    EXPECT_EQ(mask.SelStart(), 6);
+    mask.SetSel(0, 4);  // "Foto" selected
+    w.Btn(kBtnInsertName).Press();
+    EXPECT_EQ(mask.Text(), L"[NAME]_[]");
+    w.Btn(kBtnClearMask).Press();
+    EXPECT_EQ(mask.Text(), L"");
+}
+
+TEST(PilkoWindow, CounterBoxesTakeDigitsOnly) {
+    PilkoWindow w;
+    const auto zahl = w.form.Ctl<TextBox>(L"Zahl");
+    w.SetText(L"Zahl", L"");
+    for (wchar_t c : std::wstring(L"4a2-\b7")) SendMessageW(zahl.hwnd(), WM_CHAR, c, 0);
+    EXPECT_EQ(zahl.Text(), L"47");
+}
+
+TEST(PilkoWindow, ToolTipsSwitchOffAndOn) {
+    PilkoWindow w;
+    const auto check = w.form.Ctl<platform::CheckBox>(L"ToolTipCheck");
+    // The form's tool-tip window is the one with the most tools (the status bar has its own).
+    HWND tips = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND h, LPARAM lp) {
+        wchar_t cls[64];
+        GetClassNameW(h, cls, 64);
+        auto* best = reinterpret_cast<HWND*>(lp);
+        if (std::wstring(cls) == TOOLTIPS_CLASSW &&
+            (!*best || SendMessageW(h, TTM_GETTOOLCOUNT, 0, 0) > SendMessageW(*best, TTM_GETTOOLCOUNT, 0, 0)))
+            *best = h;
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&tips));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_GE(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 20);
+    check.SetValue(0);
+    check.SetValue(1);
+    EXPECT_EQ(check.Value(), 1);
+}
+
+TEST(PilkoWindow, DropNamesAndChecks) {
+    TempFolder dir;
+    const std::wstring a = dir.Add(L"b.txt"), b = dir.Add(L"a.doc", std::string(1536, 'x'));
+    dir.AddFolder(L"sub");
+    PilkoWindow w;
+    w.Drop({a, b, dir.Path() + L"sub", dir.Path() + L"missing.txt"});
+    EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"a.doc", L"b.txt"}));
+    EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"a.doc", L"b.txt"}));
+    EXPECT_EQ(w.Column(3), (std::vector<std::wstring>{dir.Path(), dir.Path()}));
+    EXPECT_EQ(w.Column(4), (std::vector<std::wstring>{L"1,5 KB", L"1 Byte"}));
+    EXPECT_EQ(w.Column(10), (std::vector<std::wstring>{b, a}));
+    EXPECT_EQ(w.Panel(1), L"2 von 2 Dateien markiert");
+    EXPECT_TRUE(w.Btn(kBtnRename).Enabled());
+    EXPECT_EQ(w.Panel(2), L"Zum Umbenennen der Dateien klicken Sie jetzt die Schaltfläche 'Umtaufen!'.");
+
+    // A wrong mask: "< ? >" and the parser's message; the button is off at once.
+    w.SetText(L"Maske", L"[0]");
+    EXPECT_FALSE(w.Btn(kBtnRename).Enabled());
+    w.RunDelayedCheck();
+    EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"< ? >", L"< ? >"}));
+    EXPECT_EQ(w.Panel(2), L"Fehler: Null ist als Bereichsbeginn nicht zulässig.");
+
+    w.SetText(L"Maske", L"x");
+    w.RunDelayedCheck();
+    EXPECT_EQ(w.Panel(2), L"Fehler: Die neuen Dateinamen sind nicht alle eindeutig - überprüfen Sie die Maske!");
+
+    // Counter with leading zeros, case mode and sorting by size.
+    w.SetText(L"Maske", L"Bild[ZAHL][Typ]");
+    w.RunDelayedCheck();
+    w.form.Ctl<ComboBox>(L"Schreibweise").SetListIndex(1);
+    w.form.Ctl<ComboBox>(L"Vornullenzeichen").SetListIndex(1);
+    w.form.Ctl<ComboBox>(L"StellenAnzahl").SetListIndex(2);  // three digits
+    EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"BILD001.DOC", L"BILD002.TXT"}));
+    w.form.Fire(L"Liste", platform::Event::ColumnClick, {.number = 4});
+    EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"b.txt", L"a.doc"}));
+    EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"BILD1.TXT", L"BILD2.DOC"}));  // back to the smallest count
+}
+
+TEST(PilkoWindow, AnyChangeOfTheMarksDisablesRenameUntilChecked) {
+    TempFolder dir;
+    PilkoWindow w;
+    w.Drop({dir.Add(L"a.txt"), dir.Add(L"b.txt"), dir.Add(L"c.txt")});
+    ASSERT_TRUE(w.Btn(kBtnRename).Enabled());
+    // as the keyboard or a mouse drag changes the selection, without a click
+    w.Liste().SetSelected(2, false);
+    EXPECT_FALSE(w.Btn(kBtnRename).Enabled());
+    w.RunDelayedCheck();
+    EXPECT_TRUE(w.Btn(kBtnRename).Enabled());
+    EXPECT_EQ(w.Panel(1), L"2 von 3 Dateien markiert");
+    EXPECT_TRUE(w.Btn(kBtnMoveUp).Enabled() == false && w.Btn(kBtnMoveDown).Enabled() == false);
+
+    w.Btn(kBtnMarkNone).Press();
+    w.Liste().SetSelected(2, true);
+    w.RunDelayedCheck();
+    EXPECT_TRUE(w.Btn(kBtnMoveUp).Enabled() && w.Btn(kBtnMoveDown).Enabled());
+    w.Btn(kBtnMoveUp).Press();
+    EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"b.txt", L"a.txt", L"c.txt"}));
+    EXPECT_EQ(w.Column(2)[0], L"< ? >");
+    EXPECT_FALSE(w.Btn(kBtnRename).Enabled());
+    w.RunDelayedCheck();
+    EXPECT_FALSE(w.Btn(kBtnMoveUp).Enabled());
+}
+
+TEST(PilkoWindow, HelpWindowRunsTheAboutBox) {
+    PilkoWindow w;
+    platform::testkit::MsgBoxScript boxes;
+    w.Btn(kBtnHelp).Press();
+    ASSERT_NE(w.form.Help(), nullptr);
+    EXPECT_TRUE(w.form.Help()->Visible());
+    w.form.Help()->Fire(L"Command1", platform::Event::Click, {.index = 1});
+    w.form.Help()->Fire(L"Command1", platform::Event::Click, {.index = 1});
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Pilko 1.3");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbInformation);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Pilko 1.3 - ein Tool zum kinderleichten 'Umtaufen'\r"
+              L"unzähliger Dateien unter Windows 9x und NT 4.0.\r\r"
+              L"Copyright © 1996 - 1998 Brisko Falmer\r\r"
+              L"'Verbesserungsvorschläge und konstruktive\rKritik sind mir immer willkommen!'\r\r"
+              L"E-Mail: brisko.falmer@example.invalid\r\rWeb: www.example.invalid/pandrel/");
+    EXPECT_TRUE(w.form.Help()->Visible());
+    w.form.Help()->Unload();
+}

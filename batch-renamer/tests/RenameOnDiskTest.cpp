@@ -1,0 +1,74 @@
+// The renaming run on real files.
+#include "PilkoFormDriver.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace pilko;
+using pilko::testing_support::PilkoWindow;
+using pilko::testing_support::TempFolder;
+using Names = std::set<std::wstring>;
+
+namespace {
+
+// a.txt, b.txt, c.txt; the search turns b into a path "x\y", and a folder x exists, so a
+// rename that followed the path would move the file there.
+struct ThreeFilesOneBad {
+    TempFolder dir;
+    PilkoWindow w;
+    ThreeFilesOneBad() {
+        dir.AddFolder(L"x");
+        w.Drop({dir.Add(L"a.txt"), dir.Add(L"b.txt"), dir.Add(L"c.txt")});
+        w.SetText(L"SucheText", L"b");
+        w.SetText(L"ErsetzeText", L"x\\y");
+        w.SetText(L"Maske", L"[Name]_1[Typ]");
+        w.RunDelayedCheck();
+    }
+};
+
+}  // namespace
+
+TEST(RenameOnDisk, ErrorBoxOkGoesOnWithTheNextFile) {
+    ThreeFilesOneBad f;
+    ASSERT_TRUE(f.w.Btn(kBtnRename).Enabled());
+    platform::testkit::MsgBoxScript boxes;
+    boxes.Then(platform::vbOK);
+    f.w.Btn(kBtnRename).Press();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Pilko 1.3");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbOKCancel);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Folgende Datei ließ sich nicht umbenennen:\r\r" + f.dir.Path() +
+                                           L"b.txt\r-->\r" + f.dir.Path() +
+                                           L"x\\y_1.txt\r\rKlicken Sie 'OK', um fortzusetzen oder "
+                                           L"'Abbrechen' um die Aktion zu beenden.");
+    EXPECT_EQ(f.dir.Names(), (Names{L"a_1.txt", L"b.txt", L"c_1.txt", L"x"}));
+    EXPECT_TRUE(f.dir.Names(L"x\\").empty());
+    EXPECT_EQ(f.w.Column(1), (std::vector<std::wstring>{L"b.txt"}));
+    EXPECT_EQ(f.w.Panel(1), L"1 von 1 Dateien markiert");
+}
+
+TEST(RenameOnDisk, ErrorBoxCancelStopsTheRun) {
+    ThreeFilesOneBad f;
+    platform::testkit::MsgBoxScript boxes;
+    boxes.Then(platform::vbCancel);
+    f.w.Btn(kBtnRename).Press();
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(f.dir.Names(), (Names{L"a.txt", L"b.txt", L"c_1.txt", L"x"}));
+    EXPECT_EQ(f.w.Column(1), (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
+    // the names of the entries left follow their new positions
+    EXPECT_EQ(f.w.Panel(1), L"2 von 2 Dateien markiert");
+}
+
+TEST(RenameOnDisk, CaseOnlyRenameChangesTheNameOnDisk) {
+    TempFolder dir;
+    PilkoWindow w;
+    w.Drop({dir.Add(L"a.txt", "payload"), dir.Add(L"Keep.doc")});
+    w.Liste().SetSelected(2, false);  // Keep.doc is the second entry
+    w.form.Ctl<platform::ComboBox>(L"Schreibweise").SetListIndex(1);
+    ASSERT_TRUE(w.Btn(kBtnRename).Enabled());
+    w.Btn(kBtnRename).Press();
+    EXPECT_EQ(dir.Names(), (Names{L"A.TXT", L"Keep.doc"}));
+    EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"Keep.doc"}));
+    EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"KEEP.DOC"}));
+}

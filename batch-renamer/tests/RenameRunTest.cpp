@@ -1,0 +1,120 @@
+#include "FakeFileSystem.h"
+#include "RenameRun.h"
+
+#include <gtest/gtest.h>
+
+using namespace pilko;
+using pilko::testing_support::FakeFileSystem;
+
+namespace {
+
+class ScriptedAnswers : public RenameFailureHandler {
+public:
+    explicit ScriptedAnswers(bool goOn) : goOn_(goOn) {}
+    bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) override {
+        asked.push_back(RenameFailureText(oldPath, newPath));
+        return goOn_;
+    }
+    std::vector<std::wstring> asked;
+
+private:
+    bool goOn_;
+};
+
+// Files in C:\d\ with their new names, all marked.
+FileList ListOf(FakeFileSystem& fs, std::vector<std::pair<std::wstring, std::wstring>> renames) {
+    FileList list;
+    for (const auto& [from, to] : renames) {
+        fs.AddFile(L"C:\\d\\" + from);
+        FileEntry e = MakeEntry(L"C:\\d\\" + from, {});
+        e.newName = to;
+        list.Entries().push_back(e);
+    }
+    return list;
+}
+
+std::vector<std::wstring> Paths(const FileList& list) {
+    std::vector<std::wstring> paths;
+    for (const auto& e : list.Entries()) paths.push_back(e.oldName);
+    return paths;
+}
+
+}  // namespace
+
+TEST(RenameRun, MiddleFailureOkGoesOnCancelStops) {
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "OK" : "Cancel");
+        FakeFileSystem fs;
+        FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"}});
+        fs.refuse.insert(L"C:\\d\\b.txt");
+        ScriptedAnswers answers(goOn);
+        const RunOutcome outcome = UmTaufen(list, fs, answers);
+        ASSERT_EQ(answers.asked.size(), 1u);
+        EXPECT_EQ(answers.asked[0],
+                  L"Folgende Datei ließ sich nicht umbenennen:\r\rC:\\d\\b.txt\r-->\rC:\\d\\2.txt\r\r"
+                  L"Klicken Sie 'OK', um fortzusetzen oder 'Abbrechen' um die Aktion zu beenden.");
+        EXPECT_EQ(outcome.stopped, !goOn);
+        if (goOn) {
+            EXPECT_EQ(Paths(list), (std::vector<std::wstring>{L"b.txt"}));
+            EXPECT_EQ(fs.Names(L"C:\\d\\"), (std::set<std::wstring>{L"1.txt", L"b.txt", L"3.txt"}));
+        } else {
+            EXPECT_EQ(Paths(list), (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
+            EXPECT_EQ(fs.Names(L"C:\\d\\"), (std::set<std::wstring>{L"a.txt", L"b.txt", L"3.txt"}));
+        }
+        EXPECT_TRUE(list.Entries().back().marked);
+    }
+}
+
+TEST(RenameRun, UnmarkedEntriesStay) {
+    FakeFileSystem fs;
+    FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"}});
+    list.Entries()[1].marked = false;
+    ScriptedAnswers answers(true);
+    const RunOutcome outcome = UmTaufen(list, fs, answers);
+    EXPECT_EQ(outcome.renamed, 2u);
+    EXPECT_EQ(Paths(list), (std::vector<std::wstring>{L"b.txt"}));
+    EXPECT_EQ(fs.Names(L"C:\\d\\"), (std::set<std::wstring>{L"1.txt", L"b.txt", L"3.txt"}));
+    // bottom-up
+    EXPECT_EQ(fs.renames.front().first, L"C:\\d\\c.txt");
+}
+
+TEST(RenameRun, NameWithSeparatorFailsWithoutTouchingTheFile) {
+    for (const wchar_t* bad : {L"sub\\x.txt", L"..\\x.txt", L"x/y.txt", L"C:x.txt"}) {
+        FakeFileSystem fs;
+        FileList list = ListOf(fs, {{L"a.txt", bad}});
+        ScriptedAnswers answers(true);
+        UmTaufen(list, fs, answers);
+        EXPECT_TRUE(fs.renames.empty()) << bad;
+        EXPECT_EQ(answers.asked.size(), 1u);
+        EXPECT_EQ(list.Count(), 1u);
+    }
+}
+
+TEST(RenameRun, CaseOnlyRenameGoesThroughATemporaryName) {
+    FakeFileSystem fs;
+    fs.caseOnlyRenameIsNoOp = true;
+    FileList list = ListOf(fs, {{L"a.txt", L"A.TXT"}, {L"b.txt", L"b.txt"}});
+    ScriptedAnswers answers(true);
+    UmTaufen(list, fs, answers);
+    EXPECT_TRUE(answers.asked.empty());
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(fs.Names(L"C:\\d\\"), (std::set<std::wstring>{L"A.TXT", L"b.txt"}));
+    // an unchanged name goes to the rename as it is
+    EXPECT_EQ(fs.renames.front(), std::make_pair(std::wstring(L"C:\\d\\b.txt"), std::wstring(L"C:\\d\\b.txt")));
+}
+
+TEST(RenameRun, FailedSecondStepOfCaseRenamePutsTheFileBack) {
+    struct RefuseSecondStep : FakeFileSystem {
+        bool Rename(const std::wstring& from, const std::wstring& to) override {
+            if (from.find(L".tmp") != std::wstring::npos && to.find(L".tmp") == std::wstring::npos &&
+                to != L"C:\\d\\a.txt")
+                return false;
+            return FakeFileSystem::Rename(from, to);
+        }
+    } fs;
+    FileList list = ListOf(fs, {{L"a.txt", L"A.txt"}});
+    ScriptedAnswers answers(true);
+    UmTaufen(list, fs, answers);
+    EXPECT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(fs.Names(L"C:\\d\\"), (std::set<std::wstring>{L"a.txt"}));
+}

@@ -1,0 +1,101 @@
+// Measures the content comparison on two real trees against cmp and diff on the same pairs:
+//   sondrak_content_bench [work folder] [files] [megabytes per tree]
+#include "Comparison.h"
+#include "FolderDrop.h"
+#include "PosixFileSystem.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace sondrak;
+
+namespace {
+
+constexpr int kFilesPerFolder = 100;
+
+double Seconds(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Best(int runs, const std::function<void()>& run) {
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) best = std::min(best, Seconds(run));
+    return best;
+}
+
+std::string RelativeName(int i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "d%03d/file%05d.bin", i / kFilesPerFolder, i);
+    return name;
+}
+
+// Two equal trees of random contents; every 100th pair differs in its last byte only.
+void MakeTrees(const std::string& root, int files, long long bytesPerTree) {
+    const std::string marker = root + "/ready-" + std::to_string(files) + "-" + std::to_string(bytesPerTree);
+    struct stat st;
+    if (stat(marker.c_str(), &st) == 0) return;
+    std::printf("creating %d files of %lld MB per tree in %s ...\n", files, bytesPerTree >> 20, root.c_str());
+    std::system(("rm -rf '" + root + "/L' '" + root + "/R' && mkdir -p '" + root + "'").c_str());
+    std::mt19937_64 random(42);
+    const long long average = bytesPerTree / files;
+    std::vector<char> data(static_cast<std::size_t>(average * 2));
+    for (char& c : data) c = static_cast<char>(random());
+    for (int i = 0; i < files; ++i) {
+        if (i % kFilesPerFolder == 0)
+            for (const char* side : {"/L/", "/R/"})
+                std::system(("mkdir -p '" + root + side + RelativeName(i).substr(0, 4) + "'").c_str());
+        const std::size_t size = static_cast<std::size_t>(average / 2 + static_cast<long long>(random() % average));
+        const std::size_t offset = static_cast<std::size_t>(random() % static_cast<unsigned long long>(average / 2));
+        for (const char* side : {"/L/", "/R/"}) {
+            std::ofstream out(root + side + RelativeName(i), std::ios::binary);
+            out.write(data.data() + offset, static_cast<std::streamsize>(size - 1));
+            out.put(i % 100 == 0 && side[1] == 'R' ? 'x' : 'y');
+        }
+    }
+    std::ofstream(marker).put('\n');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string root = argc > 1 ? argv[1] : "/tmp/sondrak-bench";
+    const int files = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const long long megabytes = argc > 3 ? std::atoll(argv[3]) : 1024;
+    MakeTrees(root, files, megabytes << 20);
+
+    // Everything from the page cache for all three, so the figures compare the programs.
+    std::system(("cat '" + root + "'/L/*/* '" + root + "'/R/*/* > /dev/null").c_str());
+
+    PosixFileSystem fs;
+    RunEvents events;
+    CompareResult result{};
+    const std::wstring left(root.begin(), root.end()), right = left;
+    const double ours = Best(3, [&] {
+        ComparisonList list;
+        FillFromFolder(list, Side::First, left + L"\\L\\", fs, events);
+        FillFromFolder(list, Side::Second, right + L"\\R\\", fs, events);
+        result = Compare(list, CompareMode::Binary, fs, events);
+    });
+    const std::string cmpLoop = "cd '" + root + "/L' && for f in */*; do cmp -s \"$f\" \"../R/$f\"; done";
+    const double cmp = Best(3, [&] { std::system(cmpLoop.c_str()); });
+    const std::string diffRun = "diff -rq '" + root + "/L' '" + root + "/R' > /dev/null";
+    const double diff = Best(3, [&] { std::system(diffRun.c_str()); });
+
+    std::printf("%zu pairs, %lld MB per tree: %ld identical, %ld differing\n", result.rows, megabytes,
+                result.counts.identical, result.counts.sameSizeNotIdentical + result.counts.differentLength);
+    std::printf("Sondrak scan and compare: %.3f s\n", ours);
+    std::printf("cmp over the same pairs:  %.3f s  (Sondrak / cmp = %.2f)\n", cmp, ours / cmp);
+    std::printf("diff -rq on the trees:    %.3f s  (Sondrak / diff = %.2f)\n", diff, ours / diff);
+    return 0;
+}

@@ -1,0 +1,106 @@
+// Measures under Wine the drop of two trees of 20,000 files each (the collection alone and the
+// whole drop on the window with the list filled) and, given the folder of the content
+// benchmark's trees, their comparison by content through the Win32 file system.
+//   wine build/win/bin/sondrak_drop_bench.exe [files per tree] [Z:\tmp\sondrak-bench]
+#include "Comparison.h"
+#include "FolderDrop.h"
+#include "MainForm.h"
+#include "Runtime.h"
+#include "Win32FileSystem.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+using namespace sondrak;
+
+namespace {
+
+constexpr int kFilesPerFolder = 100;
+
+double Seconds(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void MakeTree(const std::wstring& root, int files) {
+    CreateDirectoryW(root.c_str(), nullptr);
+    for (int i = 0; i < files; ++i) {
+        const std::wstring folder = root + L"d" + std::to_wstring(i / kFilesPerFolder) + L"\\";
+        if (i % kFilesPerFolder == 0) CreateDirectoryW(folder.c_str(), nullptr);
+        HANDLE file = CreateFileW((folder + L"file" + std::to_wstring(i) + L".txt").c_str(), GENERIC_WRITE, 0,
+                                  nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, "x", 1, &written, nullptr);
+        CloseHandle(file);
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const int files = argc > 1 ? _wtoi(argv[1]) : 20000;
+    platform::InitRuntime(L"Sondrak 98-B");
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&icc);
+
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring root = std::wstring(temp) + L"sondrak-drop-bench-" + std::to_wstring(files) + L"\\";
+    if (GetFileAttributesW((root + L"ready").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        std::printf("creating 2 x %d files ...\n", files);
+        CreateDirectoryW(root.c_str(), nullptr);
+        MakeTree(root + L"L\\", files);
+        MakeTree(root + L"R\\", files);
+        CloseHandle(CreateFileW((root + L"ready").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    }
+
+    Win32FileSystem fs;
+    RunEvents quiet;
+    ComparisonList list;
+    const double core = Seconds([&] {
+        FillFromFolder(list, Side::First, root + L"L\\", fs, quiet);
+        FillFromFolder(list, Side::Second, root + L"R\\", fs, quiet);
+    });
+
+    MainForm form;
+    form.Show();
+    const auto drop = [&](const std::wstring& folder, float x) {
+        const std::vector<std::wstring> items{folder};
+        platform::EventArgs args;
+        args.files = &items;
+        args.x = x;
+        form.Fire(L"Liste", platform::Event::OLEDragDrop, args);
+    };
+    const double first = Seconds([&] { drop(root + L"L", 100); });
+    const double second = Seconds([&] { drop(root + L"R", 6000); });
+
+    std::printf("%zu rows from 2 x %d files\n", form.List().rows.size(), files);
+    std::printf("collection and merge (core):       %.3f s\n", core);
+    std::printf("drop on the window, first folder:  %.3f s\n", first);
+    std::printf("drop on the window, second folder: %.3f s\n", second);
+    std::printf("both drops on the window:          %.3f s\n", first + second);
+
+    if (argc > 2) {
+        const std::wstring trees = argv[2];
+        double best = 1e9;
+        CompareResult result{};
+        for (int run = 0; run < 3; ++run) {
+            best = std::min(best, Seconds([&] {
+                ComparisonList pairs;
+                FillFromFolder(pairs, Side::First, trees + L"\\L\\", fs, quiet);
+                FillFromFolder(pairs, Side::Second, trees + L"\\R\\", fs, quiet);
+                result = Compare(pairs, CompareMode::Binary, fs, quiet);
+            }));
+        }
+        std::printf("scan and compare by content under Wine, %zu pairs: %.3f s (%ld identical)\n", result.rows, best,
+                    result.counts.identical);
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The two trees side by side: one row per relative path, as the list on screen shows it.
+#include <string>
+#include <vector>
+
+namespace sondrak {
+
+struct Row {
+    std::wstring left;      // column 1: relative path under the first folder
+    std::wstring symbol;    // column 2: relation symbol or action
+    std::wstring right;     // column 3: relative path under the second folder
+    std::wstring leftKey;   // column 5: date key of the first folder's file
+    std::wstring rightKey;  // column 6: date key of the second folder's file
+};
+
+inline constexpr int kColumnCount = 6;
+
+// Text of a column, 1-based as on screen; column 4 is always empty.
+const std::wstring& ColumnText(const Row& row, int column);
+
+struct SortState {
+    int column = 0;          // 0-based sort column
+    bool ascending = true;
+    int lastClicked = 0;     // 1-based number of the column clicked last
+};
+
+struct ComparisonList {
+    std::wstring leftFolder;   // with one trailing backslash; empty until a first drop
+    std::wstring rightFolder;
+    std::vector<Row> rows;
+    SortState sort;
+};
+
+// Sorts the rows by the text of the sort column, without regard to case; rows of equal text
+// keep their order.
+void SortRows(ComparisonList& list);
+
+// A click on a column header (1-based): the same column again flips the order, another one
+// becomes the sort column in the order that is set. Sorts.
+void ColumnClick(ComparisonList& list, int column);
+
+// Panel 1 of the status bar: "17 Dateien", "1 Datei", "0 Dateien".
+std::wstring FileCountText(std::size_t rows);
+
+}  // namespace sondrak

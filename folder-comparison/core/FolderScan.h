@@ -1,0 +1,22 @@
+#pragma once
+#include "FileSystem.h"
+#include "RunEvents.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sondrak {
+
+struct CollectedFile {
+    std::wstring path;                   // full path
+    std::optional<FileTime> modified;    // from the listing, when it told
+};
+
+// Every file in and below the folder: a folder's own files before those of its subfolders,
+// the subfolders descended last listed first. Names beginning with "." are skipped; a folder
+// that cannot be listed adds nothing and the collection goes on. Hands events on after each
+// folder listing, whatever the faster-execution box says.
+std::vector<CollectedFile> CollectFiles(FileSystem& fs, const std::wstring& folder, RunEvents& events);
+
+}  // namespace sondrak

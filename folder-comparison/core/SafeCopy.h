@@ -1,0 +1,23 @@
+#pragma once
+#include "FileSystem.h"
+
+#include <string>
+
+namespace sondrak {
+
+// Creates every missing folder on the way to the file, outermost first. Returns 0, or the
+// 1-based number of the folder that could not be created.
+int PreparePath(FileSystem& fs, const std::wstring& path);
+
+// A name beside the target that is free now, for the copy to land on first.
+std::wstring TemporaryNameFor(FileSystem& fs, const std::wstring& target);
+
+// Copies the source over the target without ever damaging it: the copy goes to a temporary
+// name in the target's folder and replaces the target only when it is complete; the source's
+// modification time is kept. Paths that are not full (a side without a folder) fail.
+bool SafeCopy(FileSystem& fs, const std::wstring& source, const std::wstring& target);
+
+// A path that names a drive or share (C:\..., \\server\share\...).
+bool IsFullPath(const std::wstring& path);
+
+}  // namespace sondrak

@@ -1,0 +1,97 @@
+#include "Synchronisation.h"
+
+#include "SafeCopy.h"
+#include "Symbols.h"
+
+#include <functional>
+
+namespace sondrak {
+namespace {
+
+enum class StepResult { Done, Ignored, Aborted };
+
+// Runs one step until it succeeds or the user ignores or aborts it.
+StepResult RunStep(FailureAsker& asker, const std::function<bool()>& step, const std::wstring& detail) {
+    while (!step()) {
+        switch (asker.AskOnFailure(SyncFailureMessage(detail))) {
+        case FailureAnswer::Abort: return StepResult::Aborted;
+        case FailureAnswer::Ignore: return StepResult::Ignored;
+        case FailureAnswer::Retry: break;
+        }
+    }
+    return StepResult::Done;
+}
+
+struct RowPaths {
+    std::wstring left;   // empty when the row has no first-folder file
+    std::wstring right;
+};
+
+StepResult CopyStep(FileSystem& fs, FailureAsker& asker, const std::wstring& source, const std::wstring& target) {
+    return RunStep(asker, [&] { return SafeCopy(fs, source, target); }, CopyFailureDetail(source, target));
+}
+
+StepResult DeleteStep(FileSystem& fs, FailureAsker& asker, const std::wstring& path) {
+    return RunStep(asker, [&] { return !path.empty() && fs.Delete(path); }, DeleteFailureDetail(path));
+}
+
+// Carries out the row's action; a step that was ignored lets the next step of the row run.
+StepResult CarryOut(const ComparisonList& list, const Row& row, FileSystem& fs, FailureAsker& asker) {
+    RowPaths paths{row.left.empty() ? L"" : list.leftFolder + row.left,
+                   row.right.empty() ? L"" : list.rightFolder + row.right};
+    const std::wstring& s = row.symbol;
+    if (s == symbol::CopyRight) {
+        if (row.right.empty()) paths.right = list.rightFolder + row.left;
+        return CopyStep(fs, asker, paths.left, paths.right);
+    }
+    if (s == symbol::CopyLeft) {
+        if (row.left.empty()) paths.left = list.leftFolder + row.right;
+        return CopyStep(fs, asker, paths.right, paths.left);
+    }
+    if (s == symbol::DeleteRight) return DeleteStep(fs, asker, paths.right);
+    if (s == symbol::DeleteLeft) return DeleteStep(fs, asker, paths.left);
+    if (s == symbol::DeleteBoth) {
+        const StepResult first = DeleteStep(fs, asker, paths.left);
+        if (first == StepResult::Aborted) return first;
+        const StepResult second = DeleteStep(fs, asker, paths.right);
+        return second == StepResult::Done ? first : second;
+    }
+    return StepResult::Done;
+}
+
+}  // namespace
+
+std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target) {
+    return L"Die Datei '" + source + L"'\rkonnte nicht nach '" + target + L"'\rkopiert werden.";
+}
+
+std::wstring DeleteFailureDetail(const std::wstring& path) {
+    return L"Die Datei '" + path + L"'\rkonnte nicht gel\u00F6scht werden.";
+}
+
+std::wstring SyncFailureMessage(const std::wstring& detail) {
+    return L"Abgleichsfehler:\r\r" + detail + L"\r\rBitte quittieren oder abbrechen";
+}
+
+bool Synchronise(ComparisonList& list, FileSystem& fs, RunEvents& events, FailureAsker& asker) {
+    const std::size_t n = list.rows.size();
+    for (std::size_t i = n; i >= 1; --i) {
+        if (i > list.rows.size()) continue;
+        const Row row = list.rows[i - 1];
+        const StepResult result = CarryOut(list, row, fs, asker);
+        if (result == StepResult::Aborted) {
+            events.SetProgress(0);
+            return false;
+        }
+        events.SetProgress((1.0 - static_cast<double>(i) / static_cast<double>(n)) * 100.0);
+        if (result == StepResult::Done) {
+            list.rows.erase(list.rows.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            events.RowRemoved(i - 1);
+        }
+        if (!events.Faster()) events.HandEventsOn();
+    }
+    events.SetProgress(0);
+    return true;
+}
+
+}  // namespace sondrak

@@ -1,0 +1,30 @@
+#pragma once
+// Bringing the two folders level: each row's symbol names a copy or a deletion; finished rows
+// leave the list.
+#include "ComparisonList.h"
+#include "FileSystem.h"
+#include "RunEvents.h"
+
+#include <string>
+
+namespace sondrak {
+
+enum class FailureAnswer { Abort, Retry, Ignore };
+
+class FailureAsker {
+public:
+    virtual ~FailureAsker() = default;
+    // Shows the failure message (lines separated by CR) and returns the user's answer.
+    virtual FailureAnswer AskOnFailure(const std::wstring& message) = 0;
+};
+
+std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target);
+std::wstring DeleteFailureDetail(const std::wstring& path);
+std::wstring SyncFailureMessage(const std::wstring& detail);
+
+// Walks the rows from the last to the first. A row stays in the list when one of its steps was
+// ignored (a later Retry does not change that); Abort ends the run and leaves the failing row
+// and all rows above it. Returns false when the user aborted.
+bool Synchronise(ComparisonList& list, FileSystem& fs, RunEvents& events, FailureAsker& asker);
+
+}  // namespace sondrak

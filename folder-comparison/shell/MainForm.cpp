@@ -1,0 +1,265 @@
+#include "MainForm.h"
+
+#include "Comparison.h"
+#include "FolderDrop.h"
+#include "About.h"
+#include "MainFormLayout.h"
+#include "MsgBox.h"
+#include "Runtime.h"
+#include "Symbols.h"
+#include "Synchronisation.h"
+
+namespace sondrak {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
+constexpr int kOptBinary = 0, kOptDate = 1;
+constexpr int kPopupCancel = 10;
+constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 240;
+constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
+
+// Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
+const wchar_t* PopupSymbol(int index) {
+    switch (index) {
+    case 1: return symbol::CopyRight;
+    case 2: return symbol::CopyLeft;
+    case 4: return symbol::DeleteRight;
+    case 5: return symbol::DeleteLeft;
+    case 6: return symbol::DeleteBoth;
+    case 8: return symbol::Skip;
+    default: return nullptr;
+    }
+}
+
+// Keeps the window's guard up for as long as a run lasts, whatever way it ends.
+template <class R>
+class BusyScope {
+public:
+    BusyScope(R& running, R run) : running_(running) { running_ = run; }
+    ~BusyScope() { running_ = R::None; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    R& running_;
+};
+
+}  // namespace
+
+// Mirrors a run on the window: bar gauge, live events, rows written or removed.
+class ListRunEvents : public RunEvents {
+public:
+    explicit ListRunEvents(MainForm& form) : form_(form) {}
+    void SetProgress(double percent) override { form_.Bar().SetValue(static_cast<int>(percent)); }
+    void HandEventsOn() override { DoEvents(); }
+    bool Faster() const override { return form_.Ctl<CheckBox>(L"SpeedCheck").Value() != 0; }
+    void RowChanged(std::size_t row) override {
+        const int item = static_cast<int>(row) + 1;
+        form_.Liste().RedrawItems(item, item);
+    }
+    void RowRemoved(std::size_t /*row*/) override {
+        form_.Liste().SetItemCount(static_cast<int>(form_.list_.rows.size()));
+    }
+
+private:
+    MainForm& form_;
+};
+
+namespace {
+
+class MsgBoxAsker : public FailureAsker {
+public:
+    FailureAnswer AskOnFailure(const std::wstring& message) override {
+        switch (MsgBox(message, vbAbortRetryIgnore | vbCritical | vbDefaultButton2, kTitle)) {
+        case vbAbort: return FailureAnswer::Abort;
+        case vbRetry: return FailureAnswer::Retry;
+        default: return FailureAnswer::Ignore;
+        }
+    }
+};
+
+}  // namespace
+
+MainForm::MainForm(std::unique_ptr<FileSystem> fs) : Form(MainFormSpec()), fs_(std::move(fs)) {
+    On(L"Btn", Event::Click, &MainForm::Btn_Click);
+    On(L"CompModeOpt", Event::Click, &MainForm::CompModeOpt_Click);
+    On(L"ToolTipCheck", Event::Click, &MainForm::ToolTipCheck_Click);
+    On(L"Liste", Event::OLEDragDrop, &MainForm::Liste_OLEDragDrop);
+    On(L"Liste", Event::ColumnClick, &MainForm::Liste_ColumnClick);
+    On(L"Liste", Event::ItemClick, &MainForm::Liste_ItemClick);
+    OnMenu(L"pumXXX", &MainForm::pumXXX_Click);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::Form_Load() {
+    SetCaption(kTitle);
+    ListView liste = Liste();
+    liste.SetItemSource([this](int item, int column) { return ItemText(item, column); });
+    liste.AddColumn(L"Erster Ordner", kPathColumnWidth);
+    liste.AddColumn(L"<-->", kSymbolColumnWidth, ListView::AlignCenter);
+    liste.AddColumn(kSecondCaption, kPathColumnWidth);
+    liste.AddColumn(L"", kSpareColumnWidth);
+    liste.AddColumn(L"unsichtbar f\u00FCr datum LINKS", 0);
+    liste.AddColumn(L"unsichtbar f\u00FCr datum Rechts", 0);
+    Status().SetPanels({2400, -1});
+    Bar().SetRange(0, 100);
+    Ctl<CheckBox>(L"ToolTipCheck").SetValue(0);
+    LoadToolTips(false);
+    Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetValue(true);
+    CompModeOpt_Click(kOptBinary);
+    InitListe();
+}
+
+void MainForm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+    if (Busy()) {
+        endWhenDone_ = true;
+        cancel = 1;
+    }
+}
+
+void MainForm::Btn_Click(int index) {
+    switch (index) {
+    case kBtnAbgleich: if (!Busy()) Abgleichen(); break;
+    case kBtnVergleich: if (!Busy()) Vergleichen(Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value()); break;
+    case kBtnEnde: EndProgram(); break;
+    case kBtnHilfe: ShowHelp(); break;
+    default: break;
+    }
+}
+
+void MainForm::EndProgram() {
+    if (Busy()) {
+        endWhenDone_ = true;
+        return;
+    }
+    Unload();
+}
+
+void MainForm::Form_Unload(int& /*cancel*/) {
+    // The help window goes with the main window, so the program ends.
+    if (help_ && help_->Loaded()) help_->Unload();
+}
+
+void MainForm::CompModeOpt_Click(int index) {
+    Ctl<Button>(L"Btn", kBtnAbgleich).SetEnabled(index == kOptDate);
+}
+
+void MainForm::ToolTipCheck_Click() {
+    LoadToolTips(Ctl<CheckBox>(L"ToolTipCheck").Value() != 0);
+}
+
+void MainForm::InitListe() {
+    list_.rows.clear();
+    ShowRows();
+}
+
+// The list on screen draws its texts from the rows (tens of thousands fill at once).
+std::wstring MainForm::ItemText(int item, int column) const {
+    if (item < 1 || static_cast<std::size_t>(item) > list_.rows.size()) return {};
+    return ColumnText(list_.rows[static_cast<std::size_t>(item) - 1], column);
+}
+
+void MainForm::ShowRows() {
+    Liste().SetItemCount(static_cast<int>(list_.rows.size()));
+    Liste().Refresh();
+}
+
+void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x, float /*y*/) {
+    if (Busy() || items.empty()) return;
+    const DropCheck check = CheckDrop(items, *fs_);
+    if (!check.refusal.empty()) {
+        MsgBox(check.refusal, vbOKOnly, kTitle);
+        return;
+    }
+    BusyScope busy(running_, Run::Drop);
+    SetMousePointerBusy(true);
+    Status().SetPanelText(1, L"");
+    Status().SetPanelText(2, L"");
+    ListView liste = Liste();
+    const Side side = x < liste.ColumnWidth(1) ? Side::First : Side::Second;
+    if (side == Side::First) {
+        liste.SetColumnText(1, check.folder);
+        liste.SetColumnText(3, kSecondCaption);
+        InitListe();
+    } else {
+        liste.SetColumnText(3, check.folder);
+    }
+    ListRunEvents events(*this);
+    FillFromFolder(list_, side, check.folder, *fs_, events);
+    ShowRows();
+    Status().SetPanelText(1, FileCountText(list_.rows.size()));
+    SetMousePointerBusy(false);
+}
+
+void MainForm::Liste_ColumnClick(int column) {
+    if (Busy()) return;  // the rows must keep their places under a running loop
+    ColumnClick(list_, column);
+    ShowRows();
+}
+
+void MainForm::Liste_ItemClick(int /*item*/) {
+    if (running_ == Run::Drop) return;  // the rows on screen are not the list's yet
+    PopupMenu(L"pum", L"pumXXX", kPopupCancel);
+}
+
+void MainForm::pumXXX_Click(int index) {
+    const wchar_t* symbol = PopupSymbol(index);
+    const int item = Liste().SelectedItem();
+    if (!symbol || item < 1 || static_cast<std::size_t>(item) > list_.rows.size()) return;
+    list_.rows[item - 1].symbol = symbol;
+    Liste().RedrawItems(item, item);
+}
+
+void MainForm::Vergleichen(bool binary) {
+    CompareResult result;
+    {
+        BusyScope busy(running_, Run::Compare);
+        ListRunEvents events(*this);
+        result = Compare(list_, binary ? CompareMode::Binary : CompareMode::Date, *fs_, events);
+    }
+    if (MsgBox(SummaryText(result), vbYesNo | vbInformation, kTitle) == vbYes) SetClipboardText(ClipboardText(list_));
+    Bar().SetValue(0);
+    if (endWhenDone_) EndProgram();
+}
+
+void MainForm::Abgleichen() {
+    {
+        BusyScope busy(running_, Run::Sync);
+        ListRunEvents events(*this);
+        MsgBoxAsker asker;
+        Synchronise(list_, *fs_, events, asker);
+    }
+    if (endWhenDone_) EndProgram();
+}
+
+void MainForm::LoadToolTips(bool on) {
+    const auto tip = [on](const wchar_t* text) { return on ? std::wstring(text) : std::wstring(); };
+    Liste().SetToolTip(tip(L"Die zu vergleichenden Verzeichnisse in die linke und rechte Spalte ziehen."));
+    Ctl<Button>(L"Btn", kBtnAbgleich).SetToolTip(tip(L"F\u00FChrt den Datenabgleich abh\u00E4ngig von der Relationsliste durch."));
+    Ctl<Button>(L"Btn", kBtnVergleich).SetToolTip(tip(L"Startet den Vergleich der Dateien in den beiden Verzeichnissen."));
+    Ctl<Button>(L"Btn", kBtnEnde).SetToolTip(tip(L"Beendet das Programm."));
+    Ctl<Button>(L"Btn", kBtnHilfe).SetToolTip(tip(L"Gibt Zusatzinfos \u00FCber das Programm"));
+    Bar().SetToolTip(tip(L"Zeigt den aktuellen Verarbeitungsstand an."));
+    Status().SetPanelToolTip(1, tip(L"Anzahl der Dateien in der Liste."));
+    Status().SetPanelToolTip(2, tip(L"Programmstatus und Hinweise f\u00FCr den Anwender."));
+    Ctl<CheckBox>(L"ToolTipCheck").SetToolTip(tip(L"Schaltet die Tooltips ein oder aus"));
+    Ctl<CheckBox>(L"SpeedCheck").SetToolTip(on ? L"Erh\u00F6ht die Performance von " + std::wstring(kTitle) +
+                                                     L" zu Lasten anderer Tasks."
+                                               : L"");
+    Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetToolTip(tip(L"W\u00E4hlt den bin\u00E4ren Vergleichsmodus"));
+    Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetToolTip(tip(L"W\u00E4hlt den versionsbezogenen Vergleichsmodus"));
+}
+
+void MainForm::ShowHelp() {
+    // Not modal: the help window can stay open while the list is used.
+    if (!help_) help_ = std::make_unique<toolbox::HelpForm>([] {
+        toolbox::ShowSupportAboutBox(toolbox::about::Sondrak.title, toolbox::about::Sondrak.description);
+    });
+    help_->Show();
+}
+
+}  // namespace sondrak

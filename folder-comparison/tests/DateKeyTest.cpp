@@ -1,0 +1,47 @@
+#include "CaseFold.h"
+#include "ComparisonList.h"
+#include "DateKey.h"
+
+#include <gtest/gtest.h>
+
+using namespace sondrak;
+
+TEST(DateKey, FourDigitYearInBothParts) {
+    const struct {
+        FileTime time;
+        const wchar_t* key;
+    } cases[] = {
+        {{1998, 12, 31, 14, 5, 9}, L"1998123114:05:09|31.12.1998 14:05:09"},
+        {{2000, 1, 1, 0, 0, 0}, L"2000010100:00:00|01.01.2000 00:00:00"},
+        {{1979, 6, 15, 23, 59, 59}, L"1979061523:59:59|15.06.1979 23:59:59"},
+        {{2081, 3, 4, 5, 6, 7}, L"2081030405:06:07|04.03.2081 05:06:07"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring key = DateKey(c.time);
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(key.size(), 36u) << testing::PrintToString(key);
+    }
+}
+
+TEST(DateKey, TextOrderIsTimeOrderAcrossCenturies) {
+    // With a two-digit year and an "80" pivot, 1979 came out after 1981.
+    const FileTime ordered[] = {{1979, 12, 31, 23, 59, 59}, {1981, 1, 1, 0, 0, 0}, {1999, 12, 31, 23, 59, 59},
+                                {2000, 1, 1, 0, 0, 0},      {2000, 1, 1, 0, 0, 1}, {2079, 1, 1, 0, 0, 0},
+                                {2080, 1, 1, 0, 0, 0}};
+    for (std::size_t i = 1; i < std::size(ordered); ++i)
+        EXPECT_LT(SortablePart(DateKey(ordered[i - 1])), SortablePart(DateKey(ordered[i]))) << i;
+}
+
+TEST(FileCount, SingularOnlyForOne) {
+    EXPECT_EQ(FileCountText(0), L"0 Dateien");
+    EXPECT_EQ(FileCountText(1), L"1 Datei");
+    EXPECT_EQ(FileCountText(17), L"17 Dateien");
+}
+
+TEST(CaseFold, GermanLettersFoldToo) {
+    EXPECT_EQ(CompareNoCase(L"README.txt", L"Readme.TXT"), 0);
+    EXPECT_EQ(CompareNoCase(L"\u00C4rger.doc", L"\u00E4RGER.DOC"), 0);
+    EXPECT_LT(CompareNoCase(L"a", L"B"), 0);
+    EXPECT_LT(CompareNoCase(L"ab", L"ABC"), 0);
+    EXPECT_NE(CompareNoCase(L"\u00D7", L"\u00F7"), 0);  // multiplication and division signs
+}

@@ -1,0 +1,222 @@
+#include "FakeFileSystem.h"
+#include "RecordingEvents.h"
+#include "SafeCopy.h"
+#include "Synchronisation.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace sondrak;
+using namespace sondrak::fakes;
+
+namespace {
+
+constexpr FileTime kOld{1999, 1, 1, 10, 0, 0};
+constexpr FileTime kNew{2003, 7, 8, 9, 10, 11};
+
+struct ScriptedAsker : FailureAsker {
+    std::deque<FailureAnswer> answers;
+    std::vector<std::wstring> messages;
+    FailureAnswer AskOnFailure(const std::wstring& message) override {
+        messages.push_back(message);
+        if (answers.empty()) throw std::runtime_error("unexpected failure box");
+        FailureAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+class Sync : public ::testing::Test {
+protected:
+    Sync() {
+        list.leftFolder = L"C:\\L\\";
+        list.rightFolder = L"D:\\R\\";
+        fs.AddFolder(L"C:\\L");
+        fs.AddFolder(L"D:\\R");
+    }
+    void AddRow(const std::wstring& left, const std::wstring& symbol, const std::wstring& right) {
+        list.rows.push_back({left, symbol, right, L"", L""});
+    }
+    std::string Content(const std::wstring& path) {
+        const FakeNode* node = fs.Find(path);
+        return node ? node->content : "<missing>";
+    }
+    std::vector<std::wstring> Lefts() {
+        std::vector<std::wstring> texts;
+        for (const Row& row : list.rows) texts.push_back(row.left);
+        return texts;
+    }
+    bool Run() { return Synchronise(list, fs, events, asker); }
+
+    FakeFileSystem fs;
+    ComparisonList list;
+    RecordingEvents events;
+    ScriptedAsker asker;
+};
+
+std::wstring CopyMessage(const std::wstring& from, const std::wstring& to) {
+    return L"Abgleichsfehler:\r\rDie Datei '" + from + L"'\rkonnte nicht nach '" + to +
+           L"'\rkopiert werden.\r\rBitte quittieren oder abbrechen";
+}
+
+std::wstring DeleteMessage(const std::wstring& path) {
+    return L"Abgleichsfehler:\r\rDie Datei '" + path + L"'\rkonnte nicht gel\u00F6scht werden.\r\r"
+           L"Bitte quittieren oder abbrechen";
+}
+
+}  // namespace
+
+TEST_F(Sync, EachActionOnDisk) {
+    fs.AddFile(L"C:\\L\\new.txt", "new", kNew);
+    fs.AddFile(L"D:\\R\\NEW.TXT", "old", kOld);
+    fs.AddFile(L"C:\\L\\old.txt", "old", kOld);
+    fs.AddFile(L"D:\\R\\old.txt", "new", kNew);
+    fs.AddFile(L"C:\\L\\a\\b\\only-left.txt", "ol", kOld);
+    fs.AddFile(L"D:\\R\\x\\only-right.txt", "or", kNew);
+    fs.AddFile(L"D:\\R\\del-right.txt", "1");
+    fs.AddFile(L"C:\\L\\del-left.txt", "1");
+    fs.AddFile(L"D:\\R\\keep-left.txt", "1");
+    fs.AddFile(L"C:\\L\\both.txt", "1");
+    fs.AddFile(L"D:\\R\\both.txt", "1");
+    fs.AddFile(L"C:\\L\\same.txt", "1");
+    fs.AddFile(L"D:\\R\\same.txt", "1");
+    AddRow(L"new.txt", L"-->", L"NEW.TXT");
+    AddRow(L"old.txt", L"<--", L"old.txt");
+    AddRow(L"a\\b\\only-left.txt", L"-->", L"");
+    AddRow(L"", L"<--", L"x\\only-right.txt");
+    AddRow(L"keep-left.txt", L"X->", L"del-right.txt");
+    AddRow(L"del-left.txt", L"<-X", L"");
+    AddRow(L"both.txt", L"XX", L"both.txt");
+    AddRow(L"same.txt", L"=", L"same.txt");
+    AddRow(L"same.txt", L"][", L"same.txt");
+    AddRow(L"same.txt", L"? -->", L"");
+    AddRow(L"same.txt", L"", L"same.txt");  // not compared yet
+    EXPECT_TRUE(Run());
+
+    EXPECT_TRUE(list.rows.empty());
+    EXPECT_EQ(Content(L"D:\\R\\NEW.TXT"), "new");
+    EXPECT_EQ(fs.Find(L"D:\\R\\NEW.TXT")->time.year, kNew.year);  // the source's time is kept
+    EXPECT_EQ(Content(L"C:\\L\\old.txt"), "new");
+    EXPECT_EQ(fs.Find(L"C:\\L\\old.txt")->time.second, kNew.second);
+    EXPECT_EQ(Content(L"D:\\R\\a\\b\\only-left.txt"), "ol");  // folders on the way created
+    EXPECT_EQ(Content(L"C:\\L\\x\\only-right.txt"), "or");
+    EXPECT_EQ(Content(L"D:\\R\\del-right.txt"), "<missing>");
+    EXPECT_EQ(Content(L"C:\\L\\del-left.txt"), "<missing>");
+    EXPECT_EQ(Content(L"C:\\L\\both.txt"), "<missing>");
+    EXPECT_EQ(Content(L"D:\\R\\both.txt"), "<missing>");
+    EXPECT_EQ(Content(L"C:\\L\\same.txt"), "1");
+    EXPECT_EQ(Content(L"D:\\R\\same.txt"), "1");
+    // No temporary file stays behind.
+    for (const std::wstring& path : fs.Paths()) EXPECT_EQ(path.find(L".sondrak"), std::wstring::npos) << path;
+    EXPECT_EQ(events.removed.size(), 11u);
+    EXPECT_EQ(events.removed.front(), 10u);  // from the last row up
+    EXPECT_DOUBLE_EQ(events.progress.back(), 0.0);
+    EXPECT_EQ(events.handedOn, 11);
+}
+
+TEST_F(Sync, FailedCopyLeavesTheTargetIntactAndRetrySucceeds) {
+    fs.AddFile(L"C:\\L\\f.txt", "new contents", kNew);
+    fs.AddFile(L"D:\\R\\f.txt", "old", kOld);
+    AddRow(L"f.txt", L"-->", L"f.txt");
+    fs.failingWrites[L"D:\\R\\f.txt"] = 1;  // the replace fails once
+    asker.answers = {FailureAnswer::Retry};
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{CopyMessage(L"C:\\L\\f.txt", L"D:\\R\\f.txt")}));
+    EXPECT_EQ(Content(L"D:\\R\\f.txt"), "new contents");
+    EXPECT_TRUE(list.rows.empty());
+    EXPECT_EQ(fs.Paths().size(), 2u);
+}
+
+TEST_F(Sync, IgnoredCopyKeepsTheRowAndTheOldTarget) {
+    fs.AddFile(L"C:\\L\\f.txt", "new contents", kNew);
+    fs.AddFile(L"D:\\R\\f.txt", "old", kOld);
+    AddRow(L"f.txt", L"-->", L"f.txt");
+    fs.failingWrites[L"D:\\R\\f.txt"] = -1;
+    asker.answers = {FailureAnswer::Retry, FailureAnswer::Ignore};
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(asker.messages.size(), 2u);
+    EXPECT_EQ(Content(L"D:\\R\\f.txt"), "old");
+    EXPECT_EQ(fs.Find(L"D:\\R\\f.txt")->time.year, kOld.year);
+    EXPECT_EQ(fs.Paths().size(), 2u);  // the temporary copy is gone
+    EXPECT_EQ(Lefts(), (std::vector<std::wstring>{L"f.txt"}));
+}
+
+TEST_F(Sync, SideWithoutFolderOrFileIsACopyFailure) {
+    fs.AddFile(L"C:\\L\\f.txt", "x");
+    list.rightFolder.clear();  // no second folder was dropped
+    AddRow(L"f.txt", L"-->", L"");
+    AddRow(L"", L"-->", L"g.txt");  // popup arrow on a row only the second folder has
+    asker.answers = {FailureAnswer::Ignore, FailureAnswer::Ignore};
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{CopyMessage(L"", L"g.txt"), CopyMessage(L"C:\\L\\f.txt", L"f.txt")}));
+    EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\f.txt"}));
+    EXPECT_EQ(list.rows.size(), 2u);
+}
+
+TEST_F(Sync, DeleteBothIgnoreFirstStepStillDeletesSecondAndKeepsRow) {
+    fs.AddFile(L"C:\\L\\f", "1");
+    fs.AddFile(L"D:\\R\\f", "1");
+    fs.failingWrites[L"C:\\L\\f"] = -1;
+    AddRow(L"f", L"XX", L"f");
+    asker.answers = {FailureAnswer::Ignore};
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"C:\\L\\f")}));
+    EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\f"}));
+    EXPECT_EQ(list.rows.size(), 1u);
+}
+
+TEST_F(Sync, RetryAfterAnIgnoreOnTheSameRowKeepsTheRow) {
+    fs.AddFile(L"C:\\L\\f", "1");
+    fs.AddFile(L"D:\\R\\f", "1");
+    fs.failingWrites[L"C:\\L\\f"] = -1;
+    fs.failingWrites[L"D:\\R\\f"] = 1;
+    AddRow(L"f", L"XX", L"f");
+    asker.answers = {FailureAnswer::Ignore, FailureAnswer::Retry};
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"C:\\L\\f"), DeleteMessage(L"D:\\R\\f")}));
+    EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\f"}));
+    EXPECT_EQ(list.rows.size(), 1u);
+}
+
+TEST_F(Sync, AbortLeavesTheFailingRowAndAllAbove) {
+    for (const wchar_t* name : {L"1", L"2", L"3", L"4"}) fs.AddFile(std::wstring(L"D:\\R\\") + name, "1");
+    fs.failingWrites[L"D:\\R\\2"] = -1;
+    AddRow(L"", L"X->", L"1");
+    AddRow(L"", L"X->", L"2");
+    AddRow(L"", L"X->", L"3");
+    AddRow(L"", L"X->", L"4");
+    asker.answers = {FailureAnswer::Abort};
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"D:\\R\\2")}));
+    EXPECT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[1].right, L"2");
+    EXPECT_EQ(list.rows[1].symbol, L"X->");
+    EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"D:\\R\\1", L"D:\\R\\2"}));
+    EXPECT_DOUBLE_EQ(events.progress.back(), 0.0);
+}
+
+TEST_F(Sync, DeleteWithoutAFileOnThatSideFails) {
+    AddRow(L"f", L"X->", L"");
+    asker.answers = {FailureAnswer::Ignore};
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"")}));
+}
+
+TEST_F(Sync, EmptyListOnlyResetsTheGauge) {
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(events.progress, (std::vector<double>{0.0}));
+}
+
+TEST(SafeCopy, PreparePathCreatesEveryMissingFolderOutermostFirst) {
+    FakeFileSystem fs;
+    fs.AddFolder(L"D:\\R");
+    EXPECT_EQ(PreparePath(fs, L"D:\\R\\a\\b\\c.txt"), 0);
+    EXPECT_TRUE(fs.IsFolder(L"D:\\R\\a\\b"));
+    EXPECT_FALSE(fs.Exists(L"D:\\R\\a\\b\\c.txt"));  // no empty target is left before the copy
+    fs.failingWrites[L"D:\\R\\x"] = -1;
+    EXPECT_EQ(PreparePath(fs, L"D:\\R\\x\\y\\c.txt"), 2);
+    EXPECT_TRUE(IsFullPath(L"\\\\server\\share\\f"));
+    EXPECT_FALSE(IsFullPath(L"f.txt"));
+    EXPECT_FALSE(IsFullPath(L"C:\\"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Reading "WENDAL.DAT" at start and writing it anew after each change, the previous file
+// kept as "WENDAL.BAK".
+#include "DataFileFormat.h"
+#include "FileStore.h"
+
+namespace wendal {
+
+inline constexpr const wchar_t* kDataFile = L"WENDAL.DAT";
+inline constexpr const wchar_t* kBackupFile = L"WENDAL.BAK";
+inline constexpr const wchar_t* kTempFile = L"WENDAL.$$$";      // the new file until it is complete
+inline constexpr const wchar_t* kOldBackupFile = L"WENDAL.BK$";  // the old backup until the rotation is done
+
+enum class LoadStatus { NotFound, Incompatible, Read, ReadVersion20 };
+
+struct LoadResult {
+    LoadStatus status;
+    PhoneBook book;  // the defaults unless read
+};
+
+LoadResult LoadDataFile(FileStore& files, const PhoneBook& defaults = {});
+
+// The new file is written completely under a temporary name before "WENDAL.BAK" and
+// "WENDAL.DAT" are rotated, so a failed save leaves both earlier files as they were.
+// Returns false when the file could not be saved.
+bool SaveDataFile(FileStore& files, PhoneBook& book);
+
+}  // namespace wendal

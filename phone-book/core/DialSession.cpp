@@ -1,0 +1,34 @@
+#include "DialSession.h"
+
+#include "Cp1252.h"
+
+namespace wendal {
+
+std::wstring UpperCase(std::wstring text) {
+    for (auto& c : text) {
+        if ((c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c -= 0x20;
+    }
+    return text;
+}
+
+bool DialSession::Start(int comPort, const std::wstring& command) {
+    response_.clear();
+    if (port_.IsOpen()) port_.Close();
+    if (port_.Open(comPort) && port_.Output(toolbox::ToCp1252(command))) return true;
+    if (port_.IsOpen()) port_.Close();
+    return false;
+}
+
+bool DialSession::OnComm() {
+    if (!port_.IsOpen()) return false;
+    response_ += UpperCase(toolbox::FromCp1252(port_.Input()));
+    if (response_.find(L"OK") == std::wstring::npos) return false;
+    port_.Close();
+    return true;
+}
+
+void DialSession::Cancel() {
+    if (port_.IsOpen()) port_.Close();
+}
+
+}  // namespace wendal

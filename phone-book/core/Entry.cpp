@@ -1,0 +1,46 @@
+#include "Entry.h"
+
+#include <algorithm>
+
+namespace wendal {
+
+const std::wstring& Sep() {
+    static const std::wstring sep = std::wstring(150, L' ') + L'\x01';
+    return sep;
+}
+
+std::wstring Trim(const std::wstring& s) {
+    const auto first = s.find_first_not_of(L' ');
+    if (first == std::wstring::npos) return {};
+    return s.substr(first, s.find_last_not_of(L' ') - first + 1);
+}
+
+std::wstring MakeItem(const std::wstring& name, const std::wstring& number, int zeroFlag) {
+    return Trim(name) + Sep() + Trim(number) + L'~' + (zeroFlag != 0 ? L'1' : L'0');
+}
+
+std::wstring TeilnehmerName(const std::wstring& item) {
+    return item.substr(0, item.find(Sep()));
+}
+
+std::wstring TelefonNummerMitZeroFlag(const std::wstring& item) {
+    const auto at = item.find(Sep());
+    return at == std::wstring::npos ? std::wstring{} : item.substr(at + Sep().size());
+}
+
+std::wstring TelefonNummer(const std::wstring& item) {
+    const std::wstring rest = TelefonNummerMitZeroFlag(item);
+    return rest.substr(0, rest.size() < 2 ? 0 : rest.size() - 2);
+}
+
+int ZeroFlag(const std::wstring& item) {
+    const std::wstring rest = TelefonNummerMitZeroFlag(item);
+    if (rest.empty() || rest.back() < L'0' || rest.back() > L'9') return 0;
+    return rest.back() - L'0';
+}
+
+void ExchangeQuotes(std::wstring& s) {
+    std::replace(s.begin(), s.end(), L'"', L'\'');
+}
+
+}  // namespace wendal

@@ -1,0 +1,26 @@
+#pragma once
+// Form2: name, international number and zero flag of one entry, new or changed.
+#include "Form.h"
+
+#include <string>
+
+namespace wendal {
+
+class MainForm;
+
+inline constexpr const wchar_t* kNewEntryTag = L"NeuerEintrag";
+
+class EntryForm : public platform::Form {
+public:
+    explicit EntryForm(MainForm& owner);
+    // "NeuerEintrag" while a new entry is made, empty while the selected one is changed.
+    std::wstring Tag;
+
+private:
+    void Command1_Click(int index);
+    void Text1_KeyPress(int index, int& keyAscii);
+    void Command1_KeyPress(int index, int& keyAscii);
+    MainForm& owner_;
+};
+
+}  // namespace wendal

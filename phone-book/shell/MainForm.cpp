@@ -1,0 +1,205 @@
+#include "MainForm.h"
+
+#include "About.h"
+#include "Entry.h"
+#include "MsgBox.h"
+#include "Runtime.h"
+
+namespace wendal {
+using namespace platform;
+
+namespace {
+constexpr int kTrayIconId = 0;
+constexpr int kSliderMin = 8, kSliderMax = 24, kSliderLargeStep = 4, kSliderTicks = 4;
+constexpr UINT kEndProgramMessage = WM_APP + 1;  // the refused file ends the program after its load
+}  // namespace
+
+MainForm::MainForm() : Form(kMainFormSpec) {
+    On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
+    On(L"NamList", Event::Click, &MainForm::NamList_Click);
+    On(L"NamList", Event::DblClick, &MainForm::NamList_DblClick);
+    On(L"NamList", Event::KeyPress, &MainForm::NamList_KeyPress);
+    On(L"NamList", Event::MouseDown, &MainForm::NamList_MouseDown);
+    On(L"Slider1", Event::Scroll, &MainForm::Slider1_Scroll);
+    On(L"Slider1", Event::Change, &MainForm::Slider1_Scroll);  // keyboard and page steps preview too
+    On(L"Text4", Event::KeyPress, &MainForm::Text4_KeyPress);
+    On(L"DblClkDelay", Event::Timer, &MainForm::DblClkDelay_Timer);
+    OnMenu(L"pum", &MainForm::pum_Click);
+    OnMenu(L"pum2", &MainForm::pum2_Click);
+    comm_.SetOnComm([this] { Comm_OnComm(); });
+}
+
+// ---- Start and end ----
+
+void MainForm::Form_Load() {
+    SetCaption(kTitle);
+    auto slider = Ctl<Slider>(L"Slider1");
+    slider.SetRange(kSliderMin, kSliderMax);
+    slider.SetTickFrequency(kSliderTicks);
+    slider.SetLargeChange(kSliderLargeStep);
+    SetListFontSize(kDesignFontSize);
+    Ctl<ListBox>(L"List1").SetFont(kListFontName, kDesignFontSize);
+    Ctl<TextBox>(L"Text4").SetLocked(true);
+
+    HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd(), GCLP_HICON));
+    toolbox::ShowSysGlimsy(*this, kTrayIconId, icon ? icon : LoadIconW(nullptr, IDI_APPLICATION), kTitle);
+    Hide();
+    InitMyApp();
+}
+
+void MainForm::InitMyApp() {
+    picActiv_ = 1;
+    Ctl<PictureBox>(L"Picture1", 1).ZOrderTop();
+    const LoadResult loaded = LoadDataFile(store_);
+    switch (loaded.status) {
+        case LoadStatus::NotFound:
+            ApplyPhoneBook(loaded.book);
+            SaveDataFile();
+            MsgBox(L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
+                   L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!",
+                   vbInformation, kTitle);
+            ShowOptionsTab();
+            break;
+        case LoadStatus::Incompatible:
+            MsgBox(L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
+                   L"Das Programm wird abgebrochen",
+                   vbCritical, kTitle);
+            EndAtOnce();
+            break;
+        case LoadStatus::Read:
+            ApplyPhoneBook(loaded.book);
+            break;
+        case LoadStatus::ReadVersion20:
+            ApplyPhoneBook(loaded.book);
+            SaveDataFile();  // the file becomes version 2.2, the 2.0 file the backup
+            break;
+    }
+}
+
+void MainForm::ApplyPhoneBook(const PhoneBook& book) {
+    settings_ = book.settings;
+    SetListFontSize(static_cast<int>(book.listFontSize));
+    auto tabs = Ctl<TabStrip>(L"TabStrip1");
+    for (int i = 1; i <= kListCount; ++i) {
+        tabs.SetTabCaption(i, book.cardNames[i - 1]);
+        auto list = Ctl<ListBox>(L"NamList", i);
+        list.Clear();
+        for (const auto& item : book.lists[i - 1]) list.AddItem(item);
+    }
+}
+
+void MainForm::EndAtOnce() {
+    toolbox::KillSysGlimsy(*this, kTrayIconId);
+    PostMessageW(hwnd(), kEndProgramMessage, 0, 0);
+}
+
+bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    if (msg != kEndProgramMessage) return false;
+    Unload(vbFormCode);
+    result = 0;
+    return true;
+}
+
+void MainForm::Form_QueryUnload(int& cancel, int unloadMode) {
+    // The close box only hides the window; the program goes on in the tray.
+    if (unloadMode == vbFormControlMenu) {
+        cancel = 1;
+        Hide();
+    }
+}
+
+void MainForm::Form_Unload(int&) {
+    if (picActiv_ == kOptionsPage) SaveOptionControls();
+    CancelDial();
+    toolbox::KillSysGlimsy(*this, kTrayIconId);
+}
+
+// ---- The phone book ----
+
+void MainForm::SaveDataFile() {
+    PhoneBook book;
+    book.settings = settings_;
+    book.listFontSize = Ctl<ListBox>(L"NamList", 1).FontSize();
+    auto tabs = Ctl<TabStrip>(L"TabStrip1");
+    for (int i = 1; i <= kListCount; ++i) {
+        book.cardNames[i - 1] = tabs.TabCaption(i);
+        auto list = Ctl<ListBox>(L"NamList", i);
+        for (int n = 0; n < list.ListCount(); ++n) book.lists[i - 1].push_back(list.List(n));
+    }
+    const bool saved = wendal::SaveDataFile(store_, book);
+    settings_ = book.settings;  // the settings lose their double quotes in memory too
+    if (!saved)
+        MsgBox(L"Die Telefonliste konnte nicht gespeichert werden.\r"
+               L"Die bisherigen Dateien WENDAL.DAT und WENDAL.BAK bleiben unverändert.",
+               vbCritical, kTitle);
+}
+
+ListBox MainForm::CurrentList() const {
+    int tab = Ctl<TabStrip>(L"TabStrip1").SelectedTab();
+    if (tab < 1 || tab > kListCount) tab = 1;
+    return Ctl<ListBox>(L"NamList", tab);
+}
+
+void MainForm::DeleteCurrentEntry() {
+    const auto list = CurrentList();
+    if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
+}
+
+void MainForm::AddEntry(const std::wstring& name, const std::wstring& number, int zeroFlag) {
+    CurrentList().AddItem(MakeItem(name, number, zeroFlag));
+}
+
+void MainForm::SetListFontSize(int points) {
+    for (int i = 1; i <= kListCount; ++i) Ctl<ListBox>(L"NamList", i).SetFont(kListFontName, points);
+}
+
+// ---- Tray ----
+
+void MainForm::Form_MouseMove(int, int, float x, float) { tray_.MouseMove(x); }
+
+void MainForm::DblClkDelay_Timer() {
+    int code = tray_.TimerFired();
+    NiKeyEvent(code);
+}
+
+void MainForm::NiKeyEvent(int& iKeyEvent) {
+    switch (iKeyEvent) {
+        case toolbox::cLeftClick:
+        case toolbox::cLeftDblClick:
+            ShowFromTray();
+            break;
+        case toolbox::cRightClick:
+            // The tray menu closes again on a click elsewhere only when its window is in front.
+            SetForegroundWindow(hwnd());
+            PopupMenu(L"pummain2", L"pum2");  // "&Abbrechen", the last entry, is the default
+            break;
+        case toolbox::cRightDblClick:
+            Beep();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainForm::ShowFromTray() {
+    Show();
+    if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
+    Activate();
+}
+
+void MainForm::pum2_Click(int index) {
+    switch (index) {
+        case 1: ShowFromTray(); break;
+        case 2: ShowInfo(); break;
+        case 4: Unload(vbFormCode); break;
+        default: break;
+    }
+}
+
+void MainForm::ShowInfo() { bf_info(kTitle, toolbox::about::Wendal.description); }
+
+void MainForm::bf_info(const std::wstring& t, const std::wstring& s) {
+    MsgBox(toolbox::PlainAboutMessage(s, toolbox::about::Wendal.years), toolbox::kAboutBoxStyle, t);
+}
+
+}  // namespace wendal

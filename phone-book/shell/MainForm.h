@@ -1,0 +1,87 @@
+#pragma once
+// Form1: waits hidden behind its tray icon; four phone lists and the options page behind a
+// tab strip, the entry dialog, the dialling window and the tray menu.
+#include "DataFileStore.h"
+#include "DialForm.h"
+#include "DialSession.h"
+#include "EntryForm.h"
+#include "Form.h"
+#include "SerialModemPort.h"
+#include "TrayIcon.h"
+
+namespace wendal {
+
+extern const platform::FormSpec kMainFormSpec;
+
+inline constexpr const wchar_t* kTitle = L"Wendal";
+inline constexpr const wchar_t* kListFontName = L"Arial";
+inline constexpr int kDesignFontSize = 12;  // the lists' size until the file says otherwise
+inline constexpr int kOptionsPage = 5;
+
+class MainForm : public platform::Form {
+public:
+    MainForm();
+
+    // Used by the entry dialog.
+    void DeleteCurrentEntry();
+    void AddEntry(const std::wstring& name, const std::wstring& number, int zeroFlag);
+    void SaveDataFile();
+
+    void NiKeyEvent(int& iKeyEvent);
+    void Dial();
+    void CancelDial();
+    void ShowOptionsTab();
+    void bf_info(const std::wstring& t, const std::wstring& s);
+
+    const Settings& CurrentSettings() const { return settings_; }
+    const std::wstring& ModemResponse() const { return session_.ModemResponse(); }
+    int PicActiv() const { return picActiv_; }
+    const platform::SerialPort& Comm() const { return comm_; }
+    EntryForm& Form2() { return form2_; }
+    DialForm& Form4() { return form4_; }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+    bool Form_Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
+private:
+    void InitMyApp();
+    void ApplyPhoneBook(const PhoneBook& book);
+    void EndAtOnce();
+    void ShowFromTray();
+    void ShowInfo();
+    void Status(const std::wstring& text);
+    void StatusListe();
+    void LoadOptionControls();
+    void SaveOptionControls();
+    void SetListFontSize(int points);
+    void EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry);
+    platform::ListBox CurrentList() const;
+
+    void TabStrip1_Click();
+    void NamList_Click(int index);
+    void NamList_DblClick(int index);
+    void NamList_KeyPress(int index, int& keyAscii);
+    void NamList_MouseDown(int index, int button, int shift, float x, float y);
+    void pum_Click(int index);
+    void pum2_Click(int index);
+    void Slider1_Scroll();
+    void Text4_KeyPress(int& keyAscii);
+    void DblClkDelay_Timer();
+    void Comm_OnComm();
+
+    Settings settings_;
+    int picActiv_ = 1;
+    FolderFileStore store_;  // the current folder
+    toolbox::TrayClickWatch tray_{*this};
+    EntryForm form2_{*this};
+    DialForm form4_{*this};
+    platform::SerialPort comm_;
+    SerialModemPort port_{comm_};
+    DialSession session_{port_};
+};
+
+}  // namespace wendal

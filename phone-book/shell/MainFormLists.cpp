@@ -1,0 +1,105 @@
+// The four phone lists: their menu, the entry dialog and the dial.
+#include "MainForm.h"
+
+#include "Entry.h"
+#include "MsgBox.h"
+#include "NumberBuilding.h"
+
+namespace wendal {
+using namespace platform;
+
+namespace {
+constexpr int kSpace = 32, kEnter = 13;
+}  // namespace
+
+// ---- Lists and the entry dialog ----
+
+void MainForm::NamList_Click(int index) {
+    const auto list = Ctl<ListBox>(L"NamList", index);
+    if (const int at = list.ListIndex(); at >= 0) Status(TelefonNummer(list.List(at)));
+}
+
+void MainForm::NamList_DblClick(int) { Dial(); }
+
+void MainForm::NamList_KeyPress(int, int& keyAscii) {
+    if (keyAscii == kSpace || keyAscii == kEnter) Dial();
+}
+
+void MainForm::NamList_MouseDown(int index, int button, int, float, float) {
+    if (button != vbRightButton) return;
+    const bool selected = Ctl<ListBox>(L"NamList", index).ListIndex() >= 0;
+    Menu(L"pum", 2).SetEnabled(selected);
+    Menu(L"pum", 3).SetEnabled(selected);
+    PopupMenu(L"pummain", L"pum");  // the last entry of the menu, "&Abbrechen", is the default
+    StatusListe();
+}
+
+void MainForm::pum_Click(int index) {
+    const auto list = CurrentList();
+    const int at = list.ListIndex();
+    switch (index) {
+        case 1:
+            EditEntry(L"", L"", 1, true);
+            break;
+        case 2:
+            if (at >= 0) {
+                const std::wstring item = list.List(at);
+                EditEntry(TeilnehmerName(item), TelefonNummer(item), ZeroFlag(item), false);
+            }
+            break;
+        case 3:
+            if (at >= 0) {
+                const std::wstring item = list.List(at);
+                const std::wstring prompt = L"Soll der folgende Eintrag wirklich gelöscht werden?\r\r" +
+                                            TeilnehmerName(item) + L" (" + TelefonNummer(item) + L")";
+                if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, L"Eintrag löschen") == vbYes) {
+                    DeleteCurrentEntry();
+                    SaveDataFile();
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The caller says whether an entry is new: a stored entry with empty name and number is
+// changed like any other, not added a second time.
+void MainForm::EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry) {
+    form2_.Load();
+    form2_.Ctl<TextBox>(L"Text1", 0).SetText(nam);
+    form2_.Ctl<TextBox>(L"Text1", 1).SetText(tel);
+    form2_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
+    form2_.Tag = newEntry ? kNewEntryTag : L"";
+    form2_.ShowModal(this);
+    if (form2_.Loaded()) form2_.Unload();
+}
+
+// ---- Dialling ----
+
+void MainForm::Dial() {
+    const auto list = CurrentList();
+    const int at = list.ListIndex();
+    if (at < 0) return;  // nothing selected: nothing to dial
+    const std::wstring item = list.List(at);
+    const DialNumber number = BuildDialNumber(settings_, item);
+    if (session_.Start(settings_.comPort, DialCommand(settings_, number))) {
+        form4_.Load();
+        form4_.Ctl<Label>(L"Label1", 0).SetText(TeilnehmerName(item));
+        form4_.Ctl<Label>(L"Label1", 1).SetText(number.Label());
+        form4_.ShowModal(this);
+        if (form4_.Loaded()) form4_.Unload();
+        return;
+    }
+    MsgBox(L"Der angegebene Anschluß COM" + std::to_wstring(settings_.comPort) + L" ist nicht verfügbar.", vbCritical,
+           kTitle);
+    ShowOptionsTab();
+}
+
+void MainForm::Comm_OnComm() {
+    if (session_.OnComm() && form4_.Loaded()) form4_.Unload();
+}
+
+void MainForm::CancelDial() { session_.Cancel(); }
+
+}  // namespace wendal

@@ -1,0 +1,84 @@
+// The options page and the switching between the pages.
+#include "MainForm.h"
+
+#include "Entry.h"
+
+#include <cmath>
+
+namespace wendal {
+using namespace platform;
+
+namespace {
+constexpr int kPreviewLines = 9;
+const wchar_t* const kStatusListe = L"Doppelklick für Anwahl oder rechte Maustaste für Menü";
+}  // namespace
+
+// ---- Pages and options ----
+
+void MainForm::TabStrip1_Click() {
+    const int s = Ctl<TabStrip>(L"TabStrip1").SelectedTab();
+    if (s == kOptionsPage && picActiv_ != kOptionsPage) {
+        LoadOptionControls();
+        Status(L"Bitte gewünschte Änderungen vornehmen");
+    } else if (picActiv_ == kOptionsPage && s != kOptionsPage) {
+        SaveOptionControls();
+        StatusListe();
+    }
+    picActiv_ = s;
+    Ctl<PictureBox>(L"Picture1", s).ZOrderTop();
+}
+
+void MainForm::ShowOptionsTab() { Ctl<TabStrip>(L"TabStrip1").SetSelectedTab(kOptionsPage); }
+
+void MainForm::LoadOptionControls() {
+    const Settings& s = settings_;
+    Ctl<TextBox>(L"Text4").SetText(ModemResponse());
+    Ctl<TextBox>(L"Text1", 0).SetText(s.outsideLinePrefix);
+    Ctl<TextBox>(L"Text1", 1).SetText(s.internationalPrefix);
+    Ctl<TextBox>(L"Text1", 2).SetText(s.ownCountryCode);
+    // A value outside the choices (only an edited file holds one) selects no button.
+    for (int i = 1; i <= 4; ++i) Ctl<OptionButton>(L"Opt", i).SetValue(s.comPort == i);
+    for (int i = 0; i <= 1; ++i) Ctl<OptionButton>(L"WOpt", i).SetValue(s.dialMode == i);
+    Ctl<CheckBox>(L"UebergabeChk").SetValue(s.forwardAfterDial != 0 ? 1 : 0);
+    auto tabs = Ctl<TabStrip>(L"TabStrip1");
+    for (int i = 1; i <= kListCount; ++i) Ctl<TextBox>(L"Text2", i).SetText(tabs.TabCaption(i));
+    Ctl<TextBox>(L"Text3").SetText(s.extraModemCommands);
+    Ctl<TextBox>(L"Text5").SetText(s.forwardNumber);
+
+    const auto list1 = Ctl<ListBox>(L"NamList", 1);
+    const int points = static_cast<int>(std::nearbyint(list1.FontSize()));
+    Ctl<Slider>(L"Slider1").SetValue(points);
+    const auto preview = Ctl<ListBox>(L"List1");
+    preview.SetFont(kListFontName, points);
+    preview.Clear();
+    for (int i = 1; i <= kPreviewLines; ++i)
+        preview.AddItem(i <= list1.ListCount() ? list1.List(i - 1) : L"Beispiel-Eintrag # " + std::to_wstring(i));
+}
+
+void MainForm::SaveOptionControls() {
+    Settings& s = settings_;
+    s.outsideLinePrefix = Trim(Ctl<TextBox>(L"Text1", 0).Text());
+    s.internationalPrefix = Trim(Ctl<TextBox>(L"Text1", 1).Text());
+    s.ownCountryCode = Trim(Ctl<TextBox>(L"Text1", 2).Text());
+    s.extraModemCommands = Ctl<TextBox>(L"Text3").Text();
+    s.forwardNumber = Ctl<TextBox>(L"Text5").Text();
+    s.forwardAfterDial = Ctl<CheckBox>(L"UebergabeChk").Value() == 1 ? 1 : 0;
+    for (int i = 1; i <= 4; ++i)
+        if (Ctl<OptionButton>(L"Opt", i).Value()) { s.comPort = static_cast<int16_t>(i); break; }
+    for (int i = 0; i <= 1; ++i)
+        if (Ctl<OptionButton>(L"WOpt", i).Value()) { s.dialMode = static_cast<int16_t>(i); break; }
+    auto tabs = Ctl<TabStrip>(L"TabStrip1");
+    for (int i = 1; i <= kListCount; ++i) tabs.SetTabCaption(i, Ctl<TextBox>(L"Text2", i).Text());
+    SetListFontSize(Ctl<Slider>(L"Slider1").Value());
+    SaveDataFile();
+}
+
+void MainForm::Slider1_Scroll() { Ctl<ListBox>(L"List1").SetFont(kListFontName, Ctl<Slider>(L"Slider1").Value()); }
+
+void MainForm::Text4_KeyPress(int& keyAscii) { keyAscii = 0; }
+
+void MainForm::Status(const std::wstring& text) { Ctl<StatusBar>(L"StatusBar1").SetText(text); }
+
+void MainForm::StatusListe() { Status(kStatusListe); }
+
+}  // namespace wendal

@@ -1,0 +1,114 @@
+#include "DataFileStore.h"
+#include "Entry.h"
+#include "MemoryFileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+using namespace wendal;
+using wendal::testing::MemoryFileStore;
+
+namespace {
+
+PhoneBook BookWith(const std::wstring& name) {
+    PhoneBook book;
+    book.lists[0].push_back(MakeItem(name, L"49 1", 1));
+    return book;
+}
+
+std::string Bytes(PhoneBook book) { return FormatDataFile(book); }
+
+}  // namespace
+
+TEST(DataFileStore, Loading) {
+    MemoryFileStore files;
+    EXPECT_EQ(LoadDataFile(files).status, LoadStatus::NotFound);
+
+    files.files[kDataFile] = Bytes(BookWith(L"Anna"));
+    auto loaded = LoadDataFile(files);
+    EXPECT_EQ(loaded.status, LoadStatus::Read);
+    EXPECT_EQ(loaded.book.lists[0], BookWith(L"Anna").lists[0]);
+
+    files.files[kDataFile] = "[WENDAL VERSION 2.0]\r\n1,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n";
+    EXPECT_EQ(LoadDataFile(files).status, LoadStatus::ReadVersion20);
+
+    files.files[kDataFile] = "[wendal version 2.2]\r\n";
+    EXPECT_EQ(LoadDataFile(files).status, LoadStatus::Incompatible);
+    EXPECT_EQ(files.files[kDataFile], "[wendal version 2.2]\r\n");  // left untouched
+}
+
+TEST(DataFileStore, EachSaveKeepsThePreviousFileAsBackup) {
+    MemoryFileStore files;
+    PhoneBook first = BookWith(L"Erste"), second = BookWith(L"Zweite");
+    ASSERT_TRUE(SaveDataFile(files, first));
+    EXPECT_EQ(files.files.count(kBackupFile), 0u);
+    ASSERT_TRUE(SaveDataFile(files, second));
+    EXPECT_EQ(files.files[kBackupFile], Bytes(BookWith(L"Erste")));
+    EXPECT_EQ(files.files[kDataFile], Bytes(BookWith(L"Zweite")));
+    PhoneBook third = BookWith(L"Dritte");
+    ASSERT_TRUE(SaveDataFile(files, third));
+    EXPECT_EQ(files.files[kBackupFile], Bytes(BookWith(L"Zweite")));
+    EXPECT_EQ(files.files.size(), 2u);  // no temporary file stays behind
+}
+
+TEST(DataFileStore, FailedSaveKeepsBothEarlierFiles) {
+    struct Case {
+        const char* what;
+        void (*breakIt)(MemoryFileStore&);
+    } cases[] = {
+        {"write fails", [](MemoryFileStore& f) { f.failWrite.insert(kTempFile); }},
+        {"backup cannot be set aside", [](MemoryFileStore& f) { f.failRenameFrom.insert(kBackupFile); }},
+        {"a leftover cannot be removed", [](MemoryFileStore& f) {
+             f.files[kOldBackupFile] = "old";
+             f.failRemove.insert(kOldBackupFile);
+         }},
+        {"file cannot become the backup", [](MemoryFileStore& f) { f.failRenameFrom.insert(kDataFile); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFileStore files;
+        files.files[kDataFile] = "dat";
+        files.files[kBackupFile] = "bak";
+        c.breakIt(files);
+        PhoneBook book = BookWith(L"Neu");
+        EXPECT_FALSE(SaveDataFile(files, book));
+        EXPECT_EQ(files.files[kDataFile], "dat");
+        EXPECT_EQ(files.files[kBackupFile], "bak");
+        EXPECT_EQ(files.files.count(kTempFile), 0u);
+    }
+}
+
+TEST(DataFileStore, FailedFinalRenamePutsTheFileBack) {
+    MemoryFileStore files;
+    files.files[kDataFile] = "dat";
+    files.files[kBackupFile] = "bak";
+    files.failRenameFrom.insert(kTempFile);
+    PhoneBook book = BookWith(L"Neu");
+    EXPECT_FALSE(SaveDataFile(files, book));
+    EXPECT_EQ(files.files[kDataFile], "dat");
+    EXPECT_EQ(files.files[kBackupFile], "bak");
+    EXPECT_EQ(files.files.size(), 2u);
+    EXPECT_EQ(files.files.count(kTempFile), 0u);
+}
+
+TEST(DataFileStore, RealFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / ("wendal-store-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    FolderFileStore files(folder.wstring());
+    PhoneBook first = BookWith(L"Erste"), second = BookWith(L"Zweite");
+    ASSERT_TRUE(SaveDataFile(files, first));
+    ASSERT_TRUE(SaveDataFile(files, second));
+
+    std::ifstream dat(folder / "WENDAL.DAT", std::ios::binary), bak(folder / "WENDAL.BAK", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dat), {}), Bytes(BookWith(L"Zweite")));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bak), {}), Bytes(BookWith(L"Erste")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "WENDAL.$$$"));
+    EXPECT_EQ(LoadDataFile(files).book.lists[0], BookWith(L"Zweite").lists[0]);
+    dat.close();
+    bak.close();
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,273 @@
+#include "DataFileFormat.h"
+#include "Cp1252.h"
+#include "Entry.h"
+#include "WendalFixture.h"
+
+using namespace wendal;
+using namespace platform;
+using namespace platform::testkit;
+using wendal::testing::WendalWindow;
+
+namespace {
+
+std::string FirstStartBytes() {
+    PhoneBook book;
+    return FormatDataFile(book);
+}
+
+// Fills the entry dialog and presses one of its buttons.
+ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int zero, int button = 0) {
+    return ModalScript([=](Form& f) {
+        f.Ctl<TextBox>(L"Text1", 0).SetText(name);
+        f.Ctl<TextBox>(L"Text1", 1).SetText(number);
+        f.Ctl<CheckBox>(L"ZeroChk").SetValue(zero);
+        f.Ctl<Button>(L"Command1", button).Press();
+    });
+}
+
+}  // namespace
+
+TEST_F(WendalWindow, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) {
+    std::vector<MsgBoxCall> calls;
+    bool fileWasThere = false;
+    auto previous = SetMsgBoxResponder([&](const MsgBoxCall& call) {
+        calls.push_back(call);
+        fileWasThere = FileExists(kDataFile);
+        return static_cast<int>(vbOK);
+    });
+    Start();
+    SetMsgBoxResponder(previous);
+
+    EXPECT_EQ(ReadFile(kDataFile), FirstStartBytes());
+    EXPECT_FALSE(FileExists(kBackupFile));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(fileWasThere);
+    EXPECT_EQ(calls[0].prompt, L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
+                               L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!");
+    EXPECT_EQ(calls[0].style, vbInformation);
+    EXPECT_EQ(calls[0].title, L"Wendal");
+    EXPECT_EQ(form->PicActiv(), kOptionsPage);
+    EXPECT_EQ(form->Ctl<TextBox>(L"Text1", 1).Text(), L"00");
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(WendalWindow, ExistingFileStartsHiddenWithSortedLists) {
+    StartWith("1,\"zorn\",\"49 1\",1\r\n1,\"Meier, Eva\",\"49 2\",0\r\n1,\"Adler\",\"41 3\",1\r\n2,\"Bach\",\"1 4\",1\r\n");
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(form->PicActiv(), 1);
+    EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Adler", L"Meier, Eva", L"zorn"}));
+    EXPECT_EQ(Names(2), std::vector<std::wstring>{L"Bach"});
+    EXPECT_EQ(form->Ctl<TabStrip>(L"TabStrip1").TabCaption(2), L"Kunden");
+    EXPECT_EQ(form->Ctl<TabStrip>(L"TabStrip1").TabCaption(5), L"Optionen");
+    EXPECT_FALSE(FileExists(kBackupFile));  // reading writes nothing
+    List(1).SetListIndex(2);
+    EXPECT_EQ(form->Ctl<StatusBar>(L"StatusBar1").Text(), L"49 1");
+}
+
+TEST_F(WendalWindow, IncompatibleFileEndsTheProgramUntouched) {
+    const std::string bytes = "[wendal version 2.2]\r\n" + wendal::testing::kCardsAndSettings;
+    WriteFile(kDataFile, bytes);
+    MsgBoxScript boxes;
+    Start();
+    EXPECT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
+                                       L"Das Programm wird abgebrochen");
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_EQ(ReadFile(kDataFile), bytes);
+    EXPECT_FALSE(FileExists(kBackupFile));
+}
+
+TEST_F(WendalWindow, Version20FileIsRewrittenAtOnce) {
+    const std::string old = "[WENDAL VERSION 2.0]\r\n" + wendal::testing::kCardsAndSettings +
+                            "1,\"Zorn\",\"49 1\"\r\n1,\"Adler\",\"41 2\"\r\n";
+    WriteFile(kDataFile, old);
+    Start();
+    EXPECT_EQ(ReadFile(kBackupFile), old);
+    EXPECT_EQ(ReadFile(kDataFile), "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings +
+                                       "1,\"Adler\",\"41 2\",1\r\n1,\"Zorn\",\"49 1\",1\r\n");
+}
+
+TEST_F(WendalWindow, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
+    StartWith("1,\"Adler\",\"41 3\",1\r\n");
+    const std::string before = ReadFile(kDataFile);
+    SelectTab(kOptionsPage);
+    EXPECT_EQ(form->Ctl<StatusBar>(L"StatusBar1").Text(), L"Bitte gewünschte Änderungen vornehmen");
+    EXPECT_EQ(form->Ctl<ListBox>(L"List1").ListCount(), 9);
+    EXPECT_EQ(TeilnehmerName(form->Ctl<ListBox>(L"List1").List(0)), L"Adler");
+    EXPECT_EQ(form->Ctl<ListBox>(L"List1").List(1), L"Beispiel-Eintrag # 2");
+
+    form->Ctl<TextBox>(L"Text2", 2).SetText(L"Lieferanten");
+    form->Ctl<TextBox>(L"Text1", 0).SetText(L" 0 ");
+    form->Ctl<OptionButton>(L"Opt", 3).SetValue(true);
+    form->Ctl<Slider>(L"Slider1").SetValue(16);
+    EXPECT_GT(form->Ctl<ListBox>(L"List1").FontSize(), 15);  // the preview follows at once
+    EXPECT_LT(List(1).FontSize(), 13);                         // the lists only when the page is left
+
+    SendMessageW(form->hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(ReadFile(kDataFile), before);
+
+    SelectTab(2);
+    EXPECT_EQ(form->PicActiv(), 2);
+    EXPECT_EQ(form->Ctl<TabStrip>(L"TabStrip1").TabCaption(2), L"Lieferanten");
+    EXPECT_EQ(form->CurrentSettings().outsideLinePrefix, L"0");
+    EXPECT_EQ(form->CurrentSettings().comPort, 3);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(List(i).FontSize(), form->Ctl<ListBox>(L"List1").FontSize()) << i;
+    EXPECT_EQ(form->Ctl<StatusBar>(L"StatusBar1").Text(), L"Doppelklick für Anwahl oder rechte Maustaste für Menü");
+    const std::string saved = ReadFile(kDataFile);
+    EXPECT_EQ(ReadFile(kBackupFile), before);
+    // 16 points become whole pixels: the file keeps the size the font reports (15.75 at 96 dpi).
+    const std::string size = toolbox::ToCp1252(FormatFontSize(List(1).FontSize()));
+    EXPECT_NE(saved.find("3,0,0,\"0\",0,\"00\",\"49\"," + size + ",\"\",\"\",0\r\n\"Firma\"\r\n\"Lieferanten\"\r\n"),
+              std::string::npos)
+        << saved;
+}
+
+TEST_F(WendalWindow, EndingFromTheTrayMenuSavesTheOptionsPage) {
+    StartWith("");
+    SelectTab(kOptionsPage);
+    form->Ctl<TextBox>(L"Text3").SetText(L"X3");
+    form->FireMenuClick(L"pum2", 4);
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_NE(ReadFile(kDataFile).find(",\"X3\","), std::string::npos);
+}
+
+TEST_F(WendalWindow, EntryDialog) {
+    StartWith("1,\"Meier\",\"49 2\",0\r\n1,\"Zorn\",\"49 3\",1\r\n");
+    {
+        auto dialog = FillEntry(L"  Bach ", L" 49 30 1 ", 1);
+        form->FireMenuClick(L"pum", 1);
+    }
+    EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Bach", L"Meier", L"Zorn"}));
+    EXPECT_EQ(List(1).List(0), MakeItem(L"Bach", L"49 30 1", 1));
+    EXPECT_NE(ReadFile(kDataFile).find("1,\"Bach\",\"49 30 1\",1\r\n"), std::string::npos);
+
+    // A changed name moves the entry to its new place.
+    List(1).SetListIndex(0);
+    {
+        auto dialog = FillEntry(L"Xaver", L"49 30 1", 0);
+        form->FireMenuClick(L"pum", 2);
+    }
+    EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Meier", L"Xaver", L"Zorn"}));
+    EXPECT_EQ(ZeroFlag(List(1).List(1)), 0);
+
+    // Cancel changes nothing; a new entry with an empty number adds nothing but saves.
+    List(1).SetListIndex(0);
+    {
+        auto dialog = FillEntry(L"Neu", L"1", 1, 1);
+        form->FireMenuClick(L"pum", 2);
+    }
+    EXPECT_EQ(Names(1).size(), 3u);
+    const std::string before = ReadFile(kDataFile);
+    {
+        auto dialog = FillEntry(L"Leer", L"", 1);
+        form->FireMenuClick(L"pum", 1);
+    }
+    EXPECT_EQ(Names(1).size(), 3u);
+    EXPECT_EQ(ReadFile(kBackupFile), before);
+}
+
+TEST_F(WendalWindow, ChangingAnEntryWithEmptyNameAndNumberDoesNotDuplicateIt) {
+    StartWith("1,\"\",\"\",1\r\n");
+    List(1).SetListIndex(0);
+    auto dialog = FillEntry(L"Jetzt", L"49 1", 1);
+    form->FireMenuClick(L"pum", 2);
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Jetzt"});
+}
+
+TEST_F(WendalWindow, DeleteAsksFirst) {
+    StartWith("1,\"Adler\",\"41 3\",1\r\n1,\"Bach\",\"49 1\",1\r\n");
+    List(1).SetListIndex(1);
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbNo);
+        form->FireMenuClick(L"pum", 3);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Soll der folgende Eintrag wirklich gelöscht werden?\r\rBach (49 1)");
+        EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbQuestion | vbDefaultButton2);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Eintrag löschen");
+    }
+    EXPECT_EQ(Names(1).size(), 2u);
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbYes);
+        form->FireMenuClick(L"pum", 3);
+    }
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Adler"});
+    EXPECT_EQ(ReadFile(kDataFile).find("Bach"), std::string::npos);
+}
+
+TEST_F(WendalWindow, FailedSaveIsReportedAndKeepsBothFiles) {
+    StartWith("1,\"Adler\",\"41 3\",1\r\n");
+    WriteFile(kBackupFile, "bak");
+    const std::string dat = ReadFile(kDataFile);
+    std::filesystem::create_directory(kTempFile);  // the new file cannot be written
+    List(1).SetListIndex(0);
+    MsgBoxScript boxes;
+    boxes.Then(vbYes).Then(vbOK);
+    form->FireMenuClick(L"pum", 3);
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].style, vbCritical);
+    EXPECT_EQ(boxes.Calls()[1].title, L"Wendal");
+    EXPECT_EQ(ReadFile(kDataFile), dat);
+    EXPECT_EQ(ReadFile(kBackupFile), "bak");
+}
+
+TEST_F(WendalWindow, RightClickWithoutSelectionDisablesChangeAndDelete) {
+    StartWith("1,\"Adler\",\"41 3\",1\r\n");
+    std::vector<bool> enabled;
+    std::wstring defaultItem;
+    auto previous = Form::SetPopupResponder([&](const std::wstring& menu, const std::wstring& def) {
+        EXPECT_EQ(menu, L"pummain");
+        defaultItem = def;
+        for (int i = 1; i <= 3; ++i) enabled.push_back(form->Menu(L"pum", i).Enabled());
+        return Form::PopupChoice{};
+    });
+    EventArgs args;
+    args.index = 1;
+    args.button = vbRightButton;
+    form->Fire(L"NamList", Event::MouseDown, args);
+    List(1).SetListIndex(0);
+    form->Fire(L"NamList", Event::MouseDown, args);
+    Form::SetPopupResponder(previous);
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, true, true, true}));
+    EXPECT_EQ(defaultItem, L"pum");
+}
+
+TEST_F(WendalWindow, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
+    StartWith("");
+    std::vector<int> keysLeft;
+    auto dialog = ModalScript([&](Form& f) {
+        f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
+        f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
+        for (int index : {0, 1}) {
+            int key = 13;
+            EventArgs args;
+            args.index = index;
+            args.key = &key;
+            f.Fire(L"Text1", Event::KeyPress, args);
+            keysLeft.push_back(key);
+        }
+        EXPECT_TRUE(f.Loaded());
+        int key = 13;
+        EventArgs args;
+        args.index = 0;
+        args.key = &key;
+        f.Fire(L"Command1", Event::KeyPress, args);
+    });
+    form->FireMenuClick(L"pum", 1);
+    EXPECT_EQ(keysLeft, (std::vector<int>{0, 0}));  // Enter is not typed into the boxes
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Bach"});
+}
+
+TEST_F(WendalWindow, WindowsShuttingDownSavesTheOptionsPage) {
+    StartWith("");
+    SelectTab(kOptionsPage);
+    form->Ctl<TextBox>(L"Text5").SetText(L"33");
+    EXPECT_TRUE(SendMessageW(form->hwnd(), WM_QUERYENDSESSION, 0, 0));
+    SendMessageW(form->hwnd(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_NE(ReadFile(kDataFile).find(",\"33\",0\r\n"), std::string::npos);
+}

@@ -1,0 +1,82 @@
+#include "Runtime.h"
+#include "WendalFixture.h"
+
+using namespace wendal;
+using namespace platform;
+using namespace platform::testkit;
+using wendal::testing::WendalWindow;
+
+namespace {
+
+constexpr int kLeftDown = 513, kLeftUp = 514, kRightDown = 516, kRightUp = 517, kRightDouble = 518;
+
+// The shell's notification: a mouse move whose X is the mouse message.
+void Notify(const Form& form, std::initializer_list<int> messages) {
+    for (int m : messages) PostMessageW(form.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(m, 0));
+}
+
+class TrayMenu {
+public:
+    TrayMenu() {
+        previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& def) {
+            opened.push_back(menu + L"/" + def);
+            return Form::PopupChoice{};
+        });
+    }
+    ~TrayMenu() { Form::SetPopupResponder(previous_); }
+    std::vector<std::wstring> opened;
+
+private:
+    Form::PopupResponder previous_;
+};
+
+bool TimerDone(const Form& form) { return !form.Ctl<Timer>(L"DblClkDelay").Enabled(); }
+
+}  // namespace
+
+TEST_F(WendalWindow, LeftClickOnTheIconShowsTheWindowOnThePageLeftLast) {
+    StartWith("");
+    SelectTab(3);
+    SendMessageW(form->hwnd(), WM_CLOSE, 0, 0);
+    ASSERT_FALSE(form->Visible());
+    Notify(*form, {kLeftDown, kLeftUp});
+    EXPECT_TRUE(PumpUntil([&] { return form->Visible(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(form->PicActiv(), 3);
+}
+
+TEST_F(WendalWindow, RightClickOnTheIconOpensTheTrayMenu) {
+    StartWith("");
+    TrayMenu menu;
+    Notify(*form, {kRightDown, kRightUp});
+    EXPECT_TRUE(PumpUntil([&] { return !menu.opened.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(menu.opened, std::vector<std::wstring>{L"pummain2/pum2"});
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(WendalWindow, RightDoubleClickOnTheIconOnlyBeeps) {
+    StartWith("");
+    TrayMenu menu;
+    int beeps = 0;
+    auto previous = SetBeepHook([&] { ++beeps; });
+    Notify(*form, {kRightDown, kRightUp, kRightDouble, kRightUp});
+    EXPECT_TRUE(PumpUntil([&] { return beeps > 0; }, std::chrono::seconds(5)));
+    PumpFor(std::chrono::milliseconds(50));
+    SetBeepHook(previous);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(TimerDone(*form));
+    EXPECT_TRUE(menu.opened.empty());
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(form->Loaded());
+}
+
+TEST_F(WendalWindow, TrayMenuInfoShowsTheAboutBox) {
+    StartWith("");
+    MsgBoxScript boxes;
+    form->FireMenuClick(L"pum2", 2);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Wendal");
+    EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
+    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"DIE Wahlhilfe für Windows 95/NT\r\r", 0), 0u);
+    form->FireMenuClick(L"pum2", 1);
+    EXPECT_TRUE(form->Visible());
+}
