@@ -123,6 +123,16 @@ TEST_F(RunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
     EXPECT_EQ(StatusLine(), L" Das Modem hat einen Fehler gemeldet!");
 }
 
+TEST_F(RunTest, AModemThatHasGoneAwayIsReported) {
+    Start(L"AUFLEGEN\\N\\LERDTASTE", ModemScenario{false, {ModemRule::AnswerThenHangUp("^ATH0", "OK")}});
+    Program();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Das Modem reagiert nicht - ist es eingeschaltet?");
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(StatusLine(), L" Modem-Problem!");
+    EXPECT_EQ(modem->Received(), kReset + kInit + "ATH0\r");
+}
+
 // Acts from the message loop while the run waits for a silent modem.
 struct DuringTheWait {
     static inline std::function<bool()> action;  // true when done

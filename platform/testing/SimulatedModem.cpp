@@ -56,6 +56,7 @@ std::string ScenarioJson(int port, const ModemScenario& s) {
         const ModemRule& r = s.rules[i];
         j << (i ? ", " : "") << "{\"match\": " << Quote(r.match) << ", \"gap_ms\": " << r.gapMs;
         if (r.times >= 0) j << ", \"times\": " << r.times;
+        if (r.hangUp) j << ", \"hang_up\": true";
         j << ", \"reply\": ";
         if (r.chunks.empty()) {
             j << Quote(r.reply);
