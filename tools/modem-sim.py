@@ -11,7 +11,8 @@ WORKDIR/scenario.json says how the modem answers (all keys optional):
    "rules": [{"match": "^ATD",      regular expression on the command line (upper case, no CR)
               "reply": "BUSY",      OK, ERROR, BUSY, SILENCE, HANGUP or a list of raw chunks
               "gap_ms": 100,        pause between chunks
-              "times": 1}]}         how often the rule applies (absent: always)
+              "times": 1,           how often the rule applies (absent: always)
+              "hang_up": false}]}   hang up after the reply (the port then fails to write)
 Keyword answers are sent as verbose result codes: CR LF, the word, CR LF.
 
 The simulator writes WORKDIR/ready (the pty's path) once the port is mapped, appends every
@@ -80,15 +81,18 @@ class Modem:
     def command(self, text):
         for switch in echo_switches(text):
             self.echo = switch
-        reply, gap = self.default, 100
+        reply, gap, hang_up = self.default, 100, False
         for rule in self.rules:
             if rule.get("times", 1) <= 0 or not re.search(rule["match"], text):
                 continue
             if "times" in rule:
                 rule["times"] -= 1
-            reply, gap = rule["reply"], rule.get("gap_ms", 100)
+            reply, gap, hang_up = rule["reply"], rule.get("gap_ms", 100), rule.get("hang_up", False)
             break
         self.send(reply, gap)
+        if hang_up:
+            time.sleep(0.3)  # let the other side fetch the reply: a hang-up drops unread input
+            self.hung_up = True
 
     def send(self, reply, gap_ms):
         if reply == "SILENCE":

@@ -47,6 +47,11 @@ MainForm::MainForm(std::wstring appFolder, std::wstring commandLine)
     On(L"Timer1", Event::Timer, &MainForm::Timer1_Timer);
     On(L"Edit", Event::Change, &MainForm::Edit_Change);
     On(L"Edit", Event::KeyPress, &MainForm::Edit_KeyPress);
+    On(L"Command1", Event::MouseMove, &MainForm::Command1_MouseMove);
+    On(L"Edit", Event::MouseMove, &MainForm::Edit_MouseMove);
+    On(L"TabStrip1", Event::MouseMove, &MainForm::TabStrip1_MouseMove);
+    On(L"StatusDisplay", Event::MouseMove, &MainForm::StatusDisplay_MouseMove);
+    On(L"WrapFrame", Event::MouseMove, &MainForm::WrapFrame_MouseMove);
     comm1_.SetOnComm([this] { Comm1_OnComm(); });
 }
 
@@ -58,6 +63,8 @@ void MainForm::Form_Load() {
     Ctl<platform::Label>(L"Label1").SetFont(L"Arial", kBannerPoints, true, true, true);
     Ctl<platform::Slider>(L"LineLenSlider").SetRange(kLineLenMin, kLineLenMax);
     Ctl<platform::Slider>(L"SpeedSlider").SetRange(1, 9);
+    // Scripts of any length: without this the boxes take no more than 30000 typed characters.
+    for (int box : {0, 1}) Ctl<TextBox>(L"Edit", box).SetMaxLength(0);
     Init();
 }
 
@@ -334,6 +341,17 @@ void MainForm::Edit_KeyPress(int index, int& key) {
         edit.ReplaceSel(L"");
     }
 }
+
+// ---- Status hints while the mouse moves over a control ----
+
+void MainForm::Command1_MouseMove(int index, int, int, float, float) {
+    static constexpr const wchar_t* kHints[] = {text::kHintProgram, text::kHintInfo, text::kHintEnd};
+    if (index >= 0 && index < 3) Status(kHints[index]);
+}
+void MainForm::Edit_MouseMove(int, int, int, float, float) { Status(text::kHintEditor); }
+void MainForm::TabStrip1_MouseMove(int, int, float, float) { Status(text::kHintTabs); }
+void MainForm::StatusDisplay_MouseMove(int, int, float, float) { Status(text::kHintStatus); }
+void MainForm::WrapFrame_MouseMove(int, int, float, float) { Status(text::kHintEditor); }
 
 // ---- The run ----
 

@@ -48,6 +48,11 @@ private:
     void Edit_Change(int index);
     void Edit_KeyPress(int index, int& key);
     void Comm1_OnComm();
+    void Command1_MouseMove(int index, int button, int shift, float x, float y);
+    void Edit_MouseMove(int index, int button, int shift, float x, float y);
+    void TabStrip1_MouseMove(int button, int shift, float x, float y);
+    void StatusDisplay_MouseMove(int button, int shift, float x, float y);
+    void WrapFrame_MouseMove(int button, int shift, float x, float y);
 
     void Init();
     bool ProbePorts();

@@ -56,6 +56,7 @@ std::string ScenarioJson(int port, const ModemScenario& s) {
         const ModemRule& r = s.rules[i];
         j << (i ? ", " : "") << "{\"match\": " << Quote(r.match) << ", \"gap_ms\": " << r.gapMs;
         if (r.times >= 0) j << ", \"times\": " << r.times;
+        if (r.hangUp) j << ", \"hang_up\": true";
         j << ", \"reply\": ";
         if (r.chunks.empty()) {
             j << Quote(r.reply);
@@ -111,13 +112,19 @@ std::wstring NewWorkDir() {
 }
 
 void Launch(const std::wstring& commandLine, bool wait) {
+    // Its output goes nowhere: a child holding the test's output pipe would keep ctest waiting.
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                             OPEN_EXISTING, 0, nullptr);
     STARTUPINFOW si{};
     si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = si.hStdOutput = si.hStdError = nul;
     PROCESS_INFORMATION pi{};
     std::wstring line = commandLine;
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        throw std::runtime_error("cannot start a native program");
-    }
+    const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    CloseHandle(nul);
+    if (!started) throw std::runtime_error("cannot start a native program");
     if (wait) WaitForSingleObject(pi.hProcess, kStartTimeoutMs);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);

@@ -21,12 +21,16 @@ struct ModemRule {
     std::vector<std::string> chunks; // raw bytes sent as they stand, one write each
     int gapMs = 100;                 // pause between chunks
     int times = -1;                  // how often the rule applies; -1: always
+    bool hangUp = false;             // the modem goes away after its reply: later writes fail
 
     static ModemRule Answer(std::string match, std::string reply, int times = -1) {
-        return {std::move(match), std::move(reply), {}, 100, times};
+        return {std::move(match), std::move(reply), {}, 100, times, false};
     }
     static ModemRule Split(std::string match, std::vector<std::string> chunks, int gapMs = 100, int times = -1) {
-        return {std::move(match), "", std::move(chunks), gapMs, times};
+        return {std::move(match), "", std::move(chunks), gapMs, times, false};
+    }
+    static ModemRule AnswerThenHangUp(std::string match, std::string reply) {
+        return {std::move(match), std::move(reply), {}, 100, -1, true};
     }
 };
 

@@ -1,0 +1,207 @@
+// The window's run against the simulated modem on COM2, in-process under Wine: the exact bytes
+// on the port, the messages and the status line.
+#include "MainForm.h"
+#include "SimulatedModem.h"
+#include "TelvixTestFolder.h"
+#include "TestSupport.h"
+#include "Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+using namespace std::chrono_literals;
+using platform::testing::ModemRule;
+using platform::testing::ModemScenario;
+using platform::testing::SimulatedModem;
+using telvix::MainForm;
+
+namespace {
+
+constexpr int kModemPort = 2;
+const std::string kReset = "AT&F\r";
+const std::string kInit = "ATV1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r";
+
+// COM2 is the modem, the other three ports do not exist.
+class RunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (int port : {1, 3, 4}) platform::testing::MapMissingPort(port);
+    }
+    // Starts the modem and the window with script 1 stored in "Telvix.Ini".
+    void Start(const std::wstring& script, const ModemScenario& scenario = {}, const std::wstring& moreIni = L"") {
+        modem = std::make_unique<SimulatedModem>(kModemPort, scenario);
+        folder.WriteIni(L"[Data]\r\nComPort=2\r\n" + moreIni + L"SkriptText1=" + script + L"\r\n");
+        SetCursorPos(0, 0);  // the status line shows hints while the mouse moves over the window
+        form = std::make_unique<MainForm>(folder.Path(), L"");
+        form->Show();
+        platform::testkit::PumpFor(50ms);
+    }
+    void Program() { form->Ctl<platform::Button>(L"Command1", 0).Press(); }
+    std::wstring StatusLine() const { return form->Ctl<platform::Label>(L"StatusDisplay").Text(); }
+    // The bytes the modem got, once the last expected ones have arrived.
+    std::string Received(const std::string& last) const {
+        EXPECT_TRUE(modem->WaitReceived(last, 3000)) << ::testing::PrintToString(modem->Received());
+        return modem->Received();
+    }
+    void TearDown() override {
+        if (form && form->Loaded()) form->Unload();
+    }
+
+    telvix::testing::TestFolder folder;
+    std::unique_ptr<SimulatedModem> modem;
+    std::unique_ptr<MainForm> form;
+    platform::testkit::MsgBoxScript boxes;
+};
+
+TEST_F(RunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
+    Start(L"; Vermittlung\\N\\LW\u00c4HLE 0123\\N\\LAUFLEGEN\\N\\LERDTASTE\\N\\LMODEM ATS0=1\\N\\Lpause 5\\N\\L  DIALOG Hallo  ");
+    Program();
+    const std::string expected = kReset + kInit + "ATDT0123;\rATH0\rATDT!;\rATS0=1\r" + kReset;
+    EXPECT_EQ(Received(expected), expected);
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Hallo");
+    EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III - 1");
+    EXPECT_EQ(boxes.Calls()[0].style, 64);
+    EXPECT_EQ(boxes.Calls()[1].prompt, telvix::text::kDone);
+    EXPECT_EQ(boxes.Calls()[1].title, L"Telvix III");
+    EXPECT_EQ(StatusLine(), L" Programmierung beendet");
+    EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", 0).Text(), L"&Programmieren");
+    EXPECT_TRUE(form->Ctl<platform::Button>(L"Command1", 2).Enabled());
+    EXPECT_FALSE(form->Sending());
+}
+
+TEST_F(RunTest, PulseFromTheSettingsAndToneFromTheScript) {
+    Start(L"W\u00c4HLE 1\\N\\LTONWAHL\\N\\LW\u00c4HLE 2\\N\\LIMPULSWAHL\\N\\LW\u00c4HLE 3", {}, L"DialPuls=1\r\n");
+    Program();
+    const std::string expected = kReset + kInit + "ATDP1;\rATDT2;\rATDP3;\r" + kReset;
+    EXPECT_EQ(Received(expected), expected);
+}
+
+TEST_F(RunTest, PausesAreWholeSecondsOfAtLeastOne) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> shown;
+    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
+        shown.push_back(Clock::now());
+        return 1;
+    });
+    Start(L"DIALOG a\\N\\LPAUSE 0\\N\\LDIALOG b\\N\\LPAUSE 2.5\\N\\LDIALOG c");
+    Program();
+    platform::SetMsgBoxResponder(previous);
+    ASSERT_EQ(shown.size(), 4u);  // three dialogs and the completion message
+    const auto ms = [&](int i) { return std::chrono::duration_cast<std::chrono::milliseconds>(shown[i + 1] - shown[i]).count(); };
+    EXPECT_GE(ms(0), 950);
+    EXPECT_LT(ms(0), 1600);
+    EXPECT_GE(ms(1), 1950);
+    EXPECT_LT(ms(1), 2600);
+}
+
+TEST_F(RunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecognised) {
+    Start(L"AUFLEGEN\\N\\LERDTASTE",
+          ModemScenario{true,
+                        {ModemRule::Split("^ATH0", {"\r\nO", "K\r\n"}, 300),
+                         ModemRule::Split("^ATDT!", {"\r\nOK\r\n\r\nRING\r\n"})}});
+    Program();
+    const std::string expected = kReset + kInit + "ATH0\rATDT!;\r" + kReset;
+    EXPECT_EQ(Received(expected), expected);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, telvix::text::kDone);
+}
+
+TEST_F(RunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
+    Start(L"W\u00c4HLE 5\\N\\LAUFLEGEN", ModemScenario{false, {ModemRule::Answer("^ATDT", "ERROR")}});
+    Program();
+    const std::string expected = kReset + kInit + "ATDT5;\r";
+    EXPECT_EQ(Received(expected), expected);
+    platform::testkit::PumpFor(300ms);
+    EXPECT_EQ(modem->Received(), expected);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Das Modem hat einen Befehl nicht verstandent - bitte Verbindung und Optionen  pr\u00fcfen.");
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(StatusLine(), L" Das Modem hat einen Fehler gemeldet!");
+}
+
+TEST_F(RunTest, AModemThatHasGoneAwayIsReported) {
+    Start(L"AUFLEGEN\\N\\LERDTASTE", ModemScenario{false, {ModemRule::AnswerThenHangUp("^ATH0", "OK")}});
+    Program();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Das Modem reagiert nicht - ist es eingeschaltet?");
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(StatusLine(), L" Modem-Problem!");
+    EXPECT_EQ(modem->Received(), kReset + kInit + "ATH0\r");
+}
+
+// Acts from the message loop while the run waits for a silent modem.
+struct DuringTheWait {
+    static inline std::function<bool()> action;  // true when done
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+        if (action && action()) {
+            KillTimer(nullptr, id);
+            action = nullptr;
+        }
+    }
+};
+
+TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
+    Start(L"W\u00c4HLE 5\\N\\LAUFLEGEN", ModemScenario{false, {ModemRule::Answer("^ATDT", "SILENCE")}});
+    int tabDuringRun = 0;
+    bool closed = true;
+    DuringTheWait::action = [&] {
+        if (modem->Received().find("ATDT5;\r") == std::string::npos) return false;
+        const auto tabs = form->Ctl<platform::TabStrip>(L"TabStrip1");
+        tabs.SetSelectedTab(3);  // another script: refused during the run
+        tabDuringRun = tabs.SelectedTab();
+        closed = form->Unload(platform::vbFormControlMenu);  // the close box aborts instead
+        return true;
+    };
+    SetTimer(nullptr, 0, 20, &DuringTheWait::Tick);
+    Program();
+    const std::string expected = kReset + kInit + "ATDT5;\rATH0\r";
+    EXPECT_EQ(Received(expected), expected);
+    EXPECT_EQ(tabDuringRun, 1);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(form->Loaded());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Das Skript wurde wunschgem\u00e4\u00df abgebrochen.");
+    EXPECT_EQ(StatusLine(), L" Programmabbruch durch Anwender!");
+    EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", 0).Text(), L"&Programmieren");
+}
+
+TEST_F(RunTest, AMissingPortIsReported) {
+    modem = std::make_unique<SimulatedModem>(kModemPort);
+    folder.WriteIni(L"[Data]\r\nComPort=3\r\nSkriptText1=AUFLEGEN\r\n");
+    form = std::make_unique<MainForm>(folder.Path(), L"");
+    form->Show();
+    EXPECT_FALSE(form->Ctl<platform::OptionButton>(L"PortOpt", 2).Enabled());
+    Program();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Com-Port 3 ist nicht verf\u00fcgbar.");
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(StatusLine(), L" Schnittstellen-Problem!");
+    EXPECT_EQ(modem->Received(), "");
+}
+
+TEST_F(RunTest, TheDebugWindowListsEveryAnswerLine) {
+    modem = std::make_unique<SimulatedModem>(kModemPort, ModemScenario{false, {}});
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptText1=AUFLEGEN\r\n");
+    form = std::make_unique<MainForm>(folder.Path(), L"  DEBUG ");
+    form->Show();
+    ASSERT_TRUE(platform::testkit::PumpUntil([&] { return form->DebugWindow() && form->DebugWindow()->Visible(); }));
+    EXPECT_EQ(form->DebugWindow()->Caption(), L"Debugger");
+    Program();
+    const auto list = form->DebugWindow()->Ctl<platform::ListBox>(L"List1");
+    ASSERT_EQ(list.ListCount(), 1 + 4 * 2);  // the rule, then an empty line and "OK" per command
+    EXPECT_EQ(list.List(0), L"_________________________");
+    const std::wstring ok = list.List(2);
+    EXPECT_EQ(ok.size(), 14u);
+    EXPECT_EQ(ok.substr(2, 1), L":");
+    EXPECT_EQ(ok.substr(8), L": \u00bbOK\u00ab");
+    EXPECT_EQ(list.ListIndex(), list.ListCount() - 1);
+    form->Ctl<platform::Button>(L"Command1", 2).Press();  // "&Ende" closes both windows
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_FALSE(form->DebugWindow()->Loaded());
+}
+
+}  // namespace

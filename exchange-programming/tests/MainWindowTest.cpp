@@ -1,0 +1,212 @@
+// The window's settings, options page, editor and command line, in-process under Wine.
+// COM2 and COM4 are modems, COM1 and COM3 do not exist.
+#include "MainForm.h"
+#include "Runtime.h"
+#include "SimulatedModem.h"
+#include "TelvixTestFolder.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+using platform::testing::SimulatedModem;
+using telvix::MainForm;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (int port : {1, 3}) platform::testing::MapMissingPort(port);
+        com2 = new SimulatedModem(2);
+        com4 = new SimulatedModem(4);
+    }
+    static void TearDownTestSuite() {
+        delete com2;
+        delete com4;
+    }
+    void Open(const std::wstring& commandLine = L"") {
+        SetCursorPos(0, 0);  // the status line shows hints while the mouse moves over the window
+        form = std::make_unique<MainForm>(folder.Path(), commandLine);
+        form->Show();
+        platform::testkit::PumpFor(50ms);
+    }
+    void TearDown() override {
+        if (form && form->Loaded()) form->Unload();
+    }
+    platform::TextBox Box(const wchar_t* name, int index = -1) const { return form->Ctl<platform::TextBox>(name, index); }
+    platform::TabStrip Tabs() const { return form->Ctl<platform::TabStrip>(L"TabStrip1"); }
+    std::wstring FrameCaption(const wchar_t* name) const { return form->Ctl<platform::Frame>(name).Text(); }
+    // Replaces the whole text as an edit of the user does (with its change notification).
+    void Edit(platform::TextBox box, const std::wstring& text) const {
+        box.SetSel(0, static_cast<int>(box.Text().size()));
+        box.ReplaceSel(text);
+    }
+    void Type(platform::TextBox box, const std::wstring& keys) const {
+        for (wchar_t c : keys) SendMessageW(box.hwnd(), WM_CHAR, c, 0);
+    }
+
+    static inline SimulatedModem* com2 = nullptr;
+    static inline SimulatedModem* com4 = nullptr;
+    telvix::testing::TestFolder folder;
+    std::unique_ptr<MainForm> form;
+    platform::testkit::MsgBoxScript boxes;
+};
+
+TEST_F(WindowTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
+    Open();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.");
+    EXPECT_EQ(boxes.Calls()[0].style, 32);
+    EXPECT_EQ(form->Caption(), L"Telvix III");
+    EXPECT_FALSE(form->Ctl<platform::OptionButton>(L"PortOpt", 0).Enabled());
+    EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"PortOpt", 1).Value());
+    EXPECT_EQ(Box(L"ModemResetEdit").Text(), L"&F");
+    EXPECT_EQ(Box(L"ModemInitEdit").Text(), L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1");
+    EXPECT_EQ(FrameCaption(L"LineLenSliderFrame"), L"Linienl\u00e4nge: 65");
+    EXPECT_EQ(FrameCaption(L"SpeedSliderFrame"), L"Modem-Speed: 1200");
+    EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"WahllverfahrenOpt", 0).Value());
+    EXPECT_EQ(Tabs().Count(), 11);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(Tabs().TabCaption(n), std::to_wstring(n));
+    EXPECT_EQ(Tabs().TabCaption(11), L"Optionen");
+    EXPECT_EQ(Tabs().SelectedTab(), 1);
+    EXPECT_TRUE(Box(L"Edit", 0).Visible());
+    EXPECT_FALSE(Box(L"Edit", 1).Visible());
+    form->Ctl<platform::Button>(L"Command1", 2).Press();
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_EQ(folder.ReadIni(),
+              L"[Data]\r\nComPort=2\r\nModemReset=&F\r\nModemInit=V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r\nModemSpeed=4\r\n"
+              L"DialPuls=0\r\nLineLen=65\r\nUmbruch=0\r\nSkriptName1=1\r\nSkriptName2=2\r\nSkriptName3=3\r\n"
+              L"SkriptName4=4\r\nSkriptName5=5\r\nSkriptName6=6\r\nSkriptName7=7\r\nSkriptName8=8\r\n"
+              L"SkriptName9=9\r\nSkriptName10=10\r\nCurrSkript=1\r\n");
+}
+
+TEST_F(WindowTest, TheOptionsPageTakesEffectAndIsStored) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\nCurrSkript=3\r\nSkriptText3=PAUSE 1\r\n");
+    Open();
+    EXPECT_EQ(Tabs().SelectedTab(), 3);
+    EXPECT_EQ(Box(L"Edit", 0).Text(), L"PAUSE 1");
+    Tabs().SetSelectedTab(11);
+    EXPECT_FALSE(form->Ctl<platform::Button>(L"Command1", 0).Enabled());
+    EXPECT_EQ(form->Ctl<platform::Label>(L"StatusDisplay").Text(), L" Bitte gew\u00fcnschte \u00c4nderungen vornehmen");
+    Box(L"ModemResetEdit").SetText(L" atz");
+    EXPECT_EQ(Box(L"ModemResetEdit").Text(), L"z");
+    form->Ctl<platform::Slider>(L"SpeedSlider").SetValue(6);
+    EXPECT_EQ(FrameCaption(L"SpeedSliderFrame"), L"Modem-Speed: 9600");
+    form->Ctl<platform::Slider>(L"LineLenSlider").SetValue(120);
+    EXPECT_EQ(FrameCaption(L"LineLenSliderFrame"), L"Linienl\u00e4nge: 120");
+    form->Ctl<platform::OptionButton>(L"WahllverfahrenOpt", 1).SetValue(true);
+    form->Ctl<platform::CheckBox>(L"MitUmbruchChk").SetValue(1);
+    Box(L"SkriptName", 3).SetText(L"  Amt S\u00fcd");
+    EXPECT_EQ(Tabs().TabCaption(3), L"  Amt S\u00fcd");
+    form->Ctl<platform::OptionButton>(L"PortOpt", 3).SetValue(true);
+    EXPECT_EQ(form->CurrentSettings().comPort, 2);  // taken when the page is left
+    Tabs().SetSelectedTab(3);
+    EXPECT_EQ(form->CurrentSettings().comPort, 4);
+    EXPECT_TRUE(form->Ctl<platform::Button>(L"Command1", 0).Enabled());
+    EXPECT_TRUE(Box(L"Edit", 1).Visible());
+    EXPECT_EQ(Box(L"Edit", 1).Text(), L"PAUSE 1");  // loaded into the box with line wrap
+    form->Unload();
+    const std::wstring ini = folder.ReadIni();
+    for (const wchar_t* line : {L"ComPort=4\r\n", L"ModemReset=z\r\n", L"ModemSpeed=6\r\n", L"DialPuls=1\r\n",
+                                L"LineLen=120\r\n", L"Umbruch=1\r\n", L"SkriptName3=  Amt S\u00fcd\r\n",
+                                L"CurrSkript=3\r\n", L"SkriptText3=PAUSE 1\r\n"}) {
+        EXPECT_NE(ini.find(line), std::wstring::npos) << ::testing::PrintToString(std::wstring(line));
+    }
+    Open();  // and back
+    EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"WahllverfahrenOpt", 1).Value());
+    EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"PortOpt", 3).Value());
+    EXPECT_EQ(Box(L"SkriptName", 3).Text(), L"  Amt S\u00fcd");
+}
+
+TEST_F(WindowTest, ClosingOnTheOptionsPageKeepsThePortInEffect) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    Open();
+    Tabs().SetSelectedTab(11);
+    form->Ctl<platform::OptionButton>(L"PortOpt", 3).SetValue(true);
+    form->Unload();
+    EXPECT_NE(folder.ReadIni().find(L"ComPort=2\r\n"), std::wstring::npos);
+}
+
+TEST_F(WindowTest, TheSaveQuestionDecidesWhatTheNextLoadShows) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Zentrale\r\nSkriptText1=PAUSE 1\r\n");
+    Open();
+    Edit(Box(L"Edit", 0), L"AUFLEGEN");
+    boxes.Then(platform::vbNo);
+    Tabs().SetSelectedTab(2);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"M\u00f6chten Sie die \u00c4nderungen im Skript 'Zentrale' sichern?");
+    EXPECT_EQ(boxes.Calls()[0].style, 4 + 32);
+    Tabs().SetSelectedTab(1);
+    EXPECT_EQ(Box(L"Edit", 0).Text(), L"PAUSE 1");
+    EXPECT_EQ(boxes.Calls().size(), 1u);  // nothing changed: no question
+
+    Edit(Box(L"Edit", 0), L"  W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");
+    boxes.Then(platform::vbYes);
+    Tabs().SetSelectedTab(2);
+    EXPECT_NE(folder.ReadIni().find(L"SkriptText1=W\u00c4HLE 1\\N\\LAUFLEGEN C:\\\\Neu\\N\\L\r\n"), std::wstring::npos);
+    Tabs().SetSelectedTab(1);
+    EXPECT_EQ(Box(L"Edit", 0).Text(), L"W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");  // only blanks are trimmed
+}
+
+TEST_F(WindowTest, AScriptLongerThanThirtyTwoThousandCharactersComesBackWhole) {
+    std::wstring longScript;
+    while (longScript.size() < 40000) longScript += L"MODEM ATS7=60\r\n";
+    longScript += L"AUFLEGEN";
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    Open();
+    Edit(Box(L"Edit", 0), longScript);
+    boxes.Then(platform::vbYes);
+    Tabs().SetSelectedTab(2);
+    Tabs().SetSelectedTab(1);
+    EXPECT_EQ(Box(L"Edit", 0).Text(), longScript);
+}
+
+TEST_F(WindowTest, AReadOnlyIniFileIsReported) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
+    Open();
+    form->Unload();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Die Einstellungen konnten nicht gespeichert werden", 0), 0u);
+    EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
+}
+
+TEST_F(WindowTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\nLineLen=5\r\n");
+    Open();
+    const auto edit = Box(L"Edit", 0);
+    Type(edit, L"p 3\r");
+    Type(edit, L"xe ");
+    Type(edit, L"\r- ");
+    Type(edit, L"w 12 e ");
+    EXPECT_EQ(edit.Text(), L"PAUSE 3\r\nxe \r\n-----\r\nW\u00c4HLE 12 ERDTASTE\r\n");
+    EXPECT_EQ(edit.SelStart(), static_cast<int>(edit.Text().size()));
+
+    edit.SetText(L"eins\r\nzwei\r\ndrei");
+    edit.SetSel(8, 0);
+    Type(edit, L"\x19");
+    EXPECT_EQ(edit.Text(), L"eins\r\ndrei");
+    EXPECT_EQ(platform::ClipboardText(), L"zwei\r\n");
+    EXPECT_EQ(edit.SelStart(), 6);
+    Type(edit, L"\x19");
+    EXPECT_EQ(edit.Text(), L"eins\r\n");
+    EXPECT_EQ(platform::ClipboardText(), L"drei");
+}
+
+TEST_F(WindowTest, AnUnknownStartParameterIsRefusedWithoutWritingSettings) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    Open(L"123");
+    ASSERT_TRUE(platform::testkit::PumpUntil([&] { return !form->Loaded(); }));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(boxes.Calls()[0].prompt.substr(0, 70),
+              L"Telvix III wurde mit dem unbekannten Startparameter\r'123' aufgerufen.\r");
+    EXPECT_EQ(form->ExitCode(), 2);
+    EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
+}
+
+}  // namespace
