@@ -175,21 +175,28 @@ void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x
         MsgBox(check.refusal, vbOKOnly, kTitle);
         return;
     }
-    BusyScope busy(running_, Run::Drop);
+    {
+        BusyScope busy(running_, Run::Drop);
+        FillFromDrop(check.folder, x);
+    }
+    if (endWhenDone_) EndProgram();
+}
+
+void MainForm::FillFromDrop(const std::wstring& folder, float x) {
     SetMousePointerBusy(true);
     Status().SetPanelText(1, L"");
     Status().SetPanelText(2, L"");
     ListView liste = Liste();
     const Side side = x < liste.ColumnWidth(1) ? Side::First : Side::Second;
     if (side == Side::First) {
-        liste.SetColumnText(1, check.folder);
+        liste.SetColumnText(1, folder);
         liste.SetColumnText(3, kSecondCaption);
         InitListe();
     } else {
-        liste.SetColumnText(3, check.folder);
+        liste.SetColumnText(3, folder);
     }
     ListRunEvents events(*this);
-    FillFromFolder(list_, side, check.folder, *fs_, events);
+    FillFromFolder(list_, side, folder, *fs_, events);
     ShowRows();
     Status().SetPanelText(1, FileCountText(list_.rows.size()));
     SetMousePointerBusy(false);

@@ -291,6 +291,21 @@ TEST_F(MainWindow, EndAndCloseBoxWaitForTheRunningLoop) {
     EXPECT_FALSE(form.Loaded());  // ended once the run was over
 }
 
+// "&Ende" or the close box pressed while a drop fills the list: the program ends once it is full.
+class EndDuringADrop : public MainWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
+    if (GetParam())
+        PostMessageW(form.Ctl<Button>(L"Btn", 9).hwnd(), BM_CLICK, 0, 0);
+    else
+        PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
+    Drop({left.Root()}, true);  // the listing of each folder hands the message on
+    EXPECT_EQ(form.List().rows.size(), 6u);
+    EXPECT_FALSE(form.Loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndButtonAndCloseBox, EndDuringADrop, ::testing::Bool());
+
 TEST_F(MainWindow, HelpWindowStaysOpenBesideTheList) {
     Press(10);
     ASSERT_NE(form.Help(), nullptr);
