@@ -34,6 +34,12 @@ const wchar_t* PopupSymbol(int index) {
     }
 }
 
+// Names in the order the system sorts them (umlauts beside their letters), as the list view's
+// own sort orders its texts.
+int SystemOrder(const std::wstring& a, const std::wstring& b) {
+    return lstrcmpiW(a.c_str(), b.c_str());
+}
+
 // Keeps the window's guard up for as long as a run lasts, whatever way it ends.
 template <class R>
 class BusyScope {
@@ -84,6 +90,7 @@ public:
 }  // namespace
 
 MainForm::MainForm(std::unique_ptr<FileSystem> fs) : Form(MainFormSpec()), fs_(std::move(fs)) {
+    list_.sort.order = SystemOrder;
     On(L"Btn", Event::Click, &MainForm::Btn_Click);
     On(L"CompModeOpt", Event::Click, &MainForm::CompModeOpt_Click);
     On(L"ToolTipCheck", Event::Click, &MainForm::ToolTipCheck_Click);
