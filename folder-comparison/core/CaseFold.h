@@ -3,8 +3,8 @@
 
 namespace sondrak {
 
-// Letter case folded as the Windows file system ignores it for the names we meet (ASCII and
-// the Latin-1 letters of German names).
+// Letter case folded as the Windows file system ignores it for the names we meet (the Latin
+// letters of European languages, Greek and Cyrillic).
 wchar_t FoldCase(wchar_t c);
 std::wstring FoldCase(const std::wstring& text);
 

@@ -1,7 +1,5 @@
 #include "ComparisonList.h"
 
-#include "CaseFold.h"
-
 #include <algorithm>
 
 namespace sondrak {
@@ -21,8 +19,9 @@ const std::wstring& ColumnText(const Row& row, int column) {
 void SortRows(ComparisonList& list) {
     const int column = list.sort.column + 1;
     const bool ascending = list.sort.ascending;
+    const TextOrder order = list.sort.order;
     std::stable_sort(list.rows.begin(), list.rows.end(), [&](const Row& a, const Row& b) {
-        const int c = CompareNoCase(ColumnText(a, column), ColumnText(b, column));
+        const int c = order(ColumnText(a, column), ColumnText(b, column));
         return ascending ? c < 0 : c > 0;
     });
 }

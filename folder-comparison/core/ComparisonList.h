@@ -1,5 +1,7 @@
 #pragma once
 // The two trees side by side: one row per relative path, as the list on screen shows it.
+#include "CaseFold.h"
+
 #include <string>
 #include <vector>
 
@@ -18,10 +20,14 @@ inline constexpr int kColumnCount = 6;
 // Text of a column, 1-based as on screen; column 4 is always empty.
 const std::wstring& ColumnText(const Row& row, int column);
 
+// Order of two texts of a column without regard to case: negative, zero or positive.
+using TextOrder = int (*)(const std::wstring&, const std::wstring&);
+
 struct SortState {
     int column = 0;          // 0-based sort column
     bool ascending = true;
     int lastClicked = 0;     // 1-based number of the column clicked last
+    TextOrder order = CompareNoCase;  // the window puts in the system's own order for names
 };
 
 struct ComparisonList {
@@ -31,7 +37,7 @@ struct ComparisonList {
     SortState sort;
 };
 
-// Sorts the rows by the text of the sort column, without regard to case; rows of equal text
+// Sorts the rows by the text of the sort column in the sort state's order; rows of equal text
 // keep their order.
 void SortRows(ComparisonList& list);
 

@@ -34,6 +34,12 @@ const wchar_t* PopupSymbol(int index) {
     }
 }
 
+// Names in the order the system sorts them (umlauts beside their letters), as the list view's
+// own sort orders its texts.
+int SystemOrder(const std::wstring& a, const std::wstring& b) {
+    return lstrcmpiW(a.c_str(), b.c_str());
+}
+
 // Keeps the window's guard up for as long as a run lasts, whatever way it ends.
 template <class R>
 class BusyScope {
@@ -84,6 +90,7 @@ public:
 }  // namespace
 
 MainForm::MainForm(std::unique_ptr<FileSystem> fs) : Form(MainFormSpec()), fs_(std::move(fs)) {
+    list_.sort.order = SystemOrder;
     On(L"Btn", Event::Click, &MainForm::Btn_Click);
     On(L"CompModeOpt", Event::Click, &MainForm::CompModeOpt_Click);
     On(L"ToolTipCheck", Event::Click, &MainForm::ToolTipCheck_Click);
@@ -175,21 +182,28 @@ void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& items, float x
         MsgBox(check.refusal, vbOKOnly, kTitle);
         return;
     }
-    BusyScope busy(running_, Run::Drop);
+    {
+        BusyScope busy(running_, Run::Drop);
+        FillFromDrop(check.folder, x);
+    }
+    if (endWhenDone_) EndProgram();
+}
+
+void MainForm::FillFromDrop(const std::wstring& folder, float x) {
     SetMousePointerBusy(true);
     Status().SetPanelText(1, L"");
     Status().SetPanelText(2, L"");
     ListView liste = Liste();
     const Side side = x < liste.ColumnWidth(1) ? Side::First : Side::Second;
     if (side == Side::First) {
-        liste.SetColumnText(1, check.folder);
+        liste.SetColumnText(1, folder);
         liste.SetColumnText(3, kSecondCaption);
         InitListe();
     } else {
-        liste.SetColumnText(3, check.folder);
+        liste.SetColumnText(3, folder);
     }
     ListRunEvents events(*this);
-    FillFromFolder(list_, side, check.folder, *fs_, events);
+    FillFromFolder(list_, side, folder, *fs_, events);
     ShowRows();
     Status().SetPanelText(1, FileCountText(list_.rows.size()));
     SetMousePointerBusy(false);

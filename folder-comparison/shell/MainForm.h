@@ -37,6 +37,8 @@ private:
     void Liste_ItemClick(int item);
     void pumXXX_Click(int index);
 
+    // The accepted drop: the side by the drop point, then the rows from the folder.
+    void FillFromDrop(const std::wstring& folder, float x);
     void InitListe();
     void ShowRows();
     std::wstring ItemText(int item, int column) const;

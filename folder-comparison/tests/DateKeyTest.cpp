@@ -38,9 +38,15 @@ TEST(FileCount, SingularOnlyForOne) {
     EXPECT_EQ(FileCountText(17), L"17 Dateien");
 }
 
-TEST(CaseFold, GermanLettersFoldToo) {
+TEST(CaseFold, LettersBeyondAsciiFoldToo) {
     EXPECT_EQ(CompareNoCase(L"README.txt", L"Readme.TXT"), 0);
+    for (const wchar_t* pair : {L"\u00C4\u00E4",  L"\u00DE\u00FE", L"\u0100\u0101", L"\u0141\u0142", L"\u010C\u010D",
+                                L"\u0150\u0151", L"\u0152\u0153", L"\u0176\u0177", L"\u0178\u00FF", L"\u017D\u017E",
+                                L"\u0391\u03B1", L"\u03A9\u03C9", L"\u0401\u0451", L"\u0416\u0436", L"\u042F\u044F"})
+        EXPECT_EQ(FoldCase(pair[0]), FoldCase(pair[1])) << static_cast<int>(pair[0]);
     EXPECT_EQ(CompareNoCase(L"\u00C4rger.doc", L"\u00E4RGER.DOC"), 0);
+    EXPECT_EQ(CompareNoCase(L"\u0141\u00F3d\u017A.txt", L"\u0142\u00D3D\u0179.TXT"), 0);
+    EXPECT_NE(CompareNoCase(L"Stra\u00DFe", L"Strasse"), 0);  // different names, not different case
     EXPECT_LT(CompareNoCase(L"a", L"B"), 0);
     EXPECT_LT(CompareNoCase(L"ab", L"ABC"), 0);
     EXPECT_NE(CompareNoCase(L"\u00D7", L"\u00F7"), 0);  // multiplication and division signs

@@ -182,11 +182,14 @@ TEST_F(MainWindow, BinaryComparisonSymbolsSummaryAndClipboard) {
               L"only-left.txt\t?\t\r\nReadme.TXT\t=\tREADME.txt\r\n"
               L"sub\\deep\\newer-left.txt\t<>\tSub\\deep\\newer-left.txt\r\nsub\\older-left.txt\t<\tSub\\older-left.txt\r\n");
     EXPECT_EQ(form.Ctl<ProgressBar>(L"Bar").Value(), 0);
-    // "No" leaves the clipboard alone.
+    // "No" leaves the clipboard alone. The run reads the sizes as they are now: the first
+    // file, grown since the drop, is longer though it starts as the other.
+    left.Write(L"sub\\older-left.txt", "abcdefg", kOld);
     SetClipboardText(L"unchanged");
     boxes.Then(vbNo);
     Press(8);
     EXPECT_EQ(ClipboardText(), L"unchanged");
+    EXPECT_EQ(Liste().Text(ItemOf(L"sub\\older-left.txt"), 2), L">");
 }
 
 TEST_F(MainWindow, DateComparisonAndSynchronisationOnDisk) {
@@ -290,6 +293,28 @@ TEST_F(MainWindow, EndAndCloseBoxWaitForTheRunningLoop) {
     EXPECT_EQ(right.Read(L"big.bin"), Big('b'));
     EXPECT_FALSE(form.Loaded());  // ended once the run was over
 }
+
+TEST_F(MainWindow, ListSortsNamesAsTheSystemDoes) {
+    TempTree tree;
+    for (const wchar_t* name : {L"Zebra.txt", L"\u00C4pfel.txt", L"apfel.txt", L"Birne.txt"}) tree.Write(name, "");
+    Drop({tree.Root()}, true);
+    EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"apfel.txt", L"\u00C4pfel.txt", L"Birne.txt", L"Zebra.txt"}));
+}
+
+// "&Ende" or the close box pressed while a drop fills the list: the program ends once it is full.
+class EndDuringADrop : public MainWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
+    if (GetParam())
+        PostMessageW(form.Ctl<Button>(L"Btn", 9).hwnd(), BM_CLICK, 0, 0);
+    else
+        PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
+    Drop({left.Root()}, true);  // the listing of each folder hands the message on
+    EXPECT_EQ(form.List().rows.size(), 6u);
+    EXPECT_FALSE(form.Loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndButtonAndCloseBox, EndDuringADrop, ::testing::Bool());
 
 TEST_F(MainWindow, HelpWindowStaysOpenBesideTheList) {
     Press(10);
