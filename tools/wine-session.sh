@@ -35,6 +35,9 @@ if [ ! -f "$marker" ]; then
   touch "$marker"
 fi
 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+# The desktop process, likewise: started on demand it would inherit the output pipe of the
+# first test that opens a window, and that test would seem to last until the run ends.
+wine explorer.exe /desktop >/dev/null 2>&1 </dev/null &
 
 pandrel_wine_session_end() {
   wineserver -k >/dev/null 2>&1 || true
