@@ -177,36 +177,31 @@ std::wstring Form::Caption() const {
 
 void Form::SetCaption(const std::wstring& caption) { SetWindowTextW(hwnd_, caption.c_str()); }
 
-float Form::Left() const {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    return static_cast<float>(r.left) * tppX_;
+namespace {
+RECT OuterRect(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
 }
-float Form::Top() const {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    return static_cast<float>(r.top) * tppY_;
+RECT ClientRect(HWND hwnd) {
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    return r;
 }
+}  // namespace
+
+float Form::Left() const { return static_cast<float>(OuterRect(hwnd_).left) * tppX_; }
+float Form::Top() const { return static_cast<float>(OuterRect(hwnd_).top) * tppY_; }
 float Form::Width() const {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
+    const RECT r = OuterRect(hwnd_);
     return static_cast<float>(r.right - r.left) * tppX_;
 }
 float Form::Height() const {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
+    const RECT r = OuterRect(hwnd_);
     return static_cast<float>(r.bottom - r.top) * tppY_;
 }
-float Form::ScaleWidth() const {
-    RECT r;
-    GetClientRect(hwnd_, &r);
-    return static_cast<float>(r.right) * tppX_;
-}
-float Form::ScaleHeight() const {
-    RECT r;
-    GetClientRect(hwnd_, &r);
-    return static_cast<float>(r.bottom) * tppY_;
-}
+float Form::ScaleWidth() const { return static_cast<float>(ClientRect(hwnd_).right) * tppX_; }
+float Form::ScaleHeight() const { return static_cast<float>(ClientRect(hwnd_).bottom) * tppY_; }
 
 void Form::Move(float left, float top) {
     SetWindowPos(hwnd_, nullptr, ToPixels(left, tppX_), ToPixels(top, tppY_), 0, 0,
