@@ -2,7 +2,7 @@
 # Installs what building and testing need on a fresh Debian machine (run as root or with sudo).
 set -euo pipefail
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth googletest
-          fonts-wine x11-utils imagemagick procps python3)
+          fonts-wine procps python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
