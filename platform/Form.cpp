@@ -477,6 +477,7 @@ void Form::DestroyWindowState() {
     menus_.clear();
     menuBar_ = nullptr;
     toolTip_ = nullptr;
+    lastFocus_ = nullptr;
     hwnd_ = nullptr;
     unloading_ = false;
     if (--gLoadedForms == 0) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
@@ -654,9 +655,24 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
                 if (c->kind == Kind::StatusBar) SendMessageW(c->hwnd, WM_SIZE, 0, 0);
             if (!creating_) Form_Resize();
             return 0;
-        case WM_ACTIVATE:
-            if (LOWORD(wp) != WA_INACTIVE && !creating_) Form_Activate();
-            break;
+        case WM_ACTIVATE: {
+            const auto inside = [this](HWND w) { return w && IsChild(hwnd_, w); };
+            if (LOWORD(wp) == WA_INACTIVE) {
+                lastFocus_ = inside(GetFocus()) ? GetFocus() : nullptr;
+                break;
+            }
+            if (!creating_) Form_Activate();
+            // As the dialog manager does: the focus goes back to the control that had it, else to
+            // the first one in tab order, not to the window itself (keys would miss the controls
+            // and a letter would press the button it is the access key of).
+            if (HIWORD(wp) || inside(GetFocus())) break;
+            HWND target = inside(lastFocus_) && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_)
+                              ? lastFocus_
+                              : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+            if (!target) break;
+            SetFocus(target);
+            return 0;
+        }
         case WM_SETCURSOR:
             if (GetPropW(hwnd_, L"PandrelBusy")) {
                 SetCursor(LoadCursorW(nullptr, IDC_WAIT));

@@ -164,6 +164,7 @@ private:
     const FormSpec& spec_;
     HWND hwnd_ = nullptr;
     HWND toolTip_ = nullptr;
+    HWND lastFocus_ = nullptr;  // the control that had the focus when the form was last deactivated
     HMENU menuBar_ = nullptr;
     float tppX_ = 15, tppY_ = 15;
     bool creating_ = false;

@@ -169,6 +169,9 @@ void MainForm::NiKeyEvent(int& iKeyEvent) {
             ShowFromTray();
             break;
         case toolbox::cRightClick:
+            // While a dialog or message box of the program is open the window is disabled, and
+            // "&Beenden" would unload it under the handler still waiting for that dialog.
+            if (!IsWindowEnabled(hwnd())) break;
             // The tray menu closes again on a click elsewhere only when its window is in front.
             SetForegroundWindow(hwnd());
             PopupMenu(L"pummain2", L"pum2");  // "&Abbrechen", the last entry, is the default

@@ -67,7 +67,9 @@ void MainForm::pum_Click(int index) {
 // changed like any other, not added a second time.
 void MainForm::EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry) {
     form2_.Load();
-    form2_.Ctl<TextBox>(L"Text1", 0).SetText(nam);
+    const auto name = form2_.Ctl<TextBox>(L"Text1", 0);
+    name.SetText(nam);
+    name.SetSel(0, static_cast<int>(nam.size()));  // a name typed at once replaces the old one
     form2_.Ctl<TextBox>(L"Text1", 1).SetText(tel);
     form2_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
     form2_.Tag = newEntry ? kNewEntryTag : L"";

@@ -177,6 +177,18 @@ TEST_F(WendalWindow, ChangingAnEntryWithEmptyNameAndNumberDoesNotDuplicateIt) {
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Jetzt"});
 }
 
+TEST_F(WendalWindow, ChangingOpensWithTheOldNameSelectedSoTypingReplacesIt) {
+    StartWith("1,\"Neu, Anna\",\"49 1\",1\r\n");
+    List(1).SetListIndex(0);
+    auto dialog = ModalScript([](Form& f) {
+        const HWND name = f.Ctl<TextBox>(L"Text1", 0).hwnd();
+        for (wchar_t c : std::wstring(L"Neu, Berta")) SendMessageW(name, WM_CHAR, c, 0);
+        f.Ctl<Button>(L"Command1", 0).Press();
+    });
+    form->FireMenuClick(L"pum", 2);
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Neu, Berta"});
+}
+
 TEST_F(WendalWindow, DeleteAsksFirst) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n1,\"Bach\",\"49 1\",1\r\n");
     List(1).SetListIndex(1);

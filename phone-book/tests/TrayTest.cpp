@@ -80,3 +80,16 @@ TEST_F(WendalWindow, TrayMenuInfoShowsTheAboutBox) {
     form->FireMenuClick(L"pum2", 1);
     EXPECT_TRUE(form->Visible());
 }
+
+TEST_F(WendalWindow, NoTrayMenuWhileADialogIsOpen) {
+    StartWith("");
+    TrayMenu menu;
+    EnableWindow(form->hwnd(), FALSE);  // as every modal window of the program leaves it
+    Notify(*form, {kRightDown, kRightUp});
+    ASSERT_TRUE(PumpUntil([&] { return !TimerDone(*form); }));
+    EXPECT_TRUE(PumpUntil([&] { return TimerDone(*form); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(menu.opened.empty());
+    EnableWindow(form->hwnd(), TRUE);
+    Notify(*form, {kRightDown, kRightUp});
+    EXPECT_TRUE(PumpUntil([&] { return !menu.opened.empty(); }, std::chrono::seconds(5)));
+}

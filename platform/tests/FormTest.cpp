@@ -286,3 +286,16 @@ TEST(Settings, StoredPerUserUnderTheApplicationKey) {
     DeleteSetting(L"Testbereich");
     EXPECT_EQ(GetSetting(L"Testbereich", L"Wert", L"weg"), L"weg");
 }
+
+TEST_F(FormTest, ActivationGivesTheFocusToAControlNotToTheWindow) {
+    EXPECT_EQ(GetFocus(), form.Ctl<Button>(L"Btn", 0).hwnd());  // the first in tab order
+    // Another window comes to the front and goes again: the control that had the focus gets it back.
+    const HWND edit = form.Ctl<TextBox>(L"Text1").hwnd();
+    SetFocus(edit);
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+    SetActiveWindow(other);
+    EXPECT_NE(GetFocus(), edit);
+    SetActiveWindow(form.hwnd());
+    EXPECT_EQ(GetFocus(), edit);
+    DestroyWindow(other);
+}
