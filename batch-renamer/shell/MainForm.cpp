@@ -81,6 +81,8 @@ void SetListMarks(HWND list, UINT mask, int item, UINT state) {
 }  // namespace
 
 MainForm::MainForm(FileSystem& fs) : Form(MainFormSpec()), fs_(fs) {
+    // The list sorts its texts as the list control does: umlauts beside their letters.
+    list_.SetTextOrder([](const std::wstring& a, const std::wstring& b) { return lstrcmpiW(a.c_str(), b.c_str()); });
     On(L"Btn", Event::Click, &MainForm::Btn_Click);
     On(L"Liste", Event::Click, &MainForm::Liste_Click);
     On(L"Liste", Event::ColumnClick, &MainForm::Liste_ColumnClick);

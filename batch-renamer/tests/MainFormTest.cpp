@@ -160,6 +160,13 @@ TEST(PilkoWindow, DropNamesAndChecks) {
     EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"BILD1.TXT", L"BILD2.DOC"}));  // back to the smallest count
 }
 
+TEST(PilkoWindow, SortsNamesAsTheSystemDoes) {
+    TempFolder dir;
+    PilkoWindow w;
+    w.Drop({dir.Add(L"Zebra.txt"), dir.Add(L"\u00C4pfel.txt"), dir.Add(L"birne.txt")});
+    EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"\u00C4pfel.txt", L"birne.txt", L"Zebra.txt"}));
+}
+
 TEST(PilkoWindow, AnyChangeOfTheMarksDisablesRenameUntilChecked) {
     TempFolder dir;
     PilkoWindow w;
