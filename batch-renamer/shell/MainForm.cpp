@@ -333,6 +333,9 @@ void MainForm::EintragVerschieben(bool nachOben) {
 }
 
 void MainForm::UmTaufen() {
+    // The error box's message loop would run a pending delayed check in the middle of the run
+    // and hand it names that no check has passed; the run ends with a full check anyway.
+    Ctl<platform::Timer>(L"Timer1").SetEnabled(false);
     ReadMarks();
     UserInfo(kRunningText);
     BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
