@@ -95,9 +95,10 @@ std::wstring KMGTStr(double v) {
             break;
         }
     }
-    // "#.###": up to three decimals, no needless digits, decimal comma, no leading "0".
+    // "#.###": up to three decimals, no needless digits, decimal comma, no leading "0"; a half
+    // rounds away from zero, as the format function did (1088 bytes are 1,063 KB).
     wchar_t buf[64];
-    std::swprintf(buf, 64, L"%.3f", v / std::ldexp(1.0, exponent));
+    std::swprintf(buf, 64, L"%.3f", std::round(v / std::ldexp(1.0, exponent) * 1000.0) / 1000.0);
     std::wstring number = buf;
     while (!number.empty() && number.back() == L'0') number.pop_back();
     if (!number.empty() && number.back() == L'.') number.pop_back();

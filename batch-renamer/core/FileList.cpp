@@ -57,9 +57,13 @@ void FileList::Sort() {
     // The list control sorts by text without regard to case.
     std::vector<std::pair<std::wstring, size_t>> keys;
     keys.reserve(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) keys.emplace_back(FoldCase(entries_[i].Text(sortColumn_)), i);
-    std::stable_sort(keys.begin(), keys.end(), [this](const auto& a, const auto& b) {
-        return ascending_ ? a.first < b.first : b.first < a.first;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const std::wstring& text = entries_[i].Text(sortColumn_);
+        keys.emplace_back(order_ ? text : FoldCase(text), i);
+    }
+    const auto less = [this](const std::wstring& a, const std::wstring& b) { return order_ ? order_(a, b) < 0 : a < b; };
+    std::stable_sort(keys.begin(), keys.end(), [this, &less](const auto& a, const auto& b) {
+        return ascending_ ? less(a.first, b.first) : less(b.first, a.first);
     });
     std::vector<FileEntry> sorted;
     sorted.reserve(entries_.size());

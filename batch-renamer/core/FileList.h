@@ -4,6 +4,7 @@
 #include "FileSystem.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     void Select(int mode);
     void Clear() { entries_.clear(); }
 
+    // How the list control orders two key texts (negative, zero, positive); without it the
+    // texts are compared by character code after folding case.
+    using TextOrder = std::function<int(const std::wstring&, const std::wstring&)>;
+    void SetTextOrder(TextOrder order) { order_ = std::move(order); }
+
     int SortKeyColumn() const { return sortColumn_; }
     bool Ascending() const { return ascending_; }
     bool SortingOn() const { return sorted_; }
@@ -46,6 +52,7 @@ private:
     int sortColumn_ = kColOldName;
     bool ascending_ = true;
     bool sorted_ = false;
+    TextOrder order_;
 };
 
 }  // namespace pilko

@@ -81,6 +81,8 @@ void SetListMarks(HWND list, UINT mask, int item, UINT state) {
 }  // namespace
 
 MainForm::MainForm(FileSystem& fs) : Form(MainFormSpec()), fs_(fs) {
+    // The list sorts its texts as the list control does: umlauts beside their letters.
+    list_.SetTextOrder([](const std::wstring& a, const std::wstring& b) { return lstrcmpiW(a.c_str(), b.c_str()); });
     On(L"Btn", Event::Click, &MainForm::Btn_Click);
     On(L"Liste", Event::Click, &MainForm::Liste_Click);
     On(L"Liste", Event::ColumnClick, &MainForm::Liste_ColumnClick);
@@ -331,6 +333,9 @@ void MainForm::EintragVerschieben(bool nachOben) {
 }
 
 void MainForm::UmTaufen() {
+    // The error box's message loop would run a pending delayed check in the middle of the run
+    // and hand it names that no check has passed; the run ends with a full check anyway.
+    Ctl<platform::Timer>(L"Timer1").SetEnabled(false);
     ReadMarks();
     UserInfo(kRunningText);
     BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));

@@ -47,7 +47,7 @@ TEST(FileEntry, SplitsThePath) {
 
 TEST(FileEntry, SizeTextAndKey) {
     const std::pair<double, const wchar_t*> sizes[] = {
-        {0, L" Byte"}, {1023, L"1023 Byte"}, {1024, L"1024 Byte"}, {1025, L"1,001 KB"}, {1536, L"1,5 KB"},
+        {0, L" Byte"}, {1023, L"1023 Byte"}, {1024, L"1024 Byte"}, {1025, L"1,001 KB"}, {1088, L"1,063 KB"}, {1536, L"1,5 KB"},
         {1048576, L"1 MB"}, {1572864, L"1,5 MB"}, {1073741824.0 * 3, L"3 GB"}, {1099511627776.0 * 2.25, L"2,25 TB"},
     };
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(KMGTStr(bytes), text) << bytes;

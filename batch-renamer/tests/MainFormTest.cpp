@@ -38,6 +38,31 @@ TEST(PilkoWindow, StartState) {
     EXPECT_EQ(w.Btn(kBtnClearList).Text(), L"Liste l&öschen");
 }
 
+TEST(PilkoWindow, FramesSitWhereTheDesignPutsThem) {
+    PilkoWindow w;
+    EXPECT_EQ(w.form.ScaleWidth(), 8850);
+    EXPECT_EQ(w.form.ScaleHeight(), 5970);
+    EXPECT_EQ(w.form.Ctl<platform::Control>(L"ListFrame").Height(), 3315);
+    struct Frame { const wchar_t* name; float left, width; };
+    const Frame frames[] = {
+        {L"CounterFrame", 60, 1935},
+        {L"CaseFrame", 2055, 2235},
+        {L"MaskFrame", 4350, 4335},
+    };
+    for (const Frame& f : frames) {
+        const auto c = w.form.Ctl<platform::Control>(f.name);
+        SCOPED_TRACE(testing::PrintToString(std::wstring(f.name)));
+        EXPECT_EQ(c.Top(), 3420);
+        EXPECT_EQ(c.Left(), f.left);
+        EXPECT_EQ(c.Width(), f.width);
+    }
+    // The mask frame's rows stay inside it.
+    const float maskWidth = w.form.Ctl<platform::Control>(L"MaskFrame").Width();
+    for (const platform::Control c : {w.form.Ctl<platform::Control>(L"Maske"), w.form.Ctl<platform::Control>(L"Bar"),
+                                      platform::Control(w.Btn(kBtnClearMask)), platform::Control(w.Btn(kBtnEnd))})
+        EXPECT_LT(c.Left() + c.Width(), maskWidth) << testing::PrintToString(c.Name());
+}
+
 TEST(PilkoWindow, MaskButtonsInsertAtTheCaret) {
     PilkoWindow w;
     const auto mask = w.form.Ctl<TextBox>(L"Maske");
@@ -133,6 +158,13 @@ TEST(PilkoWindow, DropNamesAndChecks) {
     w.form.Fire(L"Liste", platform::Event::ColumnClick, {.number = 4});
     EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"b.txt", L"a.doc"}));
     EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"BILD1.TXT", L"BILD2.DOC"}));  // back to the smallest count
+}
+
+TEST(PilkoWindow, SortsNamesAsTheSystemDoes) {
+    TempFolder dir;
+    PilkoWindow w;
+    w.Drop({dir.Add(L"Zebra.txt"), dir.Add(L"\u00C4pfel.txt"), dir.Add(L"birne.txt")});
+    EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"\u00C4pfel.txt", L"birne.txt", L"Zebra.txt"}));
 }
 
 TEST(PilkoWindow, AnyChangeOfTheMarksDisablesRenameUntilChecked) {

@@ -60,6 +60,27 @@ TEST(RenameOnDisk, ErrorBoxCancelStopsTheRun) {
     EXPECT_EQ(f.w.Panel(1), L"2 von 2 Dateien markiert");
 }
 
+TEST(RenameOnDisk, APendingCheckDoesNotChangeTheNamesDuringTheRun) {
+    ThreeFilesOneBad f;
+    f.w.SetText(L"Maske", L"[Name]_[ZAHL][Typ]");
+    f.w.RunDelayedCheck();
+    // A new start value waits for the delayed check; the leading-character box checks at once
+    // without reading it, so the button acts on the names with start 1.
+    f.w.SetText(L"Zahl", L"5");
+    f.w.form.Ctl<platform::ComboBox>(L"Vornullenzeichen").SetListIndex(0);
+    ASSERT_TRUE(f.w.Btn(kBtnRename).Enabled());
+    // The error box's message loop runs the timer if it is still pending.
+    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
+        if (f.w.form.Ctl<platform::Timer>(L"Timer1").Enabled()) f.w.form.Fire(L"Timer1", platform::Event::Timer);
+        return static_cast<int>(platform::vbOK);
+    });
+    f.w.Btn(kBtnRename).Press();
+    platform::SetMsgBoxResponder(previous);
+    EXPECT_EQ(f.dir.Names(), (Names{L"a_1.txt", L"b.txt", L"c_3.txt", L"x"}));
+    EXPECT_EQ(f.w.form.Ctl<platform::TextBox>(L"Zahl").Text(), L"5");
+    EXPECT_EQ(f.w.Column(2), (std::vector<std::wstring>{L"x\\y_5.txt"}));
+}
+
 TEST(RenameOnDisk, CaseOnlyRenameChangesTheNameOnDisk) {
     TempFolder dir;
     PilkoWindow w;
