@@ -17,7 +17,7 @@ class Form;
 
 // What a form knows of each control it created.
 struct ControlInfo {
-    const ControlSpec* spec;
+    const ControlSpec* row;
     std::wstring name;
     int index;
     Kind kind;
@@ -33,7 +33,7 @@ struct ControlInfo {
 };
 
 struct MenuInfo {
-    const MenuSpec* spec;
+    const MenuSpec* row;
     int id;
     HMENU owner = nullptr;  // the menu that holds the entry
     HMENU popup = nullptr;  // the entry's own submenu, if it has entries

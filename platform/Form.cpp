@@ -52,7 +52,7 @@ void ReportUnhandled(const char* what) {
 
 }  // namespace
 
-Form::Form(const FormSpec& spec) : spec_(spec) {}
+Form::Form(const FormSpec& layout) : layout_(layout) {}
 
 Form::~Form() {
     if (hwnd_) {
@@ -69,7 +69,7 @@ void Form::Load() {
 
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_CONTROLPARENT;
-    const unsigned fs = spec_.style;
+    const unsigned fs = layout_.style;
     if (!(fs & FormStyle::NoControlBox)) style |= WS_SYSMENU;
     if (fs & FormStyle::Sizable) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
     if (fs & FormStyle::FixedDialog) exStyle |= WS_EX_DLGMODALFRAME;
@@ -78,9 +78,9 @@ void Form::Load() {
     if (fs & FormStyle::ToolWindow) exStyle |= WS_EX_TOOLWINDOW;
     if (fs & FormStyle::TopMost) exStyle |= WS_EX_TOPMOST;
 
-    RECT r{0, 0, ToPixels(static_cast<float>(spec_.width), tppX_), ToPixels(static_cast<float>(spec_.height), tppY_)};
+    RECT r{0, 0, ToPixels(static_cast<float>(layout_.width), tppX_), ToPixels(static_cast<float>(layout_.height), tppY_)};
     const bool hasMenuBar = [&] {
-        for (const auto& m : spec_.menus)
+        for (const auto& m : layout_.menus)
             if (!m.parent && !(m.style & MenuStyle::Hidden)) return true;
         return false;
     }();
@@ -92,7 +92,7 @@ void Form::Load() {
         y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
     }
     creating_ = true;
-    hwnd_ = CreateWindowExW(exStyle, kFormClass, spec_.caption, style, x, y, w, h, nullptr, nullptr,
+    hwnd_ = CreateWindowExW(exStyle, kFormClass, layout_.caption, style, x, y, w, h, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw std::runtime_error("CreateWindowEx failed");
     ++gLoadedForms;
@@ -252,7 +252,7 @@ std::vector<int> Form::Indices(const wchar_t* name) const {
 
 MenuItem Form::Menu(const wchar_t* name, int index) const {
     for (const auto& m : menus_)
-        if (m->spec->index == index && std::wstring(m->spec->name) == name)
+        if (m->row->index == index && std::wstring(m->row->name) == name)
             return MenuItem(const_cast<Form*>(this), m.get());
     throw std::out_of_range("no such menu entry");
 }
@@ -270,7 +270,7 @@ Form::PopupResponder Form::SetPopupResponder(PopupResponder responder) {
 void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem, int defaultIndex) {
     MenuInfo* top = nullptr;
     for (const auto& m : menus_)
-        if (!m->spec->parent && std::wstring(m->spec->name) == menuName) top = m.get();
+        if (!m->row->parent && std::wstring(m->row->name) == menuName) top = m.get();
     if (!top || !top->popup) return;
     if (gPopupResponder) {
         const PopupChoice choice = gPopupResponder(menuName, defaultItem ? defaultItem : L"");
@@ -280,7 +280,7 @@ void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem, int de
     int defaultId = -1;
     if (defaultItem)
         for (const auto& m : menus_)
-            if (std::wstring(m->spec->name) == defaultItem && (defaultIndex < 0 || m->spec->index == defaultIndex))
+            if (std::wstring(m->row->name) == defaultItem && (defaultIndex < 0 || m->row->index == defaultIndex))
                 defaultId = m->id;
     SetMenuDefaultItem(top->popup, static_cast<UINT>(defaultId), FALSE);
     POINT pt;
@@ -289,7 +289,7 @@ void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem, int de
     const int id = TrackPopupMenu(top->popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, pt.x, pt.y, 0, hwnd_, nullptr);
     PostMessageW(hwnd_, WM_NULL, 0, 0);
     for (const auto& m : menus_)
-        if (m->id == id) FireMenuClick(m->spec->name, m->spec->index);
+        if (m->id == id) FireMenuClick(m->row->name, m->row->index);
 }
 
 void Form::SetToolTip(ControlInfo& c, const std::wstring& text) {
@@ -369,76 +369,76 @@ ControlInfo* Form::FindById(int id) {
     return nullptr;
 }
 
-HWND Form::ContainerOf(const ControlSpec& spec) const {
-    if (!spec.container) return hwnd_;
-    return Ref(spec.container, spec.containerIndex).hwnd();
+HWND Form::ContainerOf(const ControlSpec& row) const {
+    if (!row.container) return hwnd_;
+    return Ref(row.container, row.containerIndex).hwnd();
 }
 
 void Form::CreateControls() {
     int nextId = kFirstControlId;
     bool firstOption = true;
     HWND lastOptionParent = nullptr;
-    for (const ControlSpec& spec : spec_.controls) {
+    for (const ControlSpec& row : layout_.controls) {
         auto info = std::make_unique<ControlInfo>();
-        info->spec = &spec;
-        info->name = spec.name;
-        info->index = spec.index;
-        info->kind = spec.kind;
+        info->row = &row;
+        info->name = row.name;
+        info->index = row.index;
+        info->kind = row.kind;
         info->id = nextId++;
         info->form = this;
         ControlInfo& c = *info;
         controls_.push_back(std::move(info));
 
-        if (spec.kind == Kind::Timer) {
-            c.timerInterval = spec.value;
-            Timer(ControlRef{&c}).SetEnabled(!(spec.style & Style::Disabled));
+        if (row.kind == Kind::Timer) {
+            c.timerInterval = row.value;
+            Timer(ControlRef{&c}).SetEnabled(!(row.style & Style::Disabled));
             continue;
         }
-        HWND parent = ContainerOf(spec);
-        if (spec.kind == Kind::OptionButton) {
+        HWND parent = ContainerOf(row);
+        if (row.kind == Kind::OptionButton) {
             firstOption = parent != lastOptionParent;
             lastOptionParent = parent;
         } else {
             lastOptionParent = nullptr;
         }
-        c.hwnd = CreateControlWindow(spec, parent, c.id, tppX_, tppY_, firstOption);
+        c.hwnd = CreateControlWindow(row, parent, c.id, tppX_, tppY_, firstOption);
         SetWindowSubclass(c.hwnd, StaticControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&c));
-        if (spec.style & Style::OleDrop) {
+        if (row.style & Style::OleDrop) {
             DragAcceptFiles(c.hwnd, TRUE);
             RegisterDropTarget(c.hwnd, [this, &c](const std::vector<std::wstring>& files) { FireDrop(c, files); });
         }
-        if (spec.toolTip) SetToolTip(c, spec.toolTip);
-        if (spec.kind == Kind::CheckBox || spec.kind == Kind::OptionButton)
+        if (row.toolTip) SetToolTip(c, row.toolTip);
+        if (row.kind == Kind::CheckBox || row.kind == Kind::OptionButton)
             c.lastValue = static_cast<int>(SendMessageW(c.hwnd, BM_GETCHECK, 0, 0));
-        if (spec.kind == Kind::Slider) c.lastValue = static_cast<int>(SendMessageW(c.hwnd, TBM_GETPOS, 0, 0));
+        if (row.kind == Kind::Slider) c.lastValue = static_cast<int>(SendMessageW(c.hwnd, TBM_GETPOS, 0, 0));
     }
 }
 
 void Form::CreateMenus() {
-    if (spec_.menus.empty()) return;
+    if (layout_.menus.empty()) return;
     int nextId = kFirstMenuId;
-    for (const MenuSpec& m : spec_.menus) {
+    for (const MenuSpec& m : layout_.menus) {
         auto info = std::make_unique<MenuInfo>();
-        info->spec = &m;
+        info->row = &m;
         info->id = nextId++;
         menus_.push_back(std::move(info));
     }
     auto hasChildren = [&](const MenuSpec& m) {
-        for (const MenuSpec& c : spec_.menus)
+        for (const MenuSpec& c : layout_.menus)
             if (c.parent && std::wstring(c.parent) == m.name) return true;
         return false;
     };
     for (auto& info : menus_)
-        if (hasChildren(*info->spec)) info->popup = CreatePopupMenu();
+        if (hasChildren(*info->row)) info->popup = CreatePopupMenu();
     menuBar_ = CreateMenu();
     bool anyInBar = false;
     for (auto& info : menus_) {
-        const MenuSpec& m = *info->spec;
+        const MenuSpec& m = *info->row;
         HMENU owner = menuBar_;
         if (m.parent) {
             owner = nullptr;
             for (auto& p : menus_)
-                if (std::wstring(p->spec->name) == m.parent) owner = p->popup;
+                if (std::wstring(p->row->name) == m.parent) owner = p->popup;
         } else if (m.style & MenuStyle::Hidden) {
             continue;  // only opened as a popup menu
         } else {
@@ -469,7 +469,7 @@ void Form::CreateMenus() {
 void Form::DestroyWindowState() {
     for (auto& c : controls_) {
         if (c->kind == Kind::Timer && c->timerEnabled) KillTimer(hwnd_, static_cast<UINT_PTR>(c->id));
-        if (c->hwnd && (c->spec->style & Style::OleDrop)) RevokeDragDrop(c->hwnd);
+        if (c->hwnd && (c->row->style & Style::OleDrop)) RevokeDragDrop(c->hwnd);
     }
     controls_.clear();
     for (auto& m : menus_)
@@ -489,14 +489,14 @@ bool Form::OnCommand(WPARAM wp, LPARAM lp) {
     HWND from = reinterpret_cast<HWND>(lp);
     if (id >= kFirstMenuId && (code == 0 || code == 1) && !from) {
         for (const auto& m : menus_)
-            if (m->id == id) FireMenuClick(m->spec->name, m->spec->index);
+            if (m->id == id) FireMenuClick(m->row->name, m->row->index);
         return true;
     }
     if (id == IDOK || id == IDCANCEL) {
         // Enter and Escape, as the dialog manager reports them: the default or cancel button.
         const unsigned wanted = id == IDOK ? Style::Default : Style::Cancel;
         for (auto& c : controls_)
-            if (c->kind == Kind::Button && (c->spec->style & wanted) && IsWindowEnabled(c->hwnd) && IsWindowVisible(c->hwnd)) {
+            if (c->kind == Kind::Button && (c->row->style & wanted) && IsWindowEnabled(c->hwnd) && IsWindowVisible(c->hwnd)) {
                 Dispatch(*c, Event::Click, {});
                 return true;
             }

@@ -38,7 +38,7 @@ struct EventArgs {
 
 class Form {
 public:
-    explicit Form(const FormSpec& spec);
+    explicit Form(const FormSpec& layout);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -156,12 +156,12 @@ private:
     ControlInfo* FindByHwnd(HWND hwnd);
     ControlInfo* FindById(int id);
     void FireDrop(ControlInfo& info, const std::vector<std::wstring>& files);
-    HWND ContainerOf(const ControlSpec& spec) const;
+    HWND ContainerOf(const ControlSpec& row) const;
 
     static LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK StaticControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
-    const FormSpec& spec_;
+    const FormSpec& layout_;
     HWND hwnd_ = nullptr;
     HWND toolTip_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control that had the focus when the form was last deactivated

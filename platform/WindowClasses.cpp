@@ -144,16 +144,16 @@ void RegisterWindowClasses(WNDPROC formProc) {
     RegisterClassExW(&wc);
 }
 
-HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tppX, float tppY, bool firstOption) {
-    const unsigned st = spec.style;
+HWND CreateControlWindow(const ControlSpec& row, HWND parent, int id, float tppX, float tppY, bool firstOption) {
+    const unsigned st = row.style;
     DWORD style = WS_CHILD;
     DWORD ex = 0;
     const wchar_t* cls = L"STATIC";
-    const wchar_t* text = spec.caption;
+    const wchar_t* text = row.caption;
     if (!(st & Style::Hidden)) style |= WS_VISIBLE;
     if (st & Style::Disabled) style |= WS_DISABLED;
     const bool tabStop = !(st & Style::NoTabStop);
-    switch (spec.kind) {
+    switch (row.kind) {
         case Kind::Button:
             cls = L"BUTTON";
             style |= (st & Style::Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | (tabStop ? WS_TABSTOP : 0);
@@ -168,7 +168,7 @@ HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tpp
             cls = kContainerClass;
             style |= WS_CLIPSIBLINGS;
             ex |= WS_EX_CONTROLPARENT;
-            if (spec.kind == Kind::PictureBox && !(st & Style::NoBorder)) ex |= WS_EX_CLIENTEDGE;
+            if (row.kind == Kind::PictureBox && !(st & Style::NoBorder)) ex |= WS_EX_CLIENTEDGE;
             break;
         case Kind::TextBox:
             cls = L"EDIT";
@@ -239,19 +239,19 @@ HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tpp
         case Kind::Timer:
             return nullptr;
     }
-    const int x = Px(static_cast<float>(spec.left), tppX), y = Px(static_cast<float>(spec.top), tppY);
-    int w = Px(static_cast<float>(spec.width), tppX), h = Px(static_cast<float>(spec.height), tppY);
-    if (spec.kind == Kind::ComboBox) h = std::max(h, 200);  // the drop-down part
+    const int x = Px(static_cast<float>(row.left), tppX), y = Px(static_cast<float>(row.top), tppY);
+    int w = Px(static_cast<float>(row.width), tppX), h = Px(static_cast<float>(row.height), tppY);
+    if (row.kind == Kind::ComboBox) h = std::max(h, 200);  // the drop-down part
     HWND hwnd = CreateWindowExW(ex, cls, text, style, x, y, w, h, parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd) return nullptr;
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(st & Style::SymbolFont ? SymbolFont() : DefaultFont()), FALSE);
-    switch (spec.kind) {
+    switch (row.kind) {
         case Kind::Frame:
             SetPropW(hwnd, L"PandrelFrame", reinterpret_cast<HANDLE>(1));
             break;
         case Kind::TextBox:
-            if (spec.value > 0) SendMessageW(hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(spec.value), 0);
+            if (row.value > 0) SendMessageW(hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(row.value), 0);
             break;
         case Kind::ListView: {
             DWORD lvex = LVS_EX_LABELTIP;
@@ -262,13 +262,13 @@ HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tpp
             break;
         }
         case Kind::Slider:
-            SendMessageW(hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, spec.value > 0 ? spec.value : 10));
+            SendMessageW(hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, row.value > 0 ? row.value : 10));
             break;
         case Kind::ProgressBar:
             SendMessageW(hwnd, PBM_SETRANGE32, 0, 100);
             break;
         case Kind::TabStrip: {
-            std::wstring captions = spec.caption;
+            std::wstring captions = row.caption;
             int n = 0;
             for (size_t start = 0; !captions.empty() && start <= captions.size();) {
                 size_t bar = captions.find(L'|', start);

@@ -21,6 +21,6 @@ HFONT SymbolFont();
 HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline);
 
 // Creates the control's window inside parent; firstOption starts a new group of option buttons.
-HWND CreateControlWindow(const ControlSpec& spec, HWND parent, int id, float tppX, float tppY, bool firstOption);
+HWND CreateControlWindow(const ControlSpec& row, HWND parent, int id, float tppX, float tppY, bool firstOption);
 
 }  // namespace platform
