@@ -20,6 +20,8 @@ constexpr int kProgramButton = 0, kInfoButton = 1, kEndButton = 2;
 constexpr int kProbeSpeedIndex = 4;  // 1200 baud
 constexpr DWORD kIdleWaitMs = 5;     // a waiting run sleeps this long when nothing is pending
 constexpr int kBannerPoints = 24;
+constexpr wchar_t kEditorFont[] = L"MS Sans Serif";
+constexpr int kEditorPoints = 10;  // 9.75 points on a screen of 96 pixels per inch
 
 std::wstring TimeOfDay() {
     SYSTEMTIME t;
@@ -63,8 +65,11 @@ void MainForm::Form_Load() {
     Ctl<platform::Label>(L"Label1").SetFont(L"Arial", kBannerPoints, true, true, true);
     Ctl<platform::Slider>(L"LineLenSlider").SetRange(kLineLenMin, kLineLenMax);
     Ctl<platform::Slider>(L"SpeedSlider").SetRange(1, 9);
-    // Scripts of any length: without this the boxes take no more than 30000 typed characters.
-    for (int box : {0, 1}) Ctl<TextBox>(L"Edit", box).SetMaxLength(0);
+    for (int box : {0, 1}) {
+        Ctl<TextBox>(L"Edit", box).SetFont(kEditorFont, kEditorPoints);
+        // Scripts of any length: without this the boxes take no more than 30000 typed characters.
+        Ctl<TextBox>(L"Edit", box).SetMaxLength(0);
+    }
     Init();
 }
 
@@ -376,6 +381,8 @@ void MainForm::BeginRun() {
     program.SetEnabled(true);
     Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(false);
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(false);
+    // The run reads its lines from the box it started with: no change of box meanwhile.
+    Ctl<platform::CheckBox>(L"MitUmbruchChk").SetEnabled(false);
     caretBeforeRun_ = edit.SelStart();
 }
 
@@ -386,6 +393,7 @@ void MainForm::EndRun() {
     edit.SetFocus();
     Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(true);
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(true);
+    Ctl<platform::CheckBox>(L"MitUmbruchChk").SetEnabled(true);
     const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
     program.SetText(text::kProgram);
     // The options page may have been opened during the run.

@@ -148,11 +148,14 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     Start(L"W\u00c4HLE 5\\N\\LAUFLEGEN", ModemScenario{false, {ModemRule::Answer("^ATDT", "SILENCE")}});
     int tabDuringRun = 0;
     bool closed = true;
+    bool wrapChoiceOpen = true;
+    const auto wrap = form->Ctl<platform::CheckBox>(L"MitUmbruchChk");
     DuringTheWait::action = [&] {
         if (modem->Received().find("ATDT5;\r") == std::string::npos) return false;
         const auto tabs = form->Ctl<platform::TabStrip>(L"TabStrip1");
         tabs.SetSelectedTab(3);  // another script: refused during the run
         tabDuringRun = tabs.SelectedTab();
+        wrapChoiceOpen = wrap.Enabled();  // nor another editor box
         closed = form->Unload(platform::vbFormControlMenu);  // the close box aborts instead
         return true;
     };
@@ -161,6 +164,8 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     const std::string expected = kReset + kInit + "ATDT5;\rATH0\r";
     EXPECT_EQ(Received(expected), expected);
     EXPECT_EQ(tabDuringRun, 1);
+    EXPECT_FALSE(wrapChoiceOpen);
+    EXPECT_TRUE(wrap.Enabled());
     EXPECT_FALSE(closed);
     EXPECT_TRUE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -181,6 +186,20 @@ TEST_F(RunTest, AMissingPortIsReported) {
     EXPECT_EQ(boxes.Calls()[0].style, 16);
     EXPECT_EQ(StatusLine(), L" Schnittstellen-Problem!");
     EXPECT_EQ(modem->Received(), "");
+}
+
+TEST_F(RunTest, NoPortAtAllEndsTheProgramBeforeTheWindowShows) {
+    platform::testing::MapMissingPort(kModemPort);
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    form = std::make_unique<MainForm>(folder.Path(), L"");
+    form->Show();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Es sind keinerlei Com-Ports verf\u00fcgbar.\rDas Programm bricht daher ab.");
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III");
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_NE(form->ExitCode(), 0);
+    EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
 }
 
 TEST_F(RunTest, TheDebugWindowListsEveryAnswerLine) {

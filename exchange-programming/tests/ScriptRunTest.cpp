@@ -28,6 +28,7 @@ public:
         return std::vector<std::wstring>{L"\r\nOK\r\n"};
     };
     std::function<void()> onPause;  // something the user does during a pause
+    std::function<void()> onIdle;   // ... or while no answer is pending
     std::vector<std::wstring> log;
     std::vector<std::wstring> commands;
     std::vector<int> pauses;
@@ -52,6 +53,7 @@ public:
     }
     void DoEvents() override {
         if (pending_.empty()) {
+            if (onIdle) onIdle();
             if (++idle_ > 1000) dialogue_.Abort();  // a test that would wait for ever
             return;
         }
@@ -146,6 +148,15 @@ TEST_F(RunFixture, CommentsOnlyAndALastLineWithoutLineBreak) {
     Run(L"Kommentar\r\nAUFLEGEN");
     ASSERT_EQ(window.commands.size(), 4u);
     EXPECT_EQ(window.commands[2], L"ATH0\r");
+}
+
+TEST_F(RunFixture, AScriptThatGetsShorterDuringTheRunEndsIt) {
+    int idle = 0;
+    window.onIdle = [&] {
+        if (++idle == 2) window.script.clear();  // before the second line is read
+    };
+    EXPECT_EQ(Run(L"AUFLEGEN\r\nERDTASTE"), RunResult::Completed);
+    EXPECT_EQ(window.commands.size(), 4u);  // reset, init, the first line, the final reset
 }
 
 TEST_F(RunFixture, AnswersSplitOrNotFinal) {
