@@ -331,6 +331,8 @@ TextBox MainForm::CurrentEdit() const { return Ctl<TextBox>(L"Edit", settings_.w
 void MainForm::Edit_Change(int) { modified_ = true; }
 
 void MainForm::Edit_KeyPress(int index, int& key) {
+    // The box is locked during a run; its key help would still change the text being sent.
+    if (dialogue_.sending()) return;
     const auto edit = Ctl<TextBox>(L"Edit", index);
     if (key == kKeyBlank) {
         const auto expansion = ExpandOnBlank(edit.Text(), edit.SelStart(), settings_.lineLen);

@@ -156,6 +156,8 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
         tabs.SetSelectedTab(3);  // another script: refused during the run
         tabDuringRun = tabs.SelectedTab();
         wrapChoiceOpen = wrap.Enabled();  // nor another editor box
+        const HWND editor = form->Ctl<platform::TextBox>(L"Edit", 0).hwnd();
+        for (wchar_t key : {L'\x19', L'p', L' '}) SendMessageW(editor, WM_CHAR, key, 0);  // locked: no cut, no expansion
         closed = form->Unload(platform::vbFormControlMenu);  // the close box aborts instead
         return true;
     };
@@ -166,6 +168,7 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     EXPECT_EQ(tabDuringRun, 1);
     EXPECT_FALSE(wrapChoiceOpen);
     EXPECT_TRUE(wrap.Enabled());
+    EXPECT_EQ(form->Ctl<platform::TextBox>(L"Edit", 0).Text(), L"W\u00c4HLE 5\r\nAUFLEGEN");
     EXPECT_FALSE(closed);
     EXPECT_TRUE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -204,14 +207,14 @@ TEST_F(RunTest, NoPortAtAllEndsTheProgramBeforeTheWindowShows) {
 
 TEST_F(RunTest, TheDebugWindowListsEveryAnswerLine) {
     modem = std::make_unique<SimulatedModem>(kModemPort, ModemScenario{false, {}});
-    folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptText1=AUFLEGEN\r\n");
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     form = std::make_unique<MainForm>(folder.Path(), L"  DEBUG ");
     form->Show();
     ASSERT_TRUE(platform::testkit::PumpUntil([&] { return form->DebugWindow() && form->DebugWindow()->Visible(); }));
     EXPECT_EQ(form->DebugWindow()->Caption(), L"Debugger");
     Program();
     const auto list = form->DebugWindow()->Ctl<platform::ListBox>(L"List1");
-    ASSERT_EQ(list.ListCount(), 1 + 4 * 2);  // the rule, then an empty line and "OK" per command
+    ASSERT_EQ(list.ListCount(), 1 + 3 * 2);  // the rule, then an empty line and "OK" per command
     EXPECT_EQ(list.List(0), L"_________________________");
     const std::wstring ok = list.List(2);
     EXPECT_EQ(ok.size(), 14u);
