@@ -199,6 +199,33 @@ TEST_F(WindowTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     EXPECT_EQ(platform::ClipboardText(), L"drei");
 }
 
+TEST_F(WindowTest, TheStatusLineNamesWhatTheMouseIsOver) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    Open();
+    const std::wstring editor = L" Editor f\u00fcr das aktuelle Telefonanlagen-Programm";
+    struct Case {
+        const wchar_t* control;
+        int index;
+        std::wstring status;
+    };
+    const Case cases[] = {
+        {L"Command1", 0, L" Programm an die Telefonanlage schicken bzw. Programmierung abbrechen"},
+        {L"Command1", 1, L" Programmanleitung und Zusatzinfos"},
+        {L"Command1", 2, L" Programm beenden"},
+        {L"Edit", 0, editor},
+        {L"TabStrip1", -1, L" Auswahl der verschiedenen Skripts bzw. Zugang zu den Optionen"},
+        {L"StatusDisplay", -1, L" Statuszeile"},
+        {L"WrapFrame", -1, editor},
+        {L"DialFrame", -1, editor},  // the other frames leave the status line as it is
+    };
+    const auto status = form->Ctl<platform::Label>(L"StatusDisplay");
+    status.SetText(L"");
+    for (const auto& c : cases) {
+        SendMessageW(form->Ctl<platform::Control>(c.control, c.index).hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+        EXPECT_EQ(status.Text(), c.status) << c.control << c.index;
+    }
+}
+
 TEST_F(WindowTest, InfoShowsTheAboutBox) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open();

@@ -160,9 +160,10 @@ TEST_F(RunFixture, AScriptThatGetsShorterDuringTheRunEndsIt) {
 }
 
 TEST_F(RunFixture, AnswersSplitOrNotFinal) {
-    // First letter in one event, the rest in the next; echo and ring lines do not end the wait.
+    // First letter in one event, the rest in the next (in any case); echo and ring lines do not
+    // end the wait.
     window.modem = [](const std::wstring& command) {
-        return std::vector<std::wstring>{command, L"\r\nRING\r\n", L"\r\nO", L"K\r\n"};
+        return std::vector<std::wstring>{command, L"\r\nRING\r\n", L"\r\nO", L"k\r\n"};
     };
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::Completed);
 }
