@@ -32,7 +32,7 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, const RunOptions& options
                     break;
                 case Keyword::Dialog:
                     host.Message(step.argument, text::kInformation,
-                                 std::wstring(text::kTitle) + L" - " + options.scriptName);
+                                 std::wstring(text::kTitle) + L" - " + host.ScriptName());
                     break;
                 case Keyword::Dial:
                     if (TellModem(host, dialogue, DialCommand(dialMethod, step.argument))) return false;

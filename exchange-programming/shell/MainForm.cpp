@@ -369,7 +369,6 @@ void MainForm::SendSkript() {
     options.modemReset = settings_.modemReset;
     options.modemInit = settings_.modemInit;
     options.dialMethod = settings_.dialMethod;
-    options.scriptName = settings_.names[settings_.currSkript];
     options.unattended = unattended_;
     const RunResult result = telvix::SendSkript(*this, dialogue_, options);
     if (unattended_) exitCode_ = result == RunResult::Completed ? 0 : 1;
@@ -467,5 +466,7 @@ void MainForm::Beep() { platform::Beep(); }
 std::wstring MainForm::ScriptText() { return CurrentEdit().Text(); }
 
 void MainForm::SelectLine(int start, int length) { CurrentEdit().SetSel(start, length); }
+
+std::wstring MainForm::ScriptName() { return settings_.names[settings_.currSkript]; }
 
 }  // namespace telvix

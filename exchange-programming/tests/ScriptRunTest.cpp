@@ -73,6 +73,8 @@ public:
     void Beep() override { log.push_back(L"beep"); }
     std::wstring ScriptText() override { return script; }
     void SelectLine(int, int) override {}
+    std::wstring ScriptName() override { return name; }
+    std::wstring name = L"Anlage";
 
 private:
     ModemDialogue& dialogue_;
@@ -84,7 +86,7 @@ private:
 struct RunFixture : ::testing::Test {
     ModemDialogue dialogue;
     FakeWindow window{dialogue};
-    RunOptions options{3, 4, L"&F", L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1", kTone, L"Anlage", false};
+    RunOptions options{3, 4, L"&F", L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1", kTone, false};
     RunResult Run(const std::wstring& script) {
         window.script = script;
         return SendSkript(window, dialogue, options);
@@ -157,6 +159,12 @@ TEST_F(RunFixture, AScriptThatGetsShorterDuringTheRunEndsIt) {
     };
     EXPECT_EQ(Run(L"AUFLEGEN\r\nERDTASTE"), RunResult::Completed);
     EXPECT_EQ(window.commands.size(), 4u);  // reset, init, the first line, the final reset
+}
+
+TEST_F(RunFixture, ADialogIsTitledWithTheScriptNameAsItStandsThen) {
+    window.onPause = [this] { window.name = L"Amt Nord"; };  // renamed on the options page meanwhile
+    Run(L"PAUSE 1\r\nDIALOG Hallo");
+    EXPECT_NE(std::find(window.log.begin(), window.log.end(), L"msg 64 Telvix III - Amt Nord: Hallo"), window.log.end());
 }
 
 TEST_F(RunFixture, AnswersSplitOrNotFinal) {
