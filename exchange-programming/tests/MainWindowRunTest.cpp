@@ -221,6 +221,10 @@ TEST_F(RunTest, TheDebugWindowListsEveryAnswerLine) {
     EXPECT_EQ(ok.substr(2, 1), L":");
     EXPECT_EQ(ok.substr(8), L": \u00bbOK\u00ab");
     EXPECT_EQ(list.ListIndex(), list.ListCount() - 1);
+    const auto clear = form->DebugWindow()->Ctl<platform::Button>(L"Command1");
+    EXPECT_EQ(clear.Text(), L"Clear");
+    clear.Press();
+    EXPECT_EQ(list.ListCount(), 0);
     form->Ctl<platform::Button>(L"Command1", 2).Press();  // "&Ende" closes both windows
     EXPECT_FALSE(form->Loaded());
     EXPECT_FALSE(form->DebugWindow()->Loaded());
