@@ -10,6 +10,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"PandrelSerialPort";
 constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT kCodePage = 1252;
+constexpr DWORD kWriteTimeoutMs = 5000;
 
 struct LineSettings {
     DWORD baud;
@@ -137,7 +138,10 @@ void SerialPort::SetPortOpen(bool open) {
     dcb.fOutX = dcb.fInX = xon;
     // Reads return at once with what has arrived: the port is polled, never waited on
     // (under Wine, waiting for a comm event on a pseudo-terminal returns at once).
-    COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, 0, 0};
+    // A write that the other side holds up (no CTS: a modem switched off) fails after twice
+    // its time on the line and a few seconds more, instead of blocking the window for ever.
+    const DWORD msPerByte = 2 * ((10000 + s.baud - 1) / s.baud);  // about ten bits per byte
+    COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, msPerByte, kWriteTimeoutMs};
     if (!SetCommState(h, &dcb) || !SetCommTimeouts(h, &timeouts)) {
         CloseHandle(h);
         throw SerialPortError(port_, PortError(port_, "line settings refused"));

@@ -59,7 +59,8 @@ public:
     bool PortOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
     void SetPortOpen(bool open);
 
-    // Sends the text as Windows-1252 bytes, unchanged (no line end is added).
+    // Sends the text as Windows-1252 bytes, unchanged (no line end is added); raises
+    // SerialPortError when the other side takes nothing for too long.
     void Output(const std::wstring& text);
     void OutputBytes(const std::string& bytes);
     // The characters received and not yet fetched (at most InputLen of them when it is not 0).

@@ -8,6 +8,7 @@ WORKDIR/scenario.json says how the modem answers (all keys optional):
   {"echo": true,                    echo received bytes, switched by E0/E1 as a modem does
    "port": 3,                       COM port to map to the pty in the Wine prefix
    "default": "OK",                 answer to a command line no rule matches
+                                    (lines that do not begin with AT get no answer at all)
    "rules": [{"match": "^ATD",      regular expression on the command line (upper case, no CR)
               "reply": "BUSY",      OK, ERROR, BUSY, SILENCE, HANGUP or a list of raw chunks
               "gap_ms": 100,        pause between chunks
@@ -79,6 +80,8 @@ class Modem:
                 self.line += bytes([byte])
 
     def command(self, text):
+        if not text.startswith("AT"):
+            return  # a modem takes only command lines that begin with AT; others get no answer
         for switch in echo_switches(text):
             self.echo = switch
         reply, gap, hang_up = self.default, 100, False

@@ -16,6 +16,7 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, const RunOptions& options
         host.DoEvents();
         const std::wstring text = host.ScriptText();
         const std::wstring withEnd = text + kCrLf;  // so the last line needs no line break
+        if (start >= withEnd.size()) return true;  // the text got shorter meanwhile
         const size_t end = withEnd.find(kCrLf, start);
         host.SelectLine(static_cast<int>(start), static_cast<int>(end - start));
         const std::wstring line = withEnd.substr(start, end - start);
@@ -31,7 +32,7 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, const RunOptions& options
                     break;
                 case Keyword::Dialog:
                     host.Message(step.argument, text::kInformation,
-                                 std::wstring(text::kTitle) + L" - " + options.scriptName);
+                                 std::wstring(text::kTitle) + L" - " + host.ScriptName());
                     break;
                 case Keyword::Dial:
                     if (TellModem(host, dialogue, DialCommand(dialMethod, step.argument))) return false;

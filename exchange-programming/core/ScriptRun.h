@@ -28,6 +28,8 @@ public:
     // The editor's text, read afresh, and the selection of the line being sent.
     virtual std::wstring ScriptText() = 0;
     virtual void SelectLine(int start, int length) = 0;
+    // The current script's name as it stands now (it may be renamed during a run).
+    virtual std::wstring ScriptName() = 0;
 };
 
 struct RunOptions {
@@ -35,7 +37,6 @@ struct RunOptions {
     int speedIndex = 4;
     std::wstring modemReset, modemInit;  // without "AT"
     int dialMethod = 0;                  // the default one; a run starts with it
-    std::wstring scriptName;             // for the title of DIALOG boxes
     bool unattended = false;             // no completion message
 };
 

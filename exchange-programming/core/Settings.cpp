@@ -11,6 +11,12 @@ int InRange(const std::wstring& value, int min, int max, int fallback) {
     return n && *n >= min && *n <= max ? *n : fallback;
 }
 
+// The default stands in for an empty value only; a stored "AT" alone leaves an empty string.
+std::wstring ModemString(const std::wstring& stored, const wchar_t* fallback) {
+    const std::wstring trimmed = TrimBlanks(stored);
+    return trimmed.empty() ? fallback : WithoutAt(trimmed);
+}
+
 }  // namespace
 
 std::wstring LineSettings(int speedIndex) { return std::to_wstring(kSpeeds.at(speedIndex)) + L",N,8,1"; }
@@ -37,10 +43,8 @@ ReadResult ReadSettings(const IniDocument& ini, const std::array<bool, kPortCoun
         while (s.comPort < kPortCount && !availablePorts[s.comPort]) ++s.comPort;
         r.askToCheckPort = true;
     }
-    s.modemReset = WithoutAt(get(L"ModemReset"));
-    if (s.modemReset.empty()) s.modemReset = kDefaultReset;
-    s.modemInit = WithoutAt(get(L"ModemInit"));
-    if (s.modemInit.empty()) s.modemInit = kDefaultInit;
+    s.modemReset = ModemString(get(L"ModemReset"), kDefaultReset);
+    s.modemInit = ModemString(get(L"ModemInit"), kDefaultInit);
     s.speedIndex = InRange(get(L"ModemSpeed"), 1, 9, kDefaultSpeedIndex);
     const auto pulse = ReadShort(get(L"DialPuls"));
     s.dialMethod = pulse && *pulse != 0 ? kPulse : kTone;

@@ -20,6 +20,8 @@ constexpr int kProgramButton = 0, kInfoButton = 1, kEndButton = 2;
 constexpr int kProbeSpeedIndex = 4;  // 1200 baud
 constexpr DWORD kIdleWaitMs = 5;     // a waiting run sleeps this long when nothing is pending
 constexpr int kBannerPoints = 24;
+constexpr wchar_t kEditorFont[] = L"MS Sans Serif";
+constexpr int kEditorPoints = 10;  // 9.75 points on a screen of 96 pixels per inch
 
 std::wstring TimeOfDay() {
     SYSTEMTIME t;
@@ -63,8 +65,11 @@ void MainForm::Form_Load() {
     Ctl<platform::Label>(L"Label1").SetFont(L"Arial", kBannerPoints, true, true, true);
     Ctl<platform::Slider>(L"LineLenSlider").SetRange(kLineLenMin, kLineLenMax);
     Ctl<platform::Slider>(L"SpeedSlider").SetRange(1, 9);
-    // Scripts of any length: without this the boxes take no more than 30000 typed characters.
-    for (int box : {0, 1}) Ctl<TextBox>(L"Edit", box).SetMaxLength(0);
+    for (int box : {0, 1}) {
+        Ctl<TextBox>(L"Edit", box).SetFont(kEditorFont, kEditorPoints);
+        // Scripts of any length: without this the boxes take no more than 30000 typed characters.
+        Ctl<TextBox>(L"Edit", box).SetMaxLength(0);
+    }
     Init();
 }
 
@@ -326,6 +331,8 @@ TextBox MainForm::CurrentEdit() const { return Ctl<TextBox>(L"Edit", settings_.w
 void MainForm::Edit_Change(int) { modified_ = true; }
 
 void MainForm::Edit_KeyPress(int index, int& key) {
+    // The box is locked during a run; its key help would still change the text being sent.
+    if (dialogue_.sending()) return;
     const auto edit = Ctl<TextBox>(L"Edit", index);
     if (key == kKeyBlank) {
         const auto expansion = ExpandOnBlank(edit.Text(), edit.SelStart(), settings_.lineLen);
@@ -362,7 +369,6 @@ void MainForm::SendSkript() {
     options.modemReset = settings_.modemReset;
     options.modemInit = settings_.modemInit;
     options.dialMethod = settings_.dialMethod;
-    options.scriptName = settings_.names[settings_.currSkript];
     options.unattended = unattended_;
     const RunResult result = telvix::SendSkript(*this, dialogue_, options);
     if (unattended_) exitCode_ = result == RunResult::Completed ? 0 : 1;
@@ -376,6 +382,8 @@ void MainForm::BeginRun() {
     program.SetEnabled(true);
     Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(false);
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(false);
+    // The run reads its lines from the box it started with: no change of box meanwhile.
+    Ctl<platform::CheckBox>(L"MitUmbruchChk").SetEnabled(false);
     caretBeforeRun_ = edit.SelStart();
 }
 
@@ -386,6 +394,7 @@ void MainForm::EndRun() {
     edit.SetFocus();
     Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(true);
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(true);
+    Ctl<platform::CheckBox>(L"MitUmbruchChk").SetEnabled(true);
     const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
     program.SetText(text::kProgram);
     // The options page may have been opened during the run.
@@ -457,5 +466,7 @@ void MainForm::Beep() { platform::Beep(); }
 std::wstring MainForm::ScriptText() { return CurrentEdit().Text(); }
 
 void MainForm::SelectLine(int start, int length) { CurrentEdit().SetSel(start, length); }
+
+std::wstring MainForm::ScriptName() { return settings_.names[settings_.currSkript]; }
 
 }  // namespace telvix

@@ -84,6 +84,7 @@ private:
     void Beep() override;
     std::wstring ScriptText() override;
     void SelectLine(int start, int length) override;
+    std::wstring ScriptName() override;
 
     std::wstring appFolder_;
     std::wstring commandLine_;

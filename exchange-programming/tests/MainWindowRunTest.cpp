@@ -148,11 +148,16 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     Start(L"W\u00c4HLE 5\\N\\LAUFLEGEN", ModemScenario{false, {ModemRule::Answer("^ATDT", "SILENCE")}});
     int tabDuringRun = 0;
     bool closed = true;
+    bool wrapChoiceOpen = true;
+    const auto wrap = form->Ctl<platform::CheckBox>(L"MitUmbruchChk");
     DuringTheWait::action = [&] {
         if (modem->Received().find("ATDT5;\r") == std::string::npos) return false;
         const auto tabs = form->Ctl<platform::TabStrip>(L"TabStrip1");
         tabs.SetSelectedTab(3);  // another script: refused during the run
         tabDuringRun = tabs.SelectedTab();
+        wrapChoiceOpen = wrap.Enabled();  // nor another editor box
+        const HWND editor = form->Ctl<platform::TextBox>(L"Edit", 0).hwnd();
+        for (wchar_t key : {L'\x19', L'p', L' '}) SendMessageW(editor, WM_CHAR, key, 0);  // locked: no cut, no expansion
         closed = form->Unload(platform::vbFormControlMenu);  // the close box aborts instead
         return true;
     };
@@ -161,6 +166,9 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     const std::string expected = kReset + kInit + "ATDT5;\rATH0\r";
     EXPECT_EQ(Received(expected), expected);
     EXPECT_EQ(tabDuringRun, 1);
+    EXPECT_FALSE(wrapChoiceOpen);
+    EXPECT_TRUE(wrap.Enabled());
+    EXPECT_EQ(form->Ctl<platform::TextBox>(L"Edit", 0).Text(), L"W\u00c4HLE 5\r\nAUFLEGEN");
     EXPECT_FALSE(closed);
     EXPECT_TRUE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -183,22 +191,40 @@ TEST_F(RunTest, AMissingPortIsReported) {
     EXPECT_EQ(modem->Received(), "");
 }
 
+TEST_F(RunTest, NoPortAtAllEndsTheProgramBeforeTheWindowShows) {
+    platform::testing::MapMissingPort(kModemPort);
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    form = std::make_unique<MainForm>(folder.Path(), L"");
+    form->Show();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Es sind keinerlei Com-Ports verf\u00fcgbar.\rDas Programm bricht daher ab.");
+    EXPECT_EQ(boxes.Calls()[0].style, 16);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III");
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_NE(form->ExitCode(), 0);
+    EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
+}
+
 TEST_F(RunTest, TheDebugWindowListsEveryAnswerLine) {
     modem = std::make_unique<SimulatedModem>(kModemPort, ModemScenario{false, {}});
-    folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptText1=AUFLEGEN\r\n");
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     form = std::make_unique<MainForm>(folder.Path(), L"  DEBUG ");
     form->Show();
     ASSERT_TRUE(platform::testkit::PumpUntil([&] { return form->DebugWindow() && form->DebugWindow()->Visible(); }));
     EXPECT_EQ(form->DebugWindow()->Caption(), L"Debugger");
     Program();
     const auto list = form->DebugWindow()->Ctl<platform::ListBox>(L"List1");
-    ASSERT_EQ(list.ListCount(), 1 + 4 * 2);  // the rule, then an empty line and "OK" per command
+    ASSERT_EQ(list.ListCount(), 1 + 3 * 2);  // the rule, then an empty line and "OK" per command
     EXPECT_EQ(list.List(0), L"_________________________");
     const std::wstring ok = list.List(2);
     EXPECT_EQ(ok.size(), 14u);
     EXPECT_EQ(ok.substr(2, 1), L":");
     EXPECT_EQ(ok.substr(8), L": \u00bbOK\u00ab");
     EXPECT_EQ(list.ListIndex(), list.ListCount() - 1);
+    const auto clear = form->DebugWindow()->Ctl<platform::Button>(L"Command1");
+    EXPECT_EQ(clear.Text(), L"Clear");
+    clear.Press();
+    EXPECT_EQ(list.ListCount(), 0);
     form->Ctl<platform::Button>(L"Command1", 2).Press();  // "&Ende" closes both windows
     EXPECT_FALSE(form->Loaded());
     EXPECT_FALSE(form->DebugWindow()->Loaded());

@@ -1,5 +1,6 @@
 // The window's settings, options page, editor and command line, in-process under Wine.
 // COM2 and COM4 are modems, COM1 and COM3 do not exist.
+#include "AboutText.h"
 #include "MainForm.h"
 #include "Runtime.h"
 #include "SimulatedModem.h"
@@ -74,6 +75,7 @@ TEST_F(WindowTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
     EXPECT_EQ(Tabs().SelectedTab(), 1);
     EXPECT_TRUE(Box(L"Edit", 0).Visible());
     EXPECT_FALSE(Box(L"Edit", 1).Visible());
+    for (int box : {0, 1}) EXPECT_FLOAT_EQ(Box(L"Edit", box).FontSize(), 9.75f) << box;
     form->Ctl<platform::Button>(L"Command1", 2).Press();
     EXPECT_FALSE(form->Loaded());
     EXPECT_EQ(folder.ReadIni(),
@@ -195,6 +197,44 @@ TEST_F(WindowTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     Type(edit, L"\x19");
     EXPECT_EQ(edit.Text(), L"eins\r\n");
     EXPECT_EQ(platform::ClipboardText(), L"drei");
+}
+
+TEST_F(WindowTest, TheStatusLineNamesWhatTheMouseIsOver) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    Open();
+    const std::wstring editor = L" Editor f\u00fcr das aktuelle Telefonanlagen-Programm";
+    struct Case {
+        const wchar_t* control;
+        int index;
+        std::wstring status;
+    };
+    const Case cases[] = {
+        {L"Command1", 0, L" Programm an die Telefonanlage schicken bzw. Programmierung abbrechen"},
+        {L"Command1", 1, L" Programmanleitung und Zusatzinfos"},
+        {L"Command1", 2, L" Programm beenden"},
+        {L"Edit", 0, editor},
+        {L"TabStrip1", -1, L" Auswahl der verschiedenen Skripts bzw. Zugang zu den Optionen"},
+        {L"StatusDisplay", -1, L" Statuszeile"},
+        {L"WrapFrame", -1, editor},
+        {L"DialFrame", -1, editor},  // the other frames leave the status line as it is
+    };
+    const auto status = form->Ctl<platform::Label>(L"StatusDisplay");
+    status.SetText(L"");
+    for (const auto& c : cases) {
+        SendMessageW(form->Ctl<platform::Control>(c.control, c.index).hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+        EXPECT_EQ(status.Text(), c.status) << c.control << c.index;
+    }
+}
+
+TEST_F(WindowTest, InfoShowsTheAboutBox) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    Open();
+    form->Ctl<platform::Button>(L"Command1", 1).Press();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III");
+    EXPECT_EQ(boxes.Calls()[0].style, 64);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              toolbox::PlainAboutMessage(L"Programmierhilfe f\u00fcr Telefonanlagen via Modem.", L"1996 - 1998"));
 }
 
 TEST_F(WindowTest, AnUnknownStartParameterIsRefusedWithoutWritingSettings) {

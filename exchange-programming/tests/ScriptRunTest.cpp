@@ -28,6 +28,7 @@ public:
         return std::vector<std::wstring>{L"\r\nOK\r\n"};
     };
     std::function<void()> onPause;  // something the user does during a pause
+    std::function<void()> onIdle;   // ... or while no answer is pending
     std::vector<std::wstring> log;
     std::vector<std::wstring> commands;
     std::vector<int> pauses;
@@ -52,6 +53,7 @@ public:
     }
     void DoEvents() override {
         if (pending_.empty()) {
+            if (onIdle) onIdle();
             if (++idle_ > 1000) dialogue_.Abort();  // a test that would wait for ever
             return;
         }
@@ -71,6 +73,8 @@ public:
     void Beep() override { log.push_back(L"beep"); }
     std::wstring ScriptText() override { return script; }
     void SelectLine(int, int) override {}
+    std::wstring ScriptName() override { return name; }
+    std::wstring name = L"Anlage";
 
 private:
     ModemDialogue& dialogue_;
@@ -82,7 +86,7 @@ private:
 struct RunFixture : ::testing::Test {
     ModemDialogue dialogue;
     FakeWindow window{dialogue};
-    RunOptions options{3, 4, L"&F", L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1", kTone, L"Anlage", false};
+    RunOptions options{3, 4, L"&F", L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1", kTone, false};
     RunResult Run(const std::wstring& script) {
         window.script = script;
         return SendSkript(window, dialogue, options);
@@ -148,10 +152,26 @@ TEST_F(RunFixture, CommentsOnlyAndALastLineWithoutLineBreak) {
     EXPECT_EQ(window.commands[2], L"ATH0\r");
 }
 
+TEST_F(RunFixture, AScriptThatGetsShorterDuringTheRunEndsIt) {
+    int idle = 0;
+    window.onIdle = [&] {
+        if (++idle == 2) window.script.clear();  // before the second line is read
+    };
+    EXPECT_EQ(Run(L"AUFLEGEN\r\nERDTASTE"), RunResult::Completed);
+    EXPECT_EQ(window.commands.size(), 4u);  // reset, init, the first line, the final reset
+}
+
+TEST_F(RunFixture, ADialogIsTitledWithTheScriptNameAsItStandsThen) {
+    window.onPause = [this] { window.name = L"Amt Nord"; };  // renamed on the options page meanwhile
+    Run(L"PAUSE 1\r\nDIALOG Hallo");
+    EXPECT_NE(std::find(window.log.begin(), window.log.end(), L"msg 64 Telvix III - Amt Nord: Hallo"), window.log.end());
+}
+
 TEST_F(RunFixture, AnswersSplitOrNotFinal) {
-    // First letter in one event, the rest in the next; echo and ring lines do not end the wait.
+    // First letter in one event, the rest in the next (in any case); echo and ring lines do not
+    // end the wait.
     window.modem = [](const std::wstring& command) {
-        return std::vector<std::wstring>{command, L"\r\nRING\r\n", L"\r\nO", L"K\r\n"};
+        return std::vector<std::wstring>{command, L"\r\nRING\r\n", L"\r\nO", L"k\r\n"};
     };
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::Completed);
 }

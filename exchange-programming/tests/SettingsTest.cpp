@@ -62,10 +62,20 @@ TEST(Settings, ReadRules) {
 }
 
 TEST(Settings, ModemStringsLoseTheirAtAndBlanks) {
-    EXPECT_EQ(ReadWith(L"ModemReset", L"ATZ").modemReset, L"Z");
-    EXPECT_EQ(ReadWith(L"ModemReset", L" atz ").modemReset, L"z");  // the rest keeps its case
-    EXPECT_EQ(ReadWith(L"ModemReset", L"AT").modemReset, L"&F");
-    EXPECT_EQ(ReadWith(L"ModemInit", L"AtAT E0").modemInit, L"E0");
+    struct Case {
+        const wchar_t* stored;
+        const wchar_t* reset;
+    };
+    const Case cases[] = {
+        {L"ATZ", L"Z"},
+        {L" atz ", L"z"},  // the rest keeps its case
+        {L"   ", L"&F"},   // empty once trimmed: the default
+        {L"AT", L""},      // not empty as stored: no default, and the "AT" goes
+        {L"AtAT E0", L"E0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadWith(L"ModemReset", c.stored).modemReset, c.reset) << c.stored;
+    EXPECT_EQ(ReadWith(L"ModemInit", L"at").modemInit, L"");
+    EXPECT_EQ(ReadWith(L"ModemInit", L"").modemInit, L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1");
     EXPECT_EQ(WithoutAt(L"  ATX3 "), L"X3");
 }
 

@@ -15,9 +15,8 @@ constexpr int kPort = 3;
 const std::string kSettingsCom3 = "3,0,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0";
 const std::string kMeier = "1,\"Meier\",\"49 89 123 456\",1\r\n";
 
-// A modem answers command lines that begin with "AT"; the empty line before the command gets nothing.
+// The empty line before the command gets no answer, as from a real modem.
 platform::testing::ModemScenario Modem(bool echo, std::vector<ModemRule> rules = {}) {
-    rules.insert(rules.begin(), ModemRule::Answer("^$", "SILENCE"));
     return {echo, std::move(rules)};
 }
 

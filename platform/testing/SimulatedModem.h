@@ -37,7 +37,8 @@ struct ModemRule {
 struct ModemScenario {
     bool echo = true;                 // switched by E0 and E1 as a modem does
     std::vector<ModemRule> rules;     // the first that matches answers
-    std::string defaultReply = "OK";  // for a command line no rule matches
+    std::string defaultReply = "OK";  // for a command line no rule matches; a line that does not
+                                      // begin with AT gets no answer, as from a real modem
 };
 
 class SimulatedModem {
