@@ -22,7 +22,10 @@ fi
 # prefix's services runs with its output on /dev/null: a service that inherits a test's output
 # pipe would keep ctest waiting for the end of that output.
 mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1 </dev/null || true  # already up: it stays
+# A server left over from an earlier session may belong to a display that is gone: start anew.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w >/dev/null 2>&1 || true
+wineserver -p >/dev/null 2>&1 </dev/null || true
 # The marker names the settings file's version, so a changed file is applied to old prefixes.
 marker="$WINEPREFIX/.pandrel-ready-$(cat "$root/tools/wineprefix.reg" "$root/tools/wine-session.sh" | md5sum | cut -c1-8)"
 if [ ! -f "$marker" ]; then
