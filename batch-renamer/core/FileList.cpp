@@ -59,7 +59,7 @@ void FileList::Sort() {
     keys.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
         const std::wstring& text = entries_[i].Text(sortColumn_);
-        keys.emplace_back(order_ ? text : FoldCase(text), i);
+        keys.emplace_back(order_ ? text : toolbox::FoldCase(text), i);
     }
     const auto less = [this](const std::wstring& a, const std::wstring& b) { return order_ ? order_(a, b) < 0 : a < b; };
     std::stable_sort(keys.begin(), keys.end(), [this, &less](const auto& a, const auto& b) {

@@ -27,7 +27,7 @@ private:
     // Takes test.size() characters at the current position, upper-cased, and compares them.
     bool CurrCharIs(std::wstring_view test) {
         if (text_.size() - pos_ < test.size()) return false;
-        if (ToUpper(text_.substr(pos_, test.size())) != test) return false;
+        if (toolbox::ToUpper(text_.substr(pos_, test.size())) != test) return false;
         pos_ += test.size();
         return true;
     }

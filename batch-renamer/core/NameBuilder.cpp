@@ -53,8 +53,8 @@ std::wstring CounterText(int64_t value, const NameRules& rules) {
 
 void ReplaceText(std::wstring& op, std::wstring_view vorher, std::wstring_view nachher, bool ignoreCase) {
     if (vorher.empty()) return;
-    const std::wstring key = ignoreCase ? FoldCase(vorher) : std::wstring(vorher);
-    std::wstring haystack = ignoreCase ? FoldCase(op) : op;
+    const std::wstring key = ignoreCase ? toolbox::FoldCase(vorher) : std::wstring(vorher);
+    std::wstring haystack = ignoreCase ? toolbox::FoldCase(op) : op;
     std::wstring result;
     size_t from = 0;
     for (size_t hit; (hit = haystack.find(key, from)) != std::wstring::npos; from = hit + key.size()) {
@@ -67,11 +67,11 @@ void ReplaceText(std::wstring& op, std::wstring_view vorher, std::wstring_view n
 
 std::wstring ApplyCaseMode(std::wstring name, int caseMode) {
     switch (caseMode) {
-    case kAllUpper: return ToUpper(name);
-    case kAllLower: return ToLower(name);
+    case kAllUpper: return toolbox::ToUpper(name);
+    case kAllLower: return toolbox::ToLower(name);
     case kInitialUpper:
-        name = ToLower(name);
-        if (!name.empty()) name[0] = UpperChar(name[0]);
+        name = toolbox::ToLower(name);
+        if (!name.empty()) name[0] = toolbox::UpperChar(name[0]);
         return name;
     default: return name;
     }

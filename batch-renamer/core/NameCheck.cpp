@@ -16,10 +16,10 @@ class FolderIndex {
 public:
     explicit FolderIndex(FileSystem& fs) : fs_(fs) {}
     bool Contains(const std::wstring& folder, const std::wstring& name) {
-        auto [it, fresh] = folders_.try_emplace(FoldCase(folder));
+        auto [it, fresh] = folders_.try_emplace(toolbox::FoldCase(folder));
         if (fresh)
-            for (const std::wstring& n : fs_.OrdinaryFileNames(folder)) it->second.insert(FoldCase(n));
-        return it->second.count(FoldCase(name)) != 0;
+            for (const std::wstring& n : fs_.OrdinaryFileNames(folder)) it->second.insert(toolbox::FoldCase(n));
+        return it->second.count(toolbox::FoldCase(name)) != 0;
     }
 
 private:
@@ -49,9 +49,9 @@ NameChecks FillNewNameColumn(FileList& list, const MaskParse& mask, const NameRu
         if (!e.newName.empty() && e.newName[0] == L'.') checks.noTypeOnlyNames = false;
         if (OnlyBlanks(e.newName)) checks.noBlankNames = false;
         // A change of case alone is no clash.
-        if (FoldCase(e.newName) != FoldCase(e.oldName) && folders.Contains(e.folder, e.newName))
+        if (toolbox::FoldCase(e.newName) != toolbox::FoldCase(e.oldName) && folders.Contains(e.folder, e.newName))
             checks.noClashWithFiles = false;
-        if (!targets.insert(FoldCase(e.folder + e.newName)).second) checks.namesUnique = false;
+        if (!targets.insert(toolbox::FoldCase(e.folder + e.newName)).second) checks.namesUnique = false;
     }
     if (progress && !entries.empty()) progress->Set(0);
     return checks;

@@ -4,33 +4,11 @@
 #include <cstdlib>
 
 namespace telvix {
-namespace {
-
-// Latin-1 letters: A-Z and the accented capitals 0xC0-0xDE except the multiplication sign.
-bool IsUpperLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
-bool IsLowerLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7); }
-constexpr wchar_t kCaseOffset = L'a' - L'A';
-
-}  // namespace
 
 std::wstring TrimBlanks(const std::wstring& text) {
     const size_t first = text.find_first_not_of(L' ');
     if (first == std::wstring::npos) return {};
     return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
-std::wstring ToUpper(std::wstring text) {
-    for (auto& c : text) {
-        if (IsLowerLetter(c)) c = static_cast<wchar_t>(c - kCaseOffset);
-    }
-    return text;
-}
-
-std::wstring ToLower(std::wstring text) {
-    for (auto& c : text) {
-        if (IsUpperLetter(c)) c = static_cast<wchar_t>(c + kCaseOffset);
-    }
-    return text;
 }
 
 double LeadingNumber(const std::wstring& text) {

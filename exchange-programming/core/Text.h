@@ -1,6 +1,8 @@
 #pragma once
 // Small text rules of the program: trimming blanks, case in the Windows-1252 letters, and
 // reading the leading number of a value.
+#include "TextCase.h"
+
 #include <optional>
 #include <string>
 
@@ -8,8 +10,8 @@ namespace telvix {
 
 // Removes blanks (character 32, nothing else) at both ends.
 std::wstring TrimBlanks(const std::wstring& text);
-std::wstring ToUpper(std::wstring text);
-std::wstring ToLower(std::wstring text);
+using toolbox::ToLower;
+using toolbox::ToUpper;
 
 // The leading decimal number of a text (blanks before it allowed; sign, fraction and exponent
 // read); a text without one gives 0.

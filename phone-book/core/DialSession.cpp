@@ -1,15 +1,9 @@
 #include "DialSession.h"
 
 #include "Cp1252.h"
+#include "TextCase.h"
 
 namespace wendal {
-
-std::wstring UpperCase(std::wstring text) {
-    for (auto& c : text) {
-        if ((c >= L'a' && c <= L'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c -= 0x20;
-    }
-    return text;
-}
 
 bool DialSession::Start(int comPort, const std::wstring& command) {
     response_.clear();
@@ -21,7 +15,7 @@ bool DialSession::Start(int comPort, const std::wstring& command) {
 
 bool DialSession::OnComm() {
     if (!port_.IsOpen()) return false;
-    response_ += UpperCase(toolbox::FromCp1252(port_.Input()));
+    response_ += toolbox::ToUpper(toolbox::FromCp1252(port_.Input()));
     if (response_.find(L"OK") == std::wstring::npos) return false;
     port_.Close();
     return true;

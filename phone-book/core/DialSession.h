@@ -27,6 +27,4 @@ private:
     std::wstring response_;
 };
 
-std::wstring UpperCase(std::wstring text);
-
 }  // namespace wendal

@@ -1,6 +1,6 @@
 #include "TextCase.h"
 
-namespace pilko {
+namespace toolbox {
 namespace {
 
 // Latin Extended-A pairs upper/lower as even/odd, except in the runs that pair odd/even.
@@ -44,4 +44,4 @@ std::wstring ToLower(std::wstring_view s) {
 
 std::wstring FoldCase(std::wstring_view s) { return ToUpper(s); }
 
-}  // namespace pilko
+}  // namespace toolbox

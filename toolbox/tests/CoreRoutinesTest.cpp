@@ -2,6 +2,7 @@
 #include "Paths.h"
 #include "Centering.h"
 #include "Cp1252.h"
+#include "TextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,19 @@ TEST(Cp1252, RoundTripOfEveryByte) {
     EXPECT_EQ(ToCp1252(FromCp1252(all)), all);
     EXPECT_EQ(FromCp1252("\xE4\xF6\xFC\xDF\x80"), L"\u00E4\u00F6\u00FC\u00DF\u20AC");
     EXPECT_EQ(ToCp1252(L"\u0100x"), "?x");
+}
+
+TEST(TextCase, WindowsLettersChangeCaseBothWays) {
+    struct Case { const wchar_t* lower; const wchar_t* upper; } cases[] = {
+        {L"abc xyz 09", L"ABC XYZ 09"},
+        {L"\u00E4\u00F6\u00FC\u00E0\u00FE", L"\u00C4\u00D6\u00DC\u00C0\u00DE"},  // Latin-1
+        {L"\u0161\u0153\u017E\u00FF", L"\u0160\u0152\u017D\u0178"},            // the other Windows-1252 letters
+        {L"\u0142\u0107\u0144", L"\u0141\u0106\u0143"},                        // Latin Extended-A
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToUpper(c.lower), c.upper) << c.lower;
+        EXPECT_EQ(ToLower(c.upper), c.lower) << c.upper;
+    }
+    EXPECT_EQ(ToUpper(L"stra\u00DFe \u00F7"), L"STRA\u00DFE \u00F7");  // ß has no capital; ÷ is no letter
+    EXPECT_EQ(FoldCase(L"A.txt"), FoldCase(L"a.TXT"));
 }
