@@ -1,5 +1,7 @@
 #include "CaseFold.h"
 
+#include "TextCase.h"
+
 #include <algorithm>
 
 namespace sondrak {
@@ -14,18 +16,12 @@ bool In(wchar_t c, unsigned first, unsigned last) {
 }  // namespace
 
 wchar_t FoldCase(wchar_t c) {
-    const auto plus = [c](int n) { return static_cast<wchar_t>(c + n); };
-    if (In(c, L'A', L'Z')) return plus(32);
-    if (c < 0xC0) return c;
-    if (In(c, 0xC0, 0xDE) && c != 0xD7) return plus(32);
-    // Latin Extended-A: capital and small letter side by side.
-    if ((In(c, 0x100, 0x12F) || In(c, 0x132, 0x137) || In(c, 0x14A, 0x177)) && c % 2 == 0) return plus(1);
-    if ((In(c, 0x139, 0x148) || In(c, 0x179, 0x17E)) && c % 2 == 1) return plus(1);
-    if (c == 0x178) return 0xFF;
-    if (In(c, 0x391, 0x3A9) && c != 0x3A2) return plus(32);  // Greek
-    if (In(c, 0x400, 0x40F)) return plus(80);                 // Cyrillic
-    if (In(c, 0x410, 0x42F)) return plus(32);
-    return c;
+    // Names compare as Windows compares them: the Latin letters as everywhere in the suite,
+    // Greek and Cyrillic capitals too.
+    if (In(c, 0x391, 0x3A9) && c != 0x3A2) return static_cast<wchar_t>(c + 32);
+    if (In(c, 0x400, 0x40F)) return static_cast<wchar_t>(c + 80);
+    if (In(c, 0x410, 0x42F)) return static_cast<wchar_t>(c + 32);
+    return toolbox::LowerChar(c);
 }
 
 std::wstring FoldCase(const std::wstring& text) {
