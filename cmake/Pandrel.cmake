@@ -34,3 +34,42 @@ function(pandrel_program name)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${folder}/${file_name})
   endforeach()
 endfunction()
+
+# One subsystem's usual targets, named after its prefix (sondrak, telvix, ...):
+#   <prefix>_core          CORE sources, platform-neutral, built natively too; links toolbox_core
+#   <prefix>_core_tests    CORE_TESTS, natively under the sanitizers and under Wine
+#   <prefix>_shell         SHELL sources (windows), links the core, the toolbox and the platform
+#   PROGRAM                the program from shell/main.cpp with FILES beside it (and RESOURCES)
+#   <prefix>_window_tests  WINDOW_TESTS, the shell in-process under Wine
+# Further tests (a program started under Wine, say) are added with pandrel_wine_test.
+function(pandrel_subsystem prefix)
+  cmake_parse_arguments(S "" "PROGRAM"
+    "CORE;CORE_LIBS;CORE_TESTS;SHELL;SHELL_LIBS;FILES;RESOURCES;WINDOW_TESTS;TEST_LIBS" ${ARGN})
+  if(S_CORE)
+    add_library(${prefix}_core STATIC ${S_CORE})
+    target_include_directories(${prefix}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
+    target_link_libraries(${prefix}_core PUBLIC toolbox_core ${S_CORE_LIBS})
+  endif()
+  if(S_CORE_TESTS)
+    pandrel_test(${prefix}_core_tests SOURCES ${S_CORE_TESTS} LIBS ${prefix}_core ${S_TEST_LIBS})
+    target_include_directories(${prefix}_core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  if(NOT PANDREL_WINDOWS)
+    return()
+  endif()
+  if(S_SHELL)
+    add_library(${prefix}_shell STATIC ${S_SHELL})
+    target_include_directories(${prefix}_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/shell)
+    if(S_CORE)
+      target_link_libraries(${prefix}_shell PUBLIC ${prefix}_core)
+    endif()
+    target_link_libraries(${prefix}_shell PUBLIC toolbox platform ${S_SHELL_LIBS})
+  endif()
+  if(S_PROGRAM)
+    pandrel_program(${S_PROGRAM} SOURCES shell/main.cpp ${S_RESOURCES} LIBS ${prefix}_shell FILES ${S_FILES})
+  endif()
+  if(S_WINDOW_TESTS)
+    pandrel_wine_test(${prefix}_window_tests SOURCES ${S_WINDOW_TESTS} LIBS ${prefix}_shell ${S_TEST_LIBS})
+    target_include_directories(${prefix}_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+endfunction()

@@ -1,11 +1,15 @@
 #pragma once
 // What the renamer needs of the file system; the shell implements it, the tests fake it.
+#include "Progress.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace pilko {
+
+using toolbox::Progress;
 
 // Local time of the last change.
 struct FileStamp {
@@ -29,14 +33,6 @@ public:
     virtual bool Exists(const std::wstring& path) = 0;
     // Renames a file within its folder; false when the platform refuses.
     virtual bool Rename(const std::wstring& from, const std::wstring& to) = 0;
-};
-
-// How far a drop, a name pass or a renaming run has got (the bar gauge).
-class Progress {
-public:
-    virtual ~Progress() = default;
-    virtual void Start(int maximum) = 0;  // minimum 0, value 0
-    virtual void Set(int value) = 0;
 };
 
 }  // namespace pilko

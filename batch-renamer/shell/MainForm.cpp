@@ -2,6 +2,7 @@
 
 #include "AboutText.h"
 #include "ArrowIcons.h"
+#include "BarProgress.h"
 #include "HelpForm.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
@@ -25,11 +26,11 @@ constexpr const wchar_t* kPadChars[] = {L"", L"0", L" ", L"_"};
 constexpr int kKeyBackspace = 8;
 
 // Columns of the list: header and width in twips; the last five are hidden sort and data columns.
-struct ColumnSpec {
+struct ColumnLayout {
     const wchar_t* header;
     float width;
 };
-constexpr ColumnSpec kColumns[kColumnCount] = {
+constexpr ColumnLayout kColumns[kColumnCount] = {
     {L"Alter Name", 1800}, {L"Neuer Name", 1800}, {L"In Ordner", 1800}, {L"Größe", 900}, {L"Typ", 600},
     {L"Letzte Änderung", 1650}, {L"", 0}, {L"(versteckte Sortierspalte für Datum)", 0},
     {L"(versteckte Sortierspalte für Größe)", 0}, {L"(versteckte Spalte für PfadNamen)", 0},
@@ -37,30 +38,6 @@ constexpr ColumnSpec kColumns[kColumnCount] = {
 };
 
 constexpr float kCountPanelWidth = 2400;
-
-// The bar gauge.
-class BarProgress : public Progress {
-public:
-    explicit BarProgress(platform::ProgressBar bar) : bar_(bar) {}
-    void Start(int maximum) override {
-        maximum_ = maximum;
-        shown_ = 0;
-        bar_.SetRange(0, maximum);
-        bar_.SetValue(0);
-    }
-    // The bar moves in steps of a hundredth: each step costs a repaint.
-    void Set(int value) override {
-        const int step = maximum_ > 0 ? static_cast<int>(int64_t{value} * 100 / maximum_) : 0;
-        if (value != 0 && step == shown_) return;
-        shown_ = step;
-        bar_.SetValue(value);
-    }
-
-private:
-    platform::ProgressBar bar_;
-    int maximum_ = 0;
-    int shown_ = 0;
-};
 
 // The run's error box: OK goes on with the next file, Cancel stops.
 class AskUser : public RenameFailureHandler {
@@ -80,7 +57,7 @@ void SetListMarks(HWND list, UINT mask, int item, UINT state) {
 
 }  // namespace
 
-MainForm::MainForm(FileSystem& fs) : Form(MainFormSpec()), fs_(fs) {
+MainForm::MainForm(FileSystem& fs) : Form(MainFormLayout()), fs_(fs) {
     // The list sorts its texts as the list control does: umlauts beside their letters.
     list_.SetTextOrder([](const std::wstring& a, const std::wstring& b) { return lstrcmpiW(a.c_str(), b.c_str()); });
     On(L"Btn", Event::Click, &MainForm::Btn_Click);
@@ -117,7 +94,7 @@ void MainForm::Form_Load() {
         const bool inRange = item >= 1 && static_cast<size_t>(item) <= entries.size();
         return inRange ? entries[static_cast<size_t>(item - 1)].Text(column - 1) : std::wstring();
     });
-    for (const ColumnSpec& c : kColumns)
+    for (const ColumnLayout& c : kColumns)
         liste.AddColumn(c.header, c.width, &c == &kColumns[kColSize] ? ListView::AlignRight : ListView::AlignLeft);
     Ctl<platform::StatusBar>(L"Status").SetPanels({kCountPanelWidth, -1});
     SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveDown).hwnd(), false);
@@ -212,7 +189,7 @@ void MainForm::Liste_ColumnClick(int header) {
 void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& files) {
     UserInfo(L"Die Liste wird aufgefüllt ...");
     ReadMarks();
-    BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
+    toolbox::BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
     list_.Drop(files, fs_, &bar);
     ShowList();
     InitStellenAnzahl();
@@ -274,7 +251,7 @@ void MainForm::ChkSituation() {
     rules_.digits = static_cast<int>(LeadingNumber(digitsText_));
     rules_.search = Ctl<TextBox>(L"SucheText").Text();
     rules_.replace = Ctl<TextBox>(L"ErsetzeText").Text();
-    BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
+    toolbox::BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
     const NameChecks checks = FillNewNameColumn(list_, mask, rules_, fs_, &bar);
     ShowNewNames();
     const Situation s = EvaluateSituation(list_, mask, checks);
@@ -338,7 +315,7 @@ void MainForm::UmTaufen() {
     Ctl<platform::Timer>(L"Timer1").SetEnabled(false);
     ReadMarks();
     UserInfo(kRunningText);
-    BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
+    toolbox::BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
     AskUser askUser;
     pilko::UmTaufen(list_, fs_, askUser, &bar);
     ShowList();

@@ -5,7 +5,7 @@
 namespace pilko {
 namespace {
 
-using platform::ControlSpec;
+using platform::ControlLayout;
 using platform::Kind;
 namespace St = platform::Style;
 
@@ -28,7 +28,7 @@ constexpr int kSearchBoxW = 1275;
 constexpr const wchar_t* kArrowDown = L"\u00F2";
 constexpr const wchar_t* kArrowUp = L"\u00F1";
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {L"ListFrame", Kind::Frame, -1, L"Kandidaten zum Umbenennen", 60, 0, 8730, kListFrameH},
     {L"Liste", Kind::ListView, -1, L"", 120, 240, 8490, 2535, St::MultiSelect | St::OleDrop | St::OwnerData, L"ListFrame", -1,
      L"Namen der umzubenennenden Dateien in diese Liste ziehen"},
@@ -96,10 +96,10 @@ const ControlSpec kControls[] = {
     {L"Timer1", Kind::Timer, -1, L"", 0, 0, 0, 0, St::Disabled, nullptr, -1, nullptr, 1500},
 };
 
-const platform::FormSpec kSpec{kTitle, 8850, 5970, platform::FormStyle::FixedSingle, kControls};
+const platform::FormLayout kLayout{kTitle, 8850, 5970, platform::FormStyle::FixedSingle, kControls};
 
 }  // namespace
 
-const platform::FormSpec& MainFormSpec() { return kSpec; }
+const platform::FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace pilko

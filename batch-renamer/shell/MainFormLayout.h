@@ -1,10 +1,10 @@
 #pragma once
-#include "FormSpec.h"
+#include "FormLayout.h"
 
 namespace pilko {
 
 // The main window's controls: the file list on top, counter, case, search and mask frames below.
-const platform::FormSpec& MainFormSpec();
+const platform::FormLayout& MainFormLayout();
 
 // Indices of the button array Btn.
 enum ButtonIndex : int {

@@ -13,7 +13,7 @@
 #include <thread>
 
 using namespace platform::testkit;
-using pilko::testing_support::TempFolder;
+using platform::testkit::TempFolder;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 using namespace pilko;
 using pilko::testing_support::PilkoWindow;
-using pilko::testing_support::TempFolder;
+using platform::testkit::TempFolder;
 using platform::ComboBox;
 using platform::TextBox;
 

@@ -7,7 +7,7 @@
 
 using namespace pilko;
 using pilko::testing_support::PilkoWindow;
-using pilko::testing_support::TempFolder;
+using platform::testkit::TempFolder;
 using Names = std::set<std::wstring>;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "ScriptLanguage.h"
 #include "Settings.h"
+#include "MsgBoxCodes.h"
 #include "Texts.h"
 
 namespace telvix {
@@ -31,7 +32,7 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, const RunOptions& options
                     if (TellModem(host, dialogue, step.argument + kCr)) return false;
                     break;
                 case Keyword::Dialog:
-                    host.Message(step.argument, text::kInformation,
+                    host.Message(step.argument, platform::vbInformation,
                                  std::wstring(text::kTitle) + L" - " + host.ScriptName());
                     break;
                 case Keyword::Dial:
@@ -56,18 +57,18 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, const RunOptions& options
 RunResult ErrorEnd(RunHost& host, ModemDialogue& dialogue) {
     if (dialogue.modemError()) {
         host.Status(text::kModemErrorStatus);
-        host.Message(text::kModemErrorMessage, text::kCritical, text::kTitle);
+        host.Message(text::kModemErrorMessage, platform::vbCritical, text::kTitle);
         return RunResult::ModemError;
     }
     if (dialogue.commError()) {
         host.Status(text::kCommErrorStatus);
-        host.Message(text::kCommErrorMessage, text::kCritical, text::kTitle);
+        host.Message(text::kCommErrorMessage, platform::vbCritical, text::kTitle);
         return RunResult::CommError;
     }
     TellModem(host, dialogue, kHangUpCommand);  // returns at once: the abort flag is still set
     host.Beep();
     host.Status(text::kAbortStatus);
-    host.Message(text::kAbortMessage, text::kCritical, text::kTitle);
+    host.Message(text::kAbortMessage, platform::vbCritical, text::kTitle);
     return RunResult::Aborted;
 }
 
@@ -75,7 +76,7 @@ RunResult Run(RunHost& host, ModemDialogue& dialogue, const RunOptions& options)
     if (!host.OpenPort(options.port, LineSettings(options.speedIndex))) {
         host.Status(text::kPortProblem);
         host.Message(text::kPortMissingBefore + std::to_wstring(options.port) + text::kPortMissingAfter,
-                     text::kCritical, text::kTitle);
+                     platform::vbCritical, text::kTitle);
         return RunResult::PortUnavailable;
     }
     host.Status(text::kModemReset);
@@ -89,7 +90,7 @@ RunResult Run(RunHost& host, ModemDialogue& dialogue, const RunOptions& options)
     if (!SendLines(host, dialogue, options, dialMethod)) return ErrorEnd(host, dialogue);
     host.Status(text::kModemReset);
     if (TellModem(host, dialogue, AtCommand(options.modemReset))) return ErrorEnd(host, dialogue);
-    if (!options.unattended) host.Message(text::kDone, text::kInformation, text::kTitle);
+    if (!options.unattended) host.Message(text::kDone, platform::vbInformation, text::kTitle);
     host.Status(text::kFinished);
     return RunResult::Completed;
 }

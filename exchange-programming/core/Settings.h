@@ -7,6 +7,8 @@
 
 namespace telvix {
 
+using toolbox::IniDocument;
+
 inline constexpr wchar_t kIniFileName[] = L"Telvix.Ini";
 inline constexpr wchar_t kSection[] = L"Data";
 inline constexpr int kScriptCount = 10;

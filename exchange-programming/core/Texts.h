@@ -43,8 +43,4 @@ inline constexpr wchar_t kProgram[] = L"&Programmieren";
 inline constexpr wchar_t kAbort[] = L"&Abbrechen";
 inline constexpr wchar_t kDebugRule[] = L"_________________________";
 
-// Message box styles of the platform.
-inline constexpr int kOk = 0, kYesNo = 4, kCritical = 16, kQuestion = 32, kInformation = 64;
-inline constexpr int kAnswerYes = 6;
-
 }  // namespace telvix::text

@@ -5,12 +5,12 @@ namespace {
 
 using platform::Kind;
 
-const platform::ControlSpec kControls[] = {
+const platform::ControlLayout kControls[] = {
     {.name = L"List1", .kind = Kind::ListBox, .left = 60, .top = 60, .width = 5880, .height = 3600},
     {.name = L"Command1", .kind = Kind::Button, .caption = L"Clear", .left = 4740, .top = 3720, .width = 1200, .height = 372},
 };
 
-const platform::FormSpec kDebugForm{L"Debugger", 6000, 4160, platform::FormStyle::Sizable, kControls};
+const platform::FormLayout kDebugForm{L"Debugger", 6000, 4160, platform::FormStyle::Sizable, kControls};
 
 DebugForm* gDebugWindow = nullptr;
 

@@ -3,8 +3,8 @@
 #include "About.h"
 #include "CommandLine.h"
 #include "EditorKeys.h"
-#include "IniFileStore.h"
-#include "MainFormSpec.h"
+#include "IniFile.h"
+#include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
 #include "Text.h"
@@ -15,6 +15,8 @@ namespace {
 
 using platform::Event;
 using platform::TextBox;
+using toolbox::LoadIni;
+using toolbox::SaveIni;
 
 constexpr int kProgramButton = 0, kInfoButton = 1, kEndButton = 2;
 constexpr int kProbeSpeedIndex = 4;  // 1200 baud
@@ -34,7 +36,7 @@ std::wstring TimeOfDay() {
 }  // namespace
 
 MainForm::MainForm(std::wstring appFolder, std::wstring commandLine)
-    : Form(kMainFormSpec), appFolder_(std::move(appFolder)), commandLine_(std::move(commandLine)) {
+    : Form(kMainFormLayout), appFolder_(std::move(appFolder)), commandLine_(std::move(commandLine)) {
     On(L"Command1", Event::Click, &MainForm::Command1_Click);
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
     On(L"ModemInitEdit", Event::Change, &MainForm::ModemInitEdit_Change);
@@ -78,7 +80,7 @@ void MainForm::Init() {
     SetCaption(text::kTitle);
     iniFile_ = appFolder_ + kIniFileName;
     if (!ProbePorts()) {
-        platform::MsgBox(text::kNoPorts, text::kCritical, text::kTitle);
+        platform::MsgBox(text::kNoPorts, platform::vbCritical, text::kTitle);
         endWithoutSaving_ = true;
         exitCode_ = 1;
         Unload();
@@ -90,7 +92,7 @@ void MainForm::Init() {
     ReadCurrSkriptText();
     // The command line is evaluated once the window runs its message loop, so a run started by
     // it gets every event.
-    PostMessageW(hwnd(), kStartRequestMessage, 0, 0);
+    RunAfterLoad([this] { EvaluateCommandLine(); });
 }
 
 bool MainForm::ProbePorts() {
@@ -115,13 +117,6 @@ bool MainForm::ProbePorts() {
     return any;
 }
 
-bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
-    if (msg != kStartRequestMessage) return false;
-    EvaluateCommandLine();
-    result = 0;
-    return true;
-}
-
 void MainForm::EvaluateCommandLine() {
     const StartRequest request = ParseCommandLine(commandLine_, settings_.names);
     switch (request.kind) {
@@ -133,7 +128,7 @@ void MainForm::EvaluateCommandLine() {
             return;
         case StartRequest::Run: RunUnattended(request.script); return;
         case StartRequest::Unknown:
-            platform::MsgBox(UnknownStartParameterMessage(commandLine_), text::kCritical, text::kTitle);
+            platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, text::kTitle);
             endWithoutSaving_ = true;
             exitCode_ = 2;
             Unload();
@@ -158,7 +153,7 @@ void MainForm::ReadStartDataFromIniFile() {
     const Settings& s = read.settings;
     settings_ = s;
     Ctl<platform::OptionButton>(L"PortOpt", s.comPort - 1).SetValue(true);
-    if (read.askToCheckPort) platform::MsgBox(text::kCheckPort, text::kQuestion, text::kTitle);
+    if (read.askToCheckPort) platform::MsgBox(text::kCheckPort, platform::vbQuestion, text::kTitle);
     Ctl<TextBox>(L"ModemResetEdit").SetText(s.modemReset);
     Ctl<TextBox>(L"ModemInitEdit").SetText(s.modemInit);
     Ctl<platform::Slider>(L"SpeedSlider").SetValue(s.speedIndex);
@@ -192,7 +187,7 @@ void MainForm::ReadCurrSkriptText() {
 void MainForm::WriteCurrSkriptText() {
     if (!modified_) return;
     const std::wstring question = text::kSaveQuestionBefore + settings_.names[settings_.currSkript] + text::kSaveQuestionAfter;
-    if (platform::MsgBox(question, text::kYesNo | text::kQuestion, text::kTitle) == text::kAnswerYes) {
+    if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, text::kTitle) == platform::vbYes) {
         IniDocument ini = LoadIni(iniFile_);
         WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
         SaveIniOrReport(ini);
@@ -201,7 +196,7 @@ void MainForm::WriteCurrSkriptText() {
 }
 
 void MainForm::SaveIniOrReport(const IniDocument& ini) {
-    if (!SaveIni(iniFile_, ini)) platform::MsgBox(text::kIniWriteFailed + iniFile_, text::kCritical, text::kTitle);
+    if (!SaveIni(iniFile_, ini)) platform::MsgBox(text::kIniWriteFailed + iniFile_, platform::vbCritical, text::kTitle);
 }
 
 // ---- Buttons, tabs and the close box ----

@@ -28,12 +28,10 @@ public:
     DebugForm* DebugWindow() const { return debug_.get(); }
 
     static constexpr int kOptionsTab = 11;
-    static constexpr UINT kStartRequestMessage = WM_APP + 1;
 
 private:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
-    bool Form_Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
     void Command1_Click(int index);
     void TabStrip1_Click();

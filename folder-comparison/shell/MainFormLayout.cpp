@@ -3,14 +3,14 @@
 namespace sondrak {
 namespace {
 
-using platform::ControlSpec;
+using platform::ControlLayout;
 using platform::Kind;
-using platform::MenuSpec;
+using platform::MenuLayout;
 namespace Style = platform::Style;
 
 constexpr int kButtonWidth = 1095, kButtonHeight = 375, kButtonTop = 330;
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {L"Frame1", Kind::Frame, -1, L"Vergleichsliste", 120, 60, 9480, 4620},
     {L"Liste", Kind::ListView, -1, L"", 120, 240, 9240, 4260, Style::OleDrop | Style::FullRowSelect | Style::OwnerData, L"Frame1"},
     {L"Frame3", Kind::Frame, -1, L"Steuerung", 120, 4740, 4800, 900},
@@ -27,7 +27,7 @@ const ControlSpec kControls[] = {
     {L"Status", Kind::StatusBar, -1, L"", 0, 6090, 9720, 300},
 };
 
-const MenuSpec kMenus[] = {
+const MenuLayout kMenus[] = {
     {L"pum", -1, L"pum", nullptr, platform::MenuStyle::Hidden},
     {L"pumXXX", 1, L"--> kopiere nach rechts", L"pum"},
     {L"pumXXX", 2, L"<-- kopiere nach links", L"pum"},
@@ -41,10 +41,10 @@ const MenuSpec kMenus[] = {
     {L"pumXXX", 10, L"&Abbrechen", L"pum"},
 };
 
-const platform::FormSpec kSpec{kTitle, 9720, 6390, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kControls, kMenus};
+const platform::FormLayout kLayout{kTitle, 9720, 6390, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kControls, kMenus};
 
 }  // namespace
 
-const platform::FormSpec& MainFormSpec() { return kSpec; }
+const platform::FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace sondrak

@@ -1,11 +1,11 @@
 #pragma once
-#include "FormSpec.h"
+#include "FormLayout.h"
 
 namespace sondrak {
 
 inline constexpr const wchar_t* kTitle = L"Sondrak 98-B";
 
 // The main window's controls and popup menu, in twips.
-const platform::FormSpec& MainFormSpec();
+const platform::FormLayout& MainFormLayout();
 
 }  // namespace sondrak

@@ -7,17 +7,17 @@ namespace {
 using namespace platform;
 using K = Kind;
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {L"Label1", K::Label, 3, L"Nehmen Sie jetzt den Hörer ab!", 120, 120, 4320, 300, Style::AlignCenter},
     {L"Label1", K::Label, 0, L"", 120, 540, 4320, 260, Style::AlignCenter | Style::NoPrefix},
     {L"Label1", K::Label, 1, L"", 120, 840, 4320, 260, Style::AlignCenter | Style::NoPrefix},
     {L"Command1", K::Button, -1, L"&Abbruch", 1680, 1320, 1200, 360, Style::Cancel},
 };
 
-const FormSpec kSpec{L"Anwahl", 4560, 1800, FormStyle::FixedDialog | FormStyle::CenterScreen, kControls};
+const FormLayout kLayout{L"Anwahl", 4560, 1800, FormStyle::FixedDialog | FormStyle::CenterScreen, kControls};
 }  // namespace
 
-DialForm::DialForm(MainForm& owner) : Form(kSpec), owner_(owner) {
+DialForm::DialForm(MainForm& owner) : Form(kLayout), owner_(owner) {
     On(L"Command1", Event::Click, &DialForm::Command1_Click);
 }
 

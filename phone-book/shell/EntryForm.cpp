@@ -7,7 +7,7 @@ namespace {
 using namespace platform;
 using K = Kind;
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {L"Label1", K::Label, 0, L"Name des Teilnehmers (Nachname zuerst):", 120, 120, 4800, 240},
     {L"Text1", K::TextBox, 0, L"", 120, 380, 4800, 300},
     {L"Label1", K::Label, 1, L"Internationale Telefonnummer des Teilnehmers:", 120, 800, 4800, 240},
@@ -17,12 +17,12 @@ const ControlSpec kControls[] = {
     {L"Command1", K::Button, 1, L"&Abbrechen", 3720, 1920, 1200, 360, Style::Cancel},
 };
 
-const FormSpec kSpec{L"Eintrag aufnehmen/bearbeiten", 5040, 2400, FormStyle::FixedDialog | FormStyle::CenterScreen,
+const FormLayout kLayout{L"Eintrag aufnehmen/bearbeiten", 5040, 2400, FormStyle::FixedDialog | FormStyle::CenterScreen,
                      kControls};
 constexpr int kEnter = 13;
 }  // namespace
 
-EntryForm::EntryForm(MainForm& owner) : Form(kSpec), owner_(owner) {
+EntryForm::EntryForm(MainForm& owner) : Form(kLayout), owner_(owner) {
     On(L"Command1", Event::Click, &EntryForm::Command1_Click);
     On(L"Text1", Event::KeyPress, &EntryForm::Text1_KeyPress);
     On(L"Command1", Event::KeyPress, &EntryForm::Command1_KeyPress);

@@ -11,10 +11,9 @@ using namespace platform;
 namespace {
 constexpr int kTrayIconId = 0;
 constexpr int kSliderMin = 8, kSliderMax = 24, kSliderLargeStep = 4, kSliderTicks = 4;
-constexpr UINT kEndProgramMessage = WM_APP + 1;  // the refused file ends the program after its load
 }  // namespace
 
-MainForm::MainForm() : Form(kMainFormSpec) {
+MainForm::MainForm() : Form(kMainFormLayout) {
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
     On(L"NamList", Event::Click, &MainForm::NamList_Click);
     On(L"NamList", Event::DblClick, &MainForm::NamList_DblClick);
@@ -90,14 +89,7 @@ void MainForm::ApplyPhoneBook(const PhoneBook& book) {
 
 void MainForm::EndAtOnce() {
     toolbox::KillSysGlimsy(*this, kTrayIconId);
-    PostMessageW(hwnd(), kEndProgramMessage, 0, 0);
-}
-
-bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
-    if (msg != kEndProgramMessage) return false;
-    Unload(vbFormCode);
-    result = 0;
-    return true;
+    RunAfterLoad([this] { Unload(vbFormCode); });
 }
 
 void MainForm::Form_QueryUnload(int& cancel, int unloadMode) {

@@ -11,7 +11,7 @@
 
 namespace wendal {
 
-extern const platform::FormSpec kMainFormSpec;
+extern const platform::FormLayout kMainFormLayout;
 
 inline constexpr const wchar_t* kTitle = L"Wendal";
 inline constexpr const wchar_t* kListFontName = L"Arial";
@@ -45,7 +45,6 @@ protected:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_MouseMove(int button, int shift, float x, float y) override;
-    bool Form_Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
     void InitMyApp();

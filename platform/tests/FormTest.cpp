@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {.name = L"Btn", .kind = Kind::Button, .index = 0, .caption = L"&Los", .left = 120, .top = 120, .width = 1200, .height = 375},
     {.name = L"Btn", .kind = Kind::Button, .index = 1, .caption = L"&Ende", .left = 1440, .top = 120, .width = 1200, .height = 375},
     {.name = L"Label1", .kind = Kind::Label, .caption = L"Größe:", .left = 120, .top = 600, .width = 1200, .height = 255},
@@ -35,17 +35,17 @@ const ControlSpec kControls[] = {
     {.name = L"Timer1", .kind = Kind::Timer, .style = Style::Disabled, .value = 50},
     {.name = L"Virtual", .kind = Kind::ListView, .left = 5160, .top = 3960, .width = 2160, .height = 700, .style = Style::OwnerData},
 };
-const MenuSpec kMenus[] = {
+const MenuLayout kMenus[] = {
     {.name = L"mnuPopup", .caption = L"Popup", .style = MenuStyle::Hidden},
     {.name = L"mnuAction", .index = 0, .caption = L"&Kopieren", .parent = L"mnuPopup"},
     {.name = L"mnuAction", .index = 1, .caption = L"&Löschen", .parent = L"mnuPopup"},
     {.name = L"mnuCancel", .caption = L"&Abbrechen", .parent = L"mnuPopup"},
 };
-const FormSpec kSpec{L"Testformular", 7560, 5000, FormStyle::FixedSingle, kControls, kMenus};
+const FormLayout kLayout{L"Testformular", 7560, 5000, FormStyle::FixedSingle, kControls, kMenus};
 
 class TestForm : public Form {
 public:
-    TestForm() : Form(kSpec) {
+    TestForm() : Form(kLayout) {
         On(L"Btn", Event::Click, &TestForm::Btn_Click);
         On(L"Opt", Event::Click, &TestForm::Opt_Click);
         On(L"Text1", Event::Change, &TestForm::Text1_Change);

@@ -1,4 +1,6 @@
 #pragma once
+#include "MsgBoxCodes.h"
+
 #include <string>
 
 namespace toolbox {
@@ -11,7 +13,7 @@ inline constexpr const wchar_t* kWebHostAndPath = L"www.example.invalid/pandrel/
 inline constexpr const wchar_t* kWebUrl = L"http://www.example.invalid/pandrel/";
 
 // The about box is an information box with one OK button.
-inline constexpr int kAboutBoxStyle = 64;
+inline constexpr int kAboutBoxStyle = platform::vbInformation;
 
 // Plain closing block (ShowAboutBox and bf_info): text, copyright, request, e-mail.
 std::wstring PlainAboutMessage(const std::wstring& text, const std::wstring& years);

@@ -9,7 +9,7 @@ using platform::Kind;
 
 constexpr int kAboutButton = 1;
 
-const platform::ControlSpec kControls[] = {
+const platform::ControlLayout kControls[] = {
     {.name = L"Command1", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 5220, .top = 4500, .width = 1272, .height = 372,
      .style = platform::Style::Default | platform::Style::Cancel},
     {.name = L"Command1", .kind = Kind::Button, .index = 1, .caption = L"&\u00DCber ...", .left = 3840, .top = 4500, .width = 1272, .height = 372},
@@ -17,7 +17,7 @@ const platform::ControlSpec kControls[] = {
     {.name = L"Text1", .kind = Kind::RichText, .left = 120, .top = 240, .width = 6192, .height = 3972, .container = L"Frame1"},
 };
 
-const platform::FormSpec kHelpForm{L"Hilfe", 6570, 4950, platform::FormStyle::FixedDialog, kControls};
+const platform::FormLayout kHelpForm{L"Hilfe", 6570, 4950, platform::FormStyle::FixedDialog, kControls};
 
 }  // namespace
 

@@ -84,10 +84,10 @@ TEST(FormGeometry, CentresAndConverts) {
 
 namespace {
 
-const ControlSpec kTrayOwnerControls[] = {
+const ControlLayout kTrayOwnerControls[] = {
     {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
 };
-const FormSpec kTrayOwner{L"Glimsy", 3000, 2000, FormStyle::FixedSingle, kTrayOwnerControls};
+const FormLayout kTrayOwner{L"Glimsy", 3000, 2000, FormStyle::FixedSingle, kTrayOwnerControls};
 
 // A window that owns a tray icon: notifications arrive as its mouse moves.
 class TrayOwner : public Form {

@@ -1,8 +1,8 @@
 #include "IniDocument.h"
 
-#include "Text.h"
+#include "TextCase.h"
 
-namespace telvix {
+namespace toolbox {
 namespace {
 
 std::wstring Trim(const std::wstring& s) {
@@ -97,4 +97,4 @@ std::wstring IniDocument::Text() const {
     return out;
 }
 
-}  // namespace telvix
+}  // namespace toolbox

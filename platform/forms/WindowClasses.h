@@ -1,6 +1,6 @@
 #pragma once
 // The renderer: turns one row of a form's control table into a child window.
-#include "FormSpec.h"
+#include "FormLayout.h"
 
 #include <windows.h>
 
@@ -21,6 +21,6 @@ HFONT SymbolFont();
 HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline);
 
 // Creates the control's window inside parent; firstOption starts a new group of option buttons.
-HWND CreateControlWindow(const ControlSpec& row, HWND parent, int id, float tppX, float tppY, bool firstOption);
+HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tppX, float tppY, bool firstOption);
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace telvix;
+using namespace toolbox;
 
 namespace {
 

@@ -1,17 +1,11 @@
 #pragma once
 // The one message-box function of all programs. Tests replace the responder to answer it.
+#include "MsgBoxCodes.h"
+
 #include <functional>
 #include <string>
 
 namespace platform {
-
-// Style numbers of the windowing runtime's message box.
-enum MsgBoxStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton2 = 256, vbDefaultButton3 = 512,
-};
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 struct MsgBoxCall {
     std::wstring prompt;  // lines separated by CR alone

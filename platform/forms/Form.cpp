@@ -42,6 +42,9 @@ int ButtonsOf(WPARAM wp) {
     return b;
 }
 
+// Posted to a form to run the work queued by RunAfterLoad.
+constexpr UINT kRunAfterLoadMessage = WM_APP + 0x3F00;
+
 // What no handler traps ends the program after the runtime's error message.
 void ReportUnhandled(const char* what) {
     std::wstring text = L"Laufzeitfehler: ";
@@ -52,7 +55,7 @@ void ReportUnhandled(const char* what) {
 
 }  // namespace
 
-Form::Form(const FormSpec& layout) : layout_(layout) {}
+Form::Form(const FormLayout& layout) : layout_(layout) {}
 
 Form::~Form() {
     if (hwnd_) {
@@ -369,7 +372,7 @@ ControlInfo* Form::FindById(int id) {
     return nullptr;
 }
 
-HWND Form::ContainerOf(const ControlSpec& row) const {
+HWND Form::ContainerOf(const ControlLayout& row) const {
     if (!row.container) return hwnd_;
     return Ref(row.container, row.containerIndex).hwnd();
 }
@@ -378,7 +381,7 @@ void Form::CreateControls() {
     int nextId = kFirstControlId;
     bool firstOption = true;
     HWND lastOptionParent = nullptr;
-    for (const ControlSpec& row : layout_.controls) {
+    for (const ControlLayout& row : layout_.controls) {
         auto info = std::make_unique<ControlInfo>();
         info->row = &row;
         info->name = row.name;
@@ -417,14 +420,14 @@ void Form::CreateControls() {
 void Form::CreateMenus() {
     if (layout_.menus.empty()) return;
     int nextId = kFirstMenuId;
-    for (const MenuSpec& m : layout_.menus) {
+    for (const MenuLayout& m : layout_.menus) {
         auto info = std::make_unique<MenuInfo>();
         info->row = &m;
         info->id = nextId++;
         menus_.push_back(std::move(info));
     }
-    auto hasChildren = [&](const MenuSpec& m) {
-        for (const MenuSpec& c : layout_.menus)
+    auto hasChildren = [&](const MenuLayout& m) {
+        for (const MenuLayout& c : layout_.menus)
             if (c.parent && std::wstring(c.parent) == m.name) return true;
         return false;
     };
@@ -433,7 +436,7 @@ void Form::CreateMenus() {
     menuBar_ = CreateMenu();
     bool anyInBar = false;
     for (auto& info : menus_) {
-        const MenuSpec& m = *info->row;
+        const MenuLayout& m = *info->row;
         HMENU owner = menuBar_;
         if (m.parent) {
             owner = nullptr;
@@ -617,8 +620,19 @@ bool Form::OnNotify(LPARAM lp, LRESULT& result) {
     return false;
 }
 
+void Form::RunAfterLoad(std::function<void()> work) {
+    afterLoad_.push_back(std::move(work));
+    PostMessageW(hwnd_, kRunAfterLoadMessage, 0, 0);
+}
+
 LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
+    if (msg == kRunAfterLoadMessage) {
+        auto work = std::move(afterLoad_);
+        afterLoad_.clear();
+        for (auto& w : work) w();
+        return 0;
+    }
     if (Form_Message(msg, wp, lp, result)) return result;
     switch (msg) {
         case WM_COMMAND:

@@ -2,7 +2,7 @@
 // Non-owning control wrappers: a window handle and one short method per message.
 // Collections of the common controls (list items, columns, panels, tabs) count from 1 as in
 // the old runtime; list and combo boxes count from 0.
-#include "FormSpec.h"
+#include "FormLayout.h"
 
 #include <windows.h>
 
@@ -17,7 +17,7 @@ class Form;
 
 // What a form knows of each control it created.
 struct ControlInfo {
-    const ControlSpec* row;
+    const ControlLayout* row;
     std::wstring name;
     int index;
     Kind kind;
@@ -33,7 +33,7 @@ struct ControlInfo {
 };
 
 struct MenuInfo {
-    const MenuSpec* row;
+    const MenuLayout* row;
     int id;
     HMENU owner = nullptr;  // the menu that holds the entry
     HMENU popup = nullptr;  // the entry's own submenu, if it has entries

@@ -1,9 +1,9 @@
 #pragma once
-#include "FormSpec.h"
+#include "FormLayout.h"
 
 namespace telvix {
 
 // The main window's controls; the pages lie on the tab strip's display area.
-extern const platform::FormSpec kMainFormSpec;
+extern const platform::FormLayout kMainFormLayout;
 
 }  // namespace telvix

@@ -42,7 +42,7 @@ enum : unsigned {
 };
 }  // namespace Style
 
-struct ControlSpec {
+struct ControlLayout {
     const wchar_t* name;
     Kind kind;
     int index = -1;                   // position in a control array, -1 for a single control
@@ -61,7 +61,7 @@ enum : unsigned { None = 0, Checked = 1, Disabled = 2, Hidden = 4 };
 
 // A menu entry; top-level entries (parent nullptr) form the menu bar unless hidden, and
 // every top-level entry can be opened as a popup menu. Caption "-" is a separator.
-struct MenuSpec {
+struct MenuLayout {
     const wchar_t* name;
     int index = -1;
     const wchar_t* caption = L"";
@@ -83,12 +83,12 @@ enum : unsigned {
 };
 }
 
-struct FormSpec {
+struct FormLayout {
     const wchar_t* caption;
     int width, height;  // client area in twips
     unsigned style;
-    std::span<const ControlSpec> controls;
-    std::span<const MenuSpec> menus = {};
+    std::span<const ControlLayout> controls;
+    std::span<const MenuLayout> menus = {};
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
-// The form base: creates a window and its controls from a FormSpec, and dispatches the
+// The form base: creates a window and its controls from a FormLayout, and dispatches the
 // controls' notifications to handlers named Control_Event.
 #include "Controls.h"
-#include "FormSpec.h"
+#include "FormLayout.h"
 
 #include <windows.h>
 
@@ -38,7 +38,7 @@ struct EventArgs {
 
 class Form {
 public:
-    explicit Form(const FormSpec& layout);
+    explicit Form(const FormLayout& layout);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -91,6 +91,10 @@ public:
     };
     using PopupResponder = std::function<PopupChoice(const std::wstring& menu, const std::wstring& defaultItem)>;
     static PopupResponder SetPopupResponder(PopupResponder responder);
+
+    // Runs the function from the message loop once the current handler (Form_Load, say) has
+    // returned: work that needs the loaded, running window.
+    void RunAfterLoad(std::function<void()> work);
 
     // Tool tips of all controls on or off.
     void SetToolTipsEnabled(bool enabled);
@@ -156,12 +160,12 @@ private:
     ControlInfo* FindByHwnd(HWND hwnd);
     ControlInfo* FindById(int id);
     void FireDrop(ControlInfo& info, const std::vector<std::wstring>& files);
-    HWND ContainerOf(const ControlSpec& row) const;
+    HWND ContainerOf(const ControlLayout& row) const;
 
     static LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK StaticControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
-    const FormSpec& layout_;
+    const FormLayout& layout_;
     HWND hwnd_ = nullptr;
     HWND toolTip_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control that had the focus when the form was last deactivated
@@ -173,6 +177,7 @@ private:
     std::vector<std::unique_ptr<MenuInfo>> menus_;
     std::map<std::pair<std::wstring, Event>, Handler> handlers_;
     std::map<std::wstring, std::function<void(int)>> menuHandlers_;
+    std::vector<std::function<void()>> afterLoad_;
 };
 
 // Runs the message loop until the last form is unloaded; returns the exit code.

@@ -1,11 +1,11 @@
-#include "MainFormSpec.h"
+#include "MainFormLayout.h"
 
 namespace telvix {
 namespace {
 
 using platform::Kind;
 
-const platform::ControlSpec kControls[] = {
+const platform::ControlLayout kControls[] = {
     {.name = L"Label1", .kind = Kind::Label, .caption = L"TELVIX  III", .left = 120, .top = 60, .width = 9360, .height = 600, .style = platform::Style::AlignCenter},
     {.name = L"TabStrip1", .kind = Kind::TabStrip, .caption = L"1|2|3|4|5|6|7|8|9|10|Optionen", .left = 120, .top = 720, .width = 9360, .height = 4620},
     {.name = L"Layer", .kind = Kind::PictureBox, .index = 0, .left = 210, .top = 1110, .width = 9180, .height = 4140, .style = platform::Style::NoBorder},
@@ -62,6 +62,6 @@ const platform::ControlSpec kControls[] = {
 
 }  // namespace
 
-const platform::FormSpec kMainFormSpec{L"Telvix III", 9600, 6390, platform::FormStyle::FixedSingle, kControls};
+const platform::FormLayout kMainFormLayout{L"Telvix III", 9600, 6390, platform::FormStyle::FixedSingle, kControls};
 
 }  // namespace telvix

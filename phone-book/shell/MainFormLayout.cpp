@@ -14,7 +14,7 @@ constexpr unsigned kList = S::Sorted | S::VScroll;
 constexpr int kFrameWidth = 2160, kRowHeight = 660, kBoxLeft = 120, kBoxTop = 270, kBoxHeight = 300;
 constexpr int kColumn2 = 2280, kColumn3 = 4560;
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {L"TabStrip1", K::TabStrip, -1, L"Büro 1|Büro 2|Privat 1|Privat 2|Optionen", 120, 120, 7080, 4800},
     {L"Picture1", K::PictureBox, 1, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, S::NoBorder},
     {L"Picture1", K::PictureBox, 2, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, S::NoBorder},
@@ -67,7 +67,7 @@ const ControlSpec kControls[] = {
     {L"DblClkDelay", K::Timer, -1, L"", 0, 0, 0, 0, S::Disabled, nullptr, -1, nullptr, 1000},
 };
 
-const MenuSpec kMenus[] = {
+const MenuLayout kMenus[] = {
     {L"pummain", -1, L"pummain", nullptr, MenuStyle::Hidden},
     {L"pum", 1, L"&Einfügen", L"pummain"},
     {L"pum", 2, L"&Ändern", L"pummain"},
@@ -85,6 +85,6 @@ const MenuSpec kMenus[] = {
 
 }  // namespace
 
-const FormSpec kMainFormSpec{L"Wendal", 7320, 5340, FormStyle::FixedSingle, kControls, kMenus};
+const FormLayout kMainFormLayout{L"Wendal", 7320, 5340, FormStyle::FixedSingle, kControls, kMenus};
 
 }  // namespace wendal

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace telvix {
+namespace toolbox {
 
 class IniDocument {
 public:
@@ -29,4 +29,4 @@ private:
     std::vector<std::wstring> lines_;
 };
 
-}  // namespace telvix
+}  // namespace toolbox

@@ -144,7 +144,7 @@ void RegisterWindowClasses(WNDPROC formProc) {
     RegisterClassExW(&wc);
 }
 
-HWND CreateControlWindow(const ControlSpec& row, HWND parent, int id, float tppX, float tppY, bool firstOption) {
+HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tppX, float tppY, bool firstOption) {
     const unsigned st = row.style;
     DWORD style = WS_CHILD;
     DWORD ex = 0;

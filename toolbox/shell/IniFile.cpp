@@ -1,0 +1,17 @@
+#include "IniFile.h"
+
+#include "Cp1252.h"
+#include "SafeFile.h"
+
+namespace toolbox {
+
+IniDocument LoadIni(const std::wstring& path) {
+    const auto bytes = ReadWholeFile(path);
+    return bytes ? IniDocument(FromCp1252(*bytes)) : IniDocument();
+}
+
+bool SaveIni(const std::wstring& path, const IniDocument& ini) {
+    return WriteFileSafely(path, ToCp1252(ini.Text()));
+}
+
+}  // namespace toolbox
