@@ -12,7 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr const wchar_t* kSettingsRoot = L"Software\\Brisko Falmer's Pandrel\\";
 
 float LogPixels(int index) {
     HDC dc = GetDC(nullptr);
@@ -150,32 +149,6 @@ void SetClipboardText(const std::wstring& text) {
         if (!SetClipboardData(CF_UNICODETEXT, mem)) GlobalFree(mem);
     }
     CloseClipboard();
-}
-
-std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& fallback) {
-    const std::wstring path = kSettingsRoot + section;
-    DWORD type = 0, bytes = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str(), RRF_RT_REG_SZ, &type, nullptr, &bytes) != ERROR_SUCCESS)
-        return fallback;
-    std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
-    if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str(), RRF_RT_REG_SZ, &type, value.data(), &bytes) != ERROR_SUCCESS)
-        return fallback;
-    value.resize(wcslen(value.c_str()));
-    return value;
-}
-
-void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
-    const std::wstring path = kSettingsRoot + section;
-    RegSetKeyValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str(), REG_SZ, value.c_str(),
-                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-}
-
-void DeleteSetting(const std::wstring& section, const std::wstring& key) {
-    const std::wstring path = kSettingsRoot + section;
-    if (key.empty())
-        RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str());
-    else
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, path.c_str(), key.c_str());
 }
 
 }  // namespace platform

@@ -38,9 +38,4 @@ bool StartProgram(const std::wstring& commandLine, bool showNormal = true);
 std::wstring ClipboardText();
 void SetClipboardText(const std::wstring& text);
 
-// Per-user settings store: HKEY_CURRENT_USER\Software\Brisko Falmer's Pandrel\<section>, values as text.
-std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& fallback = {});
-void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value);
-void DeleteSetting(const std::wstring& section, const std::wstring& key = {});
-
 }  // namespace platform
