@@ -1,6 +1,7 @@
 // A form with every control kind, built from its table and driven through real messages.
 #include "Form.h"
 #include "Runtime.h"
+#include "Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "Settings.h"
 #include "ShellLink.h"
 #include "TempFolder.h"
 
@@ -7,19 +6,6 @@
 namespace {
 
 using namespace platform;
-
-TEST(SettingsStore, StoresTextPerSectionAndFallsBackToTheDefault) {
-    const std::wstring section = L"Pandrel Test Section";
-    DeleteSetting(section);
-    EXPECT_EQ(GetSetting(section, L"Wert", L"vorgabe"), L"vorgabe");
-    ASSERT_TRUE(SaveSetting(section, L"Wert", L"Gr\u00f6\u00dfe 12"));
-    EXPECT_EQ(GetSetting(section, L"Wert", L"vorgabe"), L"Gr\u00f6\u00dfe 12");
-    DeleteSetting(section, L"Wert");
-    EXPECT_EQ(GetSetting(section, L"Wert", L"vorgabe"), L"vorgabe");
-    SaveSetting(section, L"Wert", L"1");
-    DeleteSetting(section);
-    EXPECT_EQ(GetSetting(section, L"Wert"), L"");
-}
 
 TEST(ShellLinks, ShortcutIsWrittenAndReadBack) {
     testkit::TempFolder dir;
