@@ -1,12 +1,16 @@
 #include "TrayIcon.h"
 
-#include <shellapi.h>
-
 #include <cstring>
 
 namespace toolbox {
 namespace {
 constexpr UINT kFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;  // 7
+NotifyIconHook hook_;
+}  // namespace
+
+NotifyIconHook SetNotifyIconHook(NotifyIconHook hook) {
+    std::swap(hook, hook_);
+    return hook;
 }
 
 void NotifyIcon(int niCmd, const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText) {
@@ -22,6 +26,7 @@ void NotifyIcon(int niCmd, const platform::Form& niForm, int niID, HICON niIcon,
     char tip[kTipFieldLength];
     WideCharToMultiByte(CP_ACP, 0, field.data(), kTipFieldLength, tip, kTipFieldLength, nullptr, nullptr);
     std::memcpy(record.szTip, tip, kTipFieldLength);
+    if (hook_) hook_(niCmd, record);
     Shell_NotifyIconA(static_cast<DWORD>(niCmd), &record);
 }
 

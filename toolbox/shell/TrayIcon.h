@@ -4,6 +4,9 @@
 #include "Form.h"
 #include "TrayClicks.h"
 
+#include <shellapi.h>
+
+#include <functional>
 #include <string>
 
 namespace toolbox {
@@ -16,6 +19,11 @@ void NotifyIcon(int niCmd, const platform::Form& niForm, int niID, HICON niIcon,
 void ShowSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
 void ChangeSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
 void KillSysGlimsy(const platform::Form& niForm, int niID);
+
+// Tests watch the shell calls: the hook sees each command and its record before the shell
+// does. An empty hook removes it; the previous one is returned.
+using NotifyIconHook = std::function<void(int niCmd, const NOTIFYICONDATAA& record)>;
+NotifyIconHook SetNotifyIconHook(NotifyIconHook hook);
 
 // The owner window's side of the decoding. The owner has a timer (disabled, 1000 ms) named
 // DblClkDelay, calls MouseMove from its Form_MouseMove and TimerFired from DblClkDelay_Timer,
