@@ -139,8 +139,6 @@ void MainForm::IconRightDown(int id) {
         return;
     }
     clickedIcon_ = id;
-    // The menu closes again on a click elsewhere only when its window is in front.
-    SetForegroundWindow(hwnd());
     PopupMenu(L"pum", L"pumxxx", kMenuCancel);
 }
 
