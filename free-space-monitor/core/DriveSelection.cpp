@@ -1,7 +1,7 @@
 #include "DriveSelection.h"
 
 #include "DiskSpace.h"
-#include "Settings.h"
+#include "MonitorSettings.h"
 
 namespace kondra {
 

@@ -6,6 +6,7 @@
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
+#include "Settings.h"
 #include "TrayNotify.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ constexpr int kMsPerSecond = 1000;
 constexpr UINT kEndProgramMessage = WM_APP + 1;  // a second instance ends after its load
 }  // namespace
 
-MainForm::MainForm(Machine& machine, SettingsStore& store) : Form(MainFormSpec()), machine_(machine), store_(store) {
+MainForm::MainForm(Machine& machine, SettingsStore& store) : Form(MainFormLayout()), machine_(machine), store_(store) {
     On(L"Timer1", Event::Timer, &MainForm::Timer1_Timer);
     OnMenu(L"pumxxx", &MainForm::pumXXX_Click);
 }

@@ -7,7 +7,7 @@
 #include "Monitor.h"
 #include "NotifyIcons.h"
 #include "OptionsForm.h"
-#include "Settings.h"
+#include "MonitorSettings.h"
 
 #include <memory>
 

@@ -3,17 +3,17 @@
 namespace kondra {
 namespace {
 
-using platform::ControlSpec;
+using platform::ControlLayout;
 using platform::Kind;
-using platform::MenuSpec;
+using platform::MenuLayout;
 
 constexpr int kDesignInterval = 10000;  // ms, until the settings are read
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {.name = L"Timer1", .kind = Kind::Timer, .value = kDesignInterval},
 };
 
-const MenuSpec kMenus[] = {
+const MenuLayout kMenus[] = {
     {L"pum", -1, L"pum", nullptr, platform::MenuStyle::Hidden},
     {L"pumxxx", 1, L"&\u00D6ffnen", L"pum"},
     {L"pumxxx", 2, L"-", L"pum"},
@@ -25,10 +25,10 @@ const MenuSpec kMenus[] = {
     {L"pumxxx", 8, L"&Abbrechen", L"pum"},
 };
 
-const platform::FormSpec kMainForm{kTitle, 1800, 600, platform::FormStyle::FixedSingle, kControls, kMenus};
+const platform::FormLayout kMainForm{kTitle, 1800, 600, platform::FormStyle::FixedSingle, kControls, kMenus};
 
 }  // namespace
 
-const platform::FormSpec& MainFormSpec() { return kMainForm; }
+const platform::FormLayout& MainFormLayout() { return kMainForm; }
 
 }  // namespace kondra

@@ -1,7 +1,7 @@
 #include "OptionsForm.h"
 
 #include "MainFormLayout.h"
-#include "Settings.h"
+#include "MonitorSettings.h"
 
 namespace kondra {
 namespace {
@@ -23,7 +23,7 @@ constexpr const wchar_t* kTabToolTips[kPageCount + 1] = {
 }  // namespace
 
 OptionsForm::OptionsForm(OptionsHost& host, const IconImages& images)
-    : Form(OptionsFormSpec()), host_(host), images_(images) {
+    : Form(OptionsFormLayout()), host_(host), images_(images) {
     On(L"TabStrip1", Event::Click, &OptionsForm::TabStrip1_Click);
     On(L"TimerIntervalSlider", Event::Scroll, &OptionsForm::TimerIntervalSlider_Scroll);
     On(L"TimerIntervalSlider", Event::Change, &OptionsForm::TimerIntervalSlider_Scroll);

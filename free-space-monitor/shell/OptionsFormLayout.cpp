@@ -3,7 +3,7 @@
 namespace kondra {
 namespace {
 
-using platform::ControlSpec;
+using platform::ControlLayout;
 using platform::Kind;
 namespace Style = platform::Style;
 
@@ -13,20 +13,20 @@ constexpr int kTextWidth = 3720, kPictureLeft = 4200, kPictureTop = 300, kPictur
 constexpr int kButtonTop = 3180, kButtonWidth = 1200, kButtonHeight = 372;
 
 // Page i: its picture box, the frame that sizes it and the page's small picture.
-constexpr ControlSpec PageLayer(int i) {
+constexpr ControlLayout PageLayer(int i) {
     return {.name = L"Layer", .kind = Kind::PictureBox, .index = i, .left = kPageLeft, .top = kPageTop,
             .width = kPageWidth, .height = kPageHeight, .style = Style::NoBorder};
 }
-constexpr ControlSpec PageFrame(int i) {
+constexpr ControlLayout PageFrame(int i) {
     return {.name = L"Frame1", .kind = Kind::Frame, .index = i, .width = kPageWidth, .height = kPageHeight,
             .container = L"Layer", .containerIndex = i};
 }
-constexpr ControlSpec PagePicture(int i) {
+constexpr ControlLayout PagePicture(int i) {
     return {.name = L"Picture1", .kind = Kind::Image, .index = i, .left = kPictureLeft, .top = kPictureTop,
             .width = kPictureSize, .height = kPictureSize, .container = L"Frame1", .containerIndex = i};
 }
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {.name = L"TabStrip1", .kind = Kind::TabStrip, .caption = L"Laufwerke|Testinterval|Alarm|Autostart",
      .left = 120, .top = 120, .width = 5280, .height = 2940},
     PageLayer(1), PageFrame(1), PagePicture(1),
@@ -65,11 +65,11 @@ const ControlSpec kControls[] = {
      .width = kButtonWidth, .height = kButtonHeight},
 };
 
-const platform::FormSpec kOptionsForm{L"Optionen", 5520, 3690,
+const platform::FormLayout kOptionsForm{L"Optionen", 5520, 3690,
                                       platform::FormStyle::FixedDialog | platform::FormStyle::CenterScreen, kControls};
 
 }  // namespace
 
-const platform::FormSpec& OptionsFormSpec() { return kOptionsForm; }
+const platform::FormLayout& OptionsFormLayout() { return kOptionsForm; }
 
 }  // namespace kondra

@@ -5,6 +5,7 @@
 #include "MainFormLayout.h"
 #include "TrayNotify.h"
 #include "Runtime.h"
+#include "Settings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,6 @@
 #include "KondraFixture.h"
 #include "ShellLink.h"
 
-#include <objbase.h>
-#include <shobjidl.h>
-
 #include <filesystem>
 
 using namespace kondra;
@@ -13,23 +10,11 @@ using namespace platform::testkit;
 
 namespace {
 
-std::filesystem::path StartupShortcut() {
-    return std::filesystem::path(SpecialFolderPath(SpecialFolder::Startup)) / L"Kondra98.lnk";
-}
+std::wstring StartupShortcut() { return SpecialFolderPath(SpecialFolder::Startup) + L"Kondra98.lnk"; }
 
-std::wstring ShortcutTarget(const std::filesystem::path& link) {
-    IShellLinkW* shell = nullptr;
-    IPersistFile* file = nullptr;
-    wchar_t target[MAX_PATH] = {};
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                   reinterpret_cast<void**>(&shell)))) {
-        if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-            if (SUCCEEDED(file->Load(link.c_str(), STGM_READ))) shell->GetPath(target, MAX_PATH, nullptr, 0);
-            file->Release();
-        }
-        shell->Release();
-    }
-    return target;
+std::wstring ShortcutTarget(const std::wstring& path) {
+    ShellLink link;
+    return ReadShellLink(path, link) ? link.target : L"";
 }
 
 std::wstring ThisProgram() {

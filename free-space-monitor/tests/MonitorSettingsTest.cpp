@@ -1,5 +1,5 @@
 #include "DriveSelection.h"
-#include "Settings.h"
+#include "MonitorSettings.h"
 
 #include <gtest/gtest.h>
 

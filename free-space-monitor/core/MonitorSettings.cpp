@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "MonitorSettings.h"
 
 #include <algorithm>
 #include <cmath>
