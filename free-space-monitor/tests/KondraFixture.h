@@ -1,6 +1,7 @@
 #pragma once
 // Kondra's main window in-process, on a machine of the test's own: drives C, D and E, Explorer
 // recorded instead of started, and the real per-user settings store emptied before each test.
+#include "IconProbe.h"
 #include "MainForm.h"
 #include "MainFormLayout.h"
 #include "TrayNotify.h"
@@ -9,7 +10,6 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <shellapi.h>
 
 #include <map>
 #include <memory>
@@ -66,16 +66,6 @@ protected:
 
     // The shell's notification of icon id, as it arrives at the program's window.
     void Notify(int id, int mouseMessage) { SendMessageW(form->hwnd(), kNotifyMessage, id, mouseMessage); }
-
-    // True while the shell holds an icon of the window with this id (only existing icons change).
-    static bool IconShown(HWND owner, int id) {
-        NOTIFYICONDATAW record{};
-        record.cbSize = sizeof record;
-        record.hWnd = owner;
-        record.uID = static_cast<UINT>(id);
-        record.uFlags = NIF_TIP;
-        return Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;
-    }
 
     TestMachine machine;
     RegistrySettings store;

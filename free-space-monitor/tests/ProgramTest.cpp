@@ -1,17 +1,18 @@
 // Kondra.exe as a new user starts it: the options window first, then only its tray icons.
+#include "IconProbe.h"
 #include "MonitorSettings.h"
 #include "Settings.h"
 #include "TrayNotify.h"
 #include "UiDriver.h"
 
 #include <gtest/gtest.h>
-#include <shellapi.h>
 
 #include <functional>
 #include <thread>
 
 using namespace platform;
 using namespace platform::testkit;
+using kondra::testing::IconShown;
 
 namespace {
 
@@ -52,15 +53,6 @@ bool WaitFor(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
-}
-
-bool IconShown(HWND owner, int id) {
-    NOTIFYICONDATAW record{};
-    record.cbSize = sizeof record;
-    record.hWnd = owner;
-    record.uID = static_cast<UINT>(id);
-    record.uFlags = NIF_TIP;
-    return Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;
 }
 
 std::wstring Stored(const wchar_t* key) { return GetSetting(kondra::kSettingsSection, key, L"<none>"); }
