@@ -83,8 +83,9 @@ std::vector<std::wstring> Win32Machine::DriveTexts() {
 void Win32Machine::StartProgram(const std::wstring& commandLine) { platform::StartProgram(commandLine, true); }
 
 wchar_t Win32Machine::DecimalSeparator() {
+    // The user's own choice in the regional settings, as the format function used it.
     wchar_t separator[4] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) < 2) return L'.';
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) < 2) return L'.';
     return separator[0];
 }
 
