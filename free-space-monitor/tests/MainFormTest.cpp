@@ -167,3 +167,17 @@ TEST_F(KondraWindow, HelpFromTheMenuIsModalAndShowsTheAboutBox) {
     EXPECT_EQ(boxes.Calls()[0].title, L"Kondra98");
     EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Kondra98 - den aktuellen Speicherstand immer im Blick.\r\r", 0), 0u);
 }
+
+TEST_F(KondraWindow, HelpFromTheOptionsWindowLeavesItOpen) {
+    Start();
+    int shown = 0;
+    ModalScript modal([&](Form& help) {
+        ++shown;
+        EXPECT_EQ(help.Caption(), L"Hilfe");
+        help.Ctl<Button>(L"Command1", 0).Press();
+    });
+    form->Optionen().Ctl<Button>(L"Btn", 2).Press();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(form->Optionen().Visible());
+    EXPECT_EQ(Stored(L"DoneBefore"), L"<none>");
+}
