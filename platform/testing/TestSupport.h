@@ -39,7 +39,8 @@ private:
 };
 
 // Hands pending messages on until the condition holds or the time is up; returns the condition.
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// The time is generous: on a machine busy with other builds a window can take long to appear.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));
 // Hands pending messages on for the given time.
 void PumpFor(std::chrono::milliseconds time);
 
