@@ -30,7 +30,7 @@ std::string Narrow(const std::wstring& text) { return toolbox::ToCp1252(text); }
 
 }  // namespace
 
-MainForm::MainForm(Places places) : Form(MainFormSpec()), places_(std::move(places)) {
+MainForm::MainForm(Places places) : Form(MainFormLayout()), places_(std::move(places)) {
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
     On(L"Chk", Event::Click, &MainForm::Chk_Click);
     On(L"Chk", Event::GotFocus, &MainForm::Chk_GotFocus);

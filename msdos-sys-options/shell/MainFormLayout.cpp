@@ -5,7 +5,7 @@
 namespace vortel {
 namespace {
 
-using platform::ControlSpec;
+using platform::ControlLayout;
 using platform::Kind;
 namespace Style = platform::Style;
 
@@ -17,7 +17,7 @@ constexpr int kButtonTop = 3660, kButtonWidth = 1215, kButtonHeight = 375;
 
 constexpr const wchar_t* kPage = L"Picture1";
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {L"TabStrip1", Kind::TabStrip, -1,
      L"Men\u00FC|Start|Pufferung|Drive-/DoubleSpace|Logo-Anzeige", 60, 60, 5295, 3495},
     {kPage, Kind::PictureBox, 0, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, Style::NoBorder},
@@ -97,11 +97,11 @@ const ControlSpec kControls[] = {
     {L"Command1", Kind::Button, 0, L"&OK", 4140, kButtonTop, kButtonWidth, kButtonHeight},
 };
 
-const platform::FormSpec kSpec{kWindowCaption, 5415, 4095,
+const platform::FormLayout kLayout{kWindowCaption, 5415, 4095,
                                platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kControls};
 
 }  // namespace
 
-const platform::FormSpec& MainFormSpec() { return kSpec; }
+const platform::FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace vortel

@@ -1,9 +1,9 @@
 #pragma once
-#include "FormSpec.h"
+#include "FormLayout.h"
 
 namespace vortel {
 
-const platform::FormSpec& MainFormSpec();
+const platform::FormLayout& MainFormLayout();
 
 // The start choices of StartArtListe; the option's value is the list position + 1.
 inline constexpr const wchar_t* kStartArten[] = {

@@ -1,34 +1,6 @@
 #include "SystemFiles.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-// Until the toolbox's safe file writing arrives.
-namespace toolbox {
-namespace {
-bool ReadWholeFile(const std::wstring& path, std::string& bytes) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
-    const std::wstring temp = path + L".new";
-    HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                    written == bytes.size() && FlushFileBuffers(h);
-    CloseHandle(h);
-    if (!ok || !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temp.c_str());
-        return false;
-    }
-    return true;
-}
-}  // namespace
-}  // namespace toolbox
+#include "SafeFile.h"
 
 namespace vortel {
 
@@ -47,9 +19,7 @@ bool FileExists(const std::wstring& path, bool hiddenAndSystemToo) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::wstring& path) {
-    std::string bytes;
-    if (!toolbox::ReadWholeFile(path, bytes)) return std::nullopt;
-    return bytes;
+    return toolbox::ReadWholeFile(path);
 }
 
 bool SetAttributes(const std::wstring& path, DWORD attributes) {

@@ -2,6 +2,7 @@
 // Temporary folders that stand in for the drives C: and D: of the program, removed again at
 // the end of the test whatever attributes their files have by then.
 #include "Places.h"
+#include "TempFolder.h"
 
 #include <windows.h>
 
@@ -26,7 +27,7 @@ public:
     bool Exists(const std::wstring& path) const;
 
 private:
-    std::wstring root_;
+    platform::testkit::TempFolder root_;
 };
 
 }  // namespace vortel::testing
