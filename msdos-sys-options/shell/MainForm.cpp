@@ -18,6 +18,7 @@ namespace {
 constexpr int kOk = 0, kDefaults = 1, kCancel = 2;
 constexpr int kZuzzoBox = 13;  // the start-batch box: no option of MSDOS.SYS
 constexpr int kPageCount = 5;
+constexpr float kTabPadding = 30;  // twips
 constexpr UINT kFocusBack = WM_APP + 1;  // wParam: the delay field that keeps the focus
 
 constexpr const wchar_t* kMsdosSysOnC = L"C:\\msdos.sys";
@@ -46,6 +47,7 @@ MainForm::MainForm(Places places) : Form(MainFormLayout()), places_(std::move(pl
 HBITMAP MainForm::LogoPicture(int index) const { return shown_.at(static_cast<size_t>(index)); }
 
 void MainForm::Form_Load() {
+    Ctl<TabStrip>(L"TabStrip1").SetTabPadding(kTabPadding, 45);  // all five tabs in a row
     for (int i = kPageCount - 1; i >= 0; --i) Ctl<PictureBox>(L"Picture1", i).ZOrderTop();
     RECT r{};
     GetClientRect(Ctl<ImageBox>(L"Logo", 0).hwnd(), &r);

@@ -11,7 +11,7 @@ namespace Style = platform::Style;
 
 constexpr int kPageLeft = 180, kPageTop = 480, kPageWidth = 5055, kPageHeight = 2955;
 constexpr int kRowLeft = 120, kRowWidth = 4815, kRowHeight = 255;
-constexpr int kDelayLeft = 4380, kDelayWidth = 555, kDelayHeight = 315;
+constexpr int kDelayLeft = 4500, kDelayWidth = 435, kDelayHeight = 315;
 constexpr int kLogoWidth = 1515, kLogoHeight = 1140, kLogoTop = 540, kLogoLabelTop = 1740;
 constexpr int kButtonTop = 3660, kButtonWidth = 1215, kButtonHeight = 375;
 
@@ -28,18 +28,18 @@ const ControlLayout kControls[] = {
 
     // Page 1: boot menu
     {L"Chk", Kind::CheckBox, 0, L"Funktionstasten beim Start beachten. Zeitspanne (sec:)",
-     kRowLeft, 150, 4200, kRowHeight, Style::None, kPage, 0},
+     kRowLeft, 150, 4320, kRowHeight, Style::None, kPage, 0},
     {L"Text1", Kind::TextBox, 0, L"2", kDelayLeft, 120, kDelayWidth, kDelayHeight, Style::None, kPage, 0},
     {L"Chk", Kind::CheckBox, 1, L"Boot-Men\u00FC beim Start immer anzeigen. Wartezeit (sec):",
-     kRowLeft, 570, 4200, kRowHeight, Style::None, kPage, 0},
+     kRowLeft, 570, 4320, kRowHeight, Style::None, kPage, 0},
     {L"Text1", Kind::TextBox, 1, L"30", kDelayLeft, 540, kDelayWidth, kDelayHeight, Style::None, kPage, 0},
     {L"Chk", Kind::CheckBox, 3, L"Netzwerkoptionen ins Men\u00FC mit aufnehmen",
      kRowLeft, 990, kRowWidth, kRowHeight, Style::None, kPage, 0},
     {L"Chk", Kind::CheckBox, 4, L"Warnung \"Abgesicherter Modus\" aktivieren",
      kRowLeft, 1410, kRowWidth, kRowHeight, Style::None, kPage, 0},
-    {L"Label1", Kind::Label, -1, L"Standardstartart festlegen: ", kRowLeft, 1920, 2040, kRowHeight,
+    {L"Label1", Kind::Label, -1, L"Standardstartart festlegen: ", kRowLeft, 1920, 2280, kRowHeight,
      Style::None, kPage, 0},
-    {L"StartArtListe", Kind::ComboBox, -1, L"", 2160, 1860, 2775, 315, Style::DropDownList, kPage, 0},
+    {L"StartArtListe", Kind::ComboBox, -1, L"", 2400, 1860, 2535, 315, Style::DropDownList, kPage, 0},
     {L"Chk", Kind::CheckBox, 2, L"", kRowLeft, 2400, 1000, kRowHeight, Style::Hidden, kPage, 0},
 
     // Page 2: start
@@ -84,11 +84,11 @@ const ControlLayout kControls[] = {
     {L"Logo", Kind::Image, 2, L"", 3420, kLogoTop, kLogoWidth, kLogoHeight, Style::None, kPage, 4},
     {L"Logo", Kind::Image, 3, L"", kRowLeft, kLogoTop, kLogoWidth, kLogoHeight, Style::Hidden, kPage, 4},
     {L"Logo", Kind::Image, 4, L"", 1770, kLogoTop, kLogoWidth, kLogoHeight, Style::Hidden, kPage, 4},
-    {L"Label2", Kind::Label, 0, L"Das System startet", kRowLeft, kLogoLabelTop, kLogoWidth, 495,
+    {L"Label2", Kind::Label, 0, L"Das System startet", kRowLeft, kLogoLabelTop, kLogoWidth, 900,
      Style::AlignCenter, kPage, 4},
-    {L"Label2", Kind::Label, 1, L"Das System kommt herunter", 1770, kLogoLabelTop, kLogoWidth, 495,
+    {L"Label2", Kind::Label, 1, L"Das System kommt herunter", 1770, kLogoLabelTop, kLogoWidth, 900,
      Style::AlignCenter, kPage, 4},
-    {L"Label2", Kind::Label, 2, L"Der Computer kann abgeschaltet werden", 3420, kLogoLabelTop, kLogoWidth, 495,
+    {L"Label2", Kind::Label, 2, L"Der Computer kann abgeschaltet werden", 3420, kLogoLabelTop, kLogoWidth, 900,
      Style::AlignCenter, kPage, 4},
 
     {L"Pbar", Kind::ProgressBar, -1, L"", 60, kButtonTop + 68, 1320, 240},

@@ -270,3 +270,93 @@ TEST_F(Window, FocusShowsThePageOfItsControl) {
         EXPECT_EQ(Tab(), c.tab) << "control " << (&c - cases);
     }
 }
+
+namespace {
+
+// Makes a folder or file immutable on the Linux side for as long as it lives: nothing can be
+// created in such a folder, and such a file can be neither replaced nor changed.
+class Immutable {
+public:
+    explicit Immutable(const std::wstring& path) : path_(path), unixPath_(UnixPath(path)) {
+        locked_ = Chattr(L"+i", false);
+    }
+    ~Immutable() {
+        if (!unixPath_.empty()) Chattr(L"-i", true);
+    }
+    bool Locked() const { return locked_; }
+
+private:
+    static std::wstring UnixPath(const std::wstring& path) {
+        using ToUnix = char*(CDECL*)(const wchar_t*);
+        auto toUnix = reinterpret_cast<ToUnix>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+        char* unix = toUnix ? toUnix(path.c_str()) : nullptr;
+        std::wstring result = unix ? std::wstring(unix, unix + std::strlen(unix)) : L"";
+        if (unix) HeapFree(GetProcessHeap(), 0, unix);
+        if (!result.empty() && result.back() == L'/') result.pop_back();
+        return result;
+    }
+    // Wine starts the Linux program but neither waits for it nor reports its exit code: the
+    // effect tells when it has worked.
+    bool Chattr(const wchar_t* flag, bool writableAfter) const {
+        if (unixPath_.empty()) return false;
+        std::wstring command = L"chattr " + std::wstring(flag) + L" \"" + unixPath_ + L"\"";
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi{};
+        if (!CreateProcessW(L"Z:\\usr\\bin\\chattr", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &si, &pi))
+            return false;
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+        return testkit::PumpUntil([&] { return Writable() == writableAfter; }, std::chrono::seconds(5));
+    }
+    bool Writable() const {
+        const bool folder = path_.back() == L'\\';
+        const std::wstring probe = folder ? path_ + L"probe.tmp" : path_;
+        HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, folder ? CREATE_NEW : OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(h);
+        if (folder) DeleteFileW(probe.c_str());
+        return true;
+    }
+    std::wstring path_, unixPath_;
+    bool locked_ = false;
+};
+
+}  // namespace
+
+TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kAutoexec, kAutoexecText);
+    Open();
+    Click(Chk(kBootMenu));
+    {
+        Immutable folder(drives.Physical(L"C:\\"));
+        if (!folder.Locked()) GTEST_SKIP() << "no chattr here";
+        MsgBoxScript boxes;
+        Press(0);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Datei C:\\msdos.sys konnte nicht gespeichert werden; sie ist "
+                                           L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.");
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+        EXPECT_FALSE(form->Ended());
+    }
+    EXPECT_EQ(drives.Read(kMsdos), kFixture);
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
+    {
+        // MSDOS.SYS and the batch file are written, the start file cannot be replaced.
+        Immutable autoexec(drives.Physical(kAutoexec));
+        ASSERT_TRUE(autoexec.Locked());
+        MsgBoxScript boxes;
+        Press(0);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(boxes.Calls()[0].prompt.find(L"C:\\autoexec.bat"), std::wstring::npos);
+    }
+    EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
+    EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootMenu], 1);
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT"}));
+}

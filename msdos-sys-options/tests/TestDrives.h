@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <set>
 #include <string>
 
 namespace vortel::testing {
@@ -25,6 +26,8 @@ public:
     std::string Read(const std::wstring& path) const;  // "<missing>" when there is no such file
     DWORD Attributes(const std::wstring& path) const;   // without the archive bit
     bool Exists(const std::wstring& path) const;
+    // What the root of drive C: holds.
+    std::set<std::wstring> Names() const { return root_.Names(L"C\\"); }
 
 private:
     platform::testkit::TempFolder root_;
