@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <cstdint>
 #include <cstring>
 
 using namespace platform;
@@ -359,4 +362,67 @@ TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
     EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootMenu], 1);
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT"}));
+}
+
+namespace {
+
+// A Windows bitmap of 2 x 2 pixels, as the logo files are bitmaps under another name.
+std::string TinyBitmap() {
+    std::string b = "BM";
+    auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i)); };
+    auto u16 = [&b](uint16_t v) { b += static_cast<char>(v & 0xFF); b += static_cast<char>(v >> 8); };
+    u32(14 + 40 + 16); u32(0); u32(14 + 40);
+    u32(40); u32(2); u32(2); u16(1); u16(24); u32(0); u32(16); u32(2835); u32(2835); u32(0); u32(0);
+    b += std::string(16, '\x7F');
+    return b;
+}
+
+}  // namespace
+
+TEST_F(Window, LogoPreviewsFromFilesOrStandIns) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(L"C:\\logo.sys", TinyBitmap(), FILE_ATTRIBUTE_HIDDEN);  // hidden files do not count
+    drives.Write(L"C:\\WINDOWS\\logow.sys", TinyBitmap());
+    drives.Write(L"C:\\WINDOWS\\logos.sys", "no picture");
+    Open();
+    ASSERT_EQ(Chk(kLogo).Value(), 1);
+    EXPECT_EQ(form->LogoPicture(0), form->LogoPicture(3));
+    EXPECT_NE(form->LogoPicture(3), nullptr);
+    HBITMAP fromFile = form->LogoPicture(1);
+    EXPECT_NE(fromFile, nullptr);
+    EXPECT_NE(fromFile, form->LogoPicture(4));
+    EXPECT_EQ(form->LogoPicture(2), nullptr);  // no readable picture: the preview stays as it was
+    Click(Chk(kLogo));
+    EXPECT_EQ(Tab(), 5);
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(form->LogoPicture(i), nullptr) << i;
+    drives.Write(L"C:\\WINDOWS\\logos.sys", "");
+    SetFileAttributesW(drives.Physical(L"C:\\WINDOWS\\logos.sys").c_str(), FILE_ATTRIBUTE_SYSTEM);
+    Click(Chk(kLogo));
+    EXPECT_EQ(form->LogoPicture(0), form->LogoPicture(3));
+    EXPECT_NE(form->LogoPicture(1), nullptr);
+    EXPECT_EQ(form->LogoPicture(2), form->LogoPicture(4));
+}
+
+TEST_F(Window, EachTabHasItsTip) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    Open();
+    const TabStrip strip = form->Ctl<TabStrip>(L"TabStrip1");
+    EXPECT_EQ(strip.Count(), 5);
+    EXPECT_EQ(strip.TabCaption(4), L"Drive-/DoubleSpace");
+    HWND tips = reinterpret_cast<HWND>(SendMessageW(strip.hwnd(), TCM_GETTOOLTIPS, 0, 0));
+    ASSERT_NE(tips, nullptr);
+    const std::wstring expected[] = {
+        L"Wie soll das Boot-Men\u00FC dargestellt werden?", L"Auf welche Weise soll Windows gestartet werden?",
+        L"Soll SmartDrive mit doppelter Pufferung arbeiten?", L"Welche Datenkomprimierer sollen eingesetzt werden?",
+        L"Sollen Start- und Ende-Logos angezeigt werden?"};
+    for (int tab = 0; tab < 5; ++tab) {
+        // What the tab strip's own tip asks its parent when the mouse rests on a tab.
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = tips;
+        info.hdr.idFrom = static_cast<UINT_PTR>(tab);
+        info.hdr.code = TTN_GETDISPINFOW;
+        SendMessageW(form->hwnd(), WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+        ASSERT_NE(info.lpszText, nullptr);
+        EXPECT_EQ(std::wstring(info.lpszText), expected[tab]);
+    }
 }
