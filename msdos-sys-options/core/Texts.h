@@ -17,6 +17,10 @@ inline std::wstring NoTextFile(const std::wstring& path) {
     return L"Die Datei " + path + L" ist keine Textdatei (vermutlich ein DOS-Systemkern) und wird nicht bearbeitet.";
 }
 
+inline std::wstring Unreadable(const std::wstring& path) {
+    return L"Die Datei " + path + L" konnte nicht gelesen werden!";
+}
+
 // The fatal exit's box: the message, a blank line and the closing sentence, lines by CR LF.
 inline std::wstring FatalText(const std::wstring& message) {
     return message + L"\r\n\r\nDas Programm wird daher beendet.";

@@ -95,8 +95,12 @@ bool MainForm::FindLocationOfMSDOSSYS() {
         text = ReadFileBytes(File(msdosSysPath_));
         SetAttributes(File(msdosSysPath_), kSystemFileAttributes);
     }
+    if (!text) {
+        FatalExit(Unreadable(msdosSysPath_));
+        return false;
+    }
     // A DOS kernel of that name must never be rewritten as text.
-    if (!text || !IsTextFile(*text)) {
+    if (!IsTextFile(*text)) {
         FatalExit(NoTextFile(msdosSysPath_));
         return false;
     }
