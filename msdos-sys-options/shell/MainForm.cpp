@@ -1,11 +1,13 @@
 #include "MainForm.h"
 
+#include "BarProgress.h"
 #include "Cp1252.h"
 #include "LeadingNumber.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
 #include "SystemFiles.h"
+#include "TextCase.h"
 #include "Texts.h"
 #include "ZuzzoBatch.h"
 
@@ -18,7 +20,7 @@ namespace {
 constexpr int kOk = 0, kDefaults = 1, kCancel = 2;
 constexpr int kZuzzoBox = 13;  // the start-batch box: no option of MSDOS.SYS
 constexpr int kPageCount = 5;
-constexpr float kTabPadding = 30;  // twips
+constexpr float kTabPaddingX = 30, kTabPaddingY = 45;  // twips: all five tabs fit in one row
 constexpr UINT kFocusBack = WM_APP + 1;  // wParam: the delay field that keeps the focus
 
 constexpr const wchar_t* kMsdosSysOnC = L"C:\\msdos.sys";
@@ -47,7 +49,7 @@ MainForm::MainForm(Places places) : Form(MainFormLayout()), places_(std::move(pl
 HBITMAP MainForm::LogoPicture(int index) const { return shown_.at(static_cast<size_t>(index)); }
 
 void MainForm::Form_Load() {
-    Ctl<TabStrip>(L"TabStrip1").SetTabPadding(kTabPadding, 45);  // all five tabs in a row
+    Ctl<TabStrip>(L"TabStrip1").SetTabPadding(kTabPaddingX, kTabPaddingY);
     for (int i = kPageCount - 1; i >= 0; --i) Ctl<PictureBox>(L"Picture1", i).ZOrderTop();
     RECT r{};
     GetClientRect(Ctl<ImageBox>(L"Logo", 0).hwnd(), &r);
@@ -86,7 +88,7 @@ bool MainForm::FindLocationOfMSDOSSYS() {
     auto text = ReadFileBytes(File(msdosSysPath_));
     SetAttributes(File(msdosSysPath_), kSystemFileAttributes);
     if (const char host = text ? HostWinBootDrive(*text) : 0) {
-        const wchar_t letter = toolbox::FromCp1252(std::string(1, host))[0];
+        const wchar_t letter = toolbox::UpperChar(toolbox::FromCp1252(std::string(1, host))[0]);
         msdosSysPath_[0] = letter;
         if (!FileExists(File(msdosSysPath_), true)) {
             FatalExit(MissingOnHostDrive(letter));
@@ -109,16 +111,17 @@ bool MainForm::FindLocationOfMSDOSSYS() {
 }
 
 void MainForm::ReadCurrentSettings() {
-    Pbar().SetRange(0, kOptionCount - 1);
+    toolbox::BarProgress gauge(Pbar());
+    gauge.Start(kOptionCount - 1);
     const OptionValues values = ReadOptionValues(msdosText_);
     for (int i = 0; i < kOptionCount; ++i) {
-        Pbar().SetValue(i);
+        gauge.Set(i);
         ShowValue(i, values[i]);
     }
     const auto autoexec = FileExists(File(kAutoexecPath), false) ? ReadFileBytes(File(kAutoexecPath)) : std::nullopt;
     const bool planted = autoexec && AutoexecContainsZuzzo(*autoexec);
     Chk(kZuzzoBox).SetValue(planted && Chk(kBootGUI).Value() == 0 ? 1 : 0);
-    Pbar().SetValue(0);
+    gauge.Set(0);
 }
 
 void MainForm::ShowValue(int index, int value) {
@@ -145,10 +148,11 @@ std::string MainForm::ValueText(int index) const {
 }
 
 bool MainForm::WriteCurrentSettings() {
-    Pbar().SetRange(0, kOptionCount - 1);
+    toolbox::BarProgress gauge(Pbar());
+    gauge.Start(kOptionCount - 1);
     OptionTexts texts;
     for (int i = 0; i < kOptionCount; ++i) {
-        Pbar().SetValue(i);
+        gauge.Set(i);
         texts[i] = ValueText(i);
     }
     // The file as it is now, every key set in memory, then written in one piece.
@@ -159,7 +163,7 @@ bool MainForm::WriteCurrentSettings() {
     else
         saved = SaveFile(msdosSysPath_, WriteOptionTexts(*current, texts), kSystemFileAttributes) &&
                 WriteZuzzo(Chk(kZuzzoBox).Value() == 1);
-    Pbar().SetValue(0);
+    gauge.Set(0);
     return saved;
 }
 
