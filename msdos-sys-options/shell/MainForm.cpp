@@ -50,7 +50,8 @@ HBITMAP MainForm::LogoPicture(int index) const { return shown_.at(static_cast<si
 
 void MainForm::Form_Load() {
     Ctl<TabStrip>(L"TabStrip1").SetTabPadding(kTabPaddingX, kTabPaddingY);
-    for (int i = kPageCount - 1; i >= 0; --i) Ctl<PictureBox>(L"Picture1", i).ZOrderTop();
+    pageLeft_ = Ctl<PictureBox>(L"Picture1", 0).Left();
+    ShowPage(0);
     RECT r{};
     GetClientRect(Ctl<ImageBox>(L"Logo", 0).hwnd(), &r);
     pictures_[3] = StandInPicture(StandIn::StartLogo, r.right, r.bottom);
@@ -212,8 +213,16 @@ void MainForm::EndProgram() {
 
 // ---- tabs and focus ----
 
-void MainForm::TabStrip1_Click() {
-    Ctl<PictureBox>(L"Picture1", Ctl<TabStrip>(L"TabStrip1").SelectedTab() - 1).ZOrderTop();
+void MainForm::TabStrip1_Click() { ShowPage(Ctl<TabStrip>(L"TabStrip1").SelectedTab() - 1); }
+
+// The pages lie in the order of their controls, so the Tab key walks through all five in turn:
+// the page shown sits in its place, the others wait outside the window, out of sight, but
+// still reached by the Tab key.
+void MainForm::ShowPage(int page) {
+    for (int i = 0; i < kPageCount; ++i) {
+        const PictureBox p = Ctl<PictureBox>(L"Picture1", i);
+        p.Move(i == page ? pageLeft_ : -2 * p.Width(), p.Top());
+    }
 }
 
 void MainForm::ShowTab(int tab) {

@@ -39,6 +39,7 @@ private:
     void Command1_Click(int index);
 
     void ShowTab(int tab);
+    void ShowPage(int page);
     void LoadLogo(const std::wstring& logoDateiKennung, int zielPos, int ersatzLogo);
     void ShowLogo(int index, HBITMAP picture);
 
@@ -63,6 +64,7 @@ private:
     Places places_;
     std::wstring msdosSysPath_;
     std::string msdosText_;  // as read at start
+    float pageLeft_ = 0;     // where the page shown sits, twips
     bool ended_ = false;
     std::array<Picture, 5> pictures_{};  // loaded into Logo(i); 3 and 4 stand in for missing files
     std::array<HBITMAP, 5> shown_{};     // what Logo(i) shows, its own picture or a stand-in

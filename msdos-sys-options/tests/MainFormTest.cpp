@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "MsdosOptions.h"
 #include "Runtime.h"
+#include "Immutable.h"
 #include "TestDrives.h"
 #include "TestSupport.h"
 #include "ZuzzoBatch.h"
@@ -17,6 +18,7 @@
 using namespace platform;
 using namespace vortel;
 using testkit::MsgBoxScript;
+using vortel::testing::Immutable;
 using vortel::testing::TestDrives;
 
 namespace {
@@ -272,63 +274,16 @@ TEST_F(Window, FocusShowsThePageOfItsControl) {
         SetFocus(c.control);
         EXPECT_EQ(Tab(), c.tab) << "control " << (&c - cases);
     }
+    // The Tab key from the last control of the first page goes on to the second page.
+    SetFocus(StartArt().hwnd());
+    MSG tab{};
+    tab.hwnd = GetFocus();
+    tab.message = WM_KEYDOWN;
+    tab.wParam = VK_TAB;
+    EXPECT_TRUE(IsDialogMessageW(form->hwnd(), &tab));
+    EXPECT_EQ(GetFocus(), Chk(5).hwnd());
+    EXPECT_EQ(Tab(), 2);
 }
-
-namespace {
-
-// Makes a folder or file immutable on the Linux side for as long as it lives: nothing can be
-// created in such a folder, and such a file can be neither replaced nor changed.
-class Immutable {
-public:
-    explicit Immutable(const std::wstring& path) : path_(path), unixPath_(UnixPath(path)) {
-        locked_ = Chattr(L"+i", false);
-    }
-    ~Immutable() {
-        if (!unixPath_.empty()) Chattr(L"-i", true);
-    }
-    bool Locked() const { return locked_; }
-
-private:
-    static std::wstring UnixPath(const std::wstring& path) {
-        using ToUnix = char*(CDECL*)(const wchar_t*);
-        auto toUnix = reinterpret_cast<ToUnix>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-        char* unix = toUnix ? toUnix(path.c_str()) : nullptr;
-        std::wstring result = unix ? std::wstring(unix, unix + std::strlen(unix)) : L"";
-        if (unix) HeapFree(GetProcessHeap(), 0, unix);
-        if (!result.empty() && result.back() == L'/') result.pop_back();
-        return result;
-    }
-    // Wine starts the Linux program but neither waits for it nor reports its exit code: the
-    // effect tells when it has worked.
-    bool Chattr(const wchar_t* flag, bool writableAfter) const {
-        if (unixPath_.empty()) return false;
-        std::wstring command = L"chattr " + std::wstring(flag) + L" \"" + unixPath_ + L"\"";
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        PROCESS_INFORMATION pi{};
-        if (!CreateProcessW(L"Z:\\usr\\bin\\chattr", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &si, &pi))
-            return false;
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
-        return testkit::PumpUntil([&] { return Writable() == writableAfter; }, std::chrono::seconds(5));
-    }
-    bool Writable() const {
-        const bool folder = path_.back() == L'\\';
-        const std::wstring probe = folder ? path_ + L"probe.tmp" : path_;
-        HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, folder ? CREATE_NEW : OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return false;
-        CloseHandle(h);
-        if (folder) DeleteFileW(probe.c_str());
-        return true;
-    }
-    std::wstring path_, unixPath_;
-    bool locked_ = false;
-};
-
-}  // namespace
 
 TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
     drives.Write(kMsdos, kFixture, kRhs);
