@@ -50,6 +50,8 @@ HBITMAP MainForm::LogoPicture(int index) const { return shown_.at(static_cast<si
 
 void MainForm::Form_Load() {
     Ctl<TabStrip>(L"TabStrip1").SetTabPadding(kTabPaddingX, kTabPaddingY);
+    // The pages above the tab strip, in their order.
+    for (int i = kPageCount - 1; i >= 0; --i) Ctl<PictureBox>(L"Picture1", i).ZOrderTop();
     pageLeft_ = Ctl<PictureBox>(L"Picture1", 0).Left();
     ShowPage(0);
     RECT r{};

@@ -66,6 +66,14 @@ protected:
     ComboBox StartArt() { return form->Ctl<ComboBox>(L"StartArtListe"); }
     OptionButton Option1(int i) { return form->Ctl<OptionButton>(L"Option1", i); }
     int Tab() { return form->Ctl<TabStrip>(L"TabStrip1").SelectedTab(); }
+    // What the user sees in the middle of the tab strip.
+    HWND PageInView() {
+        RECT r{};
+        GetWindowRect(form->Ctl<TabStrip>(L"TabStrip1").hwnd(), &r);
+        POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ScreenToClient(form->hwnd(), &middle);
+        return ChildWindowFromPointEx(form->hwnd(), middle, CWP_SKIPINVISIBLE);
+    }
     // A click of the user on a check box or option button.
     void Click(const Control& c) { SendMessageW(c.hwnd(), BM_CLICK, 0, 0); }
     void Press(int button) { SendMessageW(form->Ctl<Button>(L"Command1", button).hwnd(), BM_CLICK, 0, 0); }
@@ -273,6 +281,7 @@ TEST_F(Window, FocusShowsThePageOfItsControl) {
     for (const auto& c : cases) {
         SetFocus(c.control);
         EXPECT_EQ(Tab(), c.tab) << "control " << (&c - cases);
+        EXPECT_EQ(PageInView(), form->Ctl<PictureBox>(L"Picture1", c.tab - 1).hwnd()) << "control " << (&c - cases);
     }
     // The Tab key from the last control of the first page goes on to the second page.
     SetFocus(StartArt().hwnd());
