@@ -49,7 +49,9 @@ MainForm::MainForm(Places places) : Form(MainFormLayout()), places_(std::move(pl
 HBITMAP MainForm::LogoPicture(int index) const { return shown_.at(static_cast<size_t>(index)); }
 
 void MainForm::Form_Load() {
-    Ctl<TabStrip>(L"TabStrip1").SetTabPadding(kTabPaddingX, kTabPaddingY);
+    const auto strip = Ctl<TabStrip>(L"TabStrip1");
+    strip.SetTabPadding(kTabPaddingX, kTabPaddingY);
+    for (int tab = 1; tab <= kPageCount; ++tab) strip.SetTabToolTip(tab, kTabTips[tab - 1]);
     // The pages above the tab strip, in their order.
     for (int i = kPageCount - 1; i >= 0; --i) Ctl<PictureBox>(L"Picture1", i).ZOrderTop();
     pageLeft_ = Ctl<PictureBox>(L"Picture1", 0).Left();

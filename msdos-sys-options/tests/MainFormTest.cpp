@@ -373,20 +373,22 @@ TEST_F(Window, EachTabHasItsTip) {
     const TabStrip strip = form->Ctl<TabStrip>(L"TabStrip1");
     EXPECT_EQ(strip.Count(), 5);
     EXPECT_EQ(strip.TabCaption(4), L"Drive-/DoubleSpace");
-    HWND tips = reinterpret_cast<HWND>(SendMessageW(strip.hwnd(), TCM_GETTOOLTIPS, 0, 0));
-    ASSERT_NE(tips, nullptr);
     const std::wstring expected[] = {
         L"Wie soll das Boot-Men\u00FC dargestellt werden?", L"Auf welche Weise soll Windows gestartet werden?",
         L"Soll SmartDrive mit doppelter Pufferung arbeiten?", L"Welche Datenkomprimierer sollen eingesetzt werden?",
         L"Sollen Start- und Ende-Logos angezeigt werden?"};
-    for (int tab = 0; tab < 5; ++tab) {
-        // What the tab strip's own tip asks its parent when the mouse rests on a tab.
-        NMTTDISPINFOW info{};
-        info.hdr.hwndFrom = tips;
-        info.hdr.idFrom = static_cast<UINT_PTR>(tab);
-        info.hdr.code = TTN_GETDISPINFOW;
-        SendMessageW(form->hwnd(), WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
-        ASSERT_NE(info.lpszText, nullptr);
-        EXPECT_EQ(std::wstring(info.lpszText), expected[tab]);
+    HWND tips = reinterpret_cast<HWND>(SendMessageW(strip.hwnd(), TCM_GETTOOLTIPS, 0, 0));
+    ASSERT_NE(tips, nullptr);
+    for (int tab = 1; tab <= 5; ++tab) {
+        EXPECT_EQ(strip.TabToolTip(tab), expected[tab - 1]);
+        // Each tip lies over its tab as the narrowed tabs stand.
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = strip.hwnd();
+        tool.uId = static_cast<UINT_PTR>(tab);
+        ASSERT_TRUE(SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
+        RECT place{};
+        SendMessageW(strip.hwnd(), TCM_GETITEMRECT, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&place));
+        EXPECT_TRUE(EqualRect(&tool.rect, &place)) << tab;
     }
 }
