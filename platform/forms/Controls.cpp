@@ -468,6 +468,12 @@ void TabStrip::AddTab(const std::wstring& caption) const {
     SendMessageW(hwnd(), TCM_INSERTITEMW, static_cast<WPARAM>(Count()), reinterpret_cast<LPARAM>(&item));
 }
 
+void TabStrip::SetTabPadding(float twipsX, float twipsY) const {
+    SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(Px(twipsX, Tpp(true)), Px(twipsY, Tpp(false))));
+    // The tabs are measured again when the font is set.
+    SendMessageW(hwnd(), WM_SETFONT, static_cast<WPARAM>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)), TRUE);
+}
+
 // ---- Pictures, images, rich text ----
 
 void PictureBox::SetBackColor(COLORREF color) const {

@@ -232,6 +232,9 @@ public:
     // A tool tip of its own for one tab (the tabs do not move after they are laid out).
     void SetTabToolTip(int tab, const std::wstring& text) const;
     std::wstring TabToolTip(int tab) const;
+    // Room beside and above each caption; narrower tabs fit more of them on the strip. Set it
+    // before the tabs' tips, which keep the places of the tabs.
+    void SetTabPadding(float twipsX, float twipsY) const;
 };
 
 class PictureBox : public Control {
