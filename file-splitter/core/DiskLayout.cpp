@@ -6,13 +6,22 @@
 
 namespace trenzo {
 
+std::wstring Decimal(std::uint64_t value) {
+    std::wstring digits;
+    do {
+        digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + value % 10));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
 std::wstring PieceName(int disk) {
-    const std::wstring digits = std::to_wstring(disk + 1000);
+    const std::wstring digits = Decimal(static_cast<std::uint64_t>(disk) + 1000);
     return L"ZulkMe" + digits.substr(digits.size() - 2) + L".sys";
 }
 
 std::string TrailerBytes(const Trailer& trailer) {
-    const std::wstring text = std::to_wstring(trailer.length) + L"\r\n" + trailer.folder + L"\r\n" +
+    const std::wstring text = Decimal(trailer.length) + L"\r\n" + trailer.folder + L"\r\n" +
                               trailer.storedName + L"\r\n" + trailer.commandName + L"\r\n";
     return toolbox::ToCp1252(text);
 }

@@ -12,6 +12,9 @@ inline constexpr const wchar_t* kRestoreSourceName = L"ZULK.SYS";
 inline constexpr const wchar_t* kRestoreTargetName = L"ZULK.EXE";
 inline constexpr const wchar_t* kAutorunName = L"autorun.inf";
 
+// Decimal digits, without the C library's formatting (the restore program stays small).
+std::wstring Decimal(std::uint64_t value);
+
 // "ZulkMe" and the last two digits of disk + 1000, ".sys": disk 100 writes ZulkMe00.sys.
 std::wstring PieceName(int disk);
 

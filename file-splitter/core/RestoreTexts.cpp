@@ -1,5 +1,7 @@
 #include "RestoreTexts.h"
 
+#include "DiskLayout.h"
+
 namespace trenzo::restore_texts {
 namespace {
 const std::wstring kInsert = L"Bitte legen Sie die Diskette ";
@@ -18,12 +20,12 @@ std::wstring CannotCreate(const std::wstring& folder) {
 std::wstring AlreadyThere(const std::wstring& path) {
     return L"Die Datei '" + path + L"' gibt es bereits.\rSoll sie ersetzt werden?";
 }
-std::wstring InsertDisk(int disk) { return kInsert + std::to_wstring(disk) + kClickOk; }
+std::wstring InsertDisk(int disk) { return kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk; }
 std::wstring PieceMissing(const std::wstring& piece, int disk) {
-    return L"Die Datei " + piece + L" wurde nicht gefunden.\r" + kInsert + std::to_wstring(disk) + kClickOk;
+    return L"Die Datei " + piece + L" wurde nicht gefunden.\r" + kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk;
 }
 std::wstring PieceForeign(const std::wstring& piece, int disk) {
-    return L"Die Datei " + piece + L" geh\u00F6rt nicht zu dieser Sicherung.\r" + kInsert + std::to_wstring(disk) + kClickOk;
+    return L"Die Datei " + piece + L" geh\u00F6rt nicht zu dieser Sicherung.\r" + kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk;
 }
 std::wstring PieceUnreadable(const std::wstring& piece) {
     return L"Die Datei " + piece + L" konnte nicht gelesen werden.\rDie Wiederherstellung wird abgebrochen.";

@@ -43,6 +43,8 @@ public:
     // Creates the file anew, emptying one of that name; nothing when it cannot be created.
     virtual std::unique_ptr<TargetFile> Create(const std::wstring& path) = 0;
     virtual std::optional<std::string> ReadWholeFile(const std::wstring& path) = 0;
+    // The file's name (no folder) as the file system spells it.
+    virtual std::optional<std::wstring> StoredName(const std::wstring& path) = 0;
     virtual bool Exists(const std::wstring& path) = 0;
     virtual std::optional<FileStamp> Stamp(const std::wstring& path) = 0;
     // Clears read-only, hidden and system first.

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -73,19 +74,22 @@ int RunFromCopy(const std::wstring& self) {
     return 0;
 }
 
+// The drive given to the copy: what follows the switch, up to the next blank.
 std::wstring DriveArgument() {
-    int count = 0;
-    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::wstring root;
-    for (int i = 1; args && i < count; ++i) {
-        const std::wstring arg = args[i];
-        if (arg.starts_with(kDriveSwitch)) root = arg.substr(std::size(kDriveSwitch) - 1);
-    }
-    LocalFree(args);
-    return root;
+    const std::wstring line = GetCommandLineW();
+    const auto at = line.find(kDriveSwitch);
+    if (at == std::wstring::npos) return {};
+    const auto start = at + std::size(kDriveSwitch) - 1;
+    return line.substr(start, line.find(L' ', start) - start);
 }
 
 }  // namespace
+
+// An uncaught exception ends the program without the runtime's verbose report, whose name
+// demangler would double the size of the program on the disk.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring self = OwnPath();

@@ -112,6 +112,14 @@ std::unique_ptr<TargetFile> Win32SplitterFiles::Create(const std::wstring& path)
 
 std::optional<std::string> Win32SplitterFiles::ReadWholeFile(const std::wstring& path) { return ReadWin32File(path); }
 
+std::optional<std::wstring> Win32SplitterFiles::StoredName(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    FindClose(search);
+    return std::wstring(found.cFileName);
+}
+
 bool Win32SplitterFiles::Exists(const std::wstring& path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES; }
 
 std::optional<FileStamp> Win32SplitterFiles::Stamp(const std::wstring& path) {

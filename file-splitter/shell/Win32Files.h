@@ -15,6 +15,7 @@ public:
     std::unique_ptr<SourceFile> OpenSource(const std::wstring& path) override;
     std::unique_ptr<TargetFile> Create(const std::wstring& path) override;
     std::optional<std::string> ReadWholeFile(const std::wstring& path) override;
+    std::optional<std::wstring> StoredName(const std::wstring& path) override;
     bool Exists(const std::wstring& path) override;
     std::optional<FileStamp> Stamp(const std::wstring& path) override;
     bool Delete(const std::wstring& path) override;

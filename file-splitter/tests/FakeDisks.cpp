@@ -100,6 +100,11 @@ std::optional<std::string> FakeDisks::ReadWholeFile(const std::wstring& path) {
     return found->second;
 }
 
+std::optional<std::wstring> FakeDisks::StoredName(const std::wstring& path) {
+    if (!outside.contains(path)) return std::nullopt;
+    return path.substr(path.rfind(L'\\') + 1);
+}
+
 bool FakeDisks::Exists(const std::wstring& path) {
     return OnDrive(path) ? disk.files.contains(NameOf(path)) : outside.contains(path);
 }
