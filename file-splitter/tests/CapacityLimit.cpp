@@ -1,6 +1,7 @@
 #include "CapacityLimit.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace trenzo::fakes {
 namespace {
@@ -24,13 +25,14 @@ private:
 }  // namespace
 
 std::unique_ptr<TargetFile> CapacityLimitedFiles::Create(const std::wstring& path) {
-    if (!path.starts_with(root_)) return Win32SplitterFiles::Create(path);
+    const std::wstring root = path.substr(0, root_.size());
+    if (_wcsicmp(root.c_str(), root_.c_str()) != 0) return Win32SplitterFiles::Create(path);
     std::vector<std::wstring> names;
-    ListFiles(root_, names);
+    ListFiles(root, names);
     std::uint64_t used = 0;
     for (const auto& name : names) {
-        if (root_ + name == path) continue;  // emptied by the creation
-        if (auto stamp = Stamp(root_ + name)) used += stamp->length;
+        if (root + name == path) continue;  // emptied by the creation
+        if (auto stamp = Stamp(root + name)) used += stamp->length;
     }
     auto file = Win32SplitterFiles::Create(path);
     if (!file) return nullptr;
