@@ -73,7 +73,9 @@ SplitOutcome CuttingEngine::Cut(const SplitJob& job, SourceFile& source) {
             continue;
         }
         base += pieceLength;
-        if (auto stamp = files_.Stamp(piecePath)) finished_.push_back({PieceName(disk), *stamp});
+        if (job.clearRoot) {
+            if (auto stamp = files_.Stamp(piecePath)) finished_.push_back({PieceName(disk), *stamp});
+        }
         if (base == length) break;
         if (!OkOrStop(texts::kNextDisk)) return SplitOutcome::Cancelled;
         ++disk;

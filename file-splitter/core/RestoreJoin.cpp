@@ -168,15 +168,15 @@ std::unique_ptr<SourceFile> Joiner::InsertPiece(const std::wstring& diskRoot, in
 }
 
 bool Joiner::CopyPiece(SourceFile& piece, TargetFile& out, const std::wstring& name) {
-    std::vector<char> buffer(kCopyBlock);
+    buffer_.resize(kCopyBlock);
     const std::uint64_t length = piece.Length();
     for (std::uint64_t done = 0; done < length;) {
         const auto block = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBlock, length - done));
-        if (!piece.ReadAt(done, buffer.data(), block)) {
+        if (!piece.ReadAt(done, buffer_.data(), block)) {
             events_.Ask(texts::PieceUnreadable(name), vbOKOnly | vbCritical);
             return false;
         }
-        if (out.Write(buffer.data(), block) != block) {
+        if (out.Write(buffer_.data(), block) != block) {
             events_.Ask(texts::kWriteFailed, vbOKOnly | vbCritical);
             return false;
         }

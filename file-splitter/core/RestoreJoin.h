@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trenzo {
 
@@ -58,6 +59,7 @@ private:
     RestoreFiles& files_;
     RestoreEvents& events_;
     std::wstring target_;
+    std::vector<char> buffer_;
 };
 
 }  // namespace trenzo

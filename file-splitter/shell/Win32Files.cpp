@@ -79,10 +79,9 @@ std::unique_ptr<SourceFile> OpenWin32Source(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
+    // A folder does not open without backup semantics, so this is a file.
     LARGE_INTEGER size;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileSizeEx(file, &size) || !GetFileInformationByHandle(file, &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (!GetFileSizeEx(file, &size)) {
         CloseHandle(file);
         return nullptr;
     }
@@ -107,7 +106,10 @@ std::unique_ptr<SourceFile> Win32SplitterFiles::OpenSource(const std::wstring& p
 
 std::unique_ptr<TargetFile> Win32SplitterFiles::Create(const std::wstring& path) {
     const std::wstring root = path.substr(0, 3);
-    return CreateWin32Target(path, KindOfDrive(root) == DriveKind::Removable);
+    // The kind of a drive does not change with its disk; asking Wine costs a volume query.
+    auto known = kinds_.find(root);
+    if (known == kinds_.end()) known = kinds_.emplace(root, KindOfDrive(root)).first;
+    return CreateWin32Target(path, known->second == DriveKind::Removable);
 }
 
 std::optional<std::string> Win32SplitterFiles::ReadWholeFile(const std::wstring& path) { return ReadWin32File(path); }

@@ -4,6 +4,8 @@
 #include "RestoreJoin.h"
 #include "SplitterFiles.h"
 
+#include <map>
+
 namespace trenzo {
 
 std::unique_ptr<SourceFile> OpenWin32Source(const std::wstring& path);
@@ -21,6 +23,9 @@ public:
     bool Delete(const std::wstring& path) override;
     bool ListFiles(const std::wstring& root, std::vector<std::wstring>& names) override;
     DriveKind KindOfDrive(const std::wstring& root) override;
+
+private:
+    std::map<std::wstring, DriveKind> kinds_;
 };
 
 class Win32RestoreFiles : public RestoreFiles {
