@@ -2,12 +2,6 @@
 
 namespace trenzo {
 
-std::wstring TrimBlanks(const std::wstring& text) {
-    const auto first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 StartRefusal CheckCommandLine(const std::wstring& trimmed) {
     if (trimmed.empty()) return StartRefusal::NoFile;
     if (trimmed.find(L' ') != std::wstring::npos) return StartRefusal::SeveralFiles;

@@ -14,7 +14,6 @@ struct SourcePath {
     std::wstring name;    // after the last "\"
 };
 
-std::wstring TrimBlanks(const std::wstring& text);
 StartRefusal CheckCommandLine(const std::wstring& trimmed);
 SourcePath SplitSourcePath(const std::wstring& trimmed);
 

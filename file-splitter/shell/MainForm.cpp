@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "BarProgress.h"
+#include "Blanks.h"
 #include "FormGeometry.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
@@ -75,7 +76,7 @@ void MainForm::Form_Load() {
 }
 
 bool MainForm::CheckSource() {
-    const std::wstring line = TrimBlanks(commandLine_);
+    const std::wstring line = toolbox::TrimBlanks(commandLine_);
     switch (CheckCommandLine(line)) {
         case StartRefusal::NoFile:
             CreateLinkInSendTo();

@@ -1,3 +1,4 @@
+#include "Blanks.h"
 #include "StartCheck.h"
 #include "Texts.h"
 
@@ -23,8 +24,8 @@ TEST(StartCheck, CommandLine) {
         {L"C:\\Daten\\\\a.zip", StartRefusal::NetworkPath},
     };
     for (const auto& [line, refusal] : cases) EXPECT_EQ(CheckCommandLine(line), refusal) << line;
-    EXPECT_EQ(TrimBlanks(L"  C:\\a.zip   "), L"C:\\a.zip");
-    EXPECT_EQ(TrimBlanks(L"   "), L"");
+    EXPECT_EQ(toolbox::TrimBlanks(L"  C:\\a.zip   "), L"C:\\a.zip");
+    EXPECT_EQ(toolbox::TrimBlanks(L"   "), L"");
 }
 
 TEST(StartCheck, PathSplit) {
