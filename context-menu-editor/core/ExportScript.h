@@ -47,16 +47,4 @@ enum class ExportOutcome { Stopped, Written, Failed };
 
 ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface);
 
-// The texts of the export's boxes.
-namespace texts {
-extern const wchar_t* const kNoHotkey;
-extern const wchar_t* const kNoPlaceholder;
-extern const wchar_t* const kBackslashInEntry;
-extern const wchar_t* const kNotShortName;
-extern const wchar_t* const kWrapperQuestion;
-extern const wchar_t* const kCompanionMissing;
-extern const wchar_t* const kCompanionNotCopied;
-extern const wchar_t* const kInfNotWritten;
-}  // namespace texts
-
 }  // namespace ruvon

@@ -122,7 +122,7 @@ void MainForm::ChkConditions() {
 
 void MainForm::LoadHelpText(int topic) {
     helpTopic_ = topic;
-    Ctl<RichTextBox>(L"RichTextBox1").SetRtf(HelpTopicRtf(topic));
+    Ctl<RichTextBox>(L"RichTextBox1").SetTextRTF(HelpTopicRtf(topic));
 }
 
 void MainForm::Option1_Click(int /*index*/) {

@@ -1,6 +1,7 @@
 #include "ExportScript.h"
 #include "InfScript.h"
 #include "MsgBoxCodes.h"
+#include "Texts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "ClassesRoot.h"
 #include "CompanionCommand.h"
 #include "MainForm.h"
+#include "Runtime.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
 #include "TypeList.h"
@@ -119,8 +120,6 @@ TEST_F(Installation, SetupEngineCreatesTheVerbAndRemovesItAgain) {
         EXPECT_FALSE(ReadDefault(uninstall, value, L"DisplayName"));
         EXPECT_EQ(GetFileAttributesW((WindowsInf() + L"INST.INF").c_str()), INVALID_FILE_ATTRIBUTES);
         DeleteFileW(inf.c_str());
-        // The next export must get a tag of its own second.
-        Sleep(1000);
     }
 }
 

@@ -529,11 +529,22 @@ bool RichTextBox::LoadFile(const std::wstring& path) const {
         CloseHandle(file);
     }
     if (!ok) bytes.clear();
-    StreamSource src{&bytes, 0};
-    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&src), 0, StreamIn};
-    const bool rtf = bytes.rfind("{\\rtf", 0) == 0;
-    SendMessageW(hwnd(), EM_STREAMIN, rtf ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    SetTextRTF(bytes);
     return ok;
+}
+
+void RichTextBox::SetTextRTF(const std::string& rtf) const {
+    StreamSource src{&rtf, 0};
+    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&src), 0, StreamIn};
+    const bool isRtf = rtf.rfind("{\\rtf", 0) == 0;
+    SendMessageW(hwnd(), EM_STREAMIN, isRtf ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&es));
+}
+
+void RichTextBox::SetRightMargin(float twips) const {
+    // The width is measured on the screen; a device context only names that reference.
+    HDC screen = GetDC(nullptr);
+    SendMessageW(hwnd(), EM_SETTARGETDEVICE, reinterpret_cast<WPARAM>(screen), static_cast<LPARAM>(twips));
+    ReleaseDC(nullptr, screen);
 }
 
 // ---- Timer ----

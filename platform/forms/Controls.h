@@ -256,6 +256,10 @@ public:
     using Control::Control;
     // Loads an RTF (or plain text) file; false when it cannot be read.
     bool LoadFile(const std::wstring& path) const;
+    // Replaces the whole content by an RTF document (TextRTF).
+    void SetTextRTF(const std::string& rtf) const;
+    // Lines wrap at this width in twips from the left edge (RightMargin).
+    void SetRightMargin(float twips) const;
 };
 
 class Timer {
