@@ -3,6 +3,7 @@
 // names its class), then removes them again.
 //   wine build/win/bin/ruvon_typelist_bench.exe [extra types]
 #include "MainForm.h"
+#include "RegistryTypeKeys.h"
 #include "Runtime.h"
 
 #include <windows.h>
@@ -37,6 +38,13 @@ int wmain(int argc, wchar_t** argv) {
     const int extra = argc > 1 ? _wtoi(argv[1]) : 5000;
     platform::InitRuntime(L"Ruvon V1.1");
     SetTypes(extra, true);
+    for (int run = 1; run <= 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        ruvon::RegistryTypeKeys keys;
+        const size_t n = ruvon::CollectTypeItems(keys).size();
+        std::printf("run %d: %zu keys read from the registry alone in %.3f s\n", run, n,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     {
         ruvon::MainForm form;
         form.Show();

@@ -19,7 +19,7 @@ constexpr const char* kClosing = "}";
 // Heading: bold, italic, underlined Arial. Body: 9-point Arial, 6 points after each paragraph.
 constexpr const wchar_t* kHeading = L"\\pard\\plain\\sa120\\f1\\fs20\\b\\i\\ul ";
 constexpr const wchar_t* kBody = L"\\par\\pard\\plain\\sa120\\f1\\fs18 ";
-constexpr const wchar_t* kBullet = L"\\par\\pard\\plain\\sa120\\fi-284\\li284\\f1\\fs18 \\bullet\\tab ";
+constexpr const wchar_t* kBullet = L"\\par\\pard\\plain\\sa120\\fi-284\\li284\\tx284\\f1\\fs18 \\bullet\\tab ";
 
 // The topic texts with their RTF markup; letters beyond ASCII are escaped when the document is built.
 std::wstring TopicBody(int topic) {
