@@ -6,6 +6,7 @@
 #include "Runtime.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
+#include "TimeTagOf.h"
 #include "TypeList.h"
 #include "UiDriver.h"
 
@@ -17,6 +18,7 @@ using namespace platform;
 using namespace ruvon;
 using ruvon::testing::ClassesRoot;
 using ruvon::testing::ReadDefault;
+using ruvon::testing::TimeTagOf;
 using testkit::MsgBoxScript;
 using testkit::SaveDialogScript;
 using testkit::TempFolder;
@@ -47,13 +49,6 @@ std::wstring WindowsInf() {
     wchar_t windows[MAX_PATH];
     GetWindowsDirectoryW(windows, MAX_PATH);
     return std::wstring(windows) + L"\\inf\\";
-}
-
-std::wstring TagOf(const std::string& inf) {
-    std::smatch m;
-    if (!std::regex_search(inf, m, std::regex(R"(\[[0-9A-F]{12}\])"))) return {};
-    const std::string tag = m.str();
-    return std::wstring(tag.begin(), tag.end());
 }
 
 class Installation : public ::testing::Test {
@@ -102,7 +97,7 @@ TEST_F(Installation, SetupEngineCreatesTheVerbAndRemovesItAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.command)));
         const std::wstring inf = Export(L"Mit &Test \u00F6ffnen", c.command, kType, L"inst.inf");
-        const std::wstring branch = std::wstring(kType) + L"\\shell\\BF's Ruvon: Mit &Test \u00F6ffnen " + TagOf(folder.Read(L"inst.inf"));
+        const std::wstring branch = std::wstring(kType) + L"\\shell\\BF's Ruvon: Mit &Test \u00F6ffnen " + TimeTagOf(folder.Read(L"inst.inf"));
         ASSERT_EQ(InstallSection(L"DefaultInstall", inf), 0u);
         std::wstring value;
         ASSERT_TRUE(ReadDefault(branch + L"\\command", value));
@@ -110,7 +105,7 @@ TEST_F(Installation, SetupEngineCreatesTheVerbAndRemovesItAgain) {
         ASSERT_TRUE(ReadDefault(branch, value));
         EXPECT_EQ(value, L"Mit &Test \u00F6ffnen");
         const std::wstring uninstall = L"HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\BF's Ruvon: Mit &Test \u00F6ffnen " +
-                                       TagOf(folder.Read(L"inst.inf"));
+                                       TimeTagOf(folder.Read(L"inst.inf"));
         ASSERT_TRUE(ReadDefault(uninstall, value, L"DisplayName"));
         EXPECT_EQ(value, L"Mit &Test \u00F6ffnen (Entfernen)");
         EXPECT_NE(GetFileAttributesW((WindowsInf() + L"INST.INF").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -128,7 +123,7 @@ TEST_F(Installation, WrapperVerbRunsTheCommandThroughTheCompanion) {
     const std::wstring out = folder.Path() + L"probe.txt";
     SetEnvironmentVariableW(L"RUVON_PROBE_OUT", out.c_str());
     const std::wstring inf = Export(L"&Pr\u00FCfen", L"\"" + probe + L"\" %1 /x", L"*", L"alle.inf", true);
-    const std::wstring branch = L"*\\shell\\BF's Ruvon: &Pr\u00FCfen " + TagOf(folder.Read(L"alle.inf"));
+    const std::wstring branch = L"*\\shell\\BF's Ruvon: &Pr\u00FCfen " + TimeTagOf(folder.Read(L"alle.inf"));
     ASSERT_EQ(InstallSection(L"DefaultInstall", inf), 0u);
     std::wstring verb;
     ASSERT_TRUE(ReadDefault(branch + L"\\command", verb));

@@ -6,15 +6,15 @@
 #include "MainForm.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
+#include "TimeTagOf.h"
 #include "TypeList.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 using namespace platform;
 using namespace ruvon;
 using ruvon::testing::ClassesRoot;
+using ruvon::testing::TimeTagOf;
 using testkit::MsgBoxScript;
 using testkit::SaveDialogScript;
 using testkit::TempFolder;
@@ -53,14 +53,6 @@ protected:
         Option(2).SetValue(true);
         Types().SetListIndex(IndexOf(item));
     }
-    // The time tag the file carries, so the expected bytes can be built around it.
-    static std::wstring TagOf(const std::string& inf) {
-        std::smatch m;
-        if (!std::regex_search(inf, m, std::regex(R"(\[[0-9A-F]{12}\])"))) return {};
-        const std::string tag = m.str();
-        return std::wstring(tag.begin(), tag.end());
-    }
-
     ClassesRoot types;
     MainForm form;
     TempFolder folder;
@@ -176,7 +168,7 @@ TEST_F(MainWindow, ExportWritesTheScriptForTheChosenType) {
 
     const std::string inf = folder.Read(L"kurz.inf");
     const InfScript expected{L"Mit &Ruvon \u00F6ffnen", L"\"C:\\Program Files\\x.exe\" \"%1\"", L"ruvon.textfile",
-                             L"KURZ.INF", TagOf(inf), false};
+                             L"KURZ.INF", TimeTagOf(inf), false};
     EXPECT_EQ(inf, InfFileBytes(expected));
     EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kurz.inf"}));
 }
