@@ -22,6 +22,8 @@ constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
 constexpr int kOptDrives = 0, kOptFiles = 2;
 // The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.
 constexpr float kScrollBarsBesideText = 1.28f;
+// A type-list item: key name, default value twice and the separator's 201 characters.
+constexpr int kTypeItemChars = 256;
 
 // The export's view of the window, the file system and the clock.
 class WindowExportSurface : public ExportSurface {
@@ -112,7 +114,11 @@ void MainForm::FillTypeList() {
     const ComboBox list = TypeList();
     list.Clear();
     RegistryTypeKeys keys;
-    for (const std::wstring& item : CollectTypeItems(keys)) list.AddItem(item);
+    const std::vector<std::wstring> items = CollectTypeItems(keys);
+    list.SetRedraw(false);
+    list.ReserveItems(static_cast<int>(items.size()), kTypeItemChars);
+    for (const std::wstring& item : items) list.AddItem(item);
+    list.SetRedraw(true);
     if (list.ListCount() > 0) list.SetListIndex(0);
 }
 

@@ -195,6 +195,11 @@ void ListBox::SetTopIndex(int index) const { SendMessageW(hwnd(), LB_SETTOPINDEX
 int ComboBox::AddItem(const std::wstring& text) const {
     return static_cast<int>(SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
+void ComboBox::ReserveItems(int count, int charsPerItem) const {
+    SendMessageW(hwnd(), CB_INITSTORAGE, static_cast<WPARAM>(count),
+                 static_cast<LPARAM>(count) * (charsPerItem + 1) * static_cast<LPARAM>(sizeof(wchar_t)));
+}
+void ComboBox::SetRedraw(bool redraw) const { SendMessageW(hwnd(), WM_SETREDRAW, redraw, 0); }
 void ComboBox::RemoveItem(int index) const { SendMessageW(hwnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0); }
 void ComboBox::Clear() const { SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0); }
 int ComboBox::ListCount() const { return static_cast<int>(SendMessageW(hwnd(), CB_GETCOUNT, 0, 0)); }

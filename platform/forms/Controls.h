@@ -140,6 +140,9 @@ public:
 class ComboBox : public Control {
 public:
     using Control::Control;
+    // Room for many items before they are added, and no drawing while they are.
+    void ReserveItems(int count, int charsPerItem) const;
+    void SetRedraw(bool redraw) const;
     int AddItem(const std::wstring& text) const;
     void RemoveItem(int index) const;
     void Clear() const;
