@@ -11,7 +11,6 @@
 #include "SafeFile.h"
 #include "ShortName.h"
 
-
 namespace ruvon {
 
 using namespace platform;
