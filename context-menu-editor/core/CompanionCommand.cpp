@@ -1,5 +1,6 @@
 #include "CompanionCommand.h"
 
+#include "Blanks.h"
 #include "InfScript.h"
 #include "QuoteTidying.h"
 
@@ -11,16 +12,16 @@ std::optional<CompanionCall> ParseCompanionArgs(const std::wstring& args) {
     const size_t at = args.find(separator);
     if (at == std::wstring::npos) return std::nullopt;
     CompanionCall call;
-    call.command = TrimBlanks(args.substr(at + separator.size()));
+    call.command = toolbox::TrimBlanks(args.substr(at + separator.size()));
     if (call.command.empty()) return std::nullopt;
-    std::wstring path = TrimBlanks(args.substr(0, at));
+    std::wstring path = toolbox::TrimBlanks(args.substr(0, at));
     if (path.size() >= 2 && path.front() == L'"' && path.back() == L'"') path = path.substr(1, path.size() - 2);
     call.objectPath = path;
     return call;
 }
 
 ProgramCall SplitProgram(const std::wstring& command) {
-    const std::wstring s = TrimBlanks(command);
+    const std::wstring s = toolbox::TrimBlanks(command);
     size_t end;
     ProgramCall call;
     if (!s.empty() && s.front() == L'"') {
@@ -32,7 +33,7 @@ ProgramCall SplitProgram(const std::wstring& command) {
         if (end == std::wstring::npos) end = s.size();
         call.program = s.substr(0, end);
     }
-    call.parameters = TrimBlanks(s.substr(end));
+    call.parameters = toolbox::TrimBlanks(s.substr(end));
     return call;
 }
 

@@ -1,5 +1,6 @@
 #include "ExportScript.h"
 
+#include "Blanks.h"
 #include "InfScript.h"
 #include "MsgBoxCodes.h"
 #include "QuoteTidying.h"
@@ -35,7 +36,7 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
     if (input.entryText.find(L'&') == std::wstring::npos && surface.MsgBox(texts::kNoHotkey, kQuestion) != platform::vbYes)
         return ExportOutcome::Stopped;
 
-    std::wstring command = TrimBlanks(input.command);
+    std::wstring command = toolbox::TrimBlanks(input.command);
     if (command.find(kPlaceholder) == std::wstring::npos) {
         if (surface.MsgBox(texts::kNoPlaceholder, kQuestion) != platform::vbYes) return ExportOutcome::Stopped;
     } else {

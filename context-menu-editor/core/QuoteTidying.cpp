@@ -11,12 +11,6 @@ bool AllBlanks(const std::wstring& s, size_t from, size_t to) {
 
 }  // namespace
 
-std::wstring TrimBlanks(const std::wstring& text) {
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 std::wstring TidyQuotes(const std::wstring& command) {
     std::wstring s = command;
     bool open = false;       // a quoted segment has begun and not yet ended

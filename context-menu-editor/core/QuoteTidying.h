@@ -14,7 +14,4 @@ std::wstring TidyQuotes(const std::wstring& command);
 // A text inside a quoted INF string value: every double quote doubled.
 std::wstring InfQuoted(const std::wstring& text);
 
-// Leading and trailing blanks removed (tabs and other white space stay).
-std::wstring TrimBlanks(const std::wstring& text);
-
 }  // namespace ruvon

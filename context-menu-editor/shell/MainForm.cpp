@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "About.h"
+#include "Blanks.h"
 #include "FileDialog.h"
 #include "FormGeometry.h"
 #include "InfScript.h"
@@ -122,7 +123,7 @@ void MainForm::FillTypeList() {
 }
 
 void MainForm::ChkConditions() {
-    Btn(kBtnSave).SetEnabled(!TrimBlanks(KmEintrag().Text()).empty() && !TrimBlanks(KmBefehl().Text()).empty());
+    Btn(kBtnSave).SetEnabled(!toolbox::TrimBlanks(KmEintrag().Text()).empty() && !toolbox::TrimBlanks(KmBefehl().Text()).empty());
 }
 
 void MainForm::LoadHelpText(int topic) {

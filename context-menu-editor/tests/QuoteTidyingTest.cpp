@@ -42,9 +42,3 @@ TEST(QuoteTidying, InfTextDoublesEveryQuote) {
     EXPECT_EQ(InfQuoted(L"\"C:\\Program Files\\x.exe\" \"%1\""), L"\"\"C:\\Program Files\\x.exe\"\" \"\"%1\"\"");
     EXPECT_EQ(InfQuoted(L"plain"), L"plain");
 }
-
-TEST(QuoteTidying, TrimTakesOnlyBlanks) {
-    EXPECT_EQ(TrimBlanks(L"  a b  "), L"a b");
-    EXPECT_EQ(TrimBlanks(L"   "), L"");
-    EXPECT_EQ(TrimBlanks(L"\ta\t"), L"\ta\t");
-}
