@@ -23,11 +23,6 @@ public:
 
 enum class TransferResult { Done, WindowNotFound, ScriptError };
 
-inline constexpr const wchar_t* kWindowNotFoundMessage =
-    L"Der eingestellte Mail Client wurde nicht gefunden.\rHaben Sie die betreffende Applikation gestartet?";
-inline constexpr const wchar_t* kScriptErrorMessage =
-    L"Das Skript enthält einen Fehler - bitte überprüfen.\rEine Kommandoliste ist am Ende des Hilfetextes zu finden.";
-
 // Recipients in list order. Every filled-in script is checked before the first key is typed.
 TransferResult AdressenTransfer(const Client& client, const std::vector<Recipient>& recipients, KeyTarget& target);
 
