@@ -15,7 +15,7 @@ HelpForm::HelpForm(MainForm& owner) : Form(HelpFormLayout()), owner_(owner) {
 
 void HelpForm::Form_Load() {
     const auto text = Ctl<RichTextBox>(L"Text1");
-    if (!text.LoadFile(toolbox::GetAppPath() + kHelpFile))
+    if (!text.LoadFile(owner_.AppFolder() + kHelpFile))
         text.SetText(L"Die Hilfedatei \"" + std::wstring(kHelpFile) + L"\" wurde nicht gefunden.");
     SetCaption(std::wstring(L"Anleitung zum ") + kTitle);
     PlaceBesideMain(*this, owner_);

@@ -6,6 +6,7 @@ namespace platform {
 namespace {
 
 constexpr uint8_t kShiftBit = 1, kCtrlBit = 2, kAltBit = 4;
+constexpr std::chrono::milliseconds kActivationWait{2000};
 
 BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lp) {
     auto& windows = *reinterpret_cast<std::vector<TopWindow>*>(lp);
@@ -161,8 +162,17 @@ std::vector<TopWindow> VisibleTopWindows() {
 bool ActivateWindow(HWND window) {
     if (!IsWindow(window)) return false;
     if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-    SetForegroundWindow(window);
-    return GetForegroundWindow() == window;
+    if (!SetForegroundWindow(window)) return false;
+    // A window of another program comes to the front once its thread has taken the
+    // activation; messages sent to our own windows meanwhile are handled.
+    const auto end = std::chrono::steady_clock::now() + kActivationWait;
+    while (GetForegroundWindow() != window) {
+        if (std::chrono::steady_clock::now() >= end || !IsWindow(window)) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_SENDMESSAGE);
+        MSG msg;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    return true;
 }
 
 bool SendKeyInput(const std::vector<KeyInput>& keys, std::chrono::milliseconds wait) {
