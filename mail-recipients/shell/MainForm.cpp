@@ -19,19 +19,6 @@ namespace {
 
 std::wstring FolderOrAppPath(std::wstring folder) { return folder.empty() ? toolbox::GetAppPath() : folder; }
 
-// Many items are added without a redraw of each.
-class QuietList {
-public:
-    explicit QuietList(const ListBox& list) : hwnd_(list.hwnd()) { SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0); }
-    ~QuietList() {
-        SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(hwnd_, nullptr, TRUE);
-    }
-
-private:
-    HWND hwnd_;
-};
-
 }  // namespace
 
 MainForm::MainForm(std::wstring appFolder)
@@ -88,29 +75,26 @@ void MainForm::Form_Unload(int&) {
 // ---- The lists and their files ----
 
 void MainForm::FillAdrList() {
-    const auto list = AdrList();
-    QuietList quiet(list);
-    for (const auto& r : ParseRecipients(adrFile_.Load())) list.AddItem(RecipientItem(r));
+    std::vector<std::wstring> items;
+    for (const auto& r : ParseRecipients(adrFile_.Load())) items.push_back(RecipientItem(r));
+    AdrList().AddItems(items);
 }
 
 void MainForm::FillMcList() {
-    const auto list = McList();
-    QuietList quiet(list);
-    for (const auto& c : ParseClients(mcFile_.Load())) list.AddItem(ClientItem(c));
+    std::vector<std::wstring> items;
+    for (const auto& c : ParseClients(mcFile_.Load())) items.push_back(ClientItem(c));
+    McList().AddItems(items);
 }
 
 void MainForm::SaveAdrList() {
-    const auto list = AdrList();
     std::vector<Recipient> records;
-    records.reserve(static_cast<size_t>(list.ListCount()));
-    for (int i = 0; i < list.ListCount(); ++i) records.push_back(RecipientOf(list.List(i)));
+    for (const auto& item : AdrList().Items()) records.push_back(RecipientOf(item));
     if (!adrFile_.Save(FormatRecipients(records))) MsgBox(SaveFailedMessage(adrFile_.Path()), vbCritical, kTitle);
 }
 
 void MainForm::SaveMcList() {
-    const auto list = McList();
     std::vector<Client> records;
-    for (int i = 0; i < list.ListCount(); ++i) records.push_back(ClientOf(list.List(i)));
+    for (const auto& item : McList().Items()) records.push_back(ClientOf(item));
     if (!mcFile_.Save(FormatClients(records))) MsgBox(SaveFailedMessage(mcFile_.Path()), vbCritical, kTitle);
 }
 
