@@ -1,7 +1,6 @@
 #include "HelpForm.h"
 
 #include "About.h"
-#include "FormGeometry.h"
 #include "Layouts.h"
 #include "MainForm.h"
 #include "RecordDialog.h"
