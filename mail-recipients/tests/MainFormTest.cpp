@@ -267,6 +267,29 @@ TEST_F(BrevixWindow, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
     EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
 }
 
+TEST_F(BrevixWindow, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
+    const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+    // Another program holds the file open without sharing it.
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    {
+        MsgBoxScript boxes;
+        Start();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, UnreadFileMessage(path, folder.Path() + kRecipientBackup));
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    }
+    CloseHandle(held);
+    {
+        PopupChoice menu(*form, kInsertEntry);
+        auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
+        RightClick(L"AdrList");
+    }
+    Close();
+    EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
+    EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+}
+
 TEST_F(BrevixWindow, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
     std::ifstream help(BREVIX_HELP_FILE, std::ios::binary);
     folder.Add(kHelpFile, std::string((std::istreambuf_iterator<char>(help)), std::istreambuf_iterator<char>()));
