@@ -51,12 +51,12 @@ HWND StartStandIn(PROCESS_INFORMATION& pi) {
     wchar_t exe[MAX_PATH];
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
     std::wstring path = exe;
-    path = path.substr(0, path.rfind(L'\\') + 1) + L"MailStandIn.exe";
+    path = path.substr(0, path.rfind(L'\\') + 1) + L"MailWindowStandIn.exe";
     std::wstring line = L"\"" + path + L"\" " + kStandInTitle;
     STARTUPINFOW si{sizeof si};
     if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return nullptr;
     for (int i = 0; i < 200; ++i) {
-        if (HWND w = FindWindowW(L"PandrelMailStandIn", kStandInTitle)) return w;
+        if (HWND w = FindWindowW(L"PandrelMailWindowStandIn", kStandInTitle)) return w;
         Sleep(50);
     }
     return nullptr;

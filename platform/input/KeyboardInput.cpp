@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 constexpr uint8_t kShiftBit = 1, kCtrlBit = 2, kAltBit = 4;
-constexpr std::chrono::milliseconds kActivationWait{2000};
+constexpr std::chrono::milliseconds kActivationWait{5000};
 
 BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lp) {
     auto& windows = *reinterpret_cast<std::vector<TopWindow>*>(lp);
