@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -187,6 +188,59 @@ intptr_t ListBox::ItemData(int index) const { return SendMessageW(hwnd(), LB_GET
 void ListBox::SetItemData(int index, intptr_t data) const {
     SendMessageW(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), data);
 }
+namespace {
+// The list box's own window procedure, past the subclasses.
+LRESULT ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+    return CallWindowProcW(proc, hwnd, msg, wp, lp);
+}
+
+// True when the texts follow the sorted list's own order (its locale, case ignored) behind the
+// items it holds, so they can be appended without the list's search for each place.
+bool InListOrder(HWND hwnd, const std::vector<std::wstring>& texts) {
+    if (!(GetWindowLongW(hwnd, GWL_STYLE) & LBS_SORT)) return false;
+    const auto locale = static_cast<LCID>(ClassProc(hwnd, LB_GETLOCALE, 0, 0));
+    auto inOrder = [&](const std::wstring& a, const std::wstring& b) {
+        return CompareStringW(locale, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) != CSTR_GREATER_THAN;
+    };
+    const int count = static_cast<int>(ClassProc(hwnd, LB_GETCOUNT, 0, 0));
+    if (count > 0 && !texts.empty()) {
+        const LRESULT n = ClassProc(hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0);
+        std::wstring last(static_cast<size_t>(std::max<LRESULT>(n, 0)) + 1, L'\0');
+        ClassProc(hwnd, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(last.data()));
+        last.resize(static_cast<size_t>(std::max<LRESULT>(n, 0)));
+        if (!inOrder(last, texts.front())) return false;
+    }
+    for (size_t i = 1; i < texts.size(); ++i)
+        if (!inOrder(texts[i - 1], texts[i])) return false;
+    return true;
+}
+}  // namespace
+
+void ListBox::AddItems(const std::vector<std::wstring>& texts) const {
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    const bool append = InListOrder(hwnd(), texts);
+    for (const auto& text : texts)
+        ClassProc(hwnd(), append ? LB_INSERTSTRING : LB_ADDSTRING, append ? static_cast<WPARAM>(-1) : 0,
+                  reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+std::vector<std::wstring> ListBox::Items() const {
+    const int count = static_cast<int>(ClassProc(hwnd(), LB_GETCOUNT, 0, 0));
+    std::vector<std::wstring> items;
+    items.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const LRESULT n = ClassProc(hwnd(), LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring text(static_cast<size_t>(std::max<LRESULT>(n, 0)) + 1, L'\0');
+        ClassProc(hwnd(), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<size_t>(std::max<LRESULT>(n, 0)));
+        items.push_back(std::move(text));
+    }
+    return items;
+}
+
 int ListBox::TopIndex() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0)); }
 void ListBox::SetTopIndex(int index) const { SendMessageW(hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0); }
 

@@ -135,6 +135,11 @@ public:
     void SetItemData(int index, intptr_t data) const;
     int TopIndex() const;
     void SetTopIndex(int index) const;
+    // Many items at once, and all texts at once. Under Wine each message that passes a
+    // control's subclass costs a server round trip, so these talk to the list box's own
+    // window procedure: thousands of items take milliseconds instead of seconds.
+    void AddItems(const std::vector<std::wstring>& texts) const;
+    std::vector<std::wstring> Items() const;
 };
 
 class ComboBox : public Control {
