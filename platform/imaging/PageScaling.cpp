@@ -25,10 +25,11 @@ ImagePage ShrinkPage(const ImagePage& page, int width, int height) {
     out.dpiY = page.dpiY * height / page.height;
     int sourceY = 0;
     for (int y = 0; y < height; ++y) {
-        const int sourceEnd = static_cast<int>(static_cast<long long>(y + 1) * page.height / height);
+        // At least one source row for each target row.
+        const int sourceEnd = std::min(page.height, std::max(sourceY + 1, static_cast<int>(static_cast<long long>(y + 1) * page.height / height)));
         std::fill(sums.begin(), sums.end(), 0);
         std::fill(counts.begin(), counts.end(), 0);
-        for (; sourceY < std::max(sourceEnd, sourceY + 1) && sourceY < page.height; ++sourceY) {
+        for (; sourceY < sourceEnd; ++sourceY) {
             const std::uint8_t* row = page.bits.data() + static_cast<size_t>(sourceY) * page.Stride();
             if (page.Bilevel()) {
                 // Whole bytes of white are counted at once; most of a scanned page is white.

@@ -24,6 +24,13 @@ TEST(ShrinkPage, AveragesTheCoveredPixels) {
     EXPECT_NEAR(Grey(small, 1, 0), 255 * 9 / 16, 20);
     EXPECT_NEAR(small.dpiX, 300.0 * 2 / 17, 0.01);
 
+    // Rows: the upper half black, the lower half white, each half its own target row.
+    ImagePage halves = ImagePage::Blank(8, 6, 1, 300);
+    for (int y = 0; y < 3; ++y) halves.bits[y * halves.Stride()] = 0x00;
+    const ImagePage two = ShrinkPage(halves, 1, 2);
+    EXPECT_EQ(Grey(two, 0, 0), 0);
+    EXPECT_EQ(Grey(two, 0, 1), 255);
+
     const ImagePage same = ShrinkPage(page, 100, 100);  // never larger than the page
     EXPECT_EQ(same.width, 17);
     EXPECT_EQ(same.height, 4);
