@@ -25,8 +25,8 @@ export PANDREL_TEST_SCANNER_PAGES="Z:${page//\//\\}"
 (cd build/win/bin/Skovel && exec wine Skovel.exe >/dev/null 2>&1) &
 for _ in $(seq 50); do window=$(xdotool search --name "Skovel f" 2>/dev/null | head -1) && [ -n "$window" ] && break; sleep 0.2; done
 sleep 1
-# Two left clicks on the counter, then the big button (positions in the window's design size).
-xdotool mousemove --window "$window" 462 80 click 1 && sleep 0.3 && xdotool click 1 && sleep 0.3
+# Two left clicks on the counter (apart, not a double-click), then the big button (positions in the window's design size).
+xdotool mousemove --window "$window" 462 80 click 1 && sleep 0.8 && xdotool click 1 && sleep 0.5
 xdotool mousemove --window "$window" 462 321 click 1
 sleep 3
 import -window root -crop 780x570+0+0 "$out"
