@@ -1,5 +1,6 @@
 #include "ImageView.h"
 
+#include "HostedWindow.h"
 #include "ImagingError.h"
 #include "PageDrawing.h"
 #include "PagePrinting.h"
@@ -12,43 +13,14 @@ namespace platform {
 
 namespace {
 const wchar_t kClassName[] = L"PandrelImageView";
-
-void RegisterViewClass() {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = nullptr;
-    wc.lpszClassName = kClassName;
-    RegisterClassW(&wc);
-    registered = true;
-}
 }  // namespace
 
-ImageView::ImageView(HWND host) : host_(host) {
-    RegisterViewClass();
-    RECT area{};
-    GetClientRect(host, &area);
-    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, area.right,
-                            area.bottom, host, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ImageView::WindowProc));
-}
+ImageView::ImageView(HWND host)
+    : host_(host), hwnd_(CreateHostedWindow(host, kClassName, &ImageView::WindowProc, 0, this)) {}
 
-ImageView::~ImageView() {
-    if (IsWindow(hwnd_)) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
-}
+ImageView::~ImageView() { DestroyHostedWindow(hwnd_); }
 
-void ImageView::FillHost() {
-    RECT area{};
-    GetClientRect(host_, &area);
-    MoveWindow(hwnd_, 0, 0, area.right, area.bottom, TRUE);
-}
+void ImageView::FillHost() { platform::FillHost(hwnd_, host_); }
 
 void ImageView::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 bool ImageView::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }

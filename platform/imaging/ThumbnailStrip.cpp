@@ -1,5 +1,6 @@
 #include "ThumbnailStrip.h"
 
+#include "HostedWindow.h"
 #include "PageDrawing.h"
 #include "TiffFile.h"
 #include "PageScaling.h"
@@ -16,32 +17,15 @@ constexpr int kGap = 8;             // pixels between cells and around them
 constexpr int kCaptionHeight = 16;  // pixels under each picture
 }  // namespace
 
-ThumbnailStrip::ThumbnailStrip(HWND host) : host_(host) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = &ThumbnailStrip::WindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    RegisterClassW(&wc);
-    RECT area{};
-    GetClientRect(host, &area);
-    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPSIBLINGS, 0, 0,
-                            area.right, area.bottom, host, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+ThumbnailStrip::ThumbnailStrip(HWND host)
+    : host_(host), hwnd_(CreateHostedWindow(host, kClassName, &ThumbnailStrip::WindowProc, WS_VSCROLL, this)) {
     UpdateScrollBar();
 }
 
-ThumbnailStrip::~ThumbnailStrip() {
-    if (IsWindow(hwnd_)) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-    }
-}
+ThumbnailStrip::~ThumbnailStrip() { DestroyHostedWindow(hwnd_); }
 
 void ThumbnailStrip::FillHost() {
-    RECT area{};
-    GetClientRect(host_, &area);
-    MoveWindow(hwnd_, 0, 0, area.right, area.bottom, TRUE);
+    platform::FillHost(hwnd_, host_);
     UpdateScrollBar();
 }
 
