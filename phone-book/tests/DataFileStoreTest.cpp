@@ -112,3 +112,52 @@ TEST(DataFileStore, RealFolder) {
     bak.close();
     std::filesystem::remove_all(folder);
 }
+
+TEST(DataFileStore, ReadOnlyFilesFromACdDoNotStopLaterSaves) {
+    for (const wchar_t* readOnlyFile : {kDataFile, kBackupFile}) {
+        SCOPED_TRACE(std::filesystem::path(readOnlyFile).string());
+        MemoryFileStore files;
+        files.files[kDataFile] = "dat";
+        files.files[kBackupFile] = "bak";
+        files.readOnly.insert(readOnlyFile);
+        for (const wchar_t* name : {L"Eins", L"Zwei", L"Drei", L"Vier"}) {
+            PhoneBook book = BookWith(name);
+            ASSERT_TRUE(SaveDataFile(files, book));
+            EXPECT_EQ(files.files[kDataFile], Bytes(BookWith(name)));
+            EXPECT_EQ(files.files.size(), 2u);  // no WENDAL.BK$ stays behind
+        }
+    }
+}
+
+TEST(DataFileStore, OldBackupThatCannotBeRemovedUndoesTheSave) {
+    MemoryFileStore files;
+    files.files[kDataFile] = "dat";
+    files.files[kBackupFile] = "bak";
+    files.failRemove.insert(kOldBackupFile);
+    PhoneBook book = BookWith(L"Neu");
+    EXPECT_FALSE(SaveDataFile(files, book));
+    EXPECT_EQ(files.files[kDataFile], "dat");
+    EXPECT_EQ(files.files[kBackupFile], "bak");
+    EXPECT_EQ(files.files.size(), 2u);
+}
+
+TEST(DataFileStore, ReadOnlyFilesInARealFolder) {
+    namespace fs = std::filesystem;
+    for (const char* readOnlyFile : {"WENDAL.DAT", "WENDAL.BAK"}) {
+        SCOPED_TRACE(readOnlyFile);
+        const auto folder = fs::temp_directory_path() / ("wendal-readonly-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(folder);
+        std::ofstream(folder / "WENDAL.DAT", std::ios::binary) << "dat";
+        std::ofstream(folder / "WENDAL.BAK", std::ios::binary) << "bak";
+        fs::permissions(folder / readOnlyFile, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+        FolderFileStore files(folder.wstring());
+        for (const wchar_t* name : {L"Eins", L"Zwei", L"Drei"}) {
+            PhoneBook book = BookWith(name);
+            ASSERT_TRUE(SaveDataFile(files, book));
+            EXPECT_EQ(LoadDataFile(files).book.lists[0], BookWith(name).lists[0]);
+            EXPECT_FALSE(fs::exists(folder / "WENDAL.BK$"));
+        }
+        for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file.path(), fs::perms::owner_write, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+}
