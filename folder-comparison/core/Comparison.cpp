@@ -36,7 +36,7 @@ const wchar_t* CompareDates(ComparisonList& list, Row& row, FileSystem& fs, Comp
     // The keys follow the files as they are now, not as they were at the drop.
     row.leftKey = DateKey(*timeA);
     row.rightKey = DateKey(*timeB);
-    const int c = SortablePart(row.leftKey).compare(SortablePart(row.rightKey));
+    const int c = CompareDateKeys(row.leftKey, row.rightKey);
     if (c == 0) {
         ++counts.sameAge;
         return symbol::Equal;

@@ -67,6 +67,8 @@ TEST_F(CompareRows, EverySymbolInBothModes) {
         {"big-last-byte", Big('a'), Big('b'), kNoon, kNoon, L"<>", L"="},
         {"big-identical", Big('a'), Big('a'), kNoon, kNoon, L"=", L"="},
         {"y1979-vs-1981", "1", "1", {1979, 1, 1, 0, 0, 0}, {1981, 1, 1, 0, 0, 0}, L"=", L"<--"},
+        {"y9999-vs-10000", "1", "1", {9999, 12, 31, 0, 0, 0}, {10000, 1, 1, 0, 0, 0}, L"=", L"<--"},
+        {"y30827-vs-2001", "1", "1", {30827, 12, 31, 23, 59, 59}, kNoon, L"=", L"-->"},
         {"dot\\.skipped", "1", "1", kNoon, kNoon, nullptr, nullptr},
     };
     Build(pairs);
