@@ -12,6 +12,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 namespace pilko {
 namespace {
 
@@ -39,12 +41,18 @@ constexpr ColumnLayout kColumns[kColumnCount] = {
 
 constexpr float kCountPanelWidth = 2400;
 
-// The run's error box: OK goes on with the next file, Cancel stops.
+// The run's error box: OK goes on with the next file, Cancel stops. The list behind it is
+// shown without the files renamed so far.
 class AskUser : public RenameFailureHandler {
 public:
+    explicit AskUser(std::function<void()> showList) : showList_(std::move(showList)) {}
     bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) override {
+        showList_();
         return platform::MsgBox(RenameFailureText(oldPath, newPath), platform::vbOKCancel, kTitle) == platform::vbOK;
     }
+
+private:
+    std::function<void()> showList_;
 };
 
 // The state of one row (item -1: all rows).
@@ -316,7 +324,7 @@ void MainForm::UmTaufen() {
     ReadMarks();
     UserInfo(kRunningText);
     toolbox::BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
-    AskUser askUser;
+    AskUser askUser([this] { ShowList(); });
     pilko::UmTaufen(list_, fs_, askUser, &bar);
     ShowList();
     ChkSituation();
