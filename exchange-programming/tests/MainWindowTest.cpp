@@ -177,6 +177,19 @@ TEST_F(WindowTest, AReadOnlyIniFileIsReported) {
     EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
 }
 
+TEST_F(WindowTest, AReadOnlyIniFileIsReportedOncePerSave) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Nacht\r\n");
+    SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
+    Open();
+    Edit(Box(L"Edit", 0), L"AUFLEGEN");
+    boxes.Then(platform::vbYes);
+    form->Unload();
+    ASSERT_EQ(boxes.Calls().size(), 3u);  // the question, the script's save, the settings' save
+    EXPECT_EQ(boxes.Calls()[1].style, 16);
+    EXPECT_EQ(boxes.Calls()[1].prompt, L"Das Skript 'Nacht' konnte nicht gespeichert werden:\r" + folder.Ini());
+    EXPECT_EQ(boxes.Calls()[2].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini());
+}
+
 TEST_F(WindowTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nLineLen=5\r\n");
     Open();
