@@ -33,13 +33,14 @@ struct ColumnLayout {
     float width;
 };
 constexpr ColumnLayout kColumns[kColumnCount] = {
-    {L"Alter Name", 1800}, {L"Neuer Name", 1800}, {L"In Ordner", 1800}, {L"Größe", 900}, {L"Typ", 600},
-    {L"Letzte Änderung", 1650}, {L"", 0}, {L"(versteckte Sortierspalte für Datum)", 0},
+    // The visible columns fit the list beside its scroll bar; the date column holds a date and time.
+    {L"Alter Name", 1650}, {L"Neuer Name", 1650}, {L"In Ordner", 1500}, {L"Größe", 900}, {L"Typ", 600},
+    {L"Letzte Änderung", 1725}, {L"", 0}, {L"(versteckte Sortierspalte für Datum)", 0},
     {L"(versteckte Sortierspalte für Größe)", 0}, {L"(versteckte Spalte für PfadNamen)", 0},
     {L"(versteckte Spalte für NurNamen)", 0},
 };
 
-constexpr float kCountPanelWidth = 2400;
+constexpr float kCountPanelWidth = 2700;  // "5000 von 5000 Dateien markiert"
 
 // The run's error box: OK goes on with the next file, Cancel stops. The list behind it is
 // shown without the files renamed so far.
