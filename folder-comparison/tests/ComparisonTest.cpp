@@ -93,6 +93,23 @@ TEST_F(CompareRows, ReadsTheFilesAsTheyAreNowNotAsDropped) {
     EXPECT_EQ(list.rows[0].symbol, L"<");
 }
 
+TEST_F(CompareRows, EachFolderIsListedOnceInsteadOfAQueryPerFile) {
+    Build({{"a", "1", "1", kNoon, kNoonPlus1, L"", L""},
+           {"sub\\b", "12", "1", kNoon, kNoon, L"", L""},
+           {"sub\\c", "1", "1", kNoonPlus1, kNoon, L"", L""}});
+    for (CompareMode mode : {CompareMode::Date, CompareMode::Binary}) {
+        fs.listings = fs.timeQueries = fs.sizeQueries = 0;
+        Compare(list, mode, fs, events);
+        EXPECT_EQ(fs.listings, 4);  // both roots and both subfolders
+        EXPECT_EQ(fs.timeQueries, 0);
+        EXPECT_EQ(fs.sizeQueries, 0);
+    }
+    EXPECT_EQ(RowOf("sub\\b").symbol, L">");
+    Compare(list, CompareMode::Date, fs, events);
+    EXPECT_EQ(RowOf("a").symbol, L"<--");
+    EXPECT_EQ(RowOf("sub\\c").symbol, L"-->");
+}
+
 TEST_F(CompareRows, UnreadableFileGetsNoSymbolAndTheRunGoesOn) {
     Build({{"a", "1", "1", kNoon, kNoon, L"", L""}, {"b", "1", "1", kNoon, kNoon, L"", L""}});
     fs.unreadable[L"C:\\L\\a"] = true;
