@@ -66,6 +66,7 @@ TEST(DataFileStore, FailedSaveKeepsBothEarlierFiles) {
              f.failRemove.insert(kOldBackupFile);
          }},
         {"file cannot become the backup", [](MemoryFileStore& f) { f.failRenameFrom.insert(kDataFile); }},
+        {"the old backup cannot be removed at the end", [](MemoryFileStore& f) { f.failRemove.insert(kOldBackupFile); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,18 +128,6 @@ TEST(DataFileStore, ReadOnlyFilesFromACdDoNotStopLaterSaves) {
             EXPECT_EQ(files.files.size(), 2u);  // no WENDAL.BK$ stays behind
         }
     }
-}
-
-TEST(DataFileStore, OldBackupThatCannotBeRemovedUndoesTheSave) {
-    MemoryFileStore files;
-    files.files[kDataFile] = "dat";
-    files.files[kBackupFile] = "bak";
-    files.failRemove.insert(kOldBackupFile);
-    PhoneBook book = BookWith(L"Neu");
-    EXPECT_FALSE(SaveDataFile(files, book));
-    EXPECT_EQ(files.files[kDataFile], "dat");
-    EXPECT_EQ(files.files[kBackupFile], "bak");
-    EXPECT_EQ(files.files.size(), 2u);
 }
 
 TEST(DataFileStore, ReadOnlyFilesInARealFolder) {
