@@ -6,7 +6,9 @@
 #include "SimulatedModem.h"
 #include "TelvixTestFolder.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -83,6 +85,11 @@ TEST_F(WindowTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
               L"DialPuls=0\r\nLineLen=65\r\nUmbruch=0\r\nSkriptName1=1\r\nSkriptName2=2\r\nSkriptName3=3\r\n"
               L"SkriptName4=4\r\nSkriptName5=5\r\nSkriptName6=6\r\nSkriptName7=7\r\nSkriptName8=8\r\n"
               L"SkriptName9=9\r\nSkriptName10=10\r\nCurrSkript=1\r\n");
+}
+
+TEST_F(WindowTest, EveryTextFitsItsControl) {
+    Open();
+    EXPECT_THAT(platform::testkit::CutTexts(form->hwnd()), ::testing::IsEmpty());
 }
 
 TEST_F(WindowTest, TheOptionsPageTakesEffectAndIsStored) {
