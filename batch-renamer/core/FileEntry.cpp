@@ -1,5 +1,7 @@
 #include "FileEntry.h"
 
+#include "DateText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -7,22 +9,10 @@
 namespace pilko {
 namespace {
 
-std::wstring Two(int v) {
-    wchar_t buf[8];
-    std::swprintf(buf, 8, L"%02d", v);
-    return buf;
-}
-
 // The old runtime's "hh:mm:ss" of a time of day; exactly midnight gave an empty text.
 std::wstring TimeText(const FileStamp& t) {
     if (t.hour == 0 && t.minute == 0 && t.second == 0) return {};
-    return Two(t.hour) + L":" + Two(t.minute) + L":" + Two(t.second);
-}
-
-// Two-digit years below 80 are read as 20xx.
-std::wstring FullYear(const FileStamp& t) {
-    const std::wstring yy = Two(t.year % 100);
-    return (yy < L"80" ? L"20" : L"19") + yy;
+    return toolbox::ClockTime(t.hour, t.minute, t.second);
 }
 
 std::wstring SizeKey(uint64_t size) {
@@ -73,8 +63,8 @@ FileEntry MakeEntry(const std::wstring& path, const FileFacts& facts) {
     e.sizeKey = SizeKey(facts.size);
     const FileStamp& t = facts.modified;
     const std::wstring time = TimeText(t);
-    e.modified = Two(t.day) + L"." + Two(t.month) + L"." + FullYear(t) + L" " + time;
-    e.dateKey = FullYear(t) + Two(t.month) + Two(t.day) + time;
+    e.modified = toolbox::GermanDay(t.year, t.month, t.day) + L" " + time;
+    e.dateKey = toolbox::SortableDay(t.year, t.month, t.day) + time;
     return e;
 }
 

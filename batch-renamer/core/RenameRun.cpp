@@ -32,8 +32,23 @@ RunOutcome UmTaufen(FileList& list, FileSystem& fs, RenameFailureHandler& onFail
     RunOutcome outcome;
     auto& entries = list.Entries();
     const size_t n = entries.size();
-    // Renamed entries leave the list at the end, in one pass, so a large run stays linear.
+    // Renamed entries leave the list in passes over the part already done (the run goes
+    // bottom-up, so the entries still to do keep their places): before each error box, so the
+    // list shown with it holds no renamed file, and at the end; a large run stays linear.
     std::vector<char> renamed(n, 0);
+    size_t pending = 0;
+    auto dropRenamed = [&](size_t from) {
+        if (pending == 0) return;
+        size_t kept = from;
+        for (size_t j = from; j < entries.size(); ++j)
+            if (!renamed[j]) {
+                if (kept != j) entries[kept] = std::move(entries[j]);
+                renamed[kept++] = 0;
+            }
+        entries.resize(kept);
+        renamed.resize(kept);
+        pending = 0;
+    };
     if (progress) progress->Start(static_cast<int>(n));
     for (size_t i = n; i >= 1; --i) {
         FileEntry& e = entries[i - 1];
@@ -41,22 +56,18 @@ RunOutcome UmTaufen(FileList& list, FileSystem& fs, RenameFailureHandler& onFail
         if (progress) progress->Set(static_cast<int>(n - i));
         if (RenameWithinFolder(fs, e.folder, e.oldName, e.path, e.newName)) {
             renamed[i - 1] = 1;
+            ++pending;
             ++outcome.renamed;
             continue;
         }
         ++outcome.failed;
+        dropRenamed(i);
         if (!onFailure.ContinueAfterFailure(e.path, e.folder + e.newName)) {
             outcome.stopped = true;
             break;
         }
     }
-    size_t kept = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (!renamed[i]) {
-            if (kept != i) entries[kept] = std::move(entries[i]);
-            ++kept;
-        }
-    entries.resize(kept);
+    dropRenamed(0);
     if (progress) progress->Set(0);
     return outcome;
 }

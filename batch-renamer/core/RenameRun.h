@@ -8,6 +8,7 @@
 namespace pilko {
 
 // Asked when a file could not be renamed: true goes on with the next entry, false stops the run.
+// By then the entries renamed so far have left the list.
 class RenameFailureHandler {
 public:
     virtual ~RenameFailureHandler() = default;

@@ -12,6 +12,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 namespace pilko {
 namespace {
 
@@ -31,20 +33,27 @@ struct ColumnLayout {
     float width;
 };
 constexpr ColumnLayout kColumns[kColumnCount] = {
-    {L"Alter Name", 1800}, {L"Neuer Name", 1800}, {L"In Ordner", 1800}, {L"Größe", 900}, {L"Typ", 600},
-    {L"Letzte Änderung", 1650}, {L"", 0}, {L"(versteckte Sortierspalte für Datum)", 0},
+    // The visible columns fit the list beside its scroll bar; the date column holds a date and time.
+    {L"Alter Name", 1650}, {L"Neuer Name", 1650}, {L"In Ordner", 1500}, {L"Größe", 900}, {L"Typ", 600},
+    {L"Letzte Änderung", 1725}, {L"", 0}, {L"(versteckte Sortierspalte für Datum)", 0},
     {L"(versteckte Sortierspalte für Größe)", 0}, {L"(versteckte Spalte für PfadNamen)", 0},
     {L"(versteckte Spalte für NurNamen)", 0},
 };
 
-constexpr float kCountPanelWidth = 2400;
+constexpr float kCountPanelWidth = 2700;  // "5000 von 5000 Dateien markiert"
 
-// The run's error box: OK goes on with the next file, Cancel stops.
+// The run's error box: OK goes on with the next file, Cancel stops. The list behind it is
+// shown without the files renamed so far.
 class AskUser : public RenameFailureHandler {
 public:
+    explicit AskUser(std::function<void()> showList) : showList_(std::move(showList)) {}
     bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) override {
+        showList_();
         return platform::MsgBox(RenameFailureText(oldPath, newPath), platform::vbOKCancel, kTitle) == platform::vbOK;
     }
+
+private:
+    std::function<void()> showList_;
 };
 
 // The state of one row (item -1: all rows).
@@ -316,7 +325,7 @@ void MainForm::UmTaufen() {
     ReadMarks();
     UserInfo(kRunningText);
     toolbox::BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
-    AskUser askUser;
+    AskUser askUser([this] { ShowList(); });
     pilko::UmTaufen(list_, fs_, askUser, &bar);
     ShowList();
     ChkSituation();

@@ -17,10 +17,10 @@ constexpr int kBtnH = 360;
 constexpr int kLabelLeft = 120;
 constexpr int kCounterBoxLeft = 1110;
 constexpr int kCounterBoxW = 735;
-// The drop-down boxes need more room for "Unterstrich"; their labels are short.
-constexpr int kComboLabelW = 780;
-constexpr int kComboLeft = 915;
-constexpr int kComboW = 930;
+// The drop-down boxes need the frame's whole width for "Leerzeichen" beside their button, so
+// their labels stand above them.
+constexpr int kComboW = 1695;
+constexpr int kComboLabelH = 210;
 constexpr int kSearchBoxLeft = 840;
 constexpr int kSearchBoxW = 1275;
 
@@ -46,17 +46,17 @@ const ControlLayout kControls[] = {
      L"Löscht alle Dateinamen in der obenstehenden Liste"},
 
     {L"CounterFrame", Kind::Frame, -1, L"Zähler", 60, kLowerTop, 1935, kLowerH},
-    {L"Label1", Kind::Label, 0, L"Start bei", kLabelLeft, 330, 975, 255, St::None, L"CounterFrame"},
-    {L"Zahl", Kind::TextBox, -1, L"1", kCounterBoxLeft, 285, kCounterBoxW, 315, St::None, L"CounterFrame", -1,
+    {L"Label1", Kind::Label, 0, L"Start bei", kLabelLeft, 300, 975, 255, St::None, L"CounterFrame"},
+    {L"Zahl", Kind::TextBox, -1, L"1", kCounterBoxLeft, 255, kCounterBoxW, 315, St::None, L"CounterFrame", -1,
      L"Tragen Sie hier den Startwert für den Dateizähler ein", 8},
-    {L"Label1", Kind::Label, 2, L"Schrittweite", kLabelLeft, 810, 975, 255, St::None, L"CounterFrame"},
-    {L"Schrittweite", Kind::TextBox, -1, L"1", kCounterBoxLeft, 765, kCounterBoxW, 315, St::None, L"CounterFrame",
+    {L"Label1", Kind::Label, 2, L"Schrittweite", kLabelLeft, 690, 975, 255, St::None, L"CounterFrame"},
+    {L"Schrittweite", Kind::TextBox, -1, L"1", kCounterBoxLeft, 645, kCounterBoxW, 315, St::None, L"CounterFrame",
      -1, nullptr, 5},
-    {L"Label1", Kind::Label, 3, L"Länge", kLabelLeft, 1290, kComboLabelW, 255, St::None, L"CounterFrame"},
-    {L"StellenAnzahl", Kind::ComboBox, -1, L"", kComboLeft, 1245, kComboW, 315, St::DropDownList,
+    {L"Label1", Kind::Label, 3, L"Länge", kLabelLeft, 1035, kComboW, kComboLabelH, St::None, L"CounterFrame"},
+    {L"StellenAnzahl", Kind::ComboBox, -1, L"", kLabelLeft, 1245, kComboW, 315, St::DropDownList,
      L"CounterFrame"},
-    {L"Label1", Kind::Label, 1, L"Vornullen", kLabelLeft, 1770, kComboLabelW, 255, St::None, L"CounterFrame"},
-    {L"Vornullenzeichen", Kind::ComboBox, -1, L"", kComboLeft, 1725, kComboW, 315, St::DropDownList,
+    {L"Label1", Kind::Label, 1, L"Vornullen", kLabelLeft, 1620, kComboW, kComboLabelH, St::None, L"CounterFrame"},
+    {L"Vornullenzeichen", Kind::ComboBox, -1, L"", kLabelLeft, 1830, kComboW, 315, St::DropDownList,
      L"CounterFrame", -1, L"hier legen Sie das für Vornullen zu verwendende Zeichen fest"},
 
     {L"CaseFrame", Kind::Frame, -1, L"Schreibweise", 2055, kLowerTop, 2235, 735},

@@ -61,7 +61,7 @@ TEST(FileEntry, DateTextAndKey) {
         {{1998, 3, 7, 14, 5, 9}, L"07.03.1998 14:05:09", L"1998030714:05:09"},
         {{1999, 12, 31, 23, 59, 59}, L"31.12.1999 23:59:59", L"1999123123:59:59"},
         {{2000, 1, 1, 0, 0, 1}, L"01.01.2000 00:00:01", L"2000010100:00:01"},
-        {{1979, 5, 1, 8, 0, 0}, L"01.05.2079 08:00:00", L"2079050108:00:00"},
+        {{1979, 5, 1, 8, 0, 0}, L"01.05.1979 08:00:00", L"1979050108:00:00"},  // the real year, not 2079
         {{1980, 5, 1, 8, 0, 0}, L"01.05.1980 08:00:00", L"1980050108:00:00"},
         // exactly midnight has no time part
         {{2001, 2, 3, 0, 0, 0}, L"03.02.2001 ", L"20010203"},
@@ -125,6 +125,17 @@ TEST(FileList, SortsByClickedColumnAndFlipsOnSecondClick) {
     EXPECT_FALSE(list.Ascending());
     list.ColumnClick(1);
     EXPECT_EQ(OldNames(list), (V{L"c.bin", L"b.doc", L"A.txt"}));
+}
+
+TEST(FileList, DateOrderAcrossCenturies) {
+    FakeFileSystem fs;
+    fs.AddFile(L"C:\\d\\neu", 0, {2001, 1, 1, 1, 0, 0});
+    fs.AddFile(L"C:\\d\\alt", 0, {1979, 1, 1, 1, 0, 0});
+    fs.AddFile(L"C:\\d\\mitte", 0, {1981, 1, 1, 1, 0, 0});
+    FileList list;
+    list.Drop({L"C:\\d\\neu", L"C:\\d\\alt", L"C:\\d\\mitte"}, fs);
+    list.ColumnClick(6);  // "Letzte Änderung", ascending
+    EXPECT_EQ(OldNames(list), (std::vector<std::wstring>{L"alt", L"mitte", L"neu"}));
 }
 
 TEST(FileList, MovesMarkedEntries) {

@@ -2,7 +2,9 @@
 #include "PilkoFormDriver.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <commctrl.h>
 
@@ -61,6 +63,18 @@ TEST(PilkoWindow, FramesSitWhereTheDesignPutsThem) {
     for (const platform::Control c : {w.form.Ctl<platform::Control>(L"Maske"), w.form.Ctl<platform::Control>(L"Bar"),
                                       platform::Control(w.Btn(kBtnClearMask)), platform::Control(w.Btn(kBtnEnd))})
         EXPECT_LT(c.Left() + c.Width(), maskWidth) << testing::PrintToString(c.Name());
+}
+
+TEST(PilkoWindow, EveryTextFitsItsControl) {
+    PilkoWindow w;
+    w.form.Show();
+    w.form.Ctl<platform::StatusBar>(L"Status").SetPanelText(1, L"5000 von 5000 Dateien markiert");
+    EXPECT_THAT(platform::testkit::CutTexts(w.form.hwnd()), testing::IsEmpty());
+    // The date column holds a whole date and time.
+    const auto liste = w.Liste();
+    const std::wstring stamp = L"30.08.2008 20:08:08";
+    const int needed = static_cast<int>(SendMessageW(liste.hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(stamp.c_str())));
+    EXPECT_GE(static_cast<int>(SendMessageW(liste.hwnd(), LVM_GETCOLUMNWIDTH, kColModified, 0)), needed + 12);
 }
 
 TEST(PilkoWindow, MaskButtonsInsertAtTheCaret) {

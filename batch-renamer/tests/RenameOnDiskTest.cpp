@@ -48,6 +48,19 @@ TEST(RenameOnDisk, ErrorBoxOkGoesOnWithTheNextFile) {
     EXPECT_EQ(f.w.Panel(1), L"1 von 1 Dateien markiert");
 }
 
+TEST(RenameOnDisk, FilesRenamedBeforeTheErrorBoxHaveLeftTheList) {
+    ThreeFilesOneBad f;
+    std::vector<std::wstring> listedWithTheBox;
+    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
+        listedWithTheBox = f.w.Column(1);
+        return platform::vbOK;
+    });
+    f.w.Btn(kBtnRename).Press();
+    platform::SetMsgBoxResponder(previous);
+    EXPECT_EQ(listedWithTheBox, (std::vector<std::wstring>{L"a.txt", L"b.txt"}));  // c.txt is c_1.txt by then
+    EXPECT_EQ(f.w.Column(1), (std::vector<std::wstring>{L"b.txt"}));
+}
+
 TEST(RenameOnDisk, ErrorBoxCancelStopsTheRun) {
     ThreeFilesOneBad f;
     platform::testkit::MsgBoxScript boxes;

@@ -65,6 +65,30 @@ TEST(RenameRun, MiddleFailureOkGoesOnCancelStops) {
     }
 }
 
+TEST(RenameRun, RenamedEntriesHaveLeftTheListWhenTheErrorBoxAsks) {
+    struct ListAtEachBox : RenameFailureHandler {
+        FileList* list = nullptr;
+        std::vector<std::vector<std::wstring>> seen;
+        bool ContinueAfterFailure(const std::wstring&, const std::wstring&) override {
+            seen.push_back(Paths(*list));
+            return true;
+        }
+    } answers;
+    FakeFileSystem fs;
+    FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"},
+                                {L"d.txt", L"4.txt"}, {L"e.txt", L"5.txt"}});
+    list.Entries()[3].marked = false;
+    fs.refuse.insert(L"C:\\d\\c.txt");
+    fs.refuse.insert(L"C:\\d\\a.txt");
+    answers.list = &list;
+    UmTaufen(list, fs, answers);
+    using V = std::vector<std::wstring>;
+    ASSERT_EQ(answers.seen.size(), 2u);
+    EXPECT_EQ(answers.seen[0], (V{L"a.txt", L"b.txt", L"c.txt", L"d.txt"}));  // e.txt is renamed
+    EXPECT_EQ(answers.seen[1], (V{L"a.txt", L"c.txt", L"d.txt"}));
+    EXPECT_EQ(Paths(list), (V{L"a.txt", L"c.txt", L"d.txt"}));
+}
+
 TEST(RenameRun, UnmarkedEntriesStay) {
     FakeFileSystem fs;
     FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"}});

@@ -29,6 +29,8 @@ inline constexpr wchar_t kSaveQuestionBefore[] = L"M\u00f6chten Sie die \u00c4nd
 inline constexpr wchar_t kSaveQuestionAfter[] = L"' sichern?";
 inline constexpr wchar_t kIniWriteFailed[] =
     L"Die Einstellungen konnten nicht gespeichert werden:\r";
+inline constexpr wchar_t kScriptWriteFailedBefore[] = L"Das Skript '";
+inline constexpr wchar_t kScriptWriteFailedAfter[] = L"' konnte nicht gespeichert werden:\r";
 
 inline constexpr wchar_t kStatusOptions[] = L"Bitte gew\u00fcnschte \u00c4nderungen vornehmen";
 inline constexpr wchar_t kStatusEditor[] = L"Bitte Script bearbeiten oder abschicken";

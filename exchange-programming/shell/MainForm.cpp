@@ -176,7 +176,7 @@ void MainForm::ReadStartDataFromIniFile() {
 void MainForm::WriteStartDataToIniFile() {
     IniDocument ini = LoadIni(iniFile_);
     WriteSettings(ini, settings_);
-    SaveIniOrReport(ini);
+    SaveIniOrReport(ini, text::kIniWriteFailed);
 }
 
 void MainForm::ReadCurrSkriptText() {
@@ -190,13 +190,14 @@ void MainForm::WriteCurrSkriptText() {
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, text::kTitle) == platform::vbYes) {
         IniDocument ini = LoadIni(iniFile_);
         WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
-        SaveIniOrReport(ini);
+        SaveIniOrReport(ini, text::kScriptWriteFailedBefore + settings_.names[settings_.currSkript] +
+                                 text::kScriptWriteFailedAfter);
     }
     modified_ = false;
 }
 
-void MainForm::SaveIniOrReport(const IniDocument& ini) {
-    if (!SaveIni(iniFile_, ini)) platform::MsgBox(text::kIniWriteFailed + iniFile_, platform::vbCritical, text::kTitle);
+void MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failure) {
+    if (!SaveIni(iniFile_, ini)) platform::MsgBox(failure + iniFile_, platform::vbCritical, text::kTitle);
 }
 
 // ---- Buttons, tabs and the close box ----
@@ -446,7 +447,8 @@ void MainForm::Comm1_OnComm() {
     if (code == ModemDialogue::kReceive && comm1_.PortOpen()) received = comm1_.Input();
     for (const std::wstring& line : dialogue_.OnCommEvent(code, received)) {
         if (DebugMode()) DebugLog(TimeOfDay() + L": \u00bb" + line + L"\u00ab");
-        Status(text::kLastAnswerBefore + line + text::kLastAnswerAfter);
+        // After an abort the status keeps the abort text, also for the answer to the hang-up.
+        if (!dialogue_.aborted()) Status(text::kLastAnswerBefore + line + text::kLastAnswerAfter);
     }
 }
 

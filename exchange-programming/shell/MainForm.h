@@ -64,7 +64,8 @@ private:
     void SendSkript();
     // " " + text in the status line (also the run's status).
     void Status(const std::wstring& text) override;
-    void SaveIniOrReport(const IniDocument& ini);
+    // One box when the save fails, worded for what was saved (failure: its first line).
+    void SaveIniOrReport(const IniDocument& ini, const std::wstring& failure);
     void ModemStringChanged(const wchar_t* box, std::wstring& setting);
     void ShowHint(const wchar_t* hint);
     platform::TextBox CurrentEdit() const;

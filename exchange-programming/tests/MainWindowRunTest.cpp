@@ -177,6 +177,27 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", 0).Text(), L"&Programmieren");
 }
 
+TEST_F(RunTest, TheAbortTextStaysWhenTheModemAnswersTheHangUpWhileTheBoxIsOpen) {
+    Start(L"W\u00c4HLE 5", ModemScenario{false, {ModemRule::Answer("^ATDT", "SILENCE")}});
+    DuringTheWait::action = [&] {
+        if (modem->Received().find("ATDT5;\r") == std::string::npos) return false;
+        Program();  // abort
+        return true;
+    };
+    SetTimer(nullptr, 0, 20, &DuringTheWait::Tick);
+    std::wstring statusWithTheBox;
+    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
+        EXPECT_TRUE(modem->WaitReceived("ATH0\r", 3000));
+        platform::testkit::PumpFor(600ms);  // the modem's "OK" comes in meanwhile
+        statusWithTheBox = StatusLine();
+        return platform::vbOK;
+    });
+    Program();
+    platform::SetMsgBoxResponder(previous);
+    EXPECT_EQ(statusWithTheBox, L" Programmabbruch durch Anwender!");
+    EXPECT_EQ(StatusLine(), L" Programmabbruch durch Anwender!");
+}
+
 TEST_F(RunTest, AMissingPortIsReported) {
     modem = std::make_unique<SimulatedModem>(kModemPort);
     folder.WriteIni(L"[Data]\r\nComPort=3\r\nSkriptText1=AUFLEGEN\r\n");

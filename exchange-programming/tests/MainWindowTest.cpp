@@ -6,7 +6,9 @@
 #include "SimulatedModem.h"
 #include "TelvixTestFolder.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -83,6 +85,11 @@ TEST_F(WindowTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
               L"DialPuls=0\r\nLineLen=65\r\nUmbruch=0\r\nSkriptName1=1\r\nSkriptName2=2\r\nSkriptName3=3\r\n"
               L"SkriptName4=4\r\nSkriptName5=5\r\nSkriptName6=6\r\nSkriptName7=7\r\nSkriptName8=8\r\n"
               L"SkriptName9=9\r\nSkriptName10=10\r\nCurrSkript=1\r\n");
+}
+
+TEST_F(WindowTest, EveryTextFitsItsControl) {
+    Open();
+    EXPECT_THAT(platform::testkit::CutTexts(form->hwnd()), ::testing::IsEmpty());
 }
 
 TEST_F(WindowTest, TheOptionsPageTakesEffectAndIsStored) {
@@ -175,6 +182,19 @@ TEST_F(WindowTest, AReadOnlyIniFileIsReported) {
     EXPECT_EQ(boxes.Calls()[0].style, 16);
     EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Die Einstellungen konnten nicht gespeichert werden", 0), 0u);
     EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
+}
+
+TEST_F(WindowTest, AReadOnlyIniFileIsReportedOncePerSave) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Nacht\r\n");
+    SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
+    Open();
+    Edit(Box(L"Edit", 0), L"AUFLEGEN");
+    boxes.Then(platform::vbYes);
+    form->Unload();
+    ASSERT_EQ(boxes.Calls().size(), 3u);  // the question, the script's save, the settings' save
+    EXPECT_EQ(boxes.Calls()[1].style, 16);
+    EXPECT_EQ(boxes.Calls()[1].prompt, L"Das Skript 'Nacht' konnte nicht gespeichert werden:\r" + folder.Ini());
+    EXPECT_EQ(boxes.Calls()[2].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini());
 }
 
 TEST_F(WindowTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {

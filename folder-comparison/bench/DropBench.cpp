@@ -1,10 +1,12 @@
 // Measures under Wine the drop of two trees of 20,000 files each (the collection alone and the
-// whole drop on the window with the list filled) and, given the folder of the content
-// benchmark's trees, their comparison by content through the Win32 file system.
+// whole drop on the window with the list filled), the window's comparison of those rows by date
+// and by content beside a plain loop that reads the same files, and, given the folder of the
+// content benchmark's trees, their comparison by content through the Win32 file system.
 //   wine build/win/bin/sondrak_drop_bench.exe [files per tree] [Z:\tmp\sondrak-bench]
 #include "Comparison.h"
 #include "FolderDrop.h"
 #include "MainForm.h"
+#include "MsgBox.h"
 #include "Runtime.h"
 #include "Win32FileSystem.h"
 
@@ -86,6 +88,35 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("drop on the window, first folder:  %.3f s\n", first);
     std::printf("drop on the window, second folder: %.3f s\n", second);
     std::printf("both drops on the window:          %.3f s\n", first + second);
+
+    // The comparison as the user starts it; the summary box is answered at once.
+    platform::SetMsgBoxResponder([](const platform::MsgBoxCall&) { return platform::vbNo; });
+    const auto compare = [&](int option) {
+        form.Ctl<platform::OptionButton>(L"CompModeOpt", option).SetValue(true);
+        return Seconds([&] { form.Ctl<platform::Button>(L"Btn", 8).Press(); });
+    };
+    const double byDate = compare(1);
+    const double byContent = compare(0);
+    // What reading every file of both trees costs by itself.
+    const double plainRead = Seconds([&] {
+        char buffer[4096];
+        for (const Row& row : form.List().rows)
+            for (const std::wstring& path : {form.List().leftFolder + row.left, form.List().rightFolder + row.right}) {
+                HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+                DWORD read = 0;
+                ReadFile(file, buffer, sizeof buffer, &read, nullptr);
+                CloseHandle(file);
+            }
+    });
+    // The same comparisons without the window.
+    ComparisonList rows = form.List();
+    const double coreByDate = Seconds([&] { Compare(rows, CompareMode::Date, fs, quiet); });
+    const double coreByContent = Seconds([&] { Compare(rows, CompareMode::Binary, fs, quiet); });
+    std::printf("comparison by date (core):         %.3f s\n", coreByDate);
+    std::printf("comparison by content (core):      %.3f s\n", coreByContent);
+    std::printf("window comparison by date:         %.3f s\n", byDate);
+    std::printf("window comparison by content:      %.3f s\n", byContent);
+    std::printf("plain loop opening and reading every file of both trees: %.3f s\n", plainRead);
 
     if (argc > 2) {
         const std::wstring trees = argv[2];

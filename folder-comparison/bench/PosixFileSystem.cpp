@@ -45,7 +45,7 @@ bool PosixFileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
     entries.clear();
     DIR* dir = opendir(NativePath(folder).c_str());
     if (!dir) return false;
-    while (dirent* e = readdir(dir)) entries.push_back({WidePath(e->d_name), e->d_type == DT_DIR, std::nullopt});
+    while (dirent* e = readdir(dir)) entries.push_back({WidePath(e->d_name), e->d_type == DT_DIR, std::nullopt, std::nullopt});
     closedir(dir);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "ContentCompare.h"
 #include "DateKey.h"
+#include "FolderFacts.h"
 #include "Symbols.h"
 
 namespace sondrak {
@@ -9,11 +10,12 @@ namespace {
 
 constexpr std::size_t kHandOnEvery = 32;
 
-const wchar_t* CompareBinary(ComparisonList& list, const Row& row, FileSystem& fs, CompareCounts& counts) {
+const wchar_t* CompareBinary(ComparisonList& list, const Row& row, FileSystem& fs, FolderFacts& facts,
+                             CompareCounts& counts) {
     const std::wstring a = list.leftFolder + row.left;
     const std::wstring b = list.rightFolder + row.right;
-    const std::optional<std::uint64_t> sizeA = fs.FileSize(a);
-    const std::optional<std::uint64_t> sizeB = fs.FileSize(b);
+    const std::optional<std::uint64_t> sizeA = facts.FileSize(a);
+    const std::optional<std::uint64_t> sizeB = facts.FileSize(b);
     if (!sizeA || !sizeB) return L"";
     if (*sizeA != *sizeB) {
         ++counts.differentLength;
@@ -29,14 +31,14 @@ const wchar_t* CompareBinary(ComparisonList& list, const Row& row, FileSystem& f
     return symbol::Different;
 }
 
-const wchar_t* CompareDates(ComparisonList& list, Row& row, FileSystem& fs, CompareCounts& counts) {
-    const std::optional<FileTime> timeA = fs.ModifiedTime(list.leftFolder + row.left);
-    const std::optional<FileTime> timeB = fs.ModifiedTime(list.rightFolder + row.right);
+const wchar_t* CompareDates(ComparisonList& list, Row& row, FolderFacts& facts, CompareCounts& counts) {
+    const std::optional<FileTime> timeA = facts.ModifiedTime(list.leftFolder + row.left);
+    const std::optional<FileTime> timeB = facts.ModifiedTime(list.rightFolder + row.right);
     if (!timeA || !timeB) return L"";
     // The keys follow the files as they are now, not as they were at the drop.
     row.leftKey = DateKey(*timeA);
     row.rightKey = DateKey(*timeB);
-    const int c = SortablePart(row.leftKey).compare(SortablePart(row.rightKey));
+    const int c = CompareDateKeys(row.leftKey, row.rightKey);
     if (c == 0) {
         ++counts.sameAge;
         return symbol::Equal;
@@ -45,7 +47,7 @@ const wchar_t* CompareDates(ComparisonList& list, Row& row, FileSystem& fs, Comp
     return c < 0 ? symbol::CopyLeft : symbol::CopyRight;
 }
 
-const wchar_t* CompareRow(ComparisonList& list, Row& row, CompareMode mode, FileSystem& fs,
+const wchar_t* CompareRow(ComparisonList& list, Row& row, CompareMode mode, FileSystem& fs, FolderFacts& facts,
                           CompareCounts& counts) {
     const bool binary = mode == CompareMode::Binary;
     if (row.left.empty() || row.right.empty()) {
@@ -53,7 +55,7 @@ const wchar_t* CompareRow(ComparisonList& list, Row& row, CompareMode mode, File
         if (binary) return symbol::Orphan;
         return row.left.empty() ? symbol::OnlyRight : symbol::OnlyLeft;
     }
-    return binary ? CompareBinary(list, row, fs, counts) : CompareDates(list, row, fs, counts);
+    return binary ? CompareBinary(list, row, fs, facts, counts) : CompareDates(list, row, facts, counts);
 }
 
 void AddLine(std::wstring& text, long count, const wchar_t* what) {
@@ -65,9 +67,10 @@ void AddLine(std::wstring& text, long count, const wchar_t* what) {
 CompareResult Compare(ComparisonList& list, CompareMode mode, FileSystem& fs, RunEvents& events) {
     CompareResult result{mode, list.rows.size(), {}};
     const std::size_t n = result.rows;
+    FolderFacts facts(fs);
     for (std::size_t i = 1; i <= n && i <= list.rows.size(); ++i) {
         Row& row = list.rows[i - 1];
-        row.symbol = CompareRow(list, row, mode, fs, result.counts);
+        row.symbol = CompareRow(list, row, mode, fs, facts, result.counts);
         events.RowChanged(i - 1);
         events.SetProgress(static_cast<double>(i) * 100.0 / static_cast<double>(n));
         if (i % kHandOnEvery == 0 && !events.Faster()) events.HandEventsOn();

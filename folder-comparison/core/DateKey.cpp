@@ -1,19 +1,23 @@
 #include "DateKey.h"
 
-#include <cwchar>
+#include "DateText.h"
 
 namespace sondrak {
 
 std::wstring DateKey(const FileTime& t) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, std::size(buffer), L"%04d%02d%02d%02d:%02d:%02d|%02d.%02d.%04d %02d:%02d:%02d",
-                  t.year, t.month, t.day, t.hour, t.minute, t.second,
-                  t.day, t.month, t.year, t.hour, t.minute, t.second);
-    return buffer;
+    const std::wstring clock = toolbox::ClockTime(t.hour, t.minute, t.second);
+    return toolbox::SortableDay(t.year, t.month, t.day) + clock + L"|" + toolbox::GermanDay(t.year, t.month, t.day) +
+           L" " + clock;
 }
 
 std::wstring SortablePart(const std::wstring& key) {
-    return key.substr(0, kDateKeySortLength);
+    return key.substr(0, key.find(L'|'));
+}
+
+int CompareDateKeys(const std::wstring& a, const std::wstring& b) {
+    const std::wstring sa = SortablePart(a), sb = SortablePart(b);
+    if (sa.size() != sb.size()) return sa.size() < sb.size() ? -1 : 1;
+    return sa.compare(sb);
 }
 
 }  // namespace sondrak

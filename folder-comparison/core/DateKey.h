@@ -5,14 +5,15 @@
 
 namespace sondrak {
 
-// Characters of the key that order the times (year to second); the rest is for display.
-inline constexpr std::size_t kDateKeySortLength = 16;
-
-// "YYYYMMDDhh:mm:ss|DD.MM.YYYY hh:mm:ss": the real four-digit year in both parts, so the text
-// order is the time order across any century.
+// "YYYYMMDDhh:mm:ss|DD.MM.YYYY hh:mm:ss": the real year, at least four digits, in both parts;
+// the part before "|" orders the times, the rest is for display.
 std::wstring DateKey(const FileTime& time);
 
 // The part that takes part in a comparison.
 std::wstring SortablePart(const std::wstring& key);
+
+// Below, equal or above zero as the first key's time is older, the same or newer. A year after
+// 9999 has one digit more, so the longer sortable part is the later time.
+int CompareDateKeys(const std::wstring& a, const std::wstring& b);
 
 }  // namespace sondrak

@@ -19,6 +19,7 @@ struct FolderEntry {
     std::wstring name;
     bool folder = false;
     std::optional<FileTime> modified;  // when the listing already knows it (saves a query per file)
+    std::optional<std::uint64_t> size;  // likewise
 };
 
 class InputFile {

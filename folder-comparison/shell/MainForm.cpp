@@ -9,6 +9,11 @@
 #include "Symbols.h"
 #include "Synchronisation.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+
 namespace sondrak {
 
 using namespace platform;
@@ -18,7 +23,8 @@ namespace {
 constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
 constexpr int kOptBinary = 0, kOptDate = 1;
 constexpr int kPopupCancel = 10;
-constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 240;
+// The spare column is kept narrow enough for all four to fit beside the vertical scroll bar.
+constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 195;
 constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
 
 // Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
@@ -55,23 +61,55 @@ private:
 
 }  // namespace
 
-// Mirrors a run on the window: bar gauge, live events, rows written or removed.
+// Mirrors a run on the window: bar gauge, live events, rows written or removed. Under Wine each
+// message to a control costs a trip to its server, so a run sends none per row: the bar moves
+// when its value changes, and the changed rows on screen are drawn each time events are handed
+// on (the user may have scrolled meanwhile) and once more at the end.
 class ListRunEvents : public RunEvents {
 public:
-    explicit ListRunEvents(MainForm& form) : form_(form) {}
-    void SetProgress(double percent) override { form_.Bar().SetValue(static_cast<int>(percent)); }
-    void HandEventsOn() override { DoEvents(); }
+    explicit ListRunEvents(MainForm& form) : form_(form) { ReadShownRows(); }
+    ~ListRunEvents() override { DrawChangedRows(); }
+    ListRunEvents(const ListRunEvents&) = delete;
+    ListRunEvents& operator=(const ListRunEvents&) = delete;
+
+    void SetProgress(double percent) override {
+        const int value = static_cast<int>(percent);
+        if (value == shownProgress_) return;
+        shownProgress_ = value;
+        form_.Bar().SetValue(value);
+    }
+    void HandEventsOn() override {
+        DrawChangedRows();
+        DoEvents();
+        ReadShownRows();
+    }
     bool Faster() const override { return form_.Ctl<CheckBox>(L"SpeedCheck").Value() != 0; }
     void RowChanged(std::size_t row) override {
-        const int item = static_cast<int>(row) + 1;
-        form_.Liste().RedrawItems(item, item);
+        if (row < firstShown_ || row > lastShown_) return;  // drawn when scrolled to
+        firstChanged_ = std::min(firstChanged_, row);
+        lastChanged_ = std::max(lastChanged_, row);
     }
     void RowRemoved(std::size_t /*row*/) override {
         form_.Liste().SetItemCount(static_cast<int>(form_.list_.rows.size()));
     }
 
 private:
+    void ReadShownRows() {
+        HWND liste = form_.Liste().hwnd();
+        firstShown_ = static_cast<std::size_t>(std::max<LRESULT>(SendMessageW(liste, LVM_GETTOPINDEX, 0, 0), 0));
+        lastShown_ = firstShown_ + static_cast<std::size_t>(std::max<LRESULT>(SendMessageW(liste, LVM_GETCOUNTPERPAGE, 0, 0), 0));
+    }
+    void DrawChangedRows() {
+        if (firstChanged_ > lastChanged_) return;
+        form_.Liste().RedrawItems(static_cast<int>(firstChanged_) + 1, static_cast<int>(lastChanged_) + 1);
+        firstChanged_ = SIZE_MAX;
+        lastChanged_ = 0;
+    }
+
     MainForm& form_;
+    int shownProgress_ = -1;
+    std::size_t firstShown_ = 0, lastShown_ = 0;
+    std::size_t firstChanged_ = SIZE_MAX, lastChanged_ = 0;
 };
 
 namespace {

@@ -41,7 +41,12 @@ bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
     if (find == INVALID_HANDLE_VALUE) return false;
     do {
         const bool isFolder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        entries.push_back({data.cFileName, isFolder, isFolder ? std::nullopt : LocalTime(data.ftLastWriteTime)});
+        FolderEntry entry{data.cFileName, isFolder, std::nullopt, std::nullopt};
+        if (!isFolder) {
+            entry.modified = LocalTime(data.ftLastWriteTime);
+            entry.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        }
+        entries.push_back(std::move(entry));
     } while (FindNextFileW(find, &data));
     FindClose(find);
     return true;

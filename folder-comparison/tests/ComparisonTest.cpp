@@ -67,6 +67,8 @@ TEST_F(CompareRows, EverySymbolInBothModes) {
         {"big-last-byte", Big('a'), Big('b'), kNoon, kNoon, L"<>", L"="},
         {"big-identical", Big('a'), Big('a'), kNoon, kNoon, L"=", L"="},
         {"y1979-vs-1981", "1", "1", {1979, 1, 1, 0, 0, 0}, {1981, 1, 1, 0, 0, 0}, L"=", L"<--"},
+        {"y9999-vs-10000", "1", "1", {9999, 12, 31, 0, 0, 0}, {10000, 1, 1, 0, 0, 0}, L"=", L"<--"},
+        {"y30827-vs-2001", "1", "1", {30827, 12, 31, 23, 59, 59}, kNoon, L"=", L"-->"},
         {"dot\\.skipped", "1", "1", kNoon, kNoon, nullptr, nullptr},
     };
     Build(pairs);
@@ -89,6 +91,23 @@ TEST_F(CompareRows, ReadsTheFilesAsTheyAreNowNotAsDropped) {
     EXPECT_EQ(list.rows[0].leftKey, L"1997010100:00:00|01.01.1997 00:00:00");
     Compare(list, CompareMode::Binary, fs, events);
     EXPECT_EQ(list.rows[0].symbol, L"<");
+}
+
+TEST_F(CompareRows, EachFolderIsListedOnceInsteadOfAQueryPerFile) {
+    Build({{"a", "1", "1", kNoon, kNoonPlus1, L"", L""},
+           {"sub\\b", "12", "1", kNoon, kNoon, L"", L""},
+           {"sub\\c", "1", "1", kNoonPlus1, kNoon, L"", L""}});
+    for (CompareMode mode : {CompareMode::Date, CompareMode::Binary}) {
+        fs.listings = fs.timeQueries = fs.sizeQueries = 0;
+        Compare(list, mode, fs, events);
+        EXPECT_EQ(fs.listings, 4);  // both roots and both subfolders
+        EXPECT_EQ(fs.timeQueries, 0);
+        EXPECT_EQ(fs.sizeQueries, 0);
+    }
+    EXPECT_EQ(RowOf("sub\\b").symbol, L">");
+    Compare(list, CompareMode::Date, fs, events);
+    EXPECT_EQ(RowOf("a").symbol, L"<--");
+    EXPECT_EQ(RowOf("sub\\c").symbol, L"-->");
 }
 
 TEST_F(CompareRows, UnreadableFileGetsNoSymbolAndTheRunGoesOn) {

@@ -32,6 +32,21 @@ TEST(DateKey, TextOrderIsTimeOrderAcrossCenturies) {
         EXPECT_LT(SortablePart(DateKey(ordered[i - 1])), SortablePart(DateKey(ordered[i]))) << i;
 }
 
+TEST(DateKey, YearsAfter9999OrderAfterEarlierOnes) {
+    const FileTime ordered[] = {{1601, 1, 1, 0, 0, 0}, {9999, 12, 31, 23, 59, 59}, {10000, 1, 1, 0, 0, 0},
+                                {30827, 12, 31, 23, 59, 59}};
+    for (std::size_t i = 1; i < std::size(ordered); ++i) {
+        EXPECT_LT(CompareDateKeys(DateKey(ordered[i - 1]), DateKey(ordered[i])), 0) << i;
+        EXPECT_GT(CompareDateKeys(DateKey(ordered[i]), DateKey(ordered[i - 1])), 0) << i;
+    }
+    EXPECT_EQ(DateKey({30827, 12, 31, 23, 59, 59}), L"30827123123:59:59|31.12.30827 23:59:59");
+}
+
+TEST(DateKey, FieldsOutOfRangeAreWrittenWhole) {
+    const FileTime t{2147483647, -2147483647 - 1, 2147483647, -1, 100, 2147483647};
+    EXPECT_EQ(DateKey(t), L"2147483647-21474836482147483647-01:100:2147483647|2147483647.-2147483648.2147483647 -01:100:2147483647");
+}
+
 TEST(FileCount, SingularOnlyForOne) {
     EXPECT_EQ(FileCountText(0), L"0 Dateien");
     EXPECT_EQ(FileCountText(1), L"1 Datei");

@@ -92,12 +92,17 @@ bool FakeFileSystem::ListFolder(const std::wstring& folder, std::vector<FolderEn
     const FakeNode* self = Find(p);
     if (!(self && self->folder) && p.size() > 3) return false;
     entries.clear();
-    entries.push_back({L".", true, {}});
-    entries.push_back({L"..", true, {}});
+    entries.push_back({L".", true, {}, {}});
+    entries.push_back({L"..", true, {}, {}});
     for (const FakeNode& node : nodes_)
-        if (ParentOf(node.path) == p || (p.size() == 3 && ParentOf(node.path) + L"\\" == p))
-            entries.push_back({node.path.substr(node.path.rfind(L'\\') + 1), node.folder,
-                               node.folder ? std::nullopt : std::optional<FileTime>(node.time)});
+        if (ParentOf(node.path) == p || (p.size() == 3 && ParentOf(node.path) + L"\\" == p)) {
+            FolderEntry entry{node.path.substr(node.path.rfind(L'\\') + 1), node.folder, std::nullopt, std::nullopt};
+            if (!node.folder && !unreadable.count(node.path)) {
+                entry.modified = node.time;
+                entry.size = node.content.size();
+            }
+            entries.push_back(std::move(entry));
+        }
     return true;
 }
 
@@ -109,6 +114,7 @@ std::optional<FileTime> FakeFileSystem::ModifiedTime(const std::wstring& path) {
 }
 
 std::optional<std::uint64_t> FakeFileSystem::FileSize(const std::wstring& path) {
+    ++sizeQueries;
     const FakeNode* node = Find(path);
     if (!node || node->folder || unreadable.count(path)) return std::nullopt;
     return node->content.size();

@@ -31,6 +31,7 @@ public:
     std::map<std::wstring, bool> unreadable;
     int listings = 0;
     int timeQueries = 0;
+    int sizeQueries = 0;
 
     bool ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) override;
     std::optional<FileTime> ModifiedTime(const std::wstring& path) override;

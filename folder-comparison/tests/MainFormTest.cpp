@@ -3,7 +3,9 @@
 #include "Runtime.h"
 #include "TempTree.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -105,6 +107,10 @@ TEST_F(MainWindow, StartsInBinaryModeWithEmptyTips) {
     EXPECT_TRUE(form.Ctl<Button>(L"Btn", 7).Enabled());
     form.Ctl<OptionButton>(L"CompModeOpt", 0).SetValue(true);
     EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
+}
+
+TEST_F(MainWindow, EveryTextFitsItsControl) {
+    EXPECT_THAT(platform::testkit::CutTexts(form.hwnd()), ::testing::IsEmpty());
 }
 
 TEST_F(MainWindow, ToolTipSwitch) {

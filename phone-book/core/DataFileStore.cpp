@@ -12,25 +12,30 @@ LoadResult LoadDataFile(FileStore& files, const PhoneBook& defaults) {
 
 bool SaveDataFile(FileStore& files, PhoneBook& book) {
     // Removes what this save created and puts the earlier files back under their names.
-    bool backupSetAside = false, fileRotated = false;
+    bool backupSetAside = false, fileRotated = false, fileReplaced = false;
     auto undo = [&] {
+        if (fileReplaced) files.Rename(kDataFile, kTempFile);
         if (fileRotated) files.Rename(kBackupFile, kDataFile);
         if (backupSetAside) files.Rename(kOldBackupFile, kBackupFile);
         files.Remove(kTempFile);
         return false;
     };
+    // Files copied from a CD are read-only: each one moved or removed is made writable first, so
+    // no read-only leftover blocks the next save.
+    auto writable = [&](const wchar_t* name) { return files.MakeWritable(name); };
     if (!files.Write(kTempFile, FormatDataFile(book))) return undo();
-    if (files.Exists(kOldBackupFile) && !files.Remove(kOldBackupFile)) return undo();
+    if (files.Exists(kOldBackupFile) && !(writable(kOldBackupFile) && files.Remove(kOldBackupFile))) return undo();
     if (files.Exists(kBackupFile)) {
-        if (!files.Rename(kBackupFile, kOldBackupFile)) return undo();
+        if (!writable(kBackupFile) || !files.Rename(kBackupFile, kOldBackupFile)) return undo();
         backupSetAside = true;
     }
     if (files.Exists(kDataFile)) {
-        if (!files.Rename(kDataFile, kBackupFile)) return undo();
+        if (!writable(kDataFile) || !files.Rename(kDataFile, kBackupFile)) return undo();
         fileRotated = true;
     }
     if (!files.Rename(kTempFile, kDataFile)) return undo();
-    files.Remove(kOldBackupFile);
+    fileReplaced = true;
+    if (backupSetAside && !files.Remove(kOldBackupFile)) return undo();
     return true;
 }
 

@@ -91,7 +91,9 @@ std::optional<double> ParseNumber(const std::wstring& field) {
         mantissa = mantissa * 10 + (field[i] - L'0');
         if (inFraction) ++fractionDigits;
     }
+    // Hundreds of digits overflow both parts (infinity over infinity): such a field is damaged.
     const double value = mantissa / std::pow(10.0, fractionDigits);
+    if (!std::isfinite(value)) return std::nullopt;
     return field[0] == L'-' ? -value : value;
 }
 
@@ -99,7 +101,7 @@ std::optional<int16_t> ParseInteger(const std::wstring& field) {
     const auto number = ParseNumber(field);
     if (!number) return std::nullopt;
     const double rounded = std::nearbyint(*number);  // the default rounding: half to even
-    if (rounded < INT16_MIN || rounded > INT16_MAX) return std::nullopt;
+    if (!(rounded >= INT16_MIN && rounded <= INT16_MAX)) return std::nullopt;
     return static_cast<int16_t>(rounded);
 }
 

@@ -43,4 +43,10 @@ bool FolderFileStore::Rename(const std::wstring& from, const std::wstring& to) {
     return !ec;
 }
 
+bool FolderFileStore::MakeWritable(const std::wstring& name) {
+    std::error_code ec;
+    fs::permissions(fs::path(Path(name)), fs::perms::owner_write, fs::perm_options::add, ec);
+    return !ec;
+}
+
 }  // namespace wendal

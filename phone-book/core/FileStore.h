@@ -14,6 +14,8 @@ public:
     virtual bool Write(const std::wstring& name, const std::string& bytes) = 0;
     virtual bool Remove(const std::wstring& name) = 0;
     virtual bool Rename(const std::wstring& from, const std::wstring& to) = 0;
+    // Clears the read-only attribute (a file copied from a CD has it); true when the file is writable.
+    virtual bool MakeWritable(const std::wstring& name) = 0;
 };
 
 // Files in one folder ("" is the current folder).
@@ -25,6 +27,7 @@ public:
     bool Write(const std::wstring& name, const std::string& bytes) override;
     bool Remove(const std::wstring& name) override;
     bool Rename(const std::wstring& from, const std::wstring& to) override;
+    bool MakeWritable(const std::wstring& name) override;
 
 private:
     std::wstring Path(const std::wstring& name) const;

@@ -66,6 +66,7 @@ TEST(DataFileStore, FailedSaveKeepsBothEarlierFiles) {
              f.failRemove.insert(kOldBackupFile);
          }},
         {"file cannot become the backup", [](MemoryFileStore& f) { f.failRenameFrom.insert(kDataFile); }},
+        {"the old backup cannot be removed at the end", [](MemoryFileStore& f) { f.failRemove.insert(kOldBackupFile); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,4 +112,41 @@ TEST(DataFileStore, RealFolder) {
     dat.close();
     bak.close();
     std::filesystem::remove_all(folder);
+}
+
+TEST(DataFileStore, ReadOnlyFilesFromACdDoNotStopLaterSaves) {
+    for (const wchar_t* readOnlyFile : {kDataFile, kBackupFile}) {
+        SCOPED_TRACE(std::filesystem::path(readOnlyFile).string());
+        MemoryFileStore files;
+        files.files[kDataFile] = "dat";
+        files.files[kBackupFile] = "bak";
+        files.readOnly.insert(readOnlyFile);
+        for (const wchar_t* name : {L"Eins", L"Zwei", L"Drei", L"Vier"}) {
+            PhoneBook book = BookWith(name);
+            ASSERT_TRUE(SaveDataFile(files, book));
+            EXPECT_EQ(files.files[kDataFile], Bytes(BookWith(name)));
+            EXPECT_EQ(files.files.size(), 2u);  // no WENDAL.BK$ stays behind
+        }
+    }
+}
+
+TEST(DataFileStore, ReadOnlyFilesInARealFolder) {
+    namespace fs = std::filesystem;
+    for (const char* readOnlyFile : {"WENDAL.DAT", "WENDAL.BAK"}) {
+        SCOPED_TRACE(readOnlyFile);
+        const auto folder = fs::temp_directory_path() / ("wendal-readonly-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(folder);
+        std::ofstream(folder / "WENDAL.DAT", std::ios::binary) << "dat";
+        std::ofstream(folder / "WENDAL.BAK", std::ios::binary) << "bak";
+        fs::permissions(folder / readOnlyFile, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+        FolderFileStore files(folder.wstring());
+        for (const wchar_t* name : {L"Eins", L"Zwei", L"Drei"}) {
+            PhoneBook book = BookWith(name);
+            ASSERT_TRUE(SaveDataFile(files, book));
+            EXPECT_EQ(LoadDataFile(files).book.lists[0], BookWith(name).lists[0]);
+            EXPECT_FALSE(fs::exists(folder / "WENDAL.BK$"));
+        }
+        for (const auto& file : fs::directory_iterator(folder)) fs::permissions(file.path(), fs::perms::owner_write, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
 }

@@ -98,6 +98,19 @@ TEST(DataFile, Reading) {
              EXPECT_EQ(b.cardNames[0], L"Firma");
              EXPECT_EQ(b.cardNames[3], L"Verein");
          }},
+        {"numbers of hundreds of digits keep their defaults",
+         File("12." + std::string(400, '0') + ",1,0,\"\",0,\"00\",\"49\",.2" + std::string(308, '0') + ",\"\",\"\",0", ""),
+         [](const PhoneBook& b) {
+             EXPECT_EQ(b.settings.comPort, 1);
+             EXPECT_EQ(b.listFontSize, 12);
+         }},
+        {"an entry line with a number of hundreds of digits is skipped",
+         File(kSettings, "1,\"A\",\"1\",1\r\n1." + std::string(400, '0') + ",\"B\",\"2\",1\r\n"
+                         "1,\"C\",\"3\",1" + std::string(400, '1') + "\r\n1,\"D\",\"4\",1\r\n"),
+         [](const PhoneBook& b) {
+             ASSERT_EQ(b.lists[0].size(), 2u);
+             EXPECT_EQ(TeilnehmerName(b.lists[0][1]), L"D");
+         }},
         {"text in a settings number keeps its default", File("x,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0", ""),
          [](const PhoneBook& b) { EXPECT_EQ(b.settings.comPort, 1); }},
         {"zero flags -1 and 2 give 1 and 0", File(kSettings, "1,\"A\",\"1\",-1\r\n1,\"B\",\"2\",2\r\n"),

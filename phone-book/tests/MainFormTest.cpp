@@ -1,7 +1,10 @@
 #include "DataFileFormat.h"
 #include "Cp1252.h"
 #include "Entry.h"
+#include "TextFit.h"
 #include "WendalFixture.h"
+
+#include <gmock/gmock.h>
 
 using namespace wendal;
 using namespace platform;
@@ -62,6 +65,11 @@ TEST_F(WendalWindow, ExistingFileStartsHiddenWithSortedLists) {
     EXPECT_FALSE(FileExists(kBackupFile));  // reading writes nothing
     List(1).SetListIndex(2);
     EXPECT_EQ(form->Ctl<StatusBar>(L"StatusBar1").Text(), L"49 1");
+}
+
+TEST_F(WendalWindow, EveryTextFitsItsControl) {
+    StartWith("1,\"Adler\",\"41 3\",1\r\n");
+    EXPECT_THAT(platform::testkit::CutTexts(form->hwnd()), ::testing::IsEmpty());
 }
 
 TEST_F(WendalWindow, IncompatibleFileEndsTheProgramUntouched) {

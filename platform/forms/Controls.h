@@ -23,6 +23,7 @@ struct ControlInfo {
     Kind kind;
     int id;
     HWND hwnd = nullptr;        // timers have none
+    WNDPROC controlProc = nullptr;  // the control's own window procedure, called after ours
     Form* form = nullptr;
     bool timerEnabled = false;  // timers
     int timerInterval = 0;

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kFirstControlId = 1000;
 constexpr int kFirstMenuId = 20000;
-constexpr UINT_PTR kSubclassId = 1;
 
 int gLoadedForms = 0;
 Form::ModalResponder gModalResponder;
@@ -405,7 +404,12 @@ void Form::CreateControls() {
             lastOptionParent = nullptr;
         }
         c.hwnd = CreateControlWindow(row, parent, c.id, tppX_, tppY_, firstOption);
-        SetWindowSubclass(c.hwnd, StaticControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&c));
+        // The control's own procedure is replaced, not chained through the common controls'
+        // subclass list: that list is a window property, and under Wine reading one costs a
+        // trip to the server on every message the control gets.
+        SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
+        c.controlProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(c.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::StaticControlProc)));
         if (row.style & Style::OleDrop) {
             DragAcceptFiles(c.hwnd, TRUE);
             RegisterDropTarget(c.hwnd, [this, &c](const std::vector<std::wstring>& files) { FireDrop(c, files); });
@@ -769,12 +773,13 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
             return 0;
         }
         case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, StaticControlProc, kSubclassId);
-            break;
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c.controlProc));
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            return CallWindowProcW(c.controlProc, hwnd, msg, wp, lp);
         default:
             break;
     }
-    LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+    LRESULT r = CallWindowProcW(c.controlProc, hwnd, msg, wp, lp);
     // Labels, pictures and images report clicks too.
     if (msg == WM_LBUTTONUP && (c.kind == Kind::Label || c.kind == Kind::PictureBox || c.kind == Kind::Image))
         Dispatch(c, Event::Click, {});
@@ -792,9 +797,9 @@ LRESULT CALLBACK Form::StaticWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     return form->WindowProc(msg, wp, lp);
 }
 
-LRESULT CALLBACK Form::StaticControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
-    auto* c = reinterpret_cast<ControlInfo*>(data);
-    return c->form->ControlProc(*c, hwnd, msg, wp, lp);
+LRESULT CALLBACK Form::StaticControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* c = reinterpret_cast<ControlInfo*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return c ? c->form->ControlProc(*c, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 int RunMessageLoop() {

@@ -163,7 +163,7 @@ private:
     HWND ContainerOf(const ControlLayout& row) const;
 
     static LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK StaticControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK StaticControlProc(HWND, UINT, WPARAM, LPARAM);
 
     const FormLayout& layout_;
     HWND hwnd_ = nullptr;

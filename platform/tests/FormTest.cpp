@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <chrono>
 #include <cmath>
 
 using namespace platform;
@@ -166,6 +167,21 @@ TEST_F(FormTest, SortedListsSortAsTheListBoxDoes) {
         return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
     });
     EXPECT_EQ(got, want);
+}
+
+TEST_F(FormTest, MessagesToAControlCostAboutWhatTheControlItselfTakes) {
+    // The form sees every message of its controls; that must not add a trip to the Wine server
+    // per message (filling a list of thousands of entries sends one per entry).
+    const HWND ours = form.Ctl<ListBox>(L"List1").hwnd();
+    const HWND plain = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD, 0, 0, 50, 50, form.hwnd(), nullptr, nullptr, nullptr);
+    const auto time = [](HWND list) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20000; ++i) SendMessageW(list, LB_GETCOUNT, 0, 0);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double plainTime = time(plain);
+    EXPECT_LT(time(ours), 5 * plainTime + 0.02);
+    DestroyWindow(plain);
 }
 
 TEST_F(FormTest, ListViewColumnsItemsAndSort) {

@@ -34,9 +34,9 @@ TrayClickDecoder::TimerAction TrayClickDecoder::MouseMessage(int msg) {
 }
 
 int TrayMouseMessage(float xTwips, float twipsPerPixelX) {
-    const long x = std::lrint(xTwips);
-    const long tpp = std::lrint(twipsPerPixelX);
-    return tpp == 0 ? 0 : static_cast<int>(x / tpp);
+    // Twips per pixel is 1440 / dpi, rarely whole: divide by it as it is, then round once.
+    if (!(twipsPerPixelX > 0)) return 0;
+    return static_cast<int>(std::lrint(static_cast<double>(xTwips) / static_cast<double>(twipsPerPixelX)));
 }
 
 }  // namespace toolbox

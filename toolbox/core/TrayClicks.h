@@ -42,7 +42,7 @@ private:
 };
 
 // The mouse message carried by a tray notification that arrives as a mouse move:
-// X in twips divided by the twips per pixel, both rounded to whole numbers.
+// X in twips (the pixel X times the twips per pixel) back in pixels, at any screen resolution.
 int TrayMouseMessage(float xTwips, float twipsPerPixelX);
 
 }  // namespace toolbox

@@ -78,3 +78,12 @@ TEST(TrayClickDecoder, MouseMessageFromTwips) {
     EXPECT_EQ(TrayMouseMessage(515 * 12.0f, 12.0f), 515);
     EXPECT_EQ(TrayMouseMessage(7740.4f, 15.0f), 516);
 }
+
+TEST(TrayClickDecoder, MouseMessageAtEveryResolution) {
+    // The window hands the pixel X on as pixels times 1440 / dpi, computed in float.
+    for (int dpi = 48; dpi <= 480; ++dpi) {
+        const float twipsPerPixel = 1440.0f / static_cast<float>(dpi);
+        for (int msg : {513, 515, 516, 518})
+            EXPECT_EQ(TrayMouseMessage(static_cast<float>(msg) * twipsPerPixel, twipsPerPixel), msg) << dpi << " dpi";
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The times and sizes of the files a run compares, read with one listing per folder instead of
+// one query per file: a folder is listed when the run first needs one of its files, so the
+// facts are those of the files as they are now. A file the listing does not tell about is
+// asked for on its own.
+#include "FileSystem.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace sondrak {
+
+class FolderFacts {
+public:
+    explicit FolderFacts(FileSystem& fs) : fs_(fs) {}
+    std::optional<FileTime> ModifiedTime(const std::wstring& path);
+    std::optional<std::uint64_t> FileSize(const std::wstring& path);
+
+private:
+    const FolderEntry* Listed(const std::wstring& path);
+    FileSystem& fs_;
+    // Folder (with its trailing backslash) to its files by name.
+    std::unordered_map<std::wstring, std::unordered_map<std::wstring, FolderEntry>> folders_;
+};
+
+}  // namespace sondrak

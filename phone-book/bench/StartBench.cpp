@@ -1,0 +1,52 @@
+// Measures under Wine how long Wendal takes to start (window created, phone book read and its
+// lists filled) with a phone book of many entries.
+//   ./run.sh WendalBench [entries]
+#include "DataFileFormat.h"
+#include "Entry.h"
+#include "MainForm.h"
+#include "Runtime.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+int wmain(int argc, wchar_t** argv) {
+    const int entries = argc > 1 ? _wtoi(argv[1]) : 5000;
+    platform::InitRuntime(L"Wendal");
+    const auto folder = std::filesystem::temp_directory_path() / L"wendal-start-bench";
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+
+    wendal::PhoneBook book;
+    for (int i = 0; i < entries; ++i) {
+        // Names in no order, as entries are added over the years.
+        const int n = (i * 7919) % entries;
+        book.lists[static_cast<std::size_t>(i % wendal::kListCount)].push_back(
+            wendal::MakeItem(L"Teilnehmer " + std::to_wstring(n) + L", Müller", L"49 89 " + std::to_wstring(100000 + n), 1));
+    }
+    const auto start = [&](const wchar_t* what) {
+        std::ofstream(folder / L"WENDAL.DAT", std::ios::binary) << wendal::FormatDataFile(book);
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto begin = std::chrono::steady_clock::now();
+            wendal::MainForm form;
+            form.Load();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            form.Unload(platform::vbFormCode);
+        }
+        std::printf("start with %d entries, %ls: %.3f s (best of 3)\n", entries, what, best);
+    };
+    start(L"lists out of order (a file edited by hand)");
+    // As the program saves them: each list in the order of its sorted list box.
+    for (auto& list : book.lists)
+        std::sort(list.begin(), list.end(), [](const std::wstring& a, const std::wstring& b) {
+            return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+        });
+    start(L"lists as saved");
+    return 0;
+}
