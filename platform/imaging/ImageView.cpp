@@ -1,0 +1,159 @@
+#include "ImageView.h"
+
+#include "ImagingError.h"
+#include "PageDrawing.h"
+#include "PagePrinting.h"
+#include "TiffFile.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+const wchar_t kClassName[] = L"PandrelImageView";
+
+void RegisterViewClass() {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = nullptr;
+    wc.lpszClassName = kClassName;
+    RegisterClassW(&wc);
+    registered = true;
+}
+}  // namespace
+
+ImageView::ImageView(HWND host) : host_(host) {
+    RegisterViewClass();
+    RECT area{};
+    GetClientRect(host, &area);
+    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, area.right,
+                            area.bottom, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ImageView::WindowProc));
+}
+
+ImageView::~ImageView() {
+    if (IsWindow(hwnd_)) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+}
+
+void ImageView::FillHost() {
+    RECT area{};
+    GetClientRect(host_, &area);
+    MoveWindow(hwnd_, 0, 0, area.right, area.bottom, TRUE);
+}
+
+void ImageView::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+bool ImageView::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+
+void ImageView::SetFile(const std::wstring& file) {
+    file_ = file;
+    page_ = 1;
+}
+
+int ImageView::PageCount() const { return file_.empty() ? 0 : TiffFile::PageCount(file_); }
+
+void ImageView::SetPage(int page) {
+    if (page < 1) throw ImagingError(L"Ungültige Seitennummer.", kImagingBadPage, L"ImageView.Page");
+    page_ = page;
+}
+
+void ImageView::SetZoom(float percent) {
+    if (!(percent > 0)) throw ImagingError(L"Ungültiger Zoomfaktor.", kImagingBadPage, L"ImageView.Zoom");
+    zoom_ = percent;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ImageView::LoadPage() {
+    if (imageFile_ == file_ && imagePage_ == page_ && !image_.Empty()) return;
+    image_ = TiffFile::ReadPage(file_, page_);
+    imageFile_ = file_;
+    imagePage_ = page_;
+}
+
+void ImageView::Display() {
+    LoadPage();
+    displayed_ = true;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    UpdateWindow(hwnd_);
+}
+
+void ImageView::ClearDisplay() {
+    displayed_ = false;
+    image_ = {};
+    imageFile_.clear();
+    imagePage_ = 0;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ImageView::FitToWindow() {
+    LoadPage();
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    const float byWidth = 100.0f * std::max<LONG>(1, area.right) / image_.width;
+    const float byHeight = 100.0f * std::max<LONG>(1, area.bottom) / image_.height;
+    SetZoom(std::min(byWidth, byHeight));
+}
+
+void ImageView::SaveAs(const std::wstring& path) {
+    if (file_.empty()) throw ImagingError(L"Es ist keine Datei geladen.", kImagingFileNotFound, L"ImageView.Save");
+    // The file already holds every page the view shows; saving into it changes nothing.
+    if (CompareStringOrdinal(path.c_str(), -1, file_.c_str(), -1, TRUE) == CSTR_EQUAL) {
+        if (TiffFile::PageCount(file_) == 0)
+            throw ImagingError(L"Die Datei \"" + file_ + L"\" wurde nicht gefunden.", kImagingFileNotFound,
+                               L"ImageView.Save");
+        return;
+    }
+    TiffFile::CopyPages(file_, path);
+}
+
+void ImageView::Print(const PrintSettings& settings) { PrintPages(file_, settings); }
+
+void ImageView::ShowScannedPage(const std::wstring& file, int page, ImagePage image) {
+    file_ = file;
+    page_ = page;
+    image_ = std::move(image);
+    imageFile_ = file;
+    imagePage_ = page;
+    displayed_ = true;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ImageView::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_APPWORKSPACE));
+    if (displayed_ && !image_.Empty()) {
+        const int width = std::max(1, static_cast<int>(image_.width * zoom_ / 100 + 0.5f));
+        const int height = std::max(1, static_cast<int>(image_.height * zoom_ / 100 + 0.5f));
+        DrawPage(dc, image_, 0, 0, width, height);
+    }
+    EndPaint(hwnd_, &ps);
+}
+
+LRESULT CALLBACK ImageView::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<ImageView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self) {
+        switch (msg) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            self->Paint();
+            return 0;
+        case WM_SIZE:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            break;
+        }
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace platform

@@ -1,0 +1,246 @@
+#include "ThumbnailStrip.h"
+
+#include "PageDrawing.h"
+#include "TiffFile.h"
+#include "Wic.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+const wchar_t kClassName[] = L"PandrelThumbnails";
+constexpr int kGap = 8;             // pixels between cells and around them
+constexpr int kCaptionHeight = 16;  // pixels under each picture
+}  // namespace
+
+ThumbnailStrip::ThumbnailStrip(HWND host) : host_(host) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &ThumbnailStrip::WindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    RegisterClassW(&wc);
+    RECT area{};
+    GetClientRect(host, &area);
+    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPSIBLINGS, 0, 0,
+                            area.right, area.bottom, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    UpdateScrollBar();
+}
+
+ThumbnailStrip::~ThumbnailStrip() {
+    if (IsWindow(hwnd_)) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+}
+
+void ThumbnailStrip::FillHost() {
+    RECT area{};
+    GetClientRect(host_, &area);
+    MoveWindow(hwnd_, 0, 0, area.right, area.bottom, TRUE);
+    UpdateScrollBar();
+}
+
+void ThumbnailStrip::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
+bool ThumbnailStrip::Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
+
+void ThumbnailStrip::SetThumbnailSize(int width, int height) {
+    thumbWidth_ = std::max(8, width);
+    thumbHeight_ = std::max(8, height);
+    pictures_.clear();
+    UpdateScrollBar();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ThumbnailStrip::SetCaption(const std::wstring& caption) {
+    caption_ = caption;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+std::wstring ThumbnailStrip::CaptionOf(int number) const {
+    std::wstring text = caption_;
+    const auto at = text.find(L'#');
+    if (at != std::wstring::npos) text.replace(at, 1, std::to_wstring(number));
+    return text;
+}
+
+void ThumbnailStrip::SetFile(const std::wstring& file) {
+    file_ = file;
+    pictures_.clear();
+    pageOf_.clear();
+    selected_.clear();
+    count_ = file.empty() ? 0 : TiffFile::PageCount(file);
+    for (int n = 1; n <= count_; ++n) pageOf_[n] = n;
+    scroll_ = 0;
+    UpdateScrollBar();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ThumbnailStrip::ClearSelection() {
+    selected_.clear();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ThumbnailStrip::Select(int number, bool selected) {
+    if (number < 1 || number > count_) return;
+    if (selected) selected_.insert(number);
+    else selected_.erase(number);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ThumbnailStrip::RemoveThumbnails(int number, int count) {
+    if (number < 1 || count < 1 || number > count_) return;
+    count = std::min(count, count_ - number + 1);
+    std::map<int, int> pages;
+    std::set<int> selected;
+    for (const auto& [n, page] : pageOf_) {
+        if (n < number) pages[n] = page;
+        else if (n >= number + count) pages[n - count] = page;
+    }
+    for (int n : selected_) {
+        if (n < number) selected.insert(n);
+        else if (n >= number + count) selected.insert(n - count);
+    }
+    pageOf_ = std::move(pages);
+    selected_ = std::move(selected);
+    count_ -= count;
+    UpdateScrollBar();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+int ThumbnailStrip::Columns() const {
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    return std::max<int>(1, (area.right - kGap) / (thumbWidth_ + kGap));
+}
+
+RECT ThumbnailStrip::CellRect(int number) const {
+    const int columns = Columns();
+    const int column = (number - 1) % columns, row = (number - 1) / columns;
+    const int left = kGap + column * (thumbWidth_ + kGap);
+    const int top = kGap + row * (thumbHeight_ + kCaptionHeight + kGap) - scroll_;
+    return RECT{left, top, left + thumbWidth_, top + thumbHeight_ + kCaptionHeight};
+}
+
+int ThumbnailStrip::HitTest(int x, int y) const {
+    for (int n = 1; n <= count_; ++n) {
+        const RECT cell = CellRect(n);
+        if (x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom) return n;
+    }
+    return 0;
+}
+
+const ImagePage& ThumbnailStrip::Picture(int number) {
+    const int page = pageOf_.count(number) ? pageOf_[number] : number;
+    auto found = pictures_.find(page);
+    if (found != pictures_.end()) return found->second;
+    ImagePage picture;
+    try {
+        const ImagePage full = TiffFile::ReadPage(file_, page);
+        auto bitmap = wic::ToBitmap(full);
+        picture = wic::ToScaledPage(bitmap.Get(), thumbWidth_, thumbHeight_);
+    } catch (...) {
+        picture = ImagePage::Blank(1, 1, 32, 96);  // an unreadable page shows as a blank frame
+    }
+    return pictures_[page] = std::move(picture);
+}
+
+void ThumbnailStrip::UpdateScrollBar() {
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    const int rows = (count_ + Columns() - 1) / Columns();
+    const int total = kGap + rows * (thumbHeight_ + kCaptionHeight + kGap);
+    scroll_ = std::clamp(scroll_, 0, std::max(0, total - static_cast<int>(area.bottom)));
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, total - 1),
+                    static_cast<UINT>(area.bottom), scroll_, 0};
+    SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
+}
+
+void ThumbnailStrip::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd_) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    for (int n = 1; n <= count_; ++n) {
+        const RECT cell = CellRect(n);
+        RECT visible{};
+        if (!IntersectRect(&visible, &cell, &ps.rcPaint)) continue;
+        const ImagePage& picture = Picture(n);
+        const int left = cell.left + (thumbWidth_ - picture.width) / 2;
+        const int top = cell.top + (thumbHeight_ - picture.height) / 2;
+        DrawPage(dc, picture, left, top, picture.width, picture.height);
+        RECT frame{left - 1, top - 1, left + picture.width + 1, top + picture.height + 1};
+        FrameRect(dc, &frame, GetSysColorBrush(selected_.count(n) ? COLOR_HIGHLIGHT : COLOR_BTNSHADOW));
+        if (selected_.count(n)) {
+            InflateRect(&frame, 1, 1);
+            FrameRect(dc, &frame, GetSysColorBrush(COLOR_HIGHLIGHT));
+        }
+        RECT text{cell.left - kGap / 2, cell.top + thumbHeight_, cell.right + kGap / 2, cell.bottom};
+        const std::wstring caption = CaptionOf(n);
+        DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(hwnd_, &ps);
+}
+
+LRESULT CALLBACK ThumbnailStrip::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<ThumbnailStrip*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        self->Paint();
+        return 0;
+    case WM_SIZE:
+        self->UpdateScrollBar();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        break;
+    case WM_VSCROLL: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(hwnd, SB_VERT, &info);
+        int pos = info.nPos;
+        switch (LOWORD(wp)) {
+        case SB_LINEUP: pos -= 20; break;
+        case SB_LINEDOWN: pos += 20; break;
+        case SB_PAGEUP: pos -= static_cast<int>(info.nPage); break;
+        case SB_PAGEDOWN: pos += static_cast<int>(info.nPage); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: pos = info.nTrackPos; break;
+        }
+        self->scroll_ = pos;
+        self->UpdateScrollBar();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        const int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
+        const int number = self->HitTest(x, y);
+        const int button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
+        const int shift = ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+        SetFocus(hwnd);
+        try {
+            if (self->MouseDown) self->MouseDown(button, shift, x, y, number);
+            if (msg == WM_LBUTTONDOWN && self->Click) self->Click(number);
+        } catch (...) {
+            // A handler's failure must not unwind through the window manager.
+        }
+        return 0;
+    }
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace platform

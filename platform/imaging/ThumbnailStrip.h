@@ -1,0 +1,74 @@
+#pragma once
+// The thumbnails: one small picture of each page of a multi-page TIFF file with a caption
+// below it, laid out in rows inside a host window, with a selection and click events that
+// name the thumbnail hit (from 1; 0 when none is hit). Pictures are made when first shown.
+#include "ImagePage.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace platform {
+
+class ThumbnailStrip {
+public:
+    explicit ThumbnailStrip(HWND host);
+    ~ThumbnailStrip();
+    ThumbnailStrip(const ThumbnailStrip&) = delete;
+    ThumbnailStrip& operator=(const ThumbnailStrip&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    void FillHost();
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+
+    // Number of thumbnails (the pages of the file when it was last loaded).
+    int Count() const { return count_; }
+    // Size of each picture in pixels.
+    void SetThumbnailSize(int width, int height);
+    int ThumbnailWidth() const { return thumbWidth_; }
+    int ThumbnailHeight() const { return thumbHeight_; }
+    // Caption under each picture; "#" stands for the number.
+    void SetCaption(const std::wstring& caption);
+    std::wstring CaptionOf(int number) const;
+
+    const std::wstring& File() const { return file_; }
+    // Sets the file and reloads the thumbnails from it.
+    void SetFile(const std::wstring& file);
+    void ClearSelection();
+    void Select(int number, bool selected = true);
+    bool Selected(int number) const { return selected_.count(number) != 0; }
+    // Removes count thumbnails from the given one on; the ones behind move up.
+    void RemoveThumbnails(int number, int count);
+    // The thumbnail at a point of the control (pixels), 0 when none.
+    int HitTest(int x, int y) const;
+    // The thumbnail's picture, made now if it was not shown yet (tests and benchmarks).
+    const ImagePage& Picture(int number);
+
+    std::function<void(int number)> Click;
+    std::function<void(int button, int shift, int x, int y, int number)> MouseDown;
+
+private:
+    RECT CellRect(int number) const;  // client coordinates, scrolled
+    int Columns() const;
+    void UpdateScrollBar();
+    void Paint();
+    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+
+    HWND host_;
+    HWND hwnd_ = nullptr;
+    std::wstring file_;
+    std::wstring caption_ = L"Seite #";
+    int count_ = 0;
+    int thumbWidth_ = 60;
+    int thumbHeight_ = 85;
+    int scroll_ = 0;
+    std::set<int> selected_;
+    std::map<int, ImagePage> pictures_;  // by page number in the file
+    std::map<int, int> pageOf_;          // thumbnail number -> page of the file, after removals
+};
+
+}  // namespace platform

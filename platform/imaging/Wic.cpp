@@ -1,0 +1,92 @@
+#include "Wic.h"
+
+#include "ImagingError.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace platform::wic {
+
+IWICImagingFactory* Factory() {
+    // One factory per thread that asks; the windows and their files live on one thread.
+    thread_local ComPtr<IWICImagingFactory> factory;
+    if (!factory) {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)),
+              L"ImagingFactory");
+    }
+    return factory.Get();
+}
+
+void Check(HRESULT hr, const wchar_t* source) {
+    if (SUCCEEDED(hr)) return;
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring description = text ? text : L"Fehler in der Bildverarbeitung";
+    if (text) LocalFree(text);
+    while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r'))
+        description.pop_back();
+    throw ImagingError(description, static_cast<long>(hr), source);
+}
+
+ComPtr<IWICBitmapSource> ToBitmap(const ImagePage& page) {
+    if (page.Empty()) throw ImagingError(L"Die Seite ist leer.", kImagingBadPage, L"ImagePage");
+    ComPtr<IWICBitmap> bitmap;
+    WICPixelFormatGUID format = page.Bilevel() ? GUID_WICPixelFormatBlackWhite : GUID_WICPixelFormat32bppBGR;
+    Check(Factory()->CreateBitmapFromMemory(page.width, page.height, format, page.Stride(),
+                                            static_cast<UINT>(page.bits.size()),
+                                            const_cast<BYTE*>(page.bits.data()), &bitmap),
+          L"CreateBitmapFromMemory");
+    bitmap->SetResolution(page.dpiX, page.dpiY);
+    return bitmap;
+}
+
+static ImagePage Copy(IWICBitmapSource* source, bool bilevel, double dpiX, double dpiY) {
+    ImagePage page;
+    UINT w = 0, h = 0;
+    Check(source->GetSize(&w, &h), L"GetSize");
+    page.width = static_cast<int>(w);
+    page.height = static_cast<int>(h);
+    page.bitsPerPixel = bilevel ? 1 : 32;
+    page.dpiX = dpiX > 0 ? dpiX : 96;
+    page.dpiY = dpiY > 0 ? dpiY : 96;
+    page.bits.resize(static_cast<size_t>(page.Stride()) * page.height);
+    ComPtr<IWICBitmapSource> pixels = source;
+    if (!bilevel) {
+        ComPtr<IWICBitmapSource> converted;
+        Check(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, source, &converted), L"WICConvertBitmapSource");
+        pixels = converted;
+    }
+    Check(pixels->CopyPixels(nullptr, page.Stride(), static_cast<UINT>(page.bits.size()), page.bits.data()),
+          L"CopyPixels");
+    return page;
+}
+
+static bool IsBilevel(IWICBitmapSource* source) {
+    WICPixelFormatGUID format{};
+    return SUCCEEDED(source->GetPixelFormat(&format)) && format == GUID_WICPixelFormatBlackWhite;
+}
+
+ImagePage ToPage(IWICBitmapSource* source) {
+    double dpiX = 0, dpiY = 0;
+    source->GetResolution(&dpiX, &dpiY);
+    return Copy(source, IsBilevel(source), dpiX, dpiY);
+}
+
+ImagePage ToScaledPage(IWICBitmapSource* source, int width, int height) {
+    UINT w = 0, h = 0;
+    Check(source->GetSize(&w, &h), L"GetSize");
+    const double scale = std::min(static_cast<double>(width) / w, static_cast<double>(height) / h);
+    const UINT sw = std::max(1u, static_cast<UINT>(w * scale + 0.5));
+    const UINT sh = std::max(1u, static_cast<UINT>(h * scale + 0.5));
+    // Bilevel pages are scaled in grey, so thin strokes stay visible in a thumbnail.
+    ComPtr<IWICBitmapSource> grey;
+    Check(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, source, &grey), L"WICConvertBitmapSource");
+    ComPtr<IWICBitmapScaler> scaler;
+    Check(Factory()->CreateBitmapScaler(&scaler), L"CreateBitmapScaler");
+    Check(scaler->Initialize(grey.Get(), sw, sh, WICBitmapInterpolationModeFant), L"BitmapScaler");
+    return Copy(scaler.Get(), false, 96, 96);
+}
+
+}  // namespace platform::wic

@@ -1,0 +1,109 @@
+// Multi-page TIFF files through the platform's codecs: count, append, replace, delete, and
+// the compression bilevel pages are stored with.
+#include "ImagingError.h"
+#include "TiffFile.h"
+#include "ImagingTestPages.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+using namespace platform;
+using platform::testkit::MarkedPage;
+using platform::testkit::TempImageFolder;
+
+namespace {
+
+// The widths of all pages: each test page is marked by its width.
+std::vector<int> Widths(const std::wstring& file) {
+    std::vector<int> widths;
+    for (int page = 1; page <= TiffFile::PageCount(file); ++page) widths.push_back(TiffFile::ReadPage(file, page).width);
+    return widths;
+}
+
+// The Compression tag (259) of every page, read from the file's own bytes (little endian).
+std::vector<int> Compressions(const std::wstring& file) {
+    std::ifstream in(file.c_str(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    auto u16 = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes.at(at)) | static_cast<unsigned char>(bytes.at(at + 1)) << 8); };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    std::vector<int> result;
+    if (bytes.size() < 8 || bytes[0] != 'I') return result;
+    for (size_t ifd = u32(4); ifd != 0 && result.size() < 1000; ifd = u32(ifd + 2 + 12 * u16(ifd))) {
+        int compression = 1;
+        for (unsigned i = 0; i < u16(ifd); ++i)
+            if (u16(ifd + 2 + 12 * i) == 259) compression = static_cast<int>(u16(ifd + 2 + 12 * i + 8));
+        result.push_back(compression);
+    }
+    return result;
+}
+
+}  // namespace
+
+TEST(TiffFile, MissingFileHasNoPages) {
+    TempImageFolder folder;
+    EXPECT_EQ(TiffFile::PageCount(folder.Path(L"fehlt.tif")), 0);
+    EXPECT_THROW(TiffFile::ReadPage(folder.Path(L"fehlt.tif"), 1), ImagingError);
+}
+
+TEST(TiffFile, AppendReplaceDeleteKeepTheOtherPagesInOrder) {
+    TempImageFolder folder;
+    const std::wstring file = folder.Path(L"seiten.tif");
+    for (int width : {101, 102, 103}) TiffFile::AppendPage(file, MarkedPage(width));
+    EXPECT_EQ(TiffFile::PageCount(file), 3);
+    EXPECT_EQ(Widths(file), (std::vector<int>{101, 102, 103}));
+
+    TiffFile::ReplacePage(file, 2, MarkedPage(120));
+    EXPECT_EQ(Widths(file), (std::vector<int>{101, 120, 103}));
+    TiffFile::ReplacePage(file, 9, MarkedPage(130));  // behind the last: appended
+    EXPECT_EQ(Widths(file), (std::vector<int>{101, 120, 103, 130}));
+
+    TiffFile::DeletePages(file, 2, 2);
+    EXPECT_EQ(Widths(file), (std::vector<int>{101, 130}));
+    EXPECT_THROW(TiffFile::DeletePages(file, 2, 2), ImagingError);  // only one page from 2 on
+    EXPECT_EQ(Widths(file), (std::vector<int>{101, 130}));
+    TiffFile::DeletePages(file, 1, 2);
+    EXPECT_EQ(GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES) << "no pages: no file";
+}
+
+TEST(TiffFile, BilevelPagesKeepTheirPixelsAndAreStoredWithGroup4) {
+    TempImageFolder folder;
+    const std::wstring file = folder.Path(L"g4.tif");
+    const ImagePage page = MarkedPage(200);
+    TiffFile::WriteSinglePage(file, page);
+    TiffFile::AppendPage(file, MarkedPage(64));
+    const ImagePage back = TiffFile::ReadPage(file, 1);
+    EXPECT_TRUE(back.Bilevel());
+    const size_t rowBytes = (page.width + 7) / 8;  // the rows' padding is not part of the page
+    for (int y = 0; y < page.height; ++y)
+        ASSERT_EQ(0, memcmp(&back.bits[y * back.Stride()], &page.bits[y * page.Stride()], rowBytes)) << "row " << y;
+    EXPECT_NEAR(back.dpiX, 300, 0.5);
+    // Wine's codec takes the compression option but writes every page uncompressed.
+    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    const std::vector<int> expected = wine ? std::vector<int>{1, 1} : std::vector<int>{4, 4};
+    EXPECT_EQ(Compressions(file), expected);
+}
+
+TEST(TiffFile, WriteSinglePageReplacesAWholeFile) {
+    TempImageFolder folder;
+    const std::wstring file = folder.Path(L"kopie.tif");
+    for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
+    TiffFile::WriteSinglePage(file, MarkedPage(150));
+    EXPECT_EQ(Widths(file), (std::vector<int>{150}));
+}
+
+TEST(TiffFile, ColourPagesComeBackAsColour) {
+    TempImageFolder folder;
+    const std::wstring file = folder.Path(L"farbe.tif");
+    ImagePage colour = ImagePage::Blank(40, 30, 32, 150);
+    colour.bits[0] = 0x10;  // blue of the first pixel
+    TiffFile::AppendPage(file, colour);
+    const ImagePage back = TiffFile::ReadPage(file, 1);
+    EXPECT_FALSE(back.Bilevel());
+    EXPECT_EQ(back.width, 40);
+    EXPECT_EQ(back.bits[0], 0x10);
+}
