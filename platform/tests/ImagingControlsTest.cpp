@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "ImagingError.h"
 #include "ImagingTestPages.h"
+#include "TempFolder.h"
 #include "PagePrinting.h"
 #include "TestScanner.h"
 #include "TestSupport.h"
@@ -43,11 +44,11 @@ protected:
         scanner_->ScanCancelled = [this] { ++cancelled_; };
         scanner_->ScanFailed = [this](const ImagingError& e) { failures_.push_back(e.Description()); };
         for (int width : {101, 102, 103, 104}) {
-            pages_.push_back(folder_.Path(L"vorlage" + std::to_wstring(width) + L".tif"));
+            pages_.push_back(folder_.Path() + L"vorlage" + std::to_wstring(width) + L".tif");
             TiffFile::WriteSinglePage(pages_.back(), MarkedPage(width));
         }
         SetScannerPages(pages_);
-        work_ = folder_.Path(L"work.tif");
+        work_ = folder_.Path() + L"work.tif";
         scanner_->SetFile(work_);
         ShowWindow(window_, SW_SHOWNA);
         ASSERT_NE(view_->hwnd(), nullptr) << GetLastError();
@@ -76,7 +77,7 @@ protected:
         return widths;
     }
 
-    TempImageFolder folder_;
+    TempFolder folder_;
     std::vector<std::wstring> pages_;
     std::wstring work_;
     HWND window_ = nullptr, viewHost_ = nullptr, thumbHost_ = nullptr;
@@ -160,7 +161,7 @@ TEST_F(ImagingDesk, TheViewFitsZoomsAndCountsPages) {
     view_->ClearDisplay();
     EXPECT_FALSE(view_->ImageDisplayed());
 
-    const std::wstring copy = folder_.Path(L"kopie.tif");
+    const std::wstring copy = folder_.Path() + L"kopie.tif";
     view_->SaveAs(copy);
     EXPECT_EQ(TiffFile::PageCount(copy), 2) << "the whole document is saved";
     view_->SaveAs(work_);  // into its own file: nothing changes
@@ -207,7 +208,7 @@ TEST_F(ImagingDesk, ThumbnailsFollowTheFileWithCaptionsSelectionAndHits) {
 
 TEST_F(ImagingDesk, PrintsPagesAndCopiesToTheChosenOrDefaultPrinter) {
     for (int width : {101, 102, 103}) TiffFile::AppendPage(work_, MarkedPage(width));
-    FilePrinter printer(L"Pandrel Bildtest", folder_.Path(L"druck.ps"));
+    FilePrinter printer(L"Pandrel Bildtest", folder_.Path() + L"druck.ps");
     ASSERT_TRUE(printer.Installed());
     view_->SetFile(work_);
 

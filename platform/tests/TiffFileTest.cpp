@@ -3,6 +3,7 @@
 #include "ImagingError.h"
 #include "TiffFile.h"
 #include "ImagingTestPages.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 using namespace platform;
 using platform::testkit::MarkedPage;
-using platform::testkit::TempImageFolder;
+using platform::testkit::TempFolder;
 
 namespace {
 
@@ -45,14 +46,14 @@ std::vector<int> Compressions(const std::wstring& file) {
 }  // namespace
 
 TEST(TiffFile, MissingFileHasNoPages) {
-    TempImageFolder folder;
-    EXPECT_EQ(TiffFile::PageCount(folder.Path(L"fehlt.tif")), 0);
-    EXPECT_THROW(TiffFile::ReadPage(folder.Path(L"fehlt.tif"), 1), ImagingError);
+    TempFolder folder;
+    EXPECT_EQ(TiffFile::PageCount(folder.Path() + L"fehlt.tif"), 0);
+    EXPECT_THROW(TiffFile::ReadPage(folder.Path() + L"fehlt.tif", 1), ImagingError);
 }
 
 TEST(TiffFile, AppendReplaceDeleteKeepTheOtherPagesInOrder) {
-    TempImageFolder folder;
-    const std::wstring file = folder.Path(L"seiten.tif");
+    TempFolder folder;
+    const std::wstring file = folder.Path() + L"seiten.tif";
     for (int width : {101, 102, 103}) TiffFile::AppendPage(file, MarkedPage(width));
     EXPECT_EQ(TiffFile::PageCount(file), 3);
     EXPECT_EQ(Widths(file), (std::vector<int>{101, 102, 103}));
@@ -71,8 +72,8 @@ TEST(TiffFile, AppendReplaceDeleteKeepTheOtherPagesInOrder) {
 }
 
 TEST(TiffFile, BilevelPagesKeepTheirPixelsAndAreStoredWithGroup4) {
-    TempImageFolder folder;
-    const std::wstring file = folder.Path(L"g4.tif");
+    TempFolder folder;
+    const std::wstring file = folder.Path() + L"g4.tif";
     const ImagePage page = MarkedPage(200);
     TiffFile::WriteSinglePage(file, page);
     TiffFile::AppendPage(file, MarkedPage(64));
@@ -89,16 +90,16 @@ TEST(TiffFile, BilevelPagesKeepTheirPixelsAndAreStoredWithGroup4) {
 }
 
 TEST(TiffFile, WriteSinglePageReplacesAWholeFile) {
-    TempImageFolder folder;
-    const std::wstring file = folder.Path(L"kopie.tif");
+    TempFolder folder;
+    const std::wstring file = folder.Path() + L"kopie.tif";
     for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
     TiffFile::WriteSinglePage(file, MarkedPage(150));
     EXPECT_EQ(Widths(file), (std::vector<int>{150}));
 }
 
 TEST(TiffFile, ColourPagesComeBackAsColour) {
-    TempImageFolder folder;
-    const std::wstring file = folder.Path(L"farbe.tif");
+    TempFolder folder;
+    const std::wstring file = folder.Path() + L"farbe.tif";
     ImagePage colour = ImagePage::Blank(40, 30, 32, 150);
     colour.bits[0] = 0x10;  // blue of the first pixel
     TiffFile::AppendPage(file, colour);
