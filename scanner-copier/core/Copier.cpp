@@ -50,7 +50,7 @@ void Copier::BeginCopy(const CopierOptions& options) {
     Step(kStartCopy, [&] { devices_.SetShowScannerSetup(ShowScannerSetup(options, firstPagePrinted_)); });
     Step(kStartCopy, [&] { devices_.SetAdminFile(scanFile_); });
     if (Test(kStartCopy, [&] { return devices_.AdminFileExists(); }))
-        Step(kStartCopy, [&] { devices_.DeleteFile(scanFile_); });
+        Step(kStartCopy, [&] { devices_.RemoveFile(scanFile_); });
     Step(kStartCopy, [&] {
         devices_.StartScan();
         scanning_ = true;

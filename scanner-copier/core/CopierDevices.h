@@ -22,7 +22,7 @@ public:
     // Administration part
     virtual void SetAdminFile(const std::wstring& file) = 0;
     virtual bool AdminFileExists() = 0;
-    virtual void DeleteFile(const std::wstring& file) = 0;
+    virtual void RemoveFile(const std::wstring& file) = 0;
     virtual void ShowPrintDialog() = 0;
     virtual int Copies() = 0;
     virtual void SetCopies(int copies) = 0;

@@ -28,7 +28,7 @@ public:
         Call(L"FileExists");
         return fileExists;
     }
-    void DeleteFile(const std::wstring& file) override { Call(L"Delete:" + file); }
+    void RemoveFile(const std::wstring& file) override { Call(L"Delete:" + file); }
     void ShowPrintDialog() override { Call(L"PrintDialog"); }
     int Copies() override { return copies; }
     void SetCopies(int n) override {
