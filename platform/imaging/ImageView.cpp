@@ -3,6 +3,7 @@
 #include "ImagingError.h"
 #include "PageDrawing.h"
 #include "PagePrinting.h"
+#include "PageScaling.h"
 #include "TiffFile.h"
 
 #include <algorithm>
@@ -67,12 +68,14 @@ void ImageView::SetPage(int page) {
 void ImageView::SetZoom(float percent) {
     if (!(percent > 0)) throw ImagingError(L"Ungültiger Zoomfaktor.", kImagingBadPage, L"ImageView.Zoom");
     zoom_ = percent;
+    shrunk_ = {};
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void ImageView::LoadPage() {
     if (imageFile_ == file_ && imagePage_ == page_ && !image_.Empty()) return;
     image_ = TiffFile::ReadPage(file_, page_);
+    shrunk_ = {};
     imageFile_ = file_;
     imagePage_ = page_;
 }
@@ -87,6 +90,7 @@ void ImageView::Display() {
 void ImageView::ClearDisplay() {
     displayed_ = false;
     image_ = {};
+    shrunk_ = {};
     imageFile_.clear();
     imagePage_ = 0;
     InvalidateRect(hwnd_, nullptr, TRUE);
@@ -119,6 +123,7 @@ void ImageView::ShowScannedPage(const std::wstring& file, int page, ImagePage im
     file_ = file;
     page_ = page;
     image_ = std::move(image);
+    shrunk_ = {};
     imageFile_ = file;
     imagePage_ = page;
     displayed_ = true;
@@ -134,7 +139,12 @@ void ImageView::Paint() {
     if (displayed_ && !image_.Empty()) {
         const int width = std::max(1, static_cast<int>(image_.width * zoom_ / 100 + 0.5f));
         const int height = std::max(1, static_cast<int>(image_.height * zoom_ / 100 + 0.5f));
-        DrawPage(dc, image_, 0, 0, width, height);
+        if (width < image_.width && height < image_.height) {
+            if (shrunk_.width != width || shrunk_.height != height) shrunk_ = ShrinkPage(image_, width, height);
+            DrawPage(dc, shrunk_, 0, 0, width, height);
+        } else {
+            DrawPage(dc, image_, 0, 0, width, height);
+        }
     }
     EndPaint(hwnd_, &ps);
 }

@@ -2,7 +2,7 @@
 
 #include "PageDrawing.h"
 #include "TiffFile.h"
-#include "Wic.h"
+#include "PageScaling.h"
 
 #include <windowsx.h>
 
@@ -141,8 +141,9 @@ const ImagePage& ThumbnailStrip::Picture(int number) {
     ImagePage picture;
     try {
         const ImagePage full = TiffFile::ReadPage(file_, page);
-        auto bitmap = wic::ToBitmap(full);
-        picture = wic::ToScaledPage(bitmap.Get(), thumbWidth_, thumbHeight_);
+        const double scale = std::min(static_cast<double>(thumbWidth_) / full.width,
+                                      static_cast<double>(thumbHeight_) / full.height);
+        picture = ShrinkPage(full, static_cast<int>(full.width * scale + 0.5), static_cast<int>(full.height * scale + 0.5));
     } catch (...) {
         picture = ImagePage::Blank(1, 1, 32, 96);  // an unreadable page shows as a blank frame
     }

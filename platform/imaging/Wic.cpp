@@ -74,19 +74,4 @@ ImagePage ToPage(IWICBitmapSource* source) {
     return Copy(source, IsBilevel(source), dpiX, dpiY);
 }
 
-ImagePage ToScaledPage(IWICBitmapSource* source, int width, int height) {
-    UINT w = 0, h = 0;
-    Check(source->GetSize(&w, &h), L"GetSize");
-    const double scale = std::min(static_cast<double>(width) / w, static_cast<double>(height) / h);
-    const UINT sw = std::max(1u, static_cast<UINT>(w * scale + 0.5));
-    const UINT sh = std::max(1u, static_cast<UINT>(h * scale + 0.5));
-    // Bilevel pages are scaled in grey, so thin strokes stay visible in a thumbnail.
-    ComPtr<IWICBitmapSource> grey;
-    Check(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, source, &grey), L"WICConvertBitmapSource");
-    ComPtr<IWICBitmapScaler> scaler;
-    Check(Factory()->CreateBitmapScaler(&scaler), L"CreateBitmapScaler");
-    Check(scaler->Initialize(grey.Get(), sw, sh, WICBitmapInterpolationModeFant), L"BitmapScaler");
-    return Copy(scaler.Get(), false, 96, 96);
-}
-
 }  // namespace platform::wic

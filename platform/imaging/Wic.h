@@ -19,7 +19,5 @@ void Check(HRESULT hr, const wchar_t* source);
 ComPtr<IWICBitmapSource> ToBitmap(const ImagePage& page);
 // The frame's pixels as a page: bilevel frames stay bilevel, all others become colour.
 ImagePage ToPage(IWICBitmapSource* source);
-// The same, scaled to fit within width x height (thumbnails).
-ImagePage ToScaledPage(IWICBitmapSource* source, int width, int height);
 
 }  // namespace platform::wic
