@@ -1,11 +1,14 @@
 #include "TiffFile.h"
 
 #include "ImagingError.h"
+#include "TiffChain.h"
 #include "Wic.h"
 
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -25,13 +28,21 @@ bool Exists(const std::wstring& path) {
 // frames are still being read.
 class OpenFile {
 public:
-    explicit OpenFile(const std::wstring& path) {
-        std::ifstream in(path.c_str(), std::ios::binary);
-        if (!in) throw ImagingError(L"Die Datei \"" + path + L"\" wurde nicht gefunden.", kImagingFileNotFound, L"TiffFile");
-        bytes_.assign(std::istreambuf_iterator<char>(in), {});
+    // Decoded from a copy in memory when the file is to be replaced, else from the file itself
+    // (only the pages asked for are read).
+    enum Source { InMemory, InPlace };
+    OpenFile(const std::wstring& path, Source source) {
+        if (!Exists(path))
+            throw ImagingError(L"Die Datei \"" + path + L"\" wurde nicht gefunden.", kImagingFileNotFound, L"TiffFile");
         Check(wic::Factory()->CreateStream(&stream_), L"CreateStream");
-        Check(stream_->InitializeFromMemory(reinterpret_cast<BYTE*>(bytes_.data()), static_cast<DWORD>(bytes_.size())),
-              L"InitializeFromMemory");
+        if (source == InMemory) {
+            std::ifstream in(path.c_str(), std::ios::binary);
+            bytes_.assign(std::istreambuf_iterator<char>(in), {});
+            Check(stream_->InitializeFromMemory(reinterpret_cast<BYTE*>(bytes_.data()), static_cast<DWORD>(bytes_.size())),
+                  L"TiffFile");
+        } else {
+            Check(stream_->InitializeFromFilename(path.c_str(), GENERIC_READ), L"TiffFile");
+        }
         Check(wic::Factory()->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder_),
               L"CreateDecoder");
         Check(decoder_->GetFrameCount(&count_), L"GetFrameCount");
@@ -84,6 +95,14 @@ void WriteFrame(IWICBitmapEncoder* encoder, IWICBitmapSource* source) {
     Check(frame->Commit(), L"FrameCommit");
 }
 
+void EncodeFrames(IStream* stream, const std::vector<ComPtr<IWICBitmapSource>>& frames) {
+    ComPtr<IWICBitmapEncoder> encoder;
+    Check(wic::Factory()->CreateEncoder(GUID_ContainerFormatTiff, nullptr, &encoder), L"CreateEncoder");
+    Check(encoder->Initialize(stream, WICBitmapEncoderNoCache), L"EncoderInitialize");
+    for (const auto& frame : frames) WriteFrame(encoder.Get(), frame.Get());
+    Check(encoder->Commit(), L"EncoderCommit");
+}
+
 // Writes the frames into a new file beside the target, then puts it in the target's place.
 void WriteFrames(const std::wstring& path, const std::vector<ComPtr<IWICBitmapSource>>& frames) {
     const std::wstring temporary = path + L".neu";
@@ -91,14 +110,9 @@ void WriteFrames(const std::wstring& path, const std::vector<ComPtr<IWICBitmapSo
         ComPtr<IWICStream> stream;
         Check(wic::Factory()->CreateStream(&stream), L"CreateStream");
         Check(stream->InitializeFromFilename(temporary.c_str(), GENERIC_WRITE), L"TiffFile");
-        ComPtr<IWICBitmapEncoder> encoder;
-        Check(wic::Factory()->CreateEncoder(GUID_ContainerFormatTiff, nullptr, &encoder), L"CreateEncoder");
         try {
-            Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache), L"EncoderInitialize");
-            for (const auto& frame : frames) WriteFrame(encoder.Get(), frame.Get());
-            Check(encoder->Commit(), L"EncoderCommit");
+            EncodeFrames(stream.Get(), frames);
         } catch (...) {
-            encoder.Reset();
             stream.Reset();
             DeleteFileW(temporary.c_str());
             throw;
@@ -117,15 +131,96 @@ std::vector<ComPtr<IWICBitmapSource>> AllFrames(const OpenFile& file) {
     return frames;
 }
 
+class FileHandle {
+public:
+    FileHandle(const std::wstring& path, DWORD access)
+        : handle_(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~FileHandle() {
+        if (Valid()) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    std::uint64_t Size() const {
+        LARGE_INTEGER size{};
+        return GetFileSizeEx(handle_, &size) ? static_cast<std::uint64_t>(size.QuadPart) : 0;
+    }
+    bool ReadAt(std::uint64_t offset, void* buffer, DWORD size) const {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD done = 0;
+        return ReadFile(handle_, buffer, size, &done, &at) && done == size;
+    }
+    bool WriteAt(std::uint64_t offset, const void* buffer, DWORD size) const {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD done = 0;
+        return WriteFile(handle_, buffer, size, &done, &at) && done == size;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+bool ReadFromHandle(void* context, std::uint64_t offset, void* buffer, std::uint32_t size) {
+    return static_cast<const FileHandle*>(context)->ReadAt(offset, buffer, size);
+}
+
+std::optional<tiffchain::Chain> ChainOf(const std::wstring& path) {
+    FileHandle file(path, GENERIC_READ);
+    if (!file.Valid()) return std::nullopt;
+    return tiffchain::ReadChain(&ReadFromHandle, &file, file.Size());
+}
+
+// The page as a TIFF file of its own, in memory.
+std::vector<std::uint8_t> EncodeSinglePage(const ImagePage& page) {
+    ComPtr<IStream> stream;
+    Check(CreateStreamOnHGlobal(nullptr, TRUE, &stream), L"CreateStreamOnHGlobal");
+    EncodeFrames(stream.Get(), {wic::ToBitmap(page)});
+    STATSTG stat{};
+    Check(stream->Stat(&stat, STATFLAG_NONAME), L"TiffFile");
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(stat.cbSize.QuadPart));
+    LARGE_INTEGER start{};
+    Check(stream->Seek(start, STREAM_SEEK_SET, nullptr), L"TiffFile");
+    ULONG read = 0;
+    Check(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), L"TiffFile");
+    bytes.resize(read);
+    return bytes;
+}
+
+// Writes the page behind the file's end, then links the last page to it: until that last
+// small write the file holds its old pages only. False when the file's layout does not allow it.
+bool AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& single) {
+    FileHandle file(path, GENERIC_READ | GENERIC_WRITE);
+    if (!file.Valid()) Check(HRESULT_FROM_WIN32(GetLastError()), L"TiffFile");
+    const auto chain = tiffchain::ReadChain(&ReadFromHandle, &file, file.Size());
+    if (!chain || !chain->littleEndian || chain->directories.empty()) return false;
+    const std::uint64_t at = (file.Size() + 1) & ~std::uint64_t{1};  // directories start on a word
+    std::uint32_t directory = 0;
+    const auto moved = tiffchain::Relocate(single, static_cast<std::uint32_t>(std::min<std::uint64_t>(at, 0xFFFFFFFF)),
+                                           directory);
+    if (!moved || at > 0xFFFFFFFF) return false;
+    const std::uint8_t link[4] = {static_cast<std::uint8_t>(directory), static_cast<std::uint8_t>(directory >> 8),
+                                  static_cast<std::uint8_t>(directory >> 16), static_cast<std::uint8_t>(directory >> 24)};
+    if (!file.WriteAt(at, moved->data(), static_cast<DWORD>(moved->size())) || !FlushFileBuffers(file.Get()) ||
+        !file.WriteAt(chain->lastLink, link, 4))
+        Check(HRESULT_FROM_WIN32(GetLastError()), L"TiffFile");
+    return true;
+}
+
 }  // namespace
 
 int PageCount(const std::wstring& path) {
     if (!Exists(path)) return 0;
-    return OpenFile(path).Count();
+    if (auto chain = ChainOf(path)) return static_cast<int>(chain->directories.size());
+    return OpenFile(path, OpenFile::InPlace).Count();
 }
 
 ImagePage ReadPage(const std::wstring& path, int page) {
-    OpenFile file(path);
+    OpenFile file(path, OpenFile::InPlace);
     return wic::ToPage(file.Frame(page).Get());
 }
 
@@ -134,7 +229,13 @@ void WriteSinglePage(const std::wstring& path, const ImagePage& page) {
 }
 
 void AppendPage(const std::wstring& path, const ImagePage& page) {
-    ReplacePage(path, PageCount(path) + 1, page);
+    if (!Exists(path)) {
+        WriteSinglePage(path, page);
+        return;
+    }
+    // Behind the last page without touching the others; a file that cannot take a page this
+    // way is written anew.
+    if (!AppendInPlace(path, EncodeSinglePage(page))) ReplacePage(path, PageCount(path) + 1, page);
 }
 
 void ReplacePage(const std::wstring& path, int page, const ImagePage& replacement) {
@@ -142,7 +243,7 @@ void ReplacePage(const std::wstring& path, int page, const ImagePage& replacemen
     std::vector<ComPtr<IWICBitmapSource>> frames;
     std::unique_ptr<OpenFile> file;
     if (Exists(path)) {
-        file = std::make_unique<OpenFile>(path);
+        file = std::make_unique<OpenFile>(path, OpenFile::InMemory);
         frames = AllFrames(*file);
     }
     auto bitmap = wic::ToBitmap(replacement);
@@ -154,7 +255,7 @@ void ReplacePage(const std::wstring& path, int page, const ImagePage& replacemen
 }
 
 void DeletePages(const std::wstring& path, int page, int count) {
-    OpenFile file(path);
+    OpenFile file(path, OpenFile::InMemory);
     if (page < 1 || count < 1 || page + count - 1 > file.Count())
         throw ImagingError(L"Ungültige Seitennummer.", kImagingBadPage, L"TiffFile");
     auto frames = AllFrames(file);
@@ -167,7 +268,7 @@ void DeletePages(const std::wstring& path, int page, int count) {
 }
 
 void CopyPages(const std::wstring& from, const std::wstring& to) {
-    OpenFile file(from);
+    OpenFile file(from, OpenFile::InMemory);
     WriteFrames(to, AllFrames(file));
 }
 

@@ -108,3 +108,31 @@ TEST(TiffFile, ColourPagesComeBackAsColour) {
     EXPECT_EQ(back.width, 40);
     EXPECT_EQ(back.bits[0], 0x10);
 }
+
+TEST(TiffFile, AppendingWritesOnlyTheNewPageAndOneLink) {
+    TempFolder folder;
+    const std::wstring file = folder.Path() + L"anhang.tif";
+    for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
+    auto bytes = [&] {
+        std::ifstream in(file.c_str(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string before = bytes();
+    TiffFile::AppendPage(file, MarkedPage(103));
+    const std::string after = bytes();
+    ASSERT_GT(after.size(), before.size());
+    int changed = 0;
+    for (size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    EXPECT_LE(changed, 4) << "only the last page's link to the new one";
+    EXPECT_EQ(Widths(file), (std::vector<int>{101, 102, 103}));
+}
+
+TEST(TiffFile, AFileWhosePageChainRunsInACircleIsRefused) {
+    TempFolder folder;
+    // Header, then a directory of no entries at 8 whose link points back to itself.
+    const std::string circle("II*\0\x08\0\0\0\0\0\x08\0\0\0", 14);
+    const std::wstring file = folder.Add(L"kreis.tif", circle);
+    EXPECT_THROW(TiffFile::PageCount(file), ImagingError);
+    EXPECT_THROW(TiffFile::ReadPage(file, 1), ImagingError);
+    EXPECT_THROW(TiffFile::AppendPage(file, MarkedPage(101)), ImagingError);
+}

@@ -76,6 +76,18 @@ int wmain(int argc, wchar_t** argv) {
                     printer.Output().size() / 1024, printer.PagesPrinted());
     }
     form.Unload();
+
+    // The layer's multi-page file, as the scanning desk fills it: appending page 1 and page 100.
+    const std::wstring work = std::wstring(temp) + L"skovel-bench-work.tif";
+    DeleteFileW(work.c_str());
+    const ImagePage a4 = A4Page();
+    for (int pageNumber = 1; pageNumber <= 100; ++pageNumber) {
+        const auto start = Clock::now();
+        TiffFile::AppendPage(work, a4);
+        if (pageNumber == 1 || pageNumber == 2 || pageNumber == 100)
+            std::printf("append page %3d of a 300 dpi A4 work file: %6.0f ms\n", pageNumber, Ms(Clock::now() - start));
+    }
+    DeleteFileW(work.c_str());
     DeleteSetting(skovel::kSettingsSection);
     DeleteFileW(page.c_str());
     return 0;

@@ -1,0 +1,30 @@
+#pragma once
+// The page chain of a classic TIFF file at the byte level, without decoding any page: the
+// directory of each page and the link to the next one. Appending a page this way writes only
+// the new page and one link, however many pages the file holds.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::tiffchain {
+
+struct Chain {
+    bool littleEndian = true;
+    std::vector<std::uint32_t> directories;  // file offset of each page's directory
+    std::uint32_t lastLink = 4;              // where the link to a page behind the last one goes
+};
+
+// Reads the chain from the file's bytes as a reader fetches them; nullopt when the bytes
+// are no classic TIFF or the chain is broken (a loop, an offset outside the file).
+using Reader = bool (*)(void* context, std::uint64_t offset, void* buffer, std::uint32_t size);
+std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSize);
+
+// A single-page little-endian TIFF (as an encoder writes it) moved to start at the given file
+// offset: every offset inside it is shifted. nullopt when it holds something that cannot be
+// moved this way (pointers to further directories, offsets beyond 4 GB, big-endian bytes).
+// On success, directory is the page's directory offset after the move.
+std::optional<std::vector<std::uint8_t>> Relocate(const std::vector<std::uint8_t>& singlePage, std::uint32_t at,
+                                                  std::uint32_t& directory);
+
+}  // namespace platform::tiffchain
