@@ -69,6 +69,7 @@ void ImageView::SetZoom(float percent) {
     if (!(percent > 0)) throw ImagingError(L"Ungültiger Zoomfaktor.", kImagingBadPage, L"ImageView.Zoom");
     zoom_ = percent;
     shrunk_ = {};
+    UpdateScrollBars();
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -83,6 +84,7 @@ void ImageView::LoadPage() {
 void ImageView::Display() {
     LoadPage();
     displayed_ = true;
+    UpdateScrollBars();
     InvalidateRect(hwnd_, nullptr, TRUE);
     UpdateWindow(hwnd_);
 }
@@ -93,11 +95,14 @@ void ImageView::ClearDisplay() {
     shrunk_ = {};
     imageFile_.clear();
     imagePage_ = 0;
+    UpdateScrollBars();
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void ImageView::FitToWindow() {
     LoadPage();
+    // The whole page fits: no scroll bars take room from it.
+    ShowScrollBar(hwnd_, SB_BOTH, FALSE);
     RECT area{};
     GetClientRect(hwnd_, &area);
     const float byWidth = 100.0f * std::max<LONG>(1, area.right) / image_.width;
@@ -127,7 +132,55 @@ void ImageView::ShowScannedPage(const std::wstring& file, int page, ImagePage im
     imageFile_ = file;
     imagePage_ = page;
     displayed_ = true;
+    UpdateScrollBars();
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ImageView::UpdateScrollBars() {
+    const bool shown = displayed_ && !image_.Empty();
+    const int width = shown ? static_cast<int>(image_.width * zoom_ / 100 + 0.5f) : 0;
+    const int height = shown ? static_cast<int>(image_.height * zoom_ / 100 + 0.5f) : 0;
+    for (int pass = 0; pass < 2; ++pass) {  // a bar shown on one axis narrows the other
+        RECT area{};
+        GetClientRect(hwnd_, &area);
+        ShowScrollBar(hwnd_, SB_HORZ, width > area.right);
+        ShowScrollBar(hwnd_, SB_VERT, height > area.bottom);
+    }
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, width - static_cast<int>(area.right)));
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, height - static_cast<int>(area.bottom)));
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = std::max(0, width - 1);
+    info.nPage = static_cast<UINT>(area.right);
+    info.nPos = scrollX_;
+    SetScrollInfo(hwnd_, SB_HORZ, &info, TRUE);
+    info.nMax = std::max(0, height - 1);
+    info.nPage = static_cast<UINT>(area.bottom);
+    info.nPos = scrollY_;
+    SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
+}
+
+void ImageView::Scroll(int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hwnd_, bar, &info);
+    int pos = info.nPos;
+    switch (request) {
+    case SB_LINEUP: pos -= 20; break;
+    case SB_LINEDOWN: pos += 20; break;
+    case SB_PAGEUP: pos -= static_cast<int>(info.nPage); break;
+    case SB_PAGEDOWN: pos += static_cast<int>(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
+    default: return;
+    }
+    (bar == SB_HORZ ? scrollX_ : scrollY_) = pos;
+    UpdateScrollBars();
+    InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void ImageView::Paint() {
@@ -141,9 +194,9 @@ void ImageView::Paint() {
         const int height = std::max(1, static_cast<int>(image_.height * zoom_ / 100 + 0.5f));
         if (width < image_.width && height < image_.height) {
             if (shrunk_.width != width || shrunk_.height != height) shrunk_ = ShrinkPage(image_, width, height);
-            DrawPage(dc, shrunk_, 0, 0, width, height);
+            DrawPage(dc, shrunk_, -scrollX_, -scrollY_, width, height);
         } else {
-            DrawPage(dc, image_, 0, 0, width, height);
+            DrawPage(dc, image_, -scrollX_, -scrollY_, width, height);
         }
     }
     EndPaint(hwnd_, &ps);
@@ -161,6 +214,12 @@ LRESULT CALLBACK ImageView::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
         case WM_SIZE:
             InvalidateRect(hwnd, nullptr, TRUE);
             break;
+        case WM_HSCROLL:
+            self->Scroll(SB_HORZ, LOWORD(wp));
+            return 0;
+        case WM_VSCROLL:
+            self->Scroll(SB_VERT, LOWORD(wp));
+            return 0;
         }
     }
     return DefWindowProcW(hwnd, msg, wp, lp);

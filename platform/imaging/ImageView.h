@@ -52,6 +52,9 @@ public:
 private:
     void LoadPage();
     void Paint();
+    // Scroll bars for a page larger than the view; shown only then.
+    void UpdateScrollBars();
+    void Scroll(int bar, int request);
     static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
 
     HWND host_;
@@ -64,6 +67,7 @@ private:
     ImagePage shrunk_;  // image_ as the screen shows it below 100 %, made once per zoom
     std::wstring imageFile_;  // what image_ holds: that file's page imagePage_
     int imagePage_ = 0;
+    int scrollX_ = 0, scrollY_ = 0;  // pixels of the zoomed page left of and above the view
 };
 
 }  // namespace platform

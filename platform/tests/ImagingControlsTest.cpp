@@ -154,12 +154,16 @@ TEST_F(ImagingDesk, TheViewFitsZoomsAndCountsPages) {
     view_->SetPage(2);
     view_->FitToWindow();  // 200 x 600: the height decides again
     EXPECT_FLOAT_EQ(view_->Zoom(), 50.0f);
+    auto bars = [&] { return GetWindowLongW(view_->hwnd(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+    EXPECT_EQ(bars(), 0) << "a fitted page needs no scroll bars";
     view_->SetZoom(100);
     EXPECT_FLOAT_EQ(view_->Zoom(), 100.0f);
+    EXPECT_EQ(bars(), WS_VSCROLL) << "200 x 600 pixels in a view 300 high";
     EXPECT_THROW(view_->SetZoom(0), ImagingError);
     EXPECT_THROW(view_->SetPage(0), ImagingError);
     view_->ClearDisplay();
     EXPECT_FALSE(view_->ImageDisplayed());
+    EXPECT_EQ(bars(), 0);
 
     const std::wstring copy = folder_.Path() + L"kopie.tif";
     view_->SaveAs(copy);
