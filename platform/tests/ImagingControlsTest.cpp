@@ -25,8 +25,21 @@ namespace {
 // A plain window hosting the view and the thumbnails, and the scanner that feeds the view.
 class ImagingDesk : public testing::Test {
 protected:
-    void SetUp() override {
+    // The scanner and the pages it delivers are the same for every test.
+    static void SetUpTestSuite() {
         InstallTestScanner();
+        originals_ = new TempFolder;
+        for (int width : {101, 102, 103, 104}) {
+            pages_.push_back(originals_->Path() + L"vorlage" + std::to_wstring(width) + L".tif");
+            TiffFile::WriteSinglePage(pages_.back(), MarkedPage(width));
+        }
+    }
+    static void TearDownTestSuite() {
+        delete originals_;
+        pages_.clear();
+    }
+
+    void SetUp() override {
         WNDCLASSW wc{};
         wc.lpfnWndProc = DefWindowProcW;
         wc.hInstance = GetModuleHandleW(nullptr);
@@ -43,10 +56,6 @@ protected:
         scanner_->ScanDone = [this] { ++done_; };
         scanner_->ScanCancelled = [this] { ++cancelled_; };
         scanner_->ScanFailed = [this](const ImagingError& e) { failures_.push_back(e.Description()); };
-        for (int width : {101, 102, 103, 104}) {
-            pages_.push_back(folder_.Path() + L"vorlage" + std::to_wstring(width) + L".tif");
-            TiffFile::WriteSinglePage(pages_.back(), MarkedPage(width));
-        }
         SetScannerPages(pages_);
         work_ = folder_.Path() + L"work.tif";
         scanner_->SetFile(work_);
@@ -77,8 +86,9 @@ protected:
         return widths;
     }
 
+    static inline TempFolder* originals_ = nullptr;
+    static inline std::vector<std::wstring> pages_;
     TempFolder folder_;
-    std::vector<std::wstring> pages_;
     std::wstring work_;
     HWND window_ = nullptr, viewHost_ = nullptr, thumbHost_ = nullptr;
     std::unique_ptr<ImageView> view_;

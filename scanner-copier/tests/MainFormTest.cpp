@@ -22,12 +22,22 @@ namespace {
 
 class SkovelWindow : public testing::Test {
 protected:
-    static void SetUpTestSuite() { InstallTestScanner(); }
+    // The scanner, the page it delivers and the printer serve every test.
+    static void SetUpTestSuite() {
+        InstallTestScanner();
+        folder_ = new TempFolder;
+        page_ = folder_->Path() + L"vorlage.tif";
+        TiffFile::WriteSinglePage(page_, MarkedPage(420, 594));
+        printer_ = new FilePrinter(L"Skovel Testdrucker", folder_->Path() + L"kopie.ps");
+    }
+    static void TearDownTestSuite() {
+        delete printer_;
+        delete folder_;
+    }
 
     SkovelWindow() {
         DeleteSetting(kSettingsSection);
-        page_ = folder_.Path() + L"vorlage.tif";
-        TiffFile::WriteSinglePage(page_, MarkedPage(420, 594));
+        printer_->ClearOutput();
         SetScannerPages({page_});
         SetScannerMode(L"");
         previousBeep_ = SetBeepHook([this] { ++beeps_; });
@@ -39,8 +49,8 @@ protected:
     }
     void Show() {
         form_.Show();
-        ASSERT_TRUE(printer_.Installed());
-        ASSERT_TRUE(printer_.MakeDefault());
+        ASSERT_TRUE(printer_->Installed());
+        ASSERT_TRUE(printer_->MakeDefault());
     }
     void Check(const wchar_t* box, int value) { form_.Ctl<CheckBox>(box).SetValue(value); }
     Button Btn(int index) { return form_.Ctl<Button>(L"Btn", index); }
@@ -57,9 +67,9 @@ protected:
         form_.Fire(L"CounterImg", Event::MouseDown, args);
     }
 
-    TempFolder folder_;
-    std::wstring page_;
-    FilePrinter printer_{L"Skovel Testdrucker", folder_.Path() + L"kopie.ps"};
+    static inline TempFolder* folder_ = nullptr;
+    static inline std::wstring page_;
+    static inline FilePrinter* printer_ = nullptr;
     MainForm form_;
     int beeps_ = 0;
     std::function<void()> previousBeep_;
@@ -117,7 +127,7 @@ TEST_F(SkovelWindow, ACopyScansShowsAndPrintsThePageInTheCountedCopies) {
     });
     Copy();
     EXPECT_TRUE(shownWhenAsked) << "the page is fitted and shown while the question is open";
-    EXPECT_EQ(printer_.PagesPrinted(), 3);
+    EXPECT_EQ(printer_->PagesPrinted(), 3);
     EXPECT_TRUE(form_.Cycle().FirstPagePrinted());
     EXPECT_FALSE(form_.ImgEdit1().ImageDisplayed()) << "the view is empty between copies";
     EXPECT_EQ(TiffFile::PageCount(ScanFile()), 1);
@@ -131,7 +141,7 @@ TEST_F(SkovelWindow, AnsweringNoPrintsNothingAndKeepsTheScan) {
     boxes.Then(vbNo);
     Copy();
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(printer_.PagesPrinted(), 0);
+    EXPECT_EQ(printer_->PagesPrinted(), 0);
     EXPECT_FALSE(form_.Cycle().FirstPagePrinted());
     EXPECT_EQ(TiffFile::PageCount(ScanFile()), 1) << "the scan stays until the next copy";
 }
@@ -143,7 +153,7 @@ TEST_F(SkovelWindow, TheScannerSetupShowsOnlyUntilTheFirstPrintWhenAskedSo) {
     EXPECT_TRUE(ScannerSetupShown());
     Copy();
     EXPECT_FALSE(ScannerSetupShown());
-    EXPECT_EQ(printer_.PagesPrinted(), 1);
+    EXPECT_EQ(printer_->PagesPrinted(), 1);
 }
 
 TEST_F(SkovelWindow, TheButtonsWaitWhileAScanRunsSoTheScanFileStays) {
@@ -156,7 +166,7 @@ TEST_F(SkovelWindow, TheButtonsWaitWhileAScanRunsSoTheScanFileStays) {
     EXPECT_EQ(ScansStarted() > 0, true);
     EXPECT_TRUE(Btn(0).Enabled());
     EXPECT_TRUE(Btn(2).Enabled());
-    EXPECT_EQ(printer_.PagesPrinted(), 1) << "one scan, one print";
+    EXPECT_EQ(printer_->PagesPrinted(), 1) << "one scan, one print";
 }
 
 TEST_F(SkovelWindow, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhase) {
@@ -164,7 +174,7 @@ TEST_F(SkovelWindow, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhas
     SetScannerMode(L"cancel");
     Copy();  // an unscripted box would fail the test
     EXPECT_TRUE(Btn(0).Enabled());
-    EXPECT_EQ(printer_.PagesPrinted(), 0);
+    EXPECT_EQ(printer_->PagesPrinted(), 0);
 
     SetScannerMode(L"fail");
     MsgBoxScript boxes;
