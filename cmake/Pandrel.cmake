@@ -73,3 +73,24 @@ function(pandrel_subsystem prefix)
     target_include_directories(${prefix}_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
 endfunction()
+
+# Pictures a program carries as resources, drawn at build time by tools/draw-pictures.py
+# (SET names the program's set). Its .rc files find them by name.
+function(pandrel_pictures target set)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/pictures-${set})
+  set(stamp ${folder}/drawn.stamp)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/draw-pictures.py ${folder} ${set}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/draw-pictures.py
+    COMMENT "Drawing the pictures of ${set}")
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    if(source MATCHES "\\.rc$")
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${stamp})
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE ${folder})
+  target_sources(${target} PRIVATE ${stamp})
+endfunction()

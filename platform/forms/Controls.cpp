@@ -431,6 +431,36 @@ void TabStrip::SetTabCaption(int tab, const std::wstring& caption) const {
     item.pszText = const_cast<wchar_t*>(caption.c_str());
     SendMessageW(hwnd(), TCM_SETITEMW, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&item));
 }
+void TabStrip::SetTabToolTip(int tab, const std::wstring& text) const {
+    auto tips = reinterpret_cast<HWND>(SendMessageW(hwnd(), TCM_GETTOOLTIPS, 0, 0));
+    if (!tips) {
+        tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(hwnd(), TCM_SETTOOLTIPS, reinterpret_cast<WPARAM>(tips), 0);
+    }
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = hwnd();
+    tool.uId = static_cast<UINT_PTR>(tab);
+    SendMessageW(tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(hwnd(), TCM_GETITEMRECT, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&tool.rect));
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());  // the tool tip keeps a copy
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+std::wstring TabStrip::TabToolTip(int tab) const {
+    const auto tips = reinterpret_cast<HWND>(SendMessageW(hwnd(), TCM_GETTOOLTIPS, 0, 0));
+    if (!tips) return {};
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = hwnd();
+    tool.uId = static_cast<UINT_PTR>(tab);
+    tool.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
 void TabStrip::AddTab(const std::wstring& caption) const {
     TCITEMW item{};
     item.mask = TCIF_TEXT;

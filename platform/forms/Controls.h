@@ -229,6 +229,9 @@ public:
     void SetSelectedTab(int tab) const;  // fires Click
     void AddTab(const std::wstring& caption) const;
     void SetTabCaption(int tab, const std::wstring& caption) const;
+    // A tool tip of its own for one tab (the tabs do not move after they are laid out).
+    void SetTabToolTip(int tab, const std::wstring& text) const;
+    std::wstring TabToolTip(int tab) const;
 };
 
 class PictureBox : public Control {

@@ -4,7 +4,6 @@
 
 namespace toolbox {
 namespace {
-constexpr int kLeftDown = 513, kLeftDblClk = 515, kRightDown = 516, kRightDblClk = 518;
 constexpr int kDoubleMark = 256;
 }  // namespace
 
@@ -17,16 +16,16 @@ std::wstring TipField(const std::wstring& text) {
 
 TrayClickDecoder::TimerAction TrayClickDecoder::MouseMessage(int msg) {
     switch (msg) {
-        case kLeftDown:
+        case kTrayLeftDown:
             clickFlag_ = 0;
             clickButton_ = 1;
             return TimerAction::Restart;
-        case kRightDown:
+        case kTrayRightDown:
             clickFlag_ = 0;
             clickButton_ = 2;
             return TimerAction::Restart;
-        case kLeftDblClk:
-        case kRightDblClk:
+        case kTrayLeftDblClk:
+        case kTrayRightDblClk:
             clickFlag_ = kDoubleMark;
             return TimerAction::None;
         default:

@@ -11,6 +11,16 @@ enum TrayClick : int {
     cRightDblClick = 258,
 };
 
+// Mouse messages the shell reports for a tray icon.
+enum TrayMouse : int {
+    kTrayLeftDown = 513,
+    kTrayLeftUp = 514,
+    kTrayLeftDblClk = 515,
+    kTrayRightDown = 516,
+    kTrayRightUp = 517,
+    kTrayRightDblClk = 518,
+};
+
 // The icon's tip field: the first 63 characters, a NUL, then blanks up to 64 characters.
 inline constexpr int kTipFieldLength = 64;
 std::wstring TipField(const std::wstring& text);

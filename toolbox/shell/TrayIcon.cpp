@@ -1,28 +1,37 @@
 #include "TrayIcon.h"
 
-#include <shellapi.h>
-
 #include <cstring>
 
 namespace toolbox {
 namespace {
 constexpr UINT kFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;  // 7
+NotifyIconHook hook_;
+}  // namespace
+
+NotifyIconHook SetNotifyIconHook(NotifyIconHook hook) {
+    std::swap(hook, hook_);
+    return hook;
+}
+
+void CallShellNotifyIcon(int command, HWND owner, int id, HICON icon, const std::wstring& tip, unsigned callbackMessage) {
+    NOTIFYICONDATAA record{};
+    record.cbSize = NOTIFYICONDATAA_V1_SIZE;  // the original record's fields, at this platform's size
+    record.hWnd = owner;
+    record.uID = static_cast<UINT>(id);
+    record.uFlags = kFlags;
+    record.uCallbackMessage = callbackMessage;
+    record.hIcon = icon;
+    // The tip field: 63 characters, a NUL, blanks to the end; converted to ANSI.
+    const std::wstring field = TipField(tip);
+    char ansi[kTipFieldLength];
+    WideCharToMultiByte(CP_ACP, 0, field.data(), kTipFieldLength, ansi, kTipFieldLength, nullptr, nullptr);
+    std::memcpy(record.szTip, ansi, kTipFieldLength);
+    if (hook_) hook_(command, record);
+    Shell_NotifyIconA(static_cast<DWORD>(command), &record);
 }
 
 void NotifyIcon(int niCmd, const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText) {
-    NOTIFYICONDATAA record{};
-    record.cbSize = NOTIFYICONDATAA_V1_SIZE;  // the original record's fields, at this platform's size
-    record.hWnd = niForm.hwnd();
-    record.uID = static_cast<UINT>(niID);
-    record.uFlags = kFlags;
-    record.uCallbackMessage = kTrayCallbackMessage;
-    record.hIcon = niIcon;
-    // The tip field: 63 characters, a NUL, blanks to the end; converted to ANSI.
-    const std::wstring field = TipField(niText);
-    char tip[kTipFieldLength];
-    WideCharToMultiByte(CP_ACP, 0, field.data(), kTipFieldLength, tip, kTipFieldLength, nullptr, nullptr);
-    std::memcpy(record.szTip, tip, kTipFieldLength);
-    Shell_NotifyIconA(static_cast<DWORD>(niCmd), &record);
+    CallShellNotifyIcon(niCmd, niForm.hwnd(), niID, niIcon, niText, kTrayCallbackMessage);
 }
 
 void ShowSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText) {

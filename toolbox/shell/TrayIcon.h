@@ -4,6 +4,9 @@
 #include "Form.h"
 #include "TrayClicks.h"
 
+#include <shellapi.h>
+
+#include <functional>
 #include <string>
 
 namespace toolbox {
@@ -12,10 +15,19 @@ enum NotifyIconCommand : int { kNimAdd = 0, kNimModify = 1, kNimDelete = 2 };
 // The shell reports a click as this message to the owner window: the mouse move.
 inline constexpr unsigned kTrayCallbackMessage = 512;
 
+// Fills the notify-icon record for the icon id of the window owner, whose notifications arrive
+// as callbackMessage, and hands it to the shell.
+void CallShellNotifyIcon(int command, HWND owner, int id, HICON icon, const std::wstring& tip, unsigned callbackMessage);
+
 void NotifyIcon(int niCmd, const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
 void ShowSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
 void ChangeSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
 void KillSysGlimsy(const platform::Form& niForm, int niID);
+
+// Tests watch the shell calls: the hook sees each command and its record before the shell
+// does. An empty hook removes it; the previous one is returned.
+using NotifyIconHook = std::function<void(int niCmd, const NOTIFYICONDATAA& record)>;
+NotifyIconHook SetNotifyIconHook(NotifyIconHook hook);
 
 // The owner window's side of the decoding. The owner has a timer (disabled, 1000 ms) named
 // DblClkDelay, calls MouseMove from its Form_MouseMove and TimerFired from DblClkDelay_Timer,

@@ -1,0 +1,31 @@
+#pragma once
+// Form1 of the tray demonstration: adds, changes and removes tray icons and shows the last click
+// report that came back from any of them.
+#include "Form.h"
+#include "TrayIcon.h"
+
+namespace glimsy {
+
+class GlimsyForm : public platform::Form {
+public:
+    GlimsyForm();
+
+    void NiKeyEvent(int& iKeyEvent);
+    int IconCount() const { return iconCount_; }
+
+private:
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void DblClkDelay_Timer();
+    HICON PictureIcon(int index) const;
+
+    toolbox::TrayClickWatch tray_{*this};
+    int iconCount_ = 0;
+    int iconPicIndex_ = 0;
+};
+
+}  // namespace glimsy

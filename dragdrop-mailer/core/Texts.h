@@ -1,0 +1,26 @@
+#pragma once
+// The program's own texts.
+namespace nuvick {
+
+inline constexpr wchar_t kTitle[] = L"Nuvick";
+inline constexpr wchar_t kComposeCaption[] = L" - Nachricht erstellen";
+inline constexpr wchar_t kSetupCaption[] = L" - Neue Verkn\u00FCpfung erstellen";
+inline constexpr wchar_t kMarkerFile[] = L"Nuvick.Root";
+inline constexpr wchar_t kSettingsFile[] = L"Nuvick.ini";
+inline constexpr wchar_t kFolderRefusedBefore[] = L"Verzeichnisse wie '";
+inline constexpr wchar_t kFolderRefusedAfter[] = L"'k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.";
+inline constexpr wchar_t kInvalidLinkName[] = L"Der Name darf die Zeichen \\ / : * ? '' < > | nicht enthalten!";
+
+// Our own words for failures the mail system or the file system reports.
+inline constexpr wchar_t kNoMailProgram[] =
+    L"Auf diesem Rechner ist kein Mail-Programm eingerichtet.\rDie Nachricht kann nicht gesendet werden.";
+inline constexpr wchar_t kLogonFailed[] = L"Die Anmeldung beim Mail-System ist fehlgeschlagen";
+inline constexpr wchar_t kResolveFailed[] = L"Der Empf\u00E4nger ist dem Mail-System unbekannt";
+inline constexpr wchar_t kAttachmentFailed[] = L"Eine angeh\u00E4ngte Datei konnte nicht gelesen werden";
+inline constexpr wchar_t kSendFailed[] = L"Die Nachricht konnte nicht gesendet werden";
+inline constexpr wchar_t kMailErrorCode[] = L" (Fehler ";
+inline constexpr wchar_t kSettingsNotSaved[] =
+    L"Die Nachricht ist gesendet, aber die Einstellungen konnten nicht gespeichert werden:\r";
+inline constexpr wchar_t kLinkFailed[] = L"Die neue Verkn\u00FCpfung konnte nicht angelegt werden:\r";
+
+}  // namespace nuvick

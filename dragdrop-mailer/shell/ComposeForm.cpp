@@ -1,0 +1,119 @@
+#include "ComposeForm.h"
+
+#include "About.h"
+#include "Controls.h"
+#include "FormLayouts.h"
+#include "IniFile.h"
+#include "MsgBox.h"
+#include "Settings.h"
+#include "Texts.h"
+
+namespace nuvick {
+namespace {
+
+using platform::mail::MailResult;
+using platform::mail::MailStep;
+
+constexpr unsigned long kFirstAttachmentError = 11, kLastAttachmentError = 13;
+
+std::wstring FailureText(const MailResult& r) {
+    switch (r.failed) {
+        case MailStep::NoMailProgram: return kNoMailProgram;
+        case MailStep::Logon: return kLogonFailed;
+        case MailStep::Resolve: return kResolveFailed;
+        case MailStep::Send:
+            return r.code >= kFirstAttachmentError && r.code <= kLastAttachmentError ? kAttachmentFailed : kSendFailed;
+        case MailStep::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+ComposeForm::ComposeForm(std::wstring programFolder, std::vector<std::wstring> attachFiles, Inspector inspect)
+    : Form(ComposeFormLayout()),
+      settingsFile_(std::move(programFolder) + kSettingsFile),
+      attachFiles_(std::move(attachFiles)),
+      inspect_(std::move(inspect)) {
+    On(L"Command1", platform::Event::Click, &ComposeForm::Command1_Click);
+    On(L"EmpfName", platform::Event::Change, &ComposeForm::EmpfName_Change);
+    On(L"EmpfAdr", platform::Event::Change, &ComposeForm::EmpfAdr_Change);
+}
+
+std::wstring ComposeForm::Text(const wchar_t* box) const { return Ctl<platform::TextBox>(box).Text(); }
+
+void ComposeForm::PrepareMessage() {
+    Load();
+    LoadSettings();
+    SetCaption(std::wstring(kTitle) + kComposeCaption);
+    Show();
+    Check(session_.Logon());
+    plan_ = PlanAttachments(attachFiles_, inspect_);
+    for (const std::wstring& found : plan_.refusals)
+        platform::MsgBox(kFolderRefusedBefore + found + kFolderRefusedAfter, platform::vbExclamation, kTitle);
+    Ctl<platform::TextBox>(L"Anhang").SetText(plan_.listText);
+    UpdateSendButton();
+}
+
+void ComposeForm::UpdateSendButton() {
+    Ctl<platform::Button>(L"Command1", kSend).SetEnabled(SendEnabled(Text(L"EmpfName"), Text(L"EmpfAdr")));
+}
+
+void ComposeForm::EmpfName_Change() { UpdateSendButton(); }
+void ComposeForm::EmpfAdr_Change() { UpdateSendButton(); }
+
+void ComposeForm::Command1_Click(int index) {
+    switch (index) {
+        case kSend: SendMessage(); break;
+        case kCancel: Unload(); break;
+        case kInfo: toolbox::ShowAbout(toolbox::about::Nuvick); break;
+        default: break;
+    }
+}
+
+// A failed mail call is reported by what failed; the window stays open and nothing is stored.
+bool ComposeForm::Check(const MailResult& result) {
+    if (result) return true;
+    std::wstring text = FailureText(result);
+    if (result.failed != MailStep::NoMailProgram) text += kMailErrorCode + std::to_wstring(result.code) + L").";
+    platform::MsgBox(text, platform::vbCritical, kTitle);
+    return false;
+}
+
+void ComposeForm::SendMessage() {
+    const RecipientPlan recipient = PlanRecipient(Text(L"EmpfName"), Text(L"EmpfAdr"));
+    if (!session_.LoggedOn() && !Check(session_.Logon())) return;
+    platform::mail::MailRecipient to{recipient.displayName, recipient.address};
+    if (recipient.resolveName && !Check(session_.ResolveName(recipient.displayName, true, to))) return;
+
+    platform::mail::MailMessage message{TrimBlanks(Text(L"Betreff")), TrimBlanks(Text(L"Nachricht")), to, {}};
+    for (const Attachment& a : plan_.attachments)
+        message.attachments.push_back({a.path, a.name, static_cast<unsigned long>(a.position)});
+    if (!Check(session_.Send(message))) return;
+
+    SaveSettings(to);
+    session_.Logoff();
+    Unload();
+}
+
+void ComposeForm::SignOffAndQuit() { session_.Logoff(); }
+
+// Cancel, the close box and the end after a send all sign off.
+void ComposeForm::Form_Unload(int&) { SignOffAndQuit(); }
+
+void ComposeForm::LoadSettings() {
+    const ComposeFields fields = ReadFields(toolbox::LoadIni(settingsFile_));
+    Ctl<platform::TextBox>(L"EmpfName").SetText(fields.name);
+    Ctl<platform::TextBox>(L"EmpfAdr").SetText(fields.address);
+    Ctl<platform::TextBox>(L"Betreff").SetText(fields.subject);
+    Ctl<platform::TextBox>(L"Nachricht").SetText(fields.text);
+}
+
+void ComposeForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
+    toolbox::IniDocument ini = toolbox::LoadIni(settingsFile_);
+    WriteFields(ini, {sentTo.displayName, sentTo.address, Text(L"Betreff"), Text(L"Nachricht")});
+    if (!toolbox::SaveIni(settingsFile_, ini))
+        platform::MsgBox(kSettingsNotSaved + settingsFile_, platform::vbCritical, kTitle);
+}
+
+}  // namespace nuvick

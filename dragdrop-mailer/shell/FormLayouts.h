@@ -1,0 +1,14 @@
+#pragma once
+#include "FormLayout.h"
+
+namespace nuvick {
+
+// Form1: the compose window.
+const platform::FormLayout& ComposeFormLayout();
+// Form2: the set-up window.
+const platform::FormLayout& SetupFormLayout();
+
+// The compose window's buttons (Command1 indexes).
+enum ComposeButton : int { kSend = 0, kCancel = 1, kInfo = 3 };
+
+}  // namespace nuvick

@@ -1,0 +1,9 @@
+#pragma once
+// What a plain folder listing finds for a command-line item.
+#include "Message.h"
+
+namespace nuvick {
+
+ItemFacts InspectItem(const std::wstring& item);
+
+}  // namespace nuvick

@@ -1,0 +1,77 @@
+#include "SetupForm.h"
+
+#include "Controls.h"
+#include "FormLayouts.h"
+#include "Message.h"
+#include "MsgBox.h"
+#include "ShellLink.h"
+#include "Texts.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <random>
+
+namespace nuvick {
+
+SetupForm::Random TimeOfDayRandom() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    auto engine = std::make_shared<std::mt19937>(now.wHour * 3600u + now.wMinute * 60u + now.wSecond);
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
+SetupForm::SetupForm(std::wstring programFolder, std::wstring exePath, Random random)
+    : Form(SetupFormLayout()),
+      programFolder_(std::move(programFolder)),
+      exePath_(std::move(exePath)),
+      random_(std::move(random)) {
+    On(L"Btn", platform::Event::Click, &SetupForm::Btn_Click);
+    On(L"LocOpt", platform::Event::Click, &SetupForm::LocOpt_Click);
+    On(L"Text1", platform::Event::Change, &SetupForm::Text1_Change);
+}
+
+void SetupForm::Text1_Change() {
+    Ctl<platform::Button>(L"Btn", 0).SetEnabled(!TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty());
+}
+
+void SetupForm::LocOpt_Click(int index) { linkLocation_ = index == kDesktop ? kDesktop : kSendTo; }
+
+void SetupForm::Btn_Click(int index) {
+    if (index != 0) {
+        Unload();
+        return;
+    }
+    const std::wstring linkName = TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text());
+    if (!IsValidLinkName(linkName)) {
+        platform::MsgBox(kInvalidLinkName, platform::vbCritical, kTitle);
+        Ctl<platform::TextBox>(L"Text1").SetFocus();
+        return;
+    }
+    CreateLinkCopy(linkName);
+    Unload();
+}
+
+void SetupForm::CreateLinkCopy(const std::wstring& linkName) {
+    std::wstring folder;
+    do folder = programFolder_ + CopyFolderName(random_());
+    while (GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES);
+
+    const std::wstring exeName = exePath_.substr(exePath_.find_last_of(L'\\') + 1);
+    const std::wstring copy = folder + L"\\" + exeName;
+    const std::wstring links = platform::SpecialFolderPath(linkLocation_ == kDesktop ? platform::SpecialFolder::Desktop
+                                                                                     : platform::SpecialFolder::SendTo);
+    const bool folderMade = CreateDirectoryW(folder.c_str(), nullptr) != 0;
+    const bool copied = folderMade && CopyFileW(exePath_.c_str(), copy.c_str(), TRUE);
+    const bool linked = copied && !links.empty() && platform::CreateShellLink(links + linkName + L".lnk", {copy});
+    if (linked) {
+        copyFolder_ = folder;
+        return;
+    }
+    // A half-made copy is taken away again.
+    if (copied) DeleteFileW(copy.c_str());
+    if (folderMade) RemoveDirectoryW(folder.c_str());
+    platform::MsgBox(kLinkFailed + (folderMade ? links + linkName + L".lnk" : folder), platform::vbCritical, kTitle);
+}
+
+}  // namespace nuvick

@@ -1,0 +1,38 @@
+#pragma once
+// Form2: set-up mode. Makes a copy of the program in a folder of its own and a shortcut to it
+// in the send-to folder or on the desktop.
+#include "Form.h"
+#include "Setup.h"
+
+#include <functional>
+#include <string>
+
+namespace nuvick {
+
+class SetupForm : public platform::Form {
+public:
+    // A random number 0 <= r < 1 for the copy's folder name.
+    using Random = std::function<double()>;
+    // programFolder with a trailing backslash; exePath: the program's own executable.
+    SetupForm(std::wstring programFolder, std::wstring exePath, Random random);
+
+    // The folder of the last copy made (empty before).
+    const std::wstring& CopyFolder() const { return copyFolder_; }
+
+private:
+    void Btn_Click(int index);
+    void LocOpt_Click(int index);
+    void Text1_Change();
+    void CreateLinkCopy(const std::wstring& linkName);
+
+    std::wstring programFolder_;
+    std::wstring exePath_;
+    Random random_;
+    LinkLocation linkLocation_ = kSendTo;
+    std::wstring copyFolder_;
+};
+
+// Random numbers seeded from the time of day.
+SetupForm::Random TimeOfDayRandom();
+
+}  // namespace nuvick

@@ -1,0 +1,173 @@
+// The compose window in-process, sending through the system's mapi32.dll to the stand-in mail program.
+#include "ComposeForm.h"
+#include "ItemFacts.h"
+#include "MailStandIn.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace nuvick;
+using platform::testkit::MailStandIn;
+using platform::testkit::MsgBoxScript;
+using platform::testkit::TempFolder;
+
+namespace {
+
+class ComposeTest : public ::testing::Test {
+protected:
+    // Opens the window with these command-line items (names in the temp folder).
+    void Open(const std::vector<std::wstring>& names) {
+        std::vector<std::wstring> items;
+        for (const auto& n : names) items.push_back(dir.Path() + n);
+        form = std::make_unique<ComposeForm>(dir.Path(), items, InspectItem);
+        form->PrepareMessage();
+    }
+    void Type(const wchar_t* box, const std::wstring& text) { form->Ctl<platform::TextBox>(box).SetText(text); }
+    std::wstring Box(const wchar_t* box) { return form->Ctl<platform::TextBox>(box).Text(); }
+    bool SendEnabled() { return form->Ctl<platform::Button>(L"Command1", 0).Enabled(); }
+    void Send() { form->Fire(L"Command1", platform::Event::Click, {.index = 0}); }
+    std::string Path(const std::wstring& name) {
+        std::string s;
+        for (wchar_t c : dir.Path() + name) s += static_cast<char>(c);
+        return s;
+    }
+    std::vector<std::string> SendCalls() {
+        std::vector<std::string> sends;
+        for (const auto& c : mail.Calls())
+            if (c.rfind("SendMail|", 0) == 0) sends.push_back(c);
+        return sends;
+    }
+
+    TempFolder dir;
+    MailStandIn mail;
+    MsgBoxScript boxes;
+    std::unique_ptr<ComposeForm> form;
+};
+
+TEST_F(ComposeTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {
+    dir.AddFolder(L"Ordner");
+    dir.Add(L"a.txt");
+    dir.Add(L"b c.txt");
+    Open({L"Ordner", L"a.txt", L"b c.txt", L"fehlt.txt"});
+    EXPECT_EQ(form->Caption(), L"Nuvick - Nachricht erstellen");
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Verzeichnisse wie 'Ordner'k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbExclamation);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Nuvick");
+    EXPECT_EQ(boxes.Calls()[1].prompt, L"Verzeichnisse wie ''k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.");
+    EXPECT_EQ(Box(L"Anhang"), L"2: a.txt\r\n3: b c.txt\r\n");
+    EXPECT_FALSE(SendEnabled());
+    Type(L"EmpfAdr", L"max@example.invalid");
+    EXPECT_TRUE(SendEnabled());
+    Send();
+    const auto sends = SendCalls();
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0].substr(sends[0].rfind('|') + 1), "0:" + Path(L"a.txt") + ":a.txt;1:" + Path(L"b c.txt") + ":b c.txt;");
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_EQ(mail.Calls().back(), "Logoff|1");
+}
+
+TEST_F(ComposeTest, SendButtonFollowsNameAndAddress) {
+    Open({});
+    EXPECT_EQ(Box(L"Anhang"), L"");
+    EXPECT_FALSE(SendEnabled());
+    Type(L"EmpfName", L"   ");
+    Type(L"EmpfAdr", L"  ");
+    EXPECT_FALSE(SendEnabled());
+    Type(L"EmpfName", L" x ");
+    EXPECT_TRUE(SendEnabled());
+    Type(L"EmpfName", L"");
+    EXPECT_FALSE(SendEnabled());
+}
+
+TEST_F(ComposeTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* address;
+        const char* sentRecipient;
+        bool resolved;
+        const wchar_t* storedName;
+        const wchar_t* storedAddress;
+    };
+    const Case cases[] = {
+        {L" Max ", L"  ", "1:Max (Stand-in):SMTP:Max@example.invalid;", true, L"Max (Stand-in)", L"Max@example.invalid"},
+        {L"", L" max@example.invalid ", "1:max@example.invalid:;", false, L"max@example.invalid", L""},
+        {L"Max M", L"max@example.invalid", "1:Max M:SMTP:max@example.invalid;", false, L"Max M", L"max@example.invalid"},
+    };
+    for (const auto& c : cases) {
+        DeleteFileW((dir.Path() + L"Nuvick.ini").c_str());
+        const size_t callsBefore = mail.Calls().size();
+        Open({});
+        Type(L"EmpfName", c.name);
+        Type(L"EmpfAdr", c.address);
+        Type(L"Betreff", L"  Hallo  ");
+        Type(L"Nachricht", L"  Zeile 1\r\nZeile \\N 2  ");
+        Send();
+        const std::string what = testing::PrintToString(std::wstring(c.name) + L"/" + c.address);
+        const std::string send = SendCalls().back();
+        EXPECT_NE(send.find("|Hallo|Zeile 1<CR><LF>Zeile \\N 2|" + std::string(c.sentRecipient)), std::string::npos)
+            << what << " " << send;
+        bool resolveCalled = false;
+        const auto calls = mail.Calls();
+        for (size_t i = callsBefore; i < calls.size(); ++i) resolveCalled |= calls[i].rfind("ResolveName|Max|8|", 0) == 0;
+        EXPECT_EQ(resolveCalled, c.resolved) << what;
+
+        Open({});  // the next start offers what was stored
+        EXPECT_EQ(Box(L"EmpfName"), c.storedName) << what;
+        EXPECT_EQ(Box(L"EmpfAdr"), c.storedAddress) << what;
+        EXPECT_EQ(Box(L"Betreff"), L"  Hallo  ") << what;
+        EXPECT_EQ(Box(L"Nachricht"), L"  Zeile 1\r\nZeile \\N 2  ") << what;
+        form->Unload();
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(ComposeTest, FailingMailStepsAreReportedAndNothingIsStored) {
+    struct Case {
+        const char* failing;
+        const wchar_t* name;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"SendMail", L"Max M", L"Die Nachricht konnte nicht gesendet werden (Fehler 2)."},
+        {"ResolveName", L"Max", L"Der Empf\u00E4nger ist dem Mail-System unbekannt (Fehler 14)."},
+    };
+    for (const auto& c : cases) {
+        Open({});
+        Type(L"EmpfName", c.name);
+        Type(L"EmpfAdr", c.failing == std::string("SendMail") ? L"max@example.invalid" : L"");
+        mail.Fail(c.failing);
+        Send();
+        ASSERT_FALSE(boxes.Calls().empty()) << c.failing;
+        EXPECT_EQ(boxes.Calls().back().prompt, c.message);
+        EXPECT_EQ(boxes.Calls().back().style, platform::vbCritical);
+        EXPECT_TRUE(form->Loaded()) << c.failing;
+        EXPECT_FALSE(dir.Exists(L"Nuvick.ini")) << c.failing;
+        mail.Fail("");
+        form->Unload();
+    }
+}
+
+TEST_F(ComposeTest, RefusedLogonAndMissingMailProgramAreReported) {
+    mail.Fail("Logon");
+    Open({});
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Anmeldung beim Mail-System ist fehlgeschlagen (Fehler 3).");
+    form->Unload();
+    {
+        MailStandIn::NoMailProgram none;
+        Open({});
+        Type(L"EmpfAdr", L"max@example.invalid");
+        Send();
+    }
+    ASSERT_EQ(boxes.Calls().size(), 3u);
+    EXPECT_EQ(boxes.Calls()[1].prompt, boxes.Calls()[2].prompt);
+    EXPECT_EQ(boxes.Calls()[2].prompt.rfind(L"Auf diesem Rechner ist kein Mail-Programm eingerichtet.", 0), 0u);
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_FALSE(dir.Exists(L"Nuvick.ini"));
+}
+
+}  // namespace

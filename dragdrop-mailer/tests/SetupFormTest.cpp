@@ -1,0 +1,80 @@
+// Set-up mode in-process: the copy in a folder of its own and its shortcut in the user's folders.
+#include "SetupForm.h"
+#include "ShellLink.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <regex>
+
+using namespace nuvick;
+using platform::testkit::MsgBoxScript;
+using platform::testkit::TempFolder;
+
+namespace {
+
+class SetupTest : public ::testing::Test {
+protected:
+    SetupForm& Open(std::deque<double> draws) {
+        draws_ = std::move(draws);
+        form = std::make_unique<SetupForm>(dir.Path(), dir.Add(L"Nuvick.exe", "MZ program"), [this] {
+            const double r = draws_.front();
+            draws_.pop_front();
+            return r;
+        });
+        form->Show();
+        return *form;
+    }
+    void Type(const std::wstring& text) { form->Ctl<platform::TextBox>(L"Text1").SetText(text); }
+    bool OkEnabled() { return form->Ctl<platform::Button>(L"Btn", 0).Enabled(); }
+    void Ok() { form->Fire(L"Btn", platform::Event::Click, {.index = 0}); }
+
+    TempFolder dir;
+    MsgBoxScript boxes;
+    std::unique_ptr<SetupForm> form;
+    std::deque<double> draws_;
+};
+
+TEST_F(SetupTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
+    Open({});
+    EXPECT_FALSE(OkEnabled());
+    Type(L"   ");
+    EXPECT_FALSE(OkEnabled());
+    Type(L" Max | M ");
+    EXPECT_TRUE(OkEnabled());
+    Ok();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Der Name darf die Zeichen \\ / : * ? '' < > | nicht enthalten!");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbCritical);
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_EQ(form->Ctl<platform::TextBox>(L"Text1").Text(), L" Max | M ");
+    EXPECT_EQ(GetFocus(), form->Ctl<platform::TextBox>(L"Text1").hwnd());
+}
+
+TEST_F(SetupTest, CopyGoesIntoANewHexFolderAndTheShortcutIntoTheChosenFolder) {
+    dir.AddFolder(L"40000000");
+    for (int location : {0, 1}) {
+        Open({0.5, 0.25 + location * 0.125});
+        form->Fire(L"LocOpt", platform::Event::Click, {.index = location});
+        Type(L"  Test Empf\u00E4nger  ");
+        Ok();
+        EXPECT_FALSE(form->Loaded());
+        const std::wstring folder = form->CopyFolder();
+        EXPECT_EQ(folder, dir.Path() + (location == 0 ? L"20000000" : L"30000000"));
+        EXPECT_TRUE(std::regex_match(folder.substr(folder.size() - 8), std::wregex(L"^[0-9A-F]{8}$")));
+        EXPECT_EQ(dir.Read(folder.substr(dir.Path().size()) + L"\\Nuvick.exe"), "MZ program");
+        const std::wstring link = platform::SpecialFolderPath(location == 0 ? platform::SpecialFolder::SendTo
+                                                                            : platform::SpecialFolder::Desktop) +
+                                  L"Test Empf\u00E4nger.lnk";
+        platform::ShellLink back;
+        ASSERT_TRUE(platform::ReadShellLink(link, back)) << location;
+        EXPECT_EQ(back.target, folder + L"\\Nuvick.exe");
+        EXPECT_EQ(back.arguments, L"");
+        DeleteFileW(link.c_str());
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+}  // namespace

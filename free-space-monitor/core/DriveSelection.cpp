@@ -1,0 +1,45 @@
+#include "DriveSelection.h"
+
+#include "DiskSpace.h"
+#include "MonitorSettings.h"
+
+namespace kondra {
+
+std::wstring ListEntryText(const std::wstring& driveText) {
+    std::wstring entry = driveText;
+    if (!entry.empty() && entry[0] >= L'a' && entry[0] <= L'z') entry[0] = static_cast<wchar_t>(entry[0] - L'a' + L'A');
+    return entry;
+}
+
+int DriveOfEntry(const std::wstring& entry) {
+    if (entry.empty()) return 0;
+    const wchar_t c = entry[0];
+    if (c >= L'A' && c <= L'Z') return c - L'A' + 1;
+    if (c >= L'a' && c <= L'z') return c - L'a' + 1;
+    return 0;
+}
+
+DrivePlan PlanDrives(const std::vector<std::wstring>& entries, const std::wstring& driveList) {
+    DrivePlan plan;
+    for (wchar_t letter : CleanDriveList(driveList)) {
+        const int drive = letter - L'A' + 1;
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            if (DriveOfEntry(entries[at]) != drive) continue;
+            plan.drives.push_back(drive);
+            plan.selectedPositions.push_back(static_cast<int>(at));
+            break;
+        }
+    }
+    return plan;
+}
+
+std::wstring DriveListFromSelection(const std::vector<std::wstring>& entries, const std::vector<bool>& selected) {
+    std::wstring letters;
+    for (std::size_t at = 0; at < entries.size() && at < selected.size(); ++at) {
+        const int drive = DriveOfEntry(entries[at]);
+        if (selected[at] && drive != 0) letters += DriveLetter(drive);
+    }
+    return letters;
+}
+
+}  // namespace kondra

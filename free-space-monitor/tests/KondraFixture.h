@@ -1,0 +1,92 @@
+#pragma once
+// Kondra's main window in-process, on a machine of the test's own: drives C, D and E, Explorer
+// recorded instead of started, and the real per-user settings store emptied before each test.
+#include "IconProbe.h"
+#include "MainForm.h"
+#include "MainFormLayout.h"
+#include "TrayNotify.h"
+#include "Runtime.h"
+#include "Settings.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace kondra::testing {
+
+inline constexpr std::uint64_t kGB = 1ull << 30, kMB = 1ull << 20;
+
+class TestMachine : public Machine {
+public:
+    std::map<int, std::optional<DiskSpace>> drives{{3, DiskSpace{4 * kGB, 8 * kGB}}, {4, DiskSpace{kGB, 4 * kGB}},
+                                                   {5, std::nullopt}};
+    std::vector<std::wstring> started;
+
+    std::optional<DiskSpace> Measure(int drive) override {
+        auto it = drives.find(drive);
+        return it == drives.end() ? std::nullopt : it->second;
+    }
+    bool GetDiskFreeSpaceExSupported() override { return true; }
+    void UseExtendedFunction(bool) override {}
+    std::vector<std::wstring> DriveTexts() override {
+        std::vector<std::wstring> texts;
+        for (const auto& [drive, space] : drives) texts.push_back(std::wstring(1, L'a' + drive - 1) + L":");
+        return texts;
+    }
+    void StartProgram(const std::wstring& line) override { started.push_back(line); }
+    wchar_t DecimalSeparator() override { return L','; }
+};
+
+class KondraWindow : public ::testing::Test {
+protected:
+    void SetUp() override { platform::DeleteSetting(kSettingsSection); }
+    void TearDown() override {
+        if (form && form->Loaded()) form->Unload();
+        form.reset();
+        platform::DeleteSetting(kSettingsSection);
+    }
+
+    MainForm& Start() {
+        form = std::make_unique<MainForm>(machine, store);
+        form->Load();
+        return *form;
+    }
+    // A user who confirmed the options before.
+    MainForm& StartWith(const std::wstring& driveList) {
+        Save(L"DoneBefore", L"1");
+        Save(L"DriveList", driveList);
+        return Start();
+    }
+    static void Save(const std::wstring& key, const std::wstring& value) {
+        platform::SaveSetting(kSettingsSection, key, value);
+    }
+    static std::wstring Stored(const std::wstring& key) { return platform::GetSetting(kSettingsSection, key, L"<none>"); }
+
+    // The shell's notification of icon id, as it arrives at the program's window.
+    void Notify(int id, int mouseMessage) { SendMessageW(form->hwnd(), kNotifyMessage, id, mouseMessage); }
+
+    TestMachine machine;
+    RegistrySettings store;
+    std::unique_ptr<MainForm> form;
+};
+
+// Answers the tray menu with one entry and records how it was opened.
+class TrayMenu {
+public:
+    explicit TrayMenu(int choice = 0) {
+        previous_ = platform::Form::SetPopupResponder([this, choice](const std::wstring& menu, const std::wstring& def) {
+            opened.push_back(menu + L"/" + def);
+            if (choice == 0) return platform::Form::PopupChoice{};
+            return platform::Form::PopupChoice{L"pumxxx", choice};
+        });
+    }
+    ~TrayMenu() { platform::Form::SetPopupResponder(previous_); }
+    std::vector<std::wstring> opened;
+
+private:
+    platform::Form::PopupResponder previous_;
+};
+
+}  // namespace kondra::testing

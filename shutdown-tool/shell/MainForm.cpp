@@ -1,0 +1,99 @@
+#include "MainForm.h"
+
+#include "AboutText.h"
+#include "MainFormLayout.h"
+#include "MsgBox.h"
+#include "Runtime.h"
+#include "Session.h"
+#include "Texts.h"
+
+namespace halden {
+namespace {
+constexpr int kIconResource = 1;
+}
+
+MainForm::MainForm(std::wstring commandLine, SessionEnder endSession)
+    : Form(MainFormLayout()), commandLine_(std::move(commandLine)), endSession_(std::move(endSession)) {
+    On(L"DblClkDelay", platform::Event::Timer, &MainForm::DblClkDelay_Timer);
+    OnMenu(L"pumHalden", &MainForm::pumHalden_Click);
+}
+
+void MainForm::Form_Load() {
+    const StartSwitch start = ReadStartSwitch(commandLine_);
+    if (start.mode) {
+        // A batch file's switch: end the session at once; the force flag is cleared here.
+        if (!endSession_(*start.mode)) exitCode_ = 1;
+        RunAfterLoad([this] { Unload(); });
+        return;
+    }
+    if (!start.converted.empty()) {
+        platform::MsgBox(UnknownSwitchMessage(start.converted), platform::vbCritical, kTitle);
+        ShowInfo();
+        exitCode_ = 2;
+        RunAfterLoad([this] { Unload(); });
+        return;
+    }
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
+    SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    toolbox::ShowSysGlimsy(*this, kTrayIconId, icon ? icon : LoadIconW(nullptr, IDI_APPLICATION), kTrayTip);
+    trayIconShown_ = true;
+}
+
+// The icon goes while the window that owns it still exists.
+void MainForm::Form_Unload(int&) {
+    if (trayIconShown_) toolbox::KillSysGlimsy(*this, kTrayIconId);
+    trayIconShown_ = false;
+}
+
+void MainForm::Form_MouseMove(int, int, float x, float) { tray_.MouseMove(x); }
+
+void MainForm::DblClkDelay_Timer() {
+    int code = tray_.TimerFired();
+    NiKeyEvent(code);
+}
+
+void MainForm::NiKeyEvent(int& iKeyEvent) {
+    switch (iKeyEvent) {
+        case toolbox::cLeftClick: ShowInfo(); break;
+        case toolbox::cRightClick: ShowPum(); break;
+        case toolbox::cLeftDblClick: DoHalden(kShutdown); break;
+        case toolbox::cRightDblClick: DoHalden(kRestart); break;
+        default: break;
+    }
+}
+
+void MainForm::DoHalden(unsigned i) {
+    if (!endSession_(SessionFlags(i, ForceChecked())))
+        platform::MsgBox(kSessionRefused, platform::vbCritical, kTitle);
+}
+
+void MainForm::ShowPum() {
+    // A popup menu of a hidden window closes on a click elsewhere only when that window is in front.
+    SetForegroundWindow(hwnd());
+    PopupMenu(L"pum", L"pumHalden", kPumCancel);
+}
+
+void MainForm::ShowInfo() { bf_info(kTitle, HelpText()); }
+
+void MainForm::bf_info(const std::wstring& t, const std::wstring& s) {
+    platform::MsgBox(toolbox::PlainAboutMessage(s, kYears), toolbox::kAboutBoxStyle, t);
+}
+
+bool MainForm::ForceChecked() const { return Menu(L"pumHalden", kPumForce).Checked(); }
+
+void MainForm::pumHalden_Click(int index) {
+    switch (index) {
+        case kPumShutdown: DoHalden(kShutdown); break;
+        case kPumRestart: DoHalden(kRestart); break;
+        case kPumLogOff: DoHalden(kLogOff); break;
+        case kPumForce:
+            Menu(L"pumHalden", kPumForce).SetChecked(!ForceChecked());
+            ShowPum();
+            break;
+        case kPumQuit: Unload(); break;
+        case kPumInfo: ShowInfo(); break;
+        default: break;
+    }
+}
+
+}  // namespace halden

@@ -1,0 +1,42 @@
+#pragma once
+// Form1: stays hidden behind its tray icon. Clicks on the icon end the session, show the help
+// or open the menu; a start switch ends the session at once.
+#include "Form.h"
+#include "SessionEnd.h"
+#include "TrayIcon.h"
+
+#include <string>
+
+namespace halden {
+
+inline constexpr int kTrayIconId = 1;
+
+class MainForm : public platform::Form {
+public:
+    // commandLine: the program's arguments (the runtime's Command).
+    explicit MainForm(std::wstring commandLine, SessionEnder endSession = EndWindowsSession);
+
+    void NiKeyEvent(int& iKeyEvent);
+    void DoHalden(unsigned i);
+    void ShowPum();
+    void ShowInfo();
+    void bf_info(const std::wstring& t, const std::wstring& s);
+
+    bool ForceChecked() const;
+    int ExitCode() const { return exitCode_; }
+
+private:
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+    void DblClkDelay_Timer();
+    void pumHalden_Click(int index);
+
+    std::wstring commandLine_;
+    SessionEnder endSession_;
+    toolbox::TrayClickWatch tray_{*this};
+    bool trayIconShown_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace halden

@@ -1,0 +1,199 @@
+// Form1 in-process: the session call is recorded, never made.
+#include "MainForm.h"
+#include "MainFormLayout.h"
+#include "Session.h"
+#include "TestSupport.h"
+#include "TrayRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace halden;
+using platform::Form;
+using platform::testkit::MsgBoxScript;
+using toolbox::testing_support::TrayRecorder;
+
+namespace {
+
+// The session calls a form made, answered with true unless told otherwise.
+struct SessionRecorder {
+    std::vector<unsigned> flags;
+    bool answer = true;
+    SessionEnder Ender() {
+        return [this](unsigned f) {
+            flags.push_back(f);
+            return answer;
+        };
+    }
+};
+
+// Chooses popup-menu entries from a queue (an empty name dismisses the menu) and records each menu opened.
+class PopupScript {
+public:
+    explicit PopupScript(std::deque<int> choices) : choices_(std::move(choices)) {
+        previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& item) {
+            opened_.push_back(menu + L"/" + item);
+            if (choices_.empty()) return Form::PopupChoice{};
+            const int index = choices_.front();
+            choices_.pop_front();
+            return Form::PopupChoice{L"pumHalden", index};
+        });
+    }
+    ~PopupScript() { Form::SetPopupResponder(previous_); }
+    const std::vector<std::wstring>& Opened() const { return opened_; }
+
+private:
+    std::deque<int> choices_;
+    std::vector<std::wstring> opened_;
+    Form::PopupResponder previous_;
+};
+
+std::wstring HelpBoxText() { return HelpText(); }
+
+TEST(HaldenSwitches, KnownSwitchEndsTheSessionAtOnceAndShowsNothing) {
+    const std::pair<const wchar_t*, unsigned> cases[] = {
+        {L"/ENDE", 1}, {L"/neustart", 2}, {L"/NEUANMELDUNG", 0}, {L" /ende! ", 5}, {L"/NEUSTART!", 6}, {L"/neuanmeldung!", 4},
+    };
+    for (const auto& [line, flags] : cases) {
+        MsgBoxScript boxes;
+        TrayRecorder tray;
+        SessionRecorder session;
+        MainForm form(line, session.Ender());
+        form.Load();
+        platform::testkit::PumpUntil([&] { return !form.Loaded(); });
+        EXPECT_FALSE(form.Loaded()) << testing::PrintToString(std::wstring(line));
+        EXPECT_EQ(session.flags, std::vector<unsigned>{flags}) << testing::PrintToString(std::wstring(line));
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_TRUE(tray.Calls().empty());
+        EXPECT_EQ(form.ExitCode(), 0);
+    }
+}
+
+TEST(HaldenSwitches, RefusedSessionCallEndsWithAnErrorCode) {
+    MsgBoxScript boxes;
+    SessionRecorder session;
+    session.answer = false;
+    MainForm form(L"/ENDE", session.Ender());
+    form.Load();
+    platform::testkit::PumpUntil([&] { return !form.Loaded(); });
+    EXPECT_EQ(form.ExitCode(), 1);
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST(HaldenSwitches, UnknownSwitchShowsTheMessageThenTheHelpAndEnds) {
+    MsgBoxScript boxes;
+    SessionRecorder session;
+    MainForm form(L" /ende ! ", session.Ender());
+    form.Load();
+    platform::testkit::PumpUntil([&] { return !form.Loaded(); });
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_TRUE(session.flags.empty());
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"'/ENDE !' ist ein unbekannter Startparameter.");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbCritical);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Halden");
+    EXPECT_EQ(boxes.Calls()[1].prompt.substr(0, HelpBoxText().size() + 2), HelpBoxText() + L"\r\r");
+    EXPECT_NE(boxes.Calls()[1].prompt.find(L"Copyright \u00A9 1996, 1997 Brisko Falmer"), std::wstring::npos);
+    EXPECT_EQ(boxes.Calls()[1].style, platform::vbInformation);
+    EXPECT_EQ(boxes.Calls()[1].title, L"Halden");
+}
+
+class HaldenTray : public ::testing::Test {
+protected:
+    void SetUp() override { form.Load(); }
+    void Click(int code) { form.NiKeyEvent(code); }
+    void Choose(std::deque<int> choices) {
+        PopupScript popup(std::move(choices));
+        Click(toolbox::cRightClick);
+    }
+
+    TrayRecorder tray;
+    SessionRecorder session;
+    MainForm form{L"", session.Ender()};
+};
+
+TEST_F(HaldenTray, WaitsHiddenBehindItsIconWithTheTip) {
+    EXPECT_FALSE(form.Visible());
+    ASSERT_EQ(tray.Calls().size(), 1u);
+    EXPECT_EQ(tray.Calls()[0].command, toolbox::kNimAdd);
+    EXPECT_EQ(tray.Calls()[0].tip, "Halden - linke Maustaste \xF6""ffnet Hilfe ...");
+    EXPECT_NE(tray.Calls()[0].icon, nullptr);
+}
+
+TEST_F(HaldenTray, ClicksAndMenuEntriesWithAndWithoutForce) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        unsigned flags;
+    };
+    const Case cases[] = {
+        {"left double-click", [&] { Click(toolbox::cLeftDblClick); }, 1},
+        {"right double-click", [&] { Click(toolbox::cRightDblClick); }, 2},
+        {"Windows beenden", [&] { Choose({kPumShutdown}); }, 1},
+        {"Windows neu starten", [&] { Choose({kPumRestart}); }, 2},
+        {"Neue Anmeldung", [&] { Choose({kPumLogOff}); }, 0},
+    };
+    for (bool force : {false, true}) {
+        if (force) Choose({kPumForce, -1});
+        ASSERT_EQ(form.ForceChecked(), force);
+        for (const auto& c : cases) {
+            session.flags.clear();
+            c.act();
+            EXPECT_EQ(session.flags, std::vector<unsigned>{c.flags + (force ? 4 : 0)}) << c.what << " force " << force;
+        }
+    }
+}
+
+TEST_F(HaldenTray, ForceEntryTogglesAndReopensTheMenu) {
+    PopupScript popup({kPumForce, kPumForce, -1});
+    Click(toolbox::cRightClick);
+    EXPECT_FALSE(form.ForceChecked());  // chosen twice
+    EXPECT_EQ(popup.Opened(), (std::vector<std::wstring>(3, L"pum/pumHalden")));
+    EXPECT_TRUE(session.flags.empty());
+}
+
+TEST_F(HaldenTray, CancelSeparatorAndDismissDoNothing) {
+    MsgBoxScript boxes;
+    for (int choice : std::initializer_list<int>{kPumCancel, 3, 5, 8, -1}) Choose({choice});
+    EXPECT_TRUE(session.flags.empty());
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_TRUE(form.Loaded());
+}
+
+TEST_F(HaldenTray, LeftClickAndInfoEntryShowTheHelp) {
+    MsgBoxScript boxes;
+    Click(toolbox::cLeftClick);
+    Choose({kPumInfo});
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    for (const auto& box : boxes.Calls()) EXPECT_EQ(box.prompt.substr(0, HelpBoxText().size()), HelpBoxText());
+}
+
+TEST_F(HaldenTray, RefusedSessionCallIsReported) {
+    MsgBoxScript boxes;
+    session.answer = false;
+    Click(toolbox::cLeftDblClick);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbCritical);
+    EXPECT_TRUE(form.Loaded());
+}
+
+TEST_F(HaldenTray, ProgrammBeendenRemovesTheIconWhileTheWindowExists) {
+    tray.Clear();
+    Choose({kPumQuit});
+    EXPECT_FALSE(form.Loaded());
+    ASSERT_EQ(tray.Calls().size(), 1u);
+    EXPECT_EQ(tray.Calls()[0].command, toolbox::kNimDelete);
+    EXPECT_EQ(tray.Calls()[0].id, static_cast<unsigned>(kTrayIconId));
+}
+
+// The shell's notifications arrive as mouse moves; a double-click is reported once, after the second.
+TEST_F(HaldenTray, DoubleClickThroughTheTrayNeverShowsTheHelpFirst) {
+    MsgBoxScript boxes;
+    for (int m : {513, 514, 515, 514}) PostMessageW(form.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(m, 0));
+    ASSERT_TRUE(platform::testkit::PumpUntil([&] { return !session.flags.empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(session.flags, std::vector<unsigned>{1});
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+}  // namespace
