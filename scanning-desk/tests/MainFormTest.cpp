@@ -374,6 +374,13 @@ TEST_F(Desk95Window, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
     EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", 1).Value());
     EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", 1).Value());
     for (int index : {2, 4, 5}) EXPECT_TRUE(Btn(index).Enabled()) << "button " << index;
+    {
+        MsgBoxScript boxes;
+        Btn(4).Press();
+        ASSERT_EQ(boxes.Calls().size(), 1u) << "fitting before the first scan is reported";
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
+    }
+    EXPECT_TRUE(form_.Loaded());
     form_.Ctl<OptionButton>(L"SetupOpt", 0).SetValue(true);
     form_.Ctl<OptionButton>(L"FormatOpt", 2).SetValue(true);
     EXPECT_EQ(form_.SetupOptValue(), 0);
