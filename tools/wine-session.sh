@@ -6,6 +6,9 @@ export WINEPREFIX="$root/build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
+# Wine takes the user's regional settings from the process locale at every start: a German one,
+# so the prefix keeps its German settings (decimal comma, date layout).
+export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
 if [ -z "${DISPLAY:-}" ]; then
   for n in $(seq 91 120); do

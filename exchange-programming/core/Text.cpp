@@ -5,12 +5,6 @@
 
 namespace telvix {
 
-std::wstring TrimBlanks(const std::wstring& text) {
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 double LeadingNumber(const std::wstring& text) {
     size_t i = text.find_first_not_of(L" \t");
     if (i == std::wstring::npos) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Small text rules of the program: trimming blanks, case in the Windows-1252 letters, and
 // reading the leading number of a value.
+#include "Blanks.h"
 #include "TextCase.h"
 
 #include <optional>
@@ -8,8 +9,7 @@
 
 namespace telvix {
 
-// Removes blanks (character 32, nothing else) at both ends.
-std::wstring TrimBlanks(const std::wstring& text);
+using toolbox::TrimBlanks;
 using toolbox::ToLower;
 using toolbox::ToUpper;
 

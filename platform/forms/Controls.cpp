@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -187,6 +188,59 @@ intptr_t ListBox::ItemData(int index) const { return SendMessageW(hwnd(), LB_GET
 void ListBox::SetItemData(int index, intptr_t data) const {
     SendMessageW(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), data);
 }
+namespace {
+// The list box's own window procedure, past the subclasses.
+LRESULT ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+    return CallWindowProcW(proc, hwnd, msg, wp, lp);
+}
+
+// True when the texts follow the sorted list's own order (its locale, case ignored) behind the
+// items it holds, so they can be appended without the list's search for each place.
+bool InListOrder(HWND hwnd, const std::vector<std::wstring>& texts) {
+    if (!(GetWindowLongW(hwnd, GWL_STYLE) & LBS_SORT)) return false;
+    const auto locale = static_cast<LCID>(ClassProc(hwnd, LB_GETLOCALE, 0, 0));
+    auto inOrder = [&](const std::wstring& a, const std::wstring& b) {
+        return CompareStringW(locale, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) != CSTR_GREATER_THAN;
+    };
+    const int count = static_cast<int>(ClassProc(hwnd, LB_GETCOUNT, 0, 0));
+    if (count > 0 && !texts.empty()) {
+        const LRESULT n = ClassProc(hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(count - 1), 0);
+        std::wstring last(static_cast<size_t>(std::max<LRESULT>(n, 0)) + 1, L'\0');
+        ClassProc(hwnd, LB_GETTEXT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(last.data()));
+        last.resize(static_cast<size_t>(std::max<LRESULT>(n, 0)));
+        if (!inOrder(last, texts.front())) return false;
+    }
+    for (size_t i = 1; i < texts.size(); ++i)
+        if (!inOrder(texts[i - 1], texts[i])) return false;
+    return true;
+}
+}  // namespace
+
+void ListBox::AddItems(const std::vector<std::wstring>& texts) const {
+    SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+    const bool append = InListOrder(hwnd(), texts);
+    for (const auto& text : texts)
+        ClassProc(hwnd(), append ? LB_INSERTSTRING : LB_ADDSTRING, append ? static_cast<WPARAM>(-1) : 0,
+                  reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+std::vector<std::wstring> ListBox::Items() const {
+    const int count = static_cast<int>(ClassProc(hwnd(), LB_GETCOUNT, 0, 0));
+    std::vector<std::wstring> items;
+    items.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const LRESULT n = ClassProc(hwnd(), LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring text(static_cast<size_t>(std::max<LRESULT>(n, 0)) + 1, L'\0');
+        ClassProc(hwnd(), LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<size_t>(std::max<LRESULT>(n, 0)));
+        items.push_back(std::move(text));
+    }
+    return items;
+}
+
 int ListBox::TopIndex() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0)); }
 void ListBox::SetTopIndex(int index) const { SendMessageW(hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0); }
 
@@ -195,6 +249,11 @@ void ListBox::SetTopIndex(int index) const { SendMessageW(hwnd(), LB_SETTOPINDEX
 int ComboBox::AddItem(const std::wstring& text) const {
     return static_cast<int>(SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
+void ComboBox::ReserveItems(int count, int charsPerItem) const {
+    SendMessageW(hwnd(), CB_INITSTORAGE, static_cast<WPARAM>(count),
+                 static_cast<LPARAM>(count) * (charsPerItem + 1) * static_cast<LPARAM>(sizeof(wchar_t)));
+}
+void ComboBox::SetRedraw(bool redraw) const { SendMessageW(hwnd(), WM_SETREDRAW, redraw, 0); }
 void ComboBox::RemoveItem(int index) const { SendMessageW(hwnd(), CB_DELETESTRING, static_cast<WPARAM>(index), 0); }
 void ComboBox::Clear() const { SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0); }
 int ComboBox::ListCount() const { return static_cast<int>(SendMessageW(hwnd(), CB_GETCOUNT, 0, 0)); }
@@ -468,6 +527,12 @@ void TabStrip::AddTab(const std::wstring& caption) const {
     SendMessageW(hwnd(), TCM_INSERTITEMW, static_cast<WPARAM>(Count()), reinterpret_cast<LPARAM>(&item));
 }
 
+void TabStrip::SetTabPadding(float twipsX, float twipsY) const {
+    SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(Px(twipsX, Tpp(true)), Px(twipsY, Tpp(false))));
+    // The tabs are measured again when the font is set.
+    SendMessageW(hwnd(), WM_SETFONT, static_cast<WPARAM>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)), TRUE);
+}
+
 // ---- Pictures, images, rich text ----
 
 void PictureBox::SetBackColor(COLORREF color) const {
@@ -523,11 +588,22 @@ bool RichTextBox::LoadFile(const std::wstring& path) const {
         CloseHandle(file);
     }
     if (!ok) bytes.clear();
-    StreamSource src{&bytes, 0};
-    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&src), 0, StreamIn};
-    const bool rtf = bytes.rfind("{\\rtf", 0) == 0;
-    SendMessageW(hwnd(), EM_STREAMIN, rtf ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&es));
+    SetTextRTF(bytes);
     return ok;
+}
+
+void RichTextBox::SetTextRTF(const std::string& rtf) const {
+    StreamSource src{&rtf, 0};
+    EDITSTREAM es{reinterpret_cast<DWORD_PTR>(&src), 0, StreamIn};
+    const bool isRtf = rtf.rfind("{\\rtf", 0) == 0;
+    SendMessageW(hwnd(), EM_STREAMIN, isRtf ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&es));
+}
+
+void RichTextBox::SetRightMargin(float twips) const {
+    // The width is measured on the screen; a device context only names that reference.
+    HDC screen = GetDC(nullptr);
+    SendMessageW(hwnd(), EM_SETTARGETDEVICE, reinterpret_cast<WPARAM>(screen), static_cast<LPARAM>(twips));
+    ReleaseDC(nullptr, screen);
 }
 
 // ---- Timer ----

@@ -135,11 +135,19 @@ public:
     void SetItemData(int index, intptr_t data) const;
     int TopIndex() const;
     void SetTopIndex(int index) const;
+    // Many items at once, and all texts at once. Under Wine each message that passes a
+    // control's subclass costs a server round trip, so these talk to the list box's own
+    // window procedure: thousands of items take milliseconds instead of seconds.
+    void AddItems(const std::vector<std::wstring>& texts) const;
+    std::vector<std::wstring> Items() const;
 };
 
 class ComboBox : public Control {
 public:
     using Control::Control;
+    // Room for many items before they are added, and no drawing while they are.
+    void ReserveItems(int count, int charsPerItem) const;
+    void SetRedraw(bool redraw) const;
     int AddItem(const std::wstring& text) const;
     void RemoveItem(int index) const;
     void Clear() const;
@@ -232,6 +240,9 @@ public:
     // A tool tip of its own for one tab (the tabs do not move after they are laid out).
     void SetTabToolTip(int tab, const std::wstring& text) const;
     std::wstring TabToolTip(int tab) const;
+    // Room beside and above each caption; narrower tabs fit more of them on the strip. Set it
+    // before the tabs' tips, which keep the places of the tabs.
+    void SetTabPadding(float twipsX, float twipsY) const;
 };
 
 class PictureBox : public Control {
@@ -253,6 +264,10 @@ public:
     using Control::Control;
     // Loads an RTF (or plain text) file; false when it cannot be read.
     bool LoadFile(const std::wstring& path) const;
+    // Replaces the whole content by an RTF document (TextRTF).
+    void SetTextRTF(const std::string& rtf) const;
+    // Lines wrap at this width in twips from the left edge (RightMargin).
+    void SetRightMargin(float twips) const;
 };
 
 class Timer {

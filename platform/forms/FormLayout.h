@@ -16,7 +16,7 @@ enum : unsigned {
     None = 0,
     Disabled = 1u << 0,     // also: a timer that does not run at start
     Hidden = 1u << 1,
-    MultiLine = 1u << 2,    // text box
+    MultiLine = 1u << 2,    // text box; check box whose caption wraps
     VScroll = 1u << 3,
     HScroll = 1u << 4,
     ReadOnly = 1u << 5,     // text box "Locked", rich-text box

@@ -185,6 +185,7 @@ HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tp
         case Kind::CheckBox:
             cls = L"BUTTON";
             style |= BS_AUTOCHECKBOX | (tabStop ? WS_TABSTOP : 0);
+            if (st & Style::MultiLine) style |= BS_MULTILINE;  // a long caption wraps
             break;
         case Kind::OptionButton:
             cls = L"BUTTON";

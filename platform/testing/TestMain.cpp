@@ -1,5 +1,6 @@
 // main() of the Windows tests: the runtime set up as a program has it, and a message-box
-// responder that fails the test on any box the test did not script.
+// responder that fails the test on any box the test did not script; save dialogs likewise.
+#include "FileDialog.h"
 #include "MsgBox.h"
 #include "Runtime.h"
 
@@ -11,6 +12,10 @@ int main(int argc, char** argv) {
     platform::SetMsgBoxResponder([](const platform::MsgBoxCall& call) {
         ADD_FAILURE() << "unexpected message box: " << testing::PrintToString(call.prompt);
         return static_cast<int>(platform::vbCancel);
+    });
+    platform::SetSaveDialogResponder([](const platform::SaveDialogRequest& request) -> std::optional<std::wstring> {
+        ADD_FAILURE() << "unexpected save dialog: " << testing::PrintToString(request.title);
+        return std::nullopt;
     });
     return RUN_ALL_TESTS();
 }

@@ -22,6 +22,18 @@ ModalScript::ModalScript(Form::ModalResponder responder) { previous_ = Form::Set
 
 ModalScript::~ModalScript() { Form::SetModalResponder(std::move(previous_)); }
 
+SaveDialogScript::SaveDialogScript() {
+    previous_ = SetSaveDialogResponder([this](const SaveDialogRequest& request) -> std::optional<std::wstring> {
+        requests_.push_back(request);
+        if (answers_.empty()) return std::nullopt;
+        std::wstring answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+SaveDialogScript::~SaveDialogScript() { SetSaveDialogResponder(std::move(previous_)); }
+
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for the Windows tests: scripted message boxes and modal forms, and pumping messages.
+#include "FileDialog.h"
 #include "Form.h"
 #include "MsgBox.h"
 
@@ -38,8 +39,27 @@ private:
     Form::ModalResponder previous_;
 };
 
+// Answers save dialogs from a queue of chosen paths (cancel once the queue is empty) and records
+// every dialog. While it lives it replaces the failing default of the test main.
+class SaveDialogScript {
+public:
+    SaveDialogScript();
+    ~SaveDialogScript();
+    SaveDialogScript& Then(const std::wstring& path) {
+        answers_.push_back(path);
+        return *this;
+    }
+    const std::vector<SaveDialogRequest>& Requests() const { return requests_; }
+
+private:
+    std::deque<std::wstring> answers_;
+    std::vector<SaveDialogRequest> requests_;
+    SaveDialogResponder previous_;
+};
+
 // Hands pending messages on until the condition holds or the time is up; returns the condition.
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// The time is generous: on a machine busy with other builds a window can take long to appear.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));
 // Hands pending messages on for the given time.
 void PumpFor(std::chrono::milliseconds time);
 

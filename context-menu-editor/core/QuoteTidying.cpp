@@ -1,0 +1,56 @@
+#include "QuoteTidying.h"
+
+namespace ruvon {
+namespace {
+
+bool AllBlanks(const std::wstring& s, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+        if (s[i] != L' ') return false;
+    return true;
+}
+
+}  // namespace
+
+std::wstring TidyQuotes(const std::wstring& command) {
+    std::wstring s = command;
+    bool open = false;       // a quoted segment has begun and not yet ended
+    size_t openedAt = 0;     // its opening quote
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == L'"') {
+            open = !open;
+            openedAt = i;
+            continue;
+        }
+        if (s.compare(i, 2, kPlaceholder) != 0) continue;
+        if (!open) {
+            s.insert(i, 1, L'"');
+            s.insert(i + 3, 1, L'"');
+            i += 3;  // on the closing quote we just wrote
+            continue;
+        }
+        // Inside quotes: only blanks between the opening quote and "%1" are dropped, and then
+        // the blanks up to the closing quote as well.
+        if (!AllBlanks(s, openedAt + 1, i)) {
+            ++i;
+            continue;
+        }
+        s.erase(openedAt + 1, i - openedAt - 1);
+        i = openedAt + 1;
+        const size_t closing = s.find(L'"', i + 2);
+        if (closing != std::wstring::npos && AllBlanks(s, i + 2, closing)) s.erase(i + 2, closing - i - 2);
+        ++i;
+    }
+    return s;
+}
+
+std::wstring InfQuoted(const std::wstring& text) {
+    std::wstring out;
+    out.reserve(text.size() + 8);
+    for (wchar_t c : text) {
+        out += c;
+        if (c == L'"') out += L'"';
+    }
+    return out;
+}
+
+}  // namespace ruvon

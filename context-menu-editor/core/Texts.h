@@ -1,0 +1,15 @@
+#pragma once
+// The texts of the export's message boxes.
+
+namespace ruvon::texts {
+
+extern const wchar_t* const kNoHotkey;
+extern const wchar_t* const kNoPlaceholder;
+extern const wchar_t* const kBackslashInEntry;
+extern const wchar_t* const kNotShortName;
+extern const wchar_t* const kWrapperQuestion;
+extern const wchar_t* const kCompanionMissing;
+extern const wchar_t* const kCompanionNotCopied;
+extern const wchar_t* const kInfNotWritten;
+
+}  // namespace ruvon::texts

@@ -1,0 +1,178 @@
+#include "MainForm.h"
+
+#include "About.h"
+#include "Blanks.h"
+#include "FileDialog.h"
+#include "FormGeometry.h"
+#include "InfScript.h"
+#include "MainFormLayout.h"
+#include "MsgBox.h"
+#include "QuoteTidying.h"
+#include "RegistryTypeKeys.h"
+#include "SafeFile.h"
+#include "ShortName.h"
+
+namespace ruvon {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
+constexpr int kOptDrives = 0, kOptFiles = 2;
+// The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.
+constexpr float kScrollBarsBesideText = 1.28f;
+// A type-list item: key name, default value twice and the separator's 201 characters.
+constexpr int kTypeItemChars = 256;
+
+// The export's view of the window, the file system and the clock.
+class WindowExportSurface : public ExportSurface {
+public:
+    explicit WindowExportSurface(Form& form) : form_(form) {}
+
+    int MsgBox(const std::wstring& prompt, int style) override { return platform::MsgBox(prompt, style, kProgramTitle); }
+    void ShowCommand(const std::wstring& command) override { form_.Ctl<TextBox>(L"KmBefehl").SetText(command); }
+
+    std::optional<std::wstring> ChooseInfFile() override {
+        return ShowSave({L"INF-Datei speichern", L"c:\\", L"KurzName", cdlOFNOverwritePrompt | cdlOFNHideReadOnly},
+                        form_.hwnd());
+    }
+
+    NameProbe ProbeName(const std::wstring& path) override {
+        // The file system gives a short form only for a file that exists: a new file is
+        // created for the question and removed again; an existing one is left untouched.
+        HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created != INVALID_HANDLE_VALUE) CloseHandle(created);
+        NameProbe probe;
+        wchar_t shortPath[kShortPathBuffer] = {};
+        const DWORD length = GetShortPathNameW(path.c_str(), shortPath, kShortPathBuffer);
+        if (length > 0 && length < kShortPathBuffer) probe.shortPath = shortPath;
+        WIN32_FIND_DATAW found;
+        HANDLE find = FindFirstFileW(path.c_str(), &found);
+        if (find != INVALID_HANDLE_VALUE) {
+            probe.listedName = found.cFileName;
+            FindClose(find);
+        }
+        if (created != INVALID_HANDLE_VALUE) DeleteFileW(path.c_str());
+        return probe;
+    }
+
+    bool HasCompanion() override { return GetFileAttributesW(CompanionSource().c_str()) != INVALID_FILE_ATTRIBUTES; }
+    bool CopyCompanion(const std::wstring& targetFolder) override {
+        const std::wstring target = targetFolder + kCompanionName;
+        // The program folder itself already holds it.
+        wchar_t a[MAX_PATH], b[MAX_PATH];
+        if (GetShortPathNameW(CompanionSource().c_str(), a, MAX_PATH) && GetShortPathNameW(target.c_str(), b, MAX_PATH) &&
+            lstrcmpiW(a, b) == 0)
+            return true;
+        return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0;
+    }
+    bool WriteFile(const std::wstring& path, const std::string& bytes) override {
+        return toolbox::WriteFileSafely(path, bytes);
+    }
+    LocalTime Now() override {
+        SYSTEMTIME t;
+        GetLocalTime(&t);
+        return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+    }
+
+private:
+    static std::wstring CompanionSource() { return toolbox::GetAppPath() + kCompanionName; }
+    Form& form_;
+};
+
+}  // namespace
+
+MainForm::MainForm() : Form(MainFormLayout()) {
+    On(L"Btn", Event::Click, &MainForm::Btn_Click);
+    On(L"Option1", Event::Click, &MainForm::Option1_Click);
+    On(L"KmEintrag", Event::Change, &MainForm::KmEintrag_Change);
+    On(L"KmBefehl", Event::Change, &MainForm::KmBefehl_Change);
+    On(L"KmEintrag", Event::GotFocus, &MainForm::KmEintrag_GotFocus);
+    On(L"KmBefehl", Event::GotFocus, &MainForm::KmBefehl_GotFocus);
+    On(L"Option1", Event::GotFocus, &MainForm::Option1_GotFocus);
+    On(L"TypeList", Event::GotFocus, &MainForm::TypeList_GotFocus);
+    On(L"Btn", Event::GotFocus, &MainForm::Btn_GotFocus);
+}
+
+void MainForm::Form_Load() { InitVars(); }
+
+void MainForm::InitVars() {
+    Option1(kOptDrives).SetValue(true);
+    Option1_Click(kOptDrives);
+    SetCaption(kProgramTitle);
+    FillTypeList();
+    const RichTextBox help = Ctl<RichTextBox>(L"RichTextBox1");
+    const float margin = help.Width() - kScrollBarsBesideText * toolbox::PixelsToTwipsX(*this, GetSystemMetrics(SM_CXVSCROLL));
+    help.SetRightMargin(margin);
+    // The entry field has the focus when the window shows.
+    LoadHelpText(kTopicEntry);
+    KmEintrag().SetFocus();
+}
+
+void MainForm::FillTypeList() {
+    const ComboBox list = TypeList();
+    list.Clear();
+    RegistryTypeKeys keys;
+    const std::vector<std::wstring> items = CollectTypeItems(keys);
+    list.SetRedraw(false);
+    list.ReserveItems(static_cast<int>(items.size()), kTypeItemChars);
+    for (const std::wstring& item : items) list.AddItem(item);
+    list.SetRedraw(true);
+    if (list.ListCount() > 0) list.SetListIndex(0);
+}
+
+void MainForm::ChkConditions() {
+    Btn(kBtnSave).SetEnabled(!toolbox::TrimBlanks(KmEintrag().Text()).empty() && !toolbox::TrimBlanks(KmBefehl().Text()).empty());
+}
+
+void MainForm::LoadHelpText(int topic) {
+    helpTopic_ = topic;
+    Ctl<RichTextBox>(L"RichTextBox1").SetTextRTF(HelpTopicRtf(topic));
+}
+
+void MainForm::Option1_Click(int /*index*/) {
+    const bool files = Option1(kOptFiles).Value();
+    TypeList().SetEnabled(files);
+    Btn(kBtnRefresh).SetEnabled(files);
+}
+
+void MainForm::Btn_Click(int index) {
+    switch (index) {
+    case kBtnEnde: Unload(); break;
+    case kBtnSave: ExportScript(); break;
+    case kBtnInfo: toolbox::ShowAboutBox(kProgramTitle, toolbox::about::Ruvon.description); break;
+    case kBtnRefresh:
+        Btn(kBtnRefresh).SetEnabled(false);
+        FillTypeList();
+        Btn(kBtnRefresh).SetEnabled(true);
+        Btn(kBtnRefresh).SetFocus();
+        break;
+    default: break;
+    }
+}
+
+void MainForm::Btn_GotFocus(int index) {
+    switch (index) {
+    case kBtnEnde: LoadHelpText(kTopicEnd); break;
+    case kBtnSave: LoadHelpText(kTopicSave); break;
+    case kBtnInfo: LoadHelpText(kTopicInfo); break;
+    case kBtnRefresh: LoadHelpText(kTopicObject); break;
+    default: break;
+    }
+}
+
+ExportOutcome MainForm::ExportScript() {
+    ExportInput input;
+    input.entryText = KmEintrag().Text();
+    input.command = KmBefehl().Text();
+    input.choice = Option1(kOptDrives).Value() ? ObjectChoice::Drives
+                   : Option1(kOptFiles).Value() ? ObjectChoice::FileType
+                                                : ObjectChoice::Folders;
+    const int chosen = TypeList().ListIndex();
+    if (chosen >= 0) input.typeItem = TypeList().List(chosen);
+    WindowExportSurface surface(*this);
+    return ruvon::ExportScript(input, surface);
+}
+
+}  // namespace ruvon

@@ -1,0 +1,14 @@
+// Ruvon: composes a context-menu entry for drives, folders or a file type and exports it as an
+// INF installation script.
+#include "ExportScript.h"
+#include "MainForm.h"
+#include "Runtime.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    platform::InitRuntime(ruvon::kProgramTitle);
+    ruvon::MainForm form;
+    form.Show();
+    return platform::RunMessageLoop();
+}

@@ -1,0 +1,44 @@
+#include "InfScript.h"
+#include "QuoteTidying.h"
+
+#include <gtest/gtest.h>
+
+using namespace ruvon;
+
+TEST(QuoteTidying, EveryPlaceholderEndsUpQuoted) {
+    struct Case {
+        const wchar_t* command;
+        const wchar_t* tidied;
+    };
+    const Case cases[] = {
+        {L"notepad.exe %1", L"notepad.exe \"%1\""},
+        {L"notepad.exe \"   %1  \"", L"notepad.exe \"%1\""},
+        {L"\"%1\"", L"\"%1\""},
+        {L"%1", L"\"%1\""},
+        {L"%1 /p", L"\"%1\" /p"},
+        {L"x.exe %1 %1", L"x.exe \"%1\" \"%1\""},
+        {L"x.exe /a:%1", L"x.exe /a:\"%1\""},
+        {L"x.exe %1x", L"x.exe \"%1\"x"},
+        {L"x.exe \" %1\" \"%1 \"", L"x.exe \"%1\" \"%1\""},
+        // Only blanks between quote and placeholder are dropped; tabs are no blanks.
+        {L"x.exe \"\t%1\"", L"x.exe \"\t%1\""},
+        // Blanks after the placeholder go only when those before it went too.
+        {L"x.exe \"a %1 \"", L"x.exe \"a %1 \""},
+        // A placeholder inside a longer quoted segment stays as it is.
+        {L"\"C:\\Program Files\\x.exe\" %1", L"\"C:\\Program Files\\x.exe\" \"%1\""},
+        {L"copy \"%1\" \"%1.bak\"", L"copy \"%1\" \"%1.bak\""},
+        {L"x.exe \"C:\\%1\\y\"", L"x.exe \"C:\\%1\\y\""},
+        {L"x.exe \"  %1", L"x.exe \"%1"},
+        {L"x.exe %2", L"x.exe %2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.command)));
+        EXPECT_EQ(TidyQuotes(c.command), c.tidied);
+    }
+}
+
+TEST(QuoteTidying, InfTextDoublesEveryQuote) {
+    EXPECT_EQ(InfQuoted(L"notepad.exe \"%1\""), L"notepad.exe \"\"%1\"\"");
+    EXPECT_EQ(InfQuoted(L"\"C:\\Program Files\\x.exe\" \"%1\""), L"\"\"C:\\Program Files\\x.exe\"\" \"\"%1\"\"");
+    EXPECT_EQ(InfQuoted(L"plain"), L"plain");
+}

@@ -1,0 +1,181 @@
+#include "CuttingEngine.h"
+
+#include "MsgBoxCodes.h"
+#include "Texts.h"
+
+#include <algorithm>
+
+namespace trenzo {
+namespace {
+
+using namespace platform;
+
+constexpr int kPromptStyle = vbOKCancel | vbExclamation;
+
+wchar_t DriveLetter(const std::wstring& path) {
+    if (path.size() < 2 || path[1] != L':') return 0;
+    const wchar_t c = path[0];
+    return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+
+}  // namespace
+
+std::wstring TargetRefusal(const SplitJob& job, SplitterFiles& files) {
+    const wchar_t target = DriveLetter(job.targetRoot);
+    if (target != 0 && target == DriveLetter(job.sourcePath)) return texts::kSourceOnTarget;
+    if (job.clearRoot && files.KindOfDrive(job.targetRoot) != DriveKind::Removable) return texts::kFormatOnlyRemovable;
+    return {};
+}
+
+SplitOutcome CuttingEngine::Kopierer(const SplitJob& job) {
+    auto source = files_.OpenSource(job.sourcePath);
+    if (!source) {
+        events_.Ask(texts::ReadError(job.sourcePath), vbOKOnly | vbCritical);
+        return SplitOutcome::Failed;
+    }
+    const SplitOutcome outcome = Cut(job, *source);
+    source.reset();
+    if (outcome == SplitOutcome::Finished) events_.Ask(texts::kFinished, vbOKOnly | vbInformation);
+    events_.SetProgress(0);
+    return outcome;
+}
+
+SplitOutcome CuttingEngine::Cut(const SplitJob& job, SourceFile& source) {
+    const std::uint64_t length = source.Length();
+    const std::wstring restoreTarget = job.targetRoot + kRestoreTargetName;
+    int disk = 1;
+    std::uint64_t base = 0;
+    finished_.clear();
+    while (base != length) {
+        if (job.clearRoot && ClearRoot(job) == Step::Stop) return SplitOutcome::Cancelled;
+        if (disk == 1) {
+            if (WriteRestoreProgram(job, length) == Step::Stop) return SplitOutcome::Cancelled;
+            if (job.autorun) WriteAutorun(job);
+        }
+        const std::wstring piecePath = job.targetRoot + PieceName(disk);
+        auto piece = PreparePiece(piecePath);
+        if (!piece) return SplitOutcome::Cancelled;
+
+        std::uint64_t pieceLength = 0;
+        const Blocks blocks = CopyBlocks(source, *piece, base, pieceLength);
+        // A piece counts only once it is on the disk whole.
+        const bool closed = piece->Close();
+        if (blocks == Blocks::ReadError) {
+            events_.Ask(texts::ReadError(job.sourcePath), vbOKOnly | vbCritical);
+            return SplitOutcome::Failed;
+        }
+        if (!closed || pieceLength == 0) {
+            files_.Delete(piecePath);
+            if (disk == 1) files_.Delete(restoreTarget);
+            if (!OkOrStop(texts::kNoSpace)) return SplitOutcome::Cancelled;
+            // The first disk is begun again on the disk now in the drive, restore program included.
+            if (disk == 1) finished_.clear();
+            continue;
+        }
+        base += pieceLength;
+        if (job.clearRoot) {
+            if (auto stamp = files_.Stamp(piecePath)) finished_.push_back({PieceName(disk), *stamp});
+        }
+        if (base == length) break;
+        if (!OkOrStop(texts::kNextDisk)) return SplitOutcome::Cancelled;
+        ++disk;
+    }
+    return SplitOutcome::Finished;
+}
+
+bool CuttingEngine::HoldsPieceOfThisRun(const SplitJob& job) {
+    return std::any_of(finished_.begin(), finished_.end(), [&](const Finished& piece) {
+        return files_.Stamp(job.targetRoot + piece.name) == piece.stamp;
+    });
+}
+
+CuttingEngine::Step CuttingEngine::ClearRoot(const SplitJob& job) {
+    for (;;) {
+        if (HoldsPieceOfThisRun(job)) {
+            if (!OkOrStop(texts::kDiskHoldsPiece)) return Step::Stop;
+            continue;
+        }
+        std::vector<std::wstring> names;
+        bool ok = files_.ListFiles(job.targetRoot, names);
+        for (const auto& name : names) {
+            if (!ok) break;
+            if (name.empty() || name[0] == L'.') continue;
+            ok = files_.Delete(job.targetRoot + name);
+            events_.HandEventsOn();
+        }
+        if (ok) return Step::Done;
+        if (!RetryOrStop(texts::kDiskProblem)) return Step::Stop;
+    }
+}
+
+CuttingEngine::Step CuttingEngine::WriteRestoreProgram(const SplitJob& job, std::uint64_t length) {
+    const std::wstring target = job.targetRoot + kRestoreTargetName;
+    const Trailer trailer{length, job.sourceFolder, job.storedName, job.commandName};
+    for (;;) {
+        if (auto program = files_.ReadWholeFile(job.restoreSource)) {
+            if (WriteWhole(target, *program + TrailerBytes(trailer))) return Step::Done;
+        }
+        if (!OkOrStop(texts::kRestoreFailed)) return Step::Stop;
+    }
+}
+
+void CuttingEngine::WriteAutorun(const SplitJob& job) {
+    if (!WriteWhole(job.targetRoot + kAutorunName, AutorunBytes())) events_.Ask(texts::kAutorunFailed, vbOKOnly | vbExclamation);
+}
+
+bool CuttingEngine::WriteWhole(const std::wstring& path, const std::string& bytes) {
+    auto file = files_.Create(path);
+    if (!file) return false;
+    const bool written = file->Write(bytes.data(), bytes.size()) == bytes.size();
+    if (file->Close() && written) return true;
+    files_.Delete(path);  // nothing half written stays behind
+    return false;
+}
+
+std::unique_ptr<TargetFile> CuttingEngine::PreparePiece(const std::wstring& path) {
+    for (;;) {
+        if (!files_.Exists(path) || files_.Delete(path)) {
+            if (auto piece = files_.Create(path)) return piece;
+        }
+        if (!RetryOrStop(texts::kDiskProblem)) return nullptr;
+    }
+}
+
+CuttingEngine::Blocks CuttingEngine::CopyBlocks(SourceFile& source, TargetFile& piece, std::uint64_t base,
+                                                std::uint64_t& pieceLength) {
+    const std::uint64_t length = source.Length();
+    std::size_t block = kFirstBlock;
+    buffer_.resize(kFirstBlock);
+    while (base + pieceLength != length) {
+        events_.HandEventsOn();
+        const std::uint64_t remaining = length - base - pieceLength;
+        if (block > remaining) block = static_cast<std::size_t>(remaining);
+        if (!source.ReadAt(base + pieceLength, buffer_.data(), block)) return Blocks::ReadError;
+        const std::size_t written = piece.Write(buffer_.data(), block);
+        pieceLength += written;
+        events_.SetProgress(static_cast<float>(static_cast<double>(base + pieceLength) / static_cast<double>(length) * 100.0));
+        if (written == block) continue;
+        // The next pass goes on where the short write stopped, with a smaller block.
+        if (block <= kSmallestBlock) return Blocks::DiskFull;
+        block /= 2;
+    }
+    return Blocks::Stored;
+}
+
+bool CuttingEngine::ConfirmCancel() {
+    return events_.Ask(texts::kCancelQuestion, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
+}
+
+bool CuttingEngine::OkOrStop(const std::wstring& prompt) {
+    for (;;) {
+        if (events_.Ask(prompt, kPromptStyle) == vbOK) return true;
+        if (ConfirmCancel()) return false;
+    }
+}
+
+bool CuttingEngine::RetryOrStop(const std::wstring& prompt) {
+    if (events_.Ask(prompt, kPromptStyle) == vbOK) return true;
+    return !ConfirmCancel();
+}
+
+}  // namespace trenzo

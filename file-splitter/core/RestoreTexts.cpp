@@ -1,0 +1,38 @@
+#include "RestoreTexts.h"
+
+#include "DiskLayout.h"
+
+namespace trenzo::restore_texts {
+namespace {
+const std::wstring kInsert = L"Bitte legen Sie die Diskette ";
+const std::wstring kClickOk = L" ein und klicken Sie auf OK.";
+}  // namespace
+
+std::wstring AskFolder(const std::wstring& name) {
+    return L"In welchem Ordner soll die Datei '" + name + L"' wiederhergestellt werden?";
+}
+std::wstring NoFolder(const std::wstring& folder) {
+    return L"Den Ordner '" + folder + L"' gibt es nicht.\rBitte geben Sie einen anderen Ordner an.";
+}
+std::wstring CannotCreate(const std::wstring& folder) {
+    return L"Im Ordner '" + folder + L"' kann keine Datei angelegt werden.\rBitte geben Sie einen anderen Ordner an.";
+}
+std::wstring AlreadyThere(const std::wstring& path) {
+    return L"Die Datei '" + path + L"' gibt es bereits.\rSoll sie ersetzt werden?";
+}
+std::wstring InsertDisk(int disk) { return kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk; }
+std::wstring PieceMissing(const std::wstring& piece, int disk) {
+    return L"Die Datei " + piece + L" wurde nicht gefunden.\r" + kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk;
+}
+std::wstring PieceForeign(const std::wstring& piece, int disk) {
+    return L"Die Datei " + piece + L" geh\u00F6rt nicht zu dieser Sicherung.\r" + kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk;
+}
+std::wstring PieceUnreadable(const std::wstring& piece) {
+    return L"Die Datei " + piece + L" konnte nicht gelesen werden.\rDie Wiederherstellung wird abgebrochen.";
+}
+std::wstring NotRenamed(const std::wstring& path) {
+    return L"Die Datei '" + path + L"' konnte nicht angelegt werden.\rDie Wiederherstellung wird abgebrochen.";
+}
+std::wstring Restored(const std::wstring& path) { return L"Die Datei '" + path + L"' ist wiederhergestellt."; }
+
+}  // namespace trenzo::restore_texts

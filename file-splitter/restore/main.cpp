@@ -1,0 +1,116 @@
+// ZULK: the restore program that Trenzo copies to the first disk as ZULK.EXE. It reads the
+// trailer behind its own image, moves itself off the disk drive so disks can be changed, and
+// joins the pieces from the root of its drive into the file.
+#include "FolderDialog.h"
+#include "RestoreJoin.h"
+#include "RestoreTexts.h"
+#include "Win32Files.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace trenzo;
+namespace texts = trenzo::restore_texts;
+
+// The copy outside the disk drive is started with the root of the drive to read from.
+constexpr wchar_t kDriveSwitch[] = L"/laufwerk=";
+constexpr wchar_t kCopyName[] = L"ZULK-Wiederherstellung.exe";
+
+int Show(const std::wstring& prompt, int style) {
+    std::wstring text;
+    for (wchar_t c : prompt) {
+        text += c;
+        if (c == L'\r') text += L'\n';
+    }
+    return MessageBoxW(nullptr, text.c_str(), texts::kTitle, static_cast<UINT>(style) | MB_SETFOREGROUND);
+}
+
+class DialogEvents : public RestoreEvents {
+public:
+    int Ask(const std::wstring& prompt, int style) override { return Show(prompt, style); }
+    std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
+        return trenzo::AskFolder(texts::kTitle, prompt, folder);
+    }
+};
+
+std::wstring OwnPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) return path.substr(0, length);
+        path.resize(path.size() * 2);
+    }
+}
+
+bool IsDriveRoot(const std::wstring& root) {
+    return root.size() == 3 && iswalpha(root[0]) && root[1] == L':' && root[2] == L'\\';
+}
+
+// Copies the program (trailer included) to the temporary folder and starts the copy there.
+int RunFromCopy(const std::wstring& self) {
+    const std::wstring root = self.substr(0, 3);
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (!IsDriveRoot(root) || length == 0 || length > MAX_PATH) {
+        Show(texts::kNoCopy, MB_ICONERROR);
+        return 1;
+    }
+    const std::wstring copy = std::wstring(folder) + kCopyName;
+    std::wstring command = L"\"" + copy + L"\" " + kDriveSwitch + root;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CopyFileW(self.c_str(), copy.c_str(), FALSE) ||
+        !CreateProcessW(copy.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &process)) {
+        Show(texts::kNoCopy, MB_ICONERROR);
+        return 1;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return 0;
+}
+
+// The drive given to the copy: what follows the switch, up to the next blank.
+std::wstring DriveArgument() {
+    const std::wstring line = GetCommandLineW();
+    const auto at = line.find(kDriveSwitch);
+    if (at == std::wstring::npos) return {};
+    const auto start = at + std::size(kDriveSwitch) - 1;
+    return line.substr(start, line.find(L' ', start) - start);
+}
+
+}  // namespace
+
+// An uncaught exception ends the program without the runtime's verbose report, whose name
+// demangler would double the size of the program on the disk.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    const std::wstring self = OwnPath();
+    const auto program = ReadWin32File(self);
+    const auto end = program ? ImageEnd(*program) : std::nullopt;
+    const auto trailer = end ? ParseTrailer(std::string_view(*program).substr(*end)) : std::nullopt;
+    if (!trailer) {
+        Show(texts::kBadTrailer, MB_ICONERROR);
+        return 1;
+    }
+    const std::wstring root = DriveArgument();
+    if (root.empty()) return RunFromCopy(self);
+    if (!IsDriveRoot(root)) {
+        Show(texts::kBadTrailer, MB_ICONERROR);
+        return 1;
+    }
+    Win32RestoreFiles files;
+    DialogEvents events;
+    Joiner joiner(files, events);
+    const RestoreOutcome outcome = joiner.Join(*trailer, root);
+    // The copy in the temporary folder goes at the next start of Windows.
+    MoveFileExW(self.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    return outcome == RestoreOutcome::Restored ? 0 : 1;
+}

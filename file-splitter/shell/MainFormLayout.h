@@ -1,0 +1,9 @@
+#pragma once
+#include "FormLayout.h"
+
+namespace trenzo {
+
+// Form1: the estimate, the target and the two options, the bar gauge and three buttons.
+const platform::FormLayout& MainFormLayout();
+
+}  // namespace trenzo

@@ -1,0 +1,204 @@
+// The window in-process under Wine on real files, and the whole road: a file cut onto "disks"
+// of drive Q: (a folder of the build mapped as a drive, a floppy-sized tmpfs where the machine
+// allows it) and rebuilt by the restore program from those disks.
+#include "CapacityLimit.h"
+#include "DiskLayout.h"
+#include "MainForm.h"
+#include "Runtime.h"
+#include "Paths.h"
+#include "FormGeometry.h"
+#include "RestoreTexts.h"
+#include "ShellLink.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+#include "Texts.h"
+#include "UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace platform;
+using namespace trenzo;
+using testkit::MsgBoxScript;
+using testkit::TempFolder;
+
+namespace {
+
+constexpr const wchar_t* kDrive = L"Q:\\";
+constexpr std::uint64_t kFloppy = 1457664;
+
+std::string Pattern(std::size_t size) {
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<char>((i * 131 + i / 4099) & 0xFF);
+    return data;
+}
+
+std::string ReadAll(const std::wstring& path) { return ReadWin32File(path).value_or(""); }
+
+}  // namespace
+
+TEST(TrenzoStart, RefusalsEndTheProgram) {
+    TempFolder temp;
+    const std::wstring folder = temp.AddFolder(L"Ordner");
+    const std::wstring missing = temp.Path() + L"fehlt.zip";
+    struct Case {
+        std::wstring line;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {L"   ", texts::kWrongStart},
+        {temp.Path() + L"a.zip " + temp.Path() + L"b.zip", texts::kOneFileOnly},
+        {L"\\\\server\\share\\a.zip", texts::kNoUnc},
+        {missing, texts::NoReadableFile(missing)},
+        {L"  " + folder + L"  ", texts::NoReadableFile(folder)},
+    };
+    for (const auto& c : cases) {
+        MsgBoxScript boxes;
+        MainForm form(c.line);
+        form.Show();
+        EXPECT_FALSE(form.Loaded()) << testing::PrintToString(c.line);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, c.text);
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+        EXPECT_EQ(boxes.Calls()[0].title, kTitle);
+    }
+    // Started without a file, it put its shortcut into the send-to folder.
+    ShellLink link;
+    ASSERT_TRUE(ReadShellLink(SpecialFolderPath(SpecialFolder::SendTo) + L"Trenzo f\u00FCr Windows 95.lnk", link));
+    EXPECT_EQ(link.target, toolbox::GetAppPath() + ExeName() + L".exe");
+}
+
+TEST(TrenzoWindow, EstimateTargetChoiceAndRefusedTargets) {
+    TempFolder temp;
+    const std::wstring file = temp.Add(L"Bericht.DOC", Pattern(1267665));
+    MsgBoxScript boxes;
+    MainForm form(L" " + file + L" ");
+    form.Show();
+    ASSERT_TRUE(form.Loaded());
+    EXPECT_EQ(form.Caption(), kTitle);
+    EXPECT_EQ(form.Source().folder, temp.Path());
+    EXPECT_EQ(form.Ctl<Label>(L"Tip", 0).Text(), texts::EstimateCaption(L"Bericht.DOC", 2));
+    EXPECT_NEAR(form.Ctl<ImageBox>(L"Image1", 3).Width(), 16 * form.TwipsPerPixelX(), 1);
+
+    auto drives = form.Ctl<ComboBox>(L"Drive1");
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", 0).Value());
+    EXPECT_FALSE(drives.Enabled());
+    EXPECT_TRUE(drives.List(drives.ListIndex()).starts_with(L"c:"));
+    form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+    EXPECT_TRUE(drives.Enabled());
+
+    // The source lies on C:, the chosen target: refused, the window stays for another choice.
+    form.Ctl<Button>(L"Command1", 0).Press();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, texts::kSourceOnTarget);
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_TRUE(form.Ctl<Button>(L"Command1", 0).Enabled());
+
+    form.Ctl<OptionButton>(L"Opt", 0).SetValue(true);
+    EXPECT_FALSE(drives.Enabled());
+    form.Ctl<Button>(L"Command1", 1).Press();
+    EXPECT_FALSE(form.Loaded());
+}
+
+// Cuts a file onto drive Q:, a "disk" at a time (the test carries each full disk's files off
+// to a folder of its own), then lets ZULK.EXE rebuild it from those disks.
+TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
+    ULARGE_INTEGER total{};
+    ASSERT_TRUE(GetDiskFreeSpaceExW(kDrive, nullptr, &total, nullptr)) << "drive Q: is not mapped";
+    // A mounted tmpfs fills by itself; otherwise the files stop at a floppy's capacity.
+    const bool realFloppy = total.QuadPart < 2 * kFloppy;
+    std::unique_ptr<SplitterFiles> files = realFloppy ? std::make_unique<Win32SplitterFiles>()
+                                                      : std::make_unique<fakes::CapacityLimitedFiles>(kDrive, kFloppy);
+    TempFolder temp;
+    const std::string content = Pattern(3000000);
+    const std::wstring source = temp.Add(L"Archiv.bin", content);
+    std::vector<std::wstring> disks;  // folders holding each disk's files
+    auto takeOutDisk = [&] {
+        const std::wstring disk = temp.AddFolder(L"disk" + std::to_wstring(disks.size() + 1));
+        std::vector<std::wstring> names;
+        Win32SplitterFiles().ListFiles(kDrive, names);
+        for (const auto& name : names) MoveFileExW((kDrive + name).c_str(), (disk + name).c_str(), MOVEFILE_COPY_ALLOWED);
+        disks.push_back(disk);
+    };
+    // Disk 0: an empty one.
+    auto putInDisk = [&](std::size_t number) {
+        std::vector<std::wstring> names;
+        Win32SplitterFiles().ListFiles(kDrive, names);
+        for (const auto& name : names) DeleteFileW((kDrive + name).c_str());
+        if (number == 0) return;
+        for (const auto& name : temp.Names(L"disk" + std::to_wstring(number) + L"\\"))
+            CopyFileW((disks[number - 1] + name).c_str(), (kDrive + name).c_str(), FALSE);
+    };
+    putInDisk(0);
+
+    std::vector<MsgBoxCall> calls;
+    auto previousResponder = SetMsgBoxResponder([&](const MsgBoxCall& call) {
+        calls.push_back(call);
+        if (call.prompt == texts::kNextDisk) takeOutDisk();
+        return static_cast<int>(vbOK);
+    });
+    {
+        MainForm form(source, std::move(files));
+        form.Show();
+        form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+        auto drives = form.Ctl<ComboBox>(L"Drive1");
+        for (int i = 0; i < drives.ListCount(); ++i)
+            if (drives.List(i).starts_with(L"q:")) drives.SetListIndex(i);
+        ASSERT_TRUE(drives.List(drives.ListIndex()).starts_with(L"q:"));
+        form.Ctl<CheckBox>(L"Chk", 1).SetValue(1);
+        form.Ctl<Button>(L"Command1", 0).Press();
+        EXPECT_FALSE(form.Loaded());
+        EXPECT_EQ(form.Outcome(), SplitOutcome::Finished);
+    }
+    SetMsgBoxResponder(previousResponder);
+    takeOutDisk();
+
+    ASSERT_EQ(disks.size(), 3u);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].prompt, texts::kFinished);
+    std::string joined;
+    for (std::size_t i = 0; i < disks.size(); ++i) joined += ReadAll(disks[i] + PieceName(static_cast<int>(i) + 1));
+    EXPECT_TRUE(joined == content) << "pieces joined: " << joined.size() << " bytes";
+    const std::string program = ReadAll(toolbox::GetAppPath() + L"ZULK.SYS");
+    EXPECT_EQ(ReadAll(disks[0] + L"ZULK.EXE"), program + TrailerBytes({3000000, temp.Path(), L"Archiv.bin", L"Archiv.bin"}));
+    EXPECT_EQ(ReadAll(disks[0] + L"autorun.inf"), AutorunBytes());
+
+    // The restore program from the first disk, into another folder.
+    const std::wstring out = temp.AddFolder(L"Ziel");
+    putInDisk(1);
+    testkit::RunningProgram zulk(std::wstring(kDrive) + L"ZULK.EXE");
+    ASSERT_TRUE(zulk.Started());
+    // It goes on as a copy of itself outside the drive: its windows belong to another process.
+    auto nextWindow = [](HWND previous = nullptr) {
+        for (int i = 0; i < 200 && previous && IsWindow(previous); ++i) Sleep(20);
+        for (int i = 0; i < 200; ++i) {
+            if (HWND box = FindWindowW(L"#32770", restore_texts::kTitle); box && IsWindowVisible(box)) return box;
+            Sleep(50);
+        }
+        return HWND{};
+    };
+    HWND dialog = nextWindow();
+    ASSERT_TRUE(dialog);
+    const auto edits = testkit::ChildrenOfClass(dialog, L"Edit");
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(testkit::TextOf(edits[0]), temp.Path());
+    testkit::SetText(edits[0], out);
+    testkit::Press(testkit::FindChild(dialog, L"OK"));
+    HWND previous = dialog;
+    for (std::size_t disk = 2; disk <= disks.size(); ++disk) {
+        HWND box = nextWindow(previous);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(testkit::MessageBoxText(box), restore_texts::InsertDisk(static_cast<int>(disk)));
+        putInDisk(disk);
+        testkit::Press(testkit::FindChild(box, L"OK"));
+        previous = box;
+    }
+    HWND done = nextWindow(previous);
+    ASSERT_TRUE(done);
+    const std::wstring rebuilt = toolbox::AddBackslash(out) + L"Archiv.bin";
+    EXPECT_EQ(testkit::MessageBoxText(done), restore_texts::Restored(rebuilt));
+    testkit::Press(testkit::FindChild(done, L"OK"));
+    EXPECT_TRUE(ReadAll(rebuilt) == content);
+    EXPECT_EQ(temp.Names(L"Ziel\\"), std::set<std::wstring>{L"Archiv.bin"});  // no temporary file left
+}

@@ -1,0 +1,72 @@
+#include "ListItems.h"
+
+namespace brevix {
+namespace {
+
+const std::wstring& Push() {
+    static const std::wstring blanks(kPushBlanks, L' ');
+    return blanks;
+}
+
+bool IsSeparator(wchar_t c) { return c == kFieldSeparator1 || c == kFieldSeparator2 || c == kFieldSeparator3; }
+
+}  // namespace
+
+std::wstring RecipientItem(const Recipient& r) {
+    return r.name + Push() + kFieldSeparator1 + r.address + kFieldSeparator2 + r.notes;
+}
+
+std::wstring ClientItem(const Client& c) {
+    return c.name + Push() + kFieldSeparator1 + c.title + kFieldSeparator2 + c.script + kFieldSeparator3 + c.notes;
+}
+
+std::wstring GetListField(std::wstring_view item, int n) {
+    size_t start = 0;
+    if (n > 0) {
+        const size_t at = item.find(static_cast<wchar_t>(n));
+        if (at != std::wstring_view::npos) start = at + 1;
+    }
+    size_t end = item.find(static_cast<wchar_t>(n + 1), start);
+    if (end == std::wstring_view::npos) end = item.size();
+    return TrimBlanks(item.substr(start, end - start));
+}
+
+Recipient RecipientOf(std::wstring_view item) {
+    return {GetListField(item, 0), GetListField(item, 1), GetListField(item, 2)};
+}
+
+Client ClientOf(std::wstring_view item) {
+    return {GetListField(item, 0), GetListField(item, 1), GetListField(item, 2), GetListField(item, 3)};
+}
+
+std::wstring TrimBlanks(std::wstring_view value) {
+    const size_t first = value.find_first_not_of(L' ');
+    if (first == std::wstring_view::npos) return {};
+    const size_t last = value.find_last_not_of(L' ');
+    return std::wstring(value.substr(first, last - first + 1));
+}
+
+std::wstring CleanSingleLine(std::wstring_view value) {
+    std::wstring out;
+    out.reserve(value.size());
+    for (wchar_t c : value)
+        if (c != L'\r' && c != L'\n' && !IsSeparator(c)) out += c;
+    return out;
+}
+
+std::wstring CleanNotes(std::wstring_view value) {
+    std::wstring out;
+    out.reserve(value.size());
+    for (wchar_t c : value)
+        if (!IsSeparator(c)) out += c;
+    return out;
+}
+
+std::vector<int> RemovalOrder(const std::vector<bool>& selected) {
+    std::vector<int> order;
+    for (int i = static_cast<int>(selected.size()) - 1; i >= 0; --i)
+        if (selected[i]) order.push_back(i);
+    return order;
+}
+
+}  // namespace brevix

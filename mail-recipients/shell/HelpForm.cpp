@@ -1,0 +1,31 @@
+#include "HelpForm.h"
+
+#include "About.h"
+#include "Layouts.h"
+#include "MainForm.h"
+#include "RecordDialog.h"
+
+namespace brevix {
+using namespace platform;
+
+HelpForm::HelpForm(MainForm& owner) : Form(HelpFormLayout()), owner_(owner) {
+    On(L"Command1", Event::Click, &HelpForm::Command1_Click);
+}
+
+void HelpForm::Form_Load() {
+    const auto text = Ctl<RichTextBox>(L"Text1");
+    if (!text.LoadFile(owner_.AppFolder() + kHelpFile))
+        text.SetText(L"Die Hilfedatei \"" + std::wstring(kHelpFile) + L"\" wurde nicht gefunden.");
+    SetCaption(std::wstring(L"Anleitung zum ") + kTitle);
+    PlaceBesideMain(*this, owner_);
+}
+
+void HelpForm::Command1_Click(int index) {
+    if (index == kAboutButton) {
+        toolbox::ShowAboutBox(toolbox::about::Brevix.title, toolbox::about::Brevix.description);
+        return;
+    }
+    Unload();
+}
+
+}  // namespace brevix

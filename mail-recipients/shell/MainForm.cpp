@@ -1,0 +1,297 @@
+#include "MainForm.h"
+
+#include "FormGeometry.h"
+#include "IniFile.h"
+#include "Layouts.h"
+#include "LineFiles.h"
+#include "ListItems.h"
+#include "MsgBox.h"
+#include "Options.h"
+#include "Runtime.h"
+#include "Texts.h"
+
+#include <windows.h>
+
+namespace brevix {
+using namespace platform;
+
+namespace {
+
+std::wstring FolderOrAppPath(std::wstring folder) { return folder.empty() ? toolbox::GetAppPath() : folder; }
+
+}  // namespace
+
+MainForm::MainForm(std::wstring appFolder)
+    : Form(MainFormLayout()),
+      appFolder_(FolderOrAppPath(std::move(appFolder))),
+      adrFile_(files_, appFolder_ + kRecipientFile, appFolder_ + kRecipientBackup),
+      mcFile_(files_, appFolder_ + kClientFile, appFolder_ + kClientBackup),
+      optionsPath_(appFolder_ + kOptionsFile),
+      form4_(RecipientDialogLayout(), *this, [this] { SaveDataInAdrDialog(); }),
+      form2_(ClientDialogLayout(), *this, [this] { SaveDataInMcDialog(); }, kScriptBox) {
+    On(L"AdrList", Event::Click, &MainForm::AdrList_Click);
+    On(L"AdrList", Event::MouseDown, &MainForm::AdrList_MouseDown);
+    On(L"McList", Event::Click, &MainForm::McList_Click);
+    On(L"McList", Event::MouseDown, &MainForm::McList_MouseDown);
+    On(L"AllwaysOnTop", Event::Click, &MainForm::AllwaysOnTop_Click);
+    On(L"Btn", Event::Click, &MainForm::Btn_Click);
+    OnMenu(L"pum", &MainForm::pum_Click);
+}
+
+MainForm::~MainForm() = default;
+
+// ---- Start and end ----
+
+void MainForm::Form_Load() {
+    SetCaption(kTitle);
+    FillAdrList();
+    FillMcList();
+    ReadOptions();
+    ValXferBtn();
+    for (const ListFile* file : {&adrFile_, &mcFile_})
+        if (file->Broken()) ReportUnreadFile(*file);
+}
+
+void MainForm::ReportUnreadFile(const ListFile& file) {
+    MsgBox(UnreadFileMessage(file.Path(), file.BackupPath()), vbCritical, kTitle);
+}
+
+void MainForm::Form_QueryUnload(int& cancel, int) {
+    // A running transfer ends at its next recipient; the window closes right after it.
+    if (transferring_) {
+        keys_.stop = true;
+        closeAfterTransfer_ = true;
+        cancel = 1;
+    }
+}
+
+void MainForm::Form_Unload(int&) {
+    if (mcDirty_) SaveMcList();
+    if (adrDirty_) SaveAdrList();
+    WriteOptions();
+    if (help_ && help_->Loaded()) help_->Unload();
+}
+
+// ---- The lists and their files ----
+
+void MainForm::FillAdrList() {
+    std::vector<std::wstring> items;
+    for (const auto& r : ParseRecipients(adrFile_.Load())) items.push_back(RecipientItem(r));
+    AdrList().AddItems(items);
+}
+
+void MainForm::FillMcList() {
+    std::vector<std::wstring> items;
+    for (const auto& c : ParseClients(mcFile_.Load())) items.push_back(ClientItem(c));
+    McList().AddItems(items);
+}
+
+void MainForm::SaveAdrList() {
+    std::vector<Recipient> records;
+    for (const auto& item : AdrList().Items()) records.push_back(RecipientOf(item));
+    if (!adrFile_.Save(FormatRecipients(records))) MsgBox(SaveFailedMessage(adrFile_.Path()), vbCritical, kTitle);
+}
+
+void MainForm::SaveMcList() {
+    std::vector<Client> records;
+    for (const auto& item : McList().Items()) records.push_back(ClientOf(item));
+    if (!mcFile_.Save(FormatClients(records))) MsgBox(SaveFailedMessage(mcFile_.Path()), vbCritical, kTitle);
+}
+
+// ---- Options ----
+
+void MainForm::ReadOptions() {
+    const toolbox::IniDocument ini = toolbox::LoadIni(optionsPath_);
+    auto number = [&](const wchar_t* key) { return OptionNumber(ini.Get(kOptionsSection, key)); };
+
+    if (const auto at = StoredPosition(number(kKeyX), number(kKeyY), ScreenWidth(), ScreenHeight(), Width(), Height()))
+        Move(at->left, at->top);
+    else
+        toolbox::CenterForm(*this);
+
+    Ctl<CheckBox>(L"AllwaysOnTop").SetValue(AlwaysOnTopState(number(kKeyImmerOben)));
+
+    const int client = StartClient(number(kKeyClient), McList().ListCount());
+    if (client >= 0) McList().SetListIndex(client);
+}
+
+void MainForm::WriteOptions() {
+    toolbox::IniDocument ini = toolbox::LoadIni(optionsPath_);
+    ini.Set(kOptionsSection, kKeyX, OptionText(Left()));
+    ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
+    ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
+    ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
+    toolbox::SaveIni(optionsPath_, ini);  // a failed write of the options goes unnoticed
+}
+
+void MainForm::ApplyAlwaysOnTop(Form& form) const {
+    form.SetTopMost(Ctl<CheckBox>(L"AllwaysOnTop").Value() != 0);
+}
+
+void MainForm::AllwaysOnTop_Click() { ApplyAlwaysOnTop(*this); }
+
+// ---- List events, popup menu, dialogs ----
+
+ListState MainForm::State() const {
+    const auto adr = AdrList();
+    ListState s;
+    s.clientCurrent = McList().ListIndex() >= 0;
+    s.recipientCount = adr.ListCount();
+    s.recipientsSelected = static_cast<int>(SendMessageW(adr.hwnd(), LB_GETSELCOUNT, 0, 0));
+    // A caret on an empty list or on no selection is no current recipient.
+    s.recipientCurrent = adr.ListIndex() >= 0 && adr.ListIndex() < s.recipientCount && s.recipientsSelected > 0;
+    return s;
+}
+
+void MainForm::ValXferBtn() { Ctl<Button>(L"Btn", kTransferButton).SetEnabled(!transferring_ && TransferEnabled(State())); }
+
+void MainForm::AdrList_Click() {
+    const auto list = AdrList();
+    const int at = list.ListIndex();
+    if (at >= 0 && at < list.ListCount()) Ctl<Label>(L"AdrDisplay").SetText(L" " + GetListField(list.List(at), 1));
+    ValXferBtn();
+}
+
+void MainForm::McList_Click() { ValXferBtn(); }
+
+void MainForm::AdrList_MouseDown(int button, int, float, float) {
+    if (button == vbRightButton) ServeMb2(kFromRecipients);
+}
+
+void MainForm::McList_MouseDown(int button, int, float, float) {
+    if (button == vbRightButton) ServeMb2(kFromClients);
+}
+
+void MainForm::ServeMb2(PopupSource source) {
+    if (transferring_) return;
+    popupSource_ = source;
+    const PopupItems items = PopupItemsFor(source, State());
+    Menu(L"pum", kChangeEntry).SetEnabled(items.change);
+    Menu(L"pum", kDeleteEntry).SetEnabled(items.remove);
+    PopupMenu(L"pummain", L"pum", kInsertEntry);
+    ValXferBtn();
+}
+
+void MainForm::pum_Click(int index) {
+    const bool recipients = popupSource_ == kFromRecipients;
+    const auto list = recipients ? AdrList() : McList();
+    RecordDialog& dialog = recipients ? form4_ : form2_;
+    bool& editMode = recipients ? adrEditMode_ : mcEditMode_;
+    switch (index) {
+        case kInsertEntry:
+            dialog.Clear();
+            editMode = false;
+            dialog.ShowModal(this);
+            break;
+        case kChangeEntry: {
+            const int at = list.ListIndex();
+            if (at < 0 || at >= list.ListCount()) break;
+            const std::wstring item = list.List(at);
+            std::vector<std::wstring> values;
+            for (int n = 0; n < (recipients ? 3 : 4); ++n) values.push_back(GetListField(item, n));
+            editMode = true;
+            dialog.SetValues(values);
+            dialog.ShowModal(this);
+            break;
+        }
+        case kDeleteEntry:
+            if (recipients) {
+                if (MsgBox(kDeleteRecipientsQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
+                std::vector<bool> selected;
+                for (int i = 0; i < list.ListCount(); ++i) selected.push_back(list.Selected(i));
+                for (int i : RemovalOrder(selected)) list.RemoveItem(i);
+                adrDirty_ = true;
+            } else {
+                if (MsgBox(kDeleteClientQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
+                if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
+                mcDirty_ = true;
+            }
+            break;
+        default:
+            break;
+    }
+    if (dialog.Loaded()) dialog.Unload();
+    editMode = false;
+}
+
+void MainForm::SaveDataInAdrDialog() {
+    const auto v = form4_.Values();
+    const auto list = AdrList();
+    if (adrEditMode_) {
+        if (const int at = list.ListIndex(); at >= 0 && at < list.ListCount()) list.RemoveItem(at);
+    }
+    list.AddItem(RecipientItem({TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])),
+                                TrimBlanks(CleanNotes(v[2]))}));
+    adrDirty_ = true;
+}
+
+void MainForm::SaveDataInMcDialog() {
+    const auto v = form2_.Values();
+    const auto list = McList();
+    if (mcEditMode_) {
+        if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
+    }
+    list.AddItem(ClientItem({TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])),
+                             TrimBlanks(CleanSingleLine(v[2])), TrimBlanks(CleanNotes(v[3]))}));
+    mcDirty_ = true;
+}
+
+// ---- Buttons ----
+
+void MainForm::Btn_Click(int index) {
+    switch (index) {
+        case kEndButton:
+            Unload(vbFormControlMenu);
+            break;
+        case kTransferButton:
+            AdressenTransfer();
+            break;
+        case kInfoButton:
+            ShowHelp();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainForm::ShowHelp() {
+    if (!help_) help_ = std::make_unique<HelpForm>(*this);
+    help_->Show();
+}
+
+// ---- Transfer ----
+
+void MainForm::SetTransferRunning(bool running) {
+    transferring_ = running;
+    AdrList().SetEnabled(!running);
+    McList().SetEnabled(!running);
+    Ctl<Button>(L"Btn", kEndButton).SetEnabled(!running);
+    ValXferBtn();
+}
+
+void MainForm::AdressenTransfer() {
+    const auto clients = McList();
+    const int at = clients.ListIndex();
+    if (at < 0 || transferring_) return;
+    const Client client = ClientOf(clients.List(at));
+    const auto adr = AdrList();
+    std::vector<Recipient> chosen;
+    const int count = adr.ListCount();
+    for (int i = 0; i < count; ++i)
+        if (adr.Selected(i)) chosen.push_back(RecipientOf(adr.List(i)));
+
+    SetTransferRunning(true);
+    const TransferResult result = brevix::AdressenTransfer(client, chosen, keys_);
+    SetTransferRunning(false);
+
+    if (closeAfterTransfer_) {
+        closeAfterTransfer_ = false;
+        keys_.stop = false;
+        Unload(vbFormControlMenu);
+        return;
+    }
+    if (result == TransferResult::WindowNotFound) MsgBox(kWindowNotFoundMessage, vbOKOnly, kTitle);
+    if (result == TransferResult::ScriptError) MsgBox(kScriptErrorMessage, vbOKOnly, kTitle);
+}
+
+}  // namespace brevix

@@ -1,0 +1,85 @@
+#pragma once
+// Form1: the recipient list and the client list with their popup menu and dialogs, "Immer
+// oben", the help window, and "&Übertragen", which types the chosen recipients into the mail
+// program.
+#include "Form.h"
+#include "HelpForm.h"
+#include "ListFile.h"
+#include "ListRules.h"
+#include "RecordDialog.h"
+#include "WinFileAccess.h"
+#include "WindowKeyTarget.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brevix {
+
+class MainForm : public platform::Form {
+public:
+    // appFolder: where the line files, "Optionen.Ini" and "hilfe.rtf" live (with its trailing
+    // backslash); the program's own folder unless a test gives one.
+    explicit MainForm(std::wstring appFolder = {});
+    ~MainForm() override;
+
+    // "Immer oben" of the main window applied to one of the program's windows.
+    void ApplyAlwaysOnTop(platform::Form& form) const;
+    // The OK buttons of the dialogs.
+    void SaveDataInAdrDialog();
+    void SaveDataInMcDialog();
+
+    const std::wstring& AppFolder() const { return appFolder_; }
+    RecordDialog& Form4() { return form4_; }
+    RecordDialog& Form2() { return form2_; }
+    HelpForm* Help() const { return help_.get(); }
+    bool AdrDirty() const { return adrDirty_; }
+    bool McDirty() const { return mcDirty_; }
+    bool Transferring() const { return transferring_; }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void AdrList_Click();
+    void AdrList_MouseDown(int button, int shift, float x, float y);
+    void McList_Click();
+    void McList_MouseDown(int button, int shift, float x, float y);
+    void AllwaysOnTop_Click();
+    void Btn_Click(int index);
+    void pum_Click(int index);
+
+    void FillAdrList();
+    void FillMcList();
+    void SaveAdrList();
+    void SaveMcList();
+    void ReportUnreadFile(const ListFile& file);
+    void ReadOptions();
+    void WriteOptions();
+    void ValXferBtn();
+    void ServeMb2(PopupSource source);
+    void AdressenTransfer();
+    void SetTransferRunning(bool running);
+    void ShowHelp();
+    ListState State() const;
+
+    platform::ListBox AdrList() const { return Ctl<platform::ListBox>(L"AdrList"); }
+    platform::ListBox McList() const { return Ctl<platform::ListBox>(L"McList"); }
+
+    std::wstring appFolder_;
+    WinFileAccess files_;
+    ListFile adrFile_, mcFile_;
+    std::wstring optionsPath_;
+    RecordDialog form4_, form2_;
+    std::unique_ptr<HelpForm> help_;
+    WindowKeyTarget keys_;
+    PopupSource popupSource_ = kFromRecipients;
+    bool adrDirty_ = false, mcDirty_ = false;
+    bool adrEditMode_ = false, mcEditMode_ = false;
+    bool transferring_ = false;
+    bool closeAfterTransfer_ = false;
+};
+
+}  // namespace brevix

@@ -1,0 +1,13 @@
+// Brevix: keeps e-mail recipients and types them into a mail program by key scripts.
+#include "Layouts.h"
+#include "MainForm.h"
+#include "Runtime.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    platform::InitRuntime(brevix::kTitle);
+    brevix::MainForm form;
+    form.Show();
+    return platform::RunMessageLoop();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Brevix's main window in-process under Wine, on files of a temporary program folder.
+#include "Cp1252.h"
+#include "Form.h"
+#include "Layouts.h"
+#include "LineFiles.h"
+#include "MainForm.h"
+#include "Runtime.h"
+#include "TempFolder.h"
+#include "TestSupport.h"
+#include "Texts.h"
+#include "UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace brevix::testing {
+
+using namespace platform;
+using namespace platform::testkit;
+
+
+inline const std::string kRecipients =
+    "Zander\r\nz@x.de\r\n\r\n"
+    "Maier, Anna\r\nanna@x.de\r\nZeile 1\\N\\LZeile 2\r\n"
+    "Becker\r\nb@x.de\r\n\r\n";
+
+// Answers the popup menu with one entry and notes which entries were open.
+class PopupChoice {
+public:
+    PopupChoice(MainForm& form, int entry) {
+        previous_ = Form::SetPopupResponder([this, &form, entry](const std::wstring&, const std::wstring& defaultItem) {
+            defaultItem_ = defaultItem;
+            change = form.Menu(L"pum", kChangeEntry).Enabled();
+            remove = form.Menu(L"pum", kDeleteEntry).Enabled();
+            return Form::PopupChoice{entry ? L"pum" : L"", entry};
+        });
+    }
+    ~PopupChoice() { Form::SetPopupResponder(previous_); }
+    bool change = false, remove = false;
+    std::wstring defaultItem_;
+
+private:
+    Form::PopupResponder previous_;
+};
+
+// Fills a dialog's boxes and presses one of its buttons.
+inline ModalScript FillDialog(std::vector<std::wstring> values, int button = kOkButton) {
+    return ModalScript([=](Form& f) {
+        for (size_t i = 0; i < values.size(); ++i) f.Ctl<TextBox>(L"Text1", static_cast<int>(i)).SetText(values[i]);
+        f.Ctl<Button>(L"Btn", button).Press();
+    });
+}
+
+class BrevixWindow : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (form && form->Loaded()) Close();
+    }
+
+    void Start() {
+        form = std::make_unique<MainForm>(folder.Path());
+        form->Show();
+    }
+    void Close() { form->Ctl<Button>(L"Btn", kEndButton).Press(); }
+
+    std::vector<std::wstring> Names(const wchar_t* list) const {
+        const auto box = form->Ctl<ListBox>(list);
+        std::vector<std::wstring> names;
+        for (int i = 0; i < box.ListCount(); ++i) names.push_back(GetListField(box.List(i), 0));
+        return names;
+    }
+    void SelectRecipients(std::initializer_list<int> indices) const {
+        const auto box = form->Ctl<ListBox>(L"AdrList");
+        for (int i : indices) {
+            box.SetSelected(i, true);
+            box.SetListIndex(i);
+        }
+    }
+    void RightClick(const wchar_t* list) const {
+        EventArgs args;
+        args.button = vbRightButton;
+        form->Fire(list, Event::MouseDown, args);
+    }
+    bool TransferEnabled() const { return form->Ctl<Button>(L"Btn", kTransferButton).Enabled(); }
+
+    TempFolder folder;
+    std::unique_ptr<MainForm> form;
+};
+
+}  // namespace brevix::testing

@@ -1,0 +1,133 @@
+#include "LineFiles.h"
+#include "ListFile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace brevix;
+
+TEST(LineFiles, RecipientFileReadsThreeLinesPerRecord) {
+    struct Case {
+        const char* bytes;
+        std::vector<Recipient> records;
+    };
+    const Case cases[] = {
+        {"Anna\r\nanna@x.de\r\nZeile 1\\N\\LZeile 2\r\n", {{L"Anna", L"anna@x.de", L"Zeile 1\r\nZeile 2"}}},
+        // Seven lines: the seventh is no record.
+        {"a\r\n1\r\n\r\nb\r\n2\r\n\r\nc\r\n", {{L"a", L"1", L""}, {L"b", L"2", L""}}},
+        // Three empty lines: one recipient with an empty name.
+        {"\r\n\r\n\r\n", {{L"", L"", L""}}},
+        // Values come as they stand, blanks included; a last line without its break counts.
+        {" a \r\n b \r\nC:\\\\Temp", {{L" a ", L" b ", L"C:\\Temp"}}},
+        // A lone LF or CR ends a line too.
+        {"a\nb\rc\r\nd\ne\nf", {{L"a", L"b", L"c"}, {L"d", L"e", L"f"}}},
+        // Windows-1252, and separator characters cannot shift the fields.
+        {"M\xfcller\x01\r\nm\x02@x.de\r\n\x80\x03\r\n", {{L"Müller", L"m@x.de", L"€"}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto records = ParseRecipients(c.bytes);
+        ASSERT_EQ(records.size(), c.records.size()) << c.bytes;
+        for (size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].name, c.records[i].name) << c.bytes;
+            EXPECT_EQ(records[i].address, c.records[i].address) << c.bytes;
+            EXPECT_EQ(records[i].notes, c.records[i].notes) << c.bytes;
+        }
+    }
+}
+
+TEST(LineFiles, ClientFileReadsFourLinesPerRecordAndOnlyDecodesNotes) {
+    const auto records = ParseClients("Mailer\r\nNeu\r\n{Name}{TAB}\\N\r\nA\\\\B\\Nx\r\nRest\r\n");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, L"Mailer");
+    EXPECT_EQ(records[0].title, L"Neu");
+    EXPECT_EQ(records[0].script, L"{Name}{TAB}\\N");  // the script is not coded
+    EXPECT_EQ(records[0].notes, L"A\\B\rx");
+}
+
+TEST(LineFiles, WritingGivesTheBytesBack) {
+    const std::string recipients = "Anna\r\nanna@x.de\r\nZeile 1\\N\\LZeile 2 C:\\\\x\r\nM\xfcller\r\nm@x.de\r\n\r\n";
+    EXPECT_EQ(FormatRecipients(ParseRecipients(recipients)), recipients);
+    const std::string clients = "Mailer\r\nNeu\r\n{Name}~\r\nA\\\\B\\N\r\n";
+    EXPECT_EQ(FormatClients(ParseClients(clients)), clients);
+    EXPECT_EQ(FormatRecipients({{L"a\r\nb", L"c\x01", L"€"}}), "ab\r\nc\r\n\x80\r\n");
+}
+
+TEST(LineFiles, TrimmedValuesFromItemsAreSaved) {
+    const std::wstring item = RecipientItem({L"Name  ", L" a@b ", L" n "});
+    EXPECT_EQ(FormatRecipients({RecipientOf(item)}), "Name\r\na@b\r\nn\r\n");
+}
+
+namespace {
+
+// Files in memory; a path can be made to fail reading part-way or writing.
+class MemoryFiles : public FileAccess {
+public:
+    std::map<std::wstring, std::string> files;
+    std::wstring brokenRead, failingWrite;
+
+    ReadState Read(const std::wstring& path, std::string& bytes) override {
+        const auto it = files.find(path);
+        if (it == files.end()) return ReadState::Missing;
+        bytes = it->second;
+        if (path != brokenRead) return ReadState::Whole;
+        bytes.resize(bytes.size() / 2);
+        return ReadState::Broken;
+    }
+    bool Replace(const std::wstring& path, const std::string& bytes) override {
+        if (path == failingWrite) return false;
+        files[path] = bytes;
+        return true;
+    }
+    bool Copy(const std::wstring& from, const std::wstring& to) override {
+        if (to == failingWrite || !files.count(from)) return false;
+        files[to] = files[from];
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(ListFile, AFileReadWholeIsReplacedWithoutBackup) {
+    MemoryFiles m;
+    m.files[L"A"] = "alt";
+    ListFile file(m, L"A", L"A.BAK");
+    EXPECT_EQ(file.Load(), "alt");
+    EXPECT_FALSE(file.Broken());
+    EXPECT_TRUE(file.Save("neu"));
+    EXPECT_EQ(m.files[L"A"], "neu");
+    EXPECT_FALSE(m.files.count(L"A.BAK"));
+}
+
+TEST(ListFile, AFileNotReadToItsEndKeepsItsEarlierVersion) {
+    MemoryFiles m;
+    m.files[L"A"] = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
+    m.brokenRead = L"A";
+    ListFile file(m, L"A", L"A.BAK");
+    EXPECT_EQ(file.Load(), "a\r\nb\r\nc\r\n");
+    EXPECT_TRUE(file.Broken());
+    EXPECT_TRUE(file.Save("neu"));
+    EXPECT_EQ(m.files[L"A.BAK"], "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+    EXPECT_EQ(m.files[L"A"], "neu");
+}
+
+TEST(ListFile, AFailedSaveLeavesTheEarlierFile) {
+    MemoryFiles m;
+    m.files[L"A"] = "alt";
+    m.failingWrite = L"A";
+    ListFile file(m, L"A", L"A.BAK");
+    file.Load();
+    EXPECT_FALSE(file.Save("neu"));
+    EXPECT_EQ(m.files[L"A"], "alt");
+
+    // Without its backup a broken file is not replaced either.
+    MemoryFiles b;
+    b.files[L"A"] = "alt";
+    b.brokenRead = L"A";
+    b.failingWrite = L"A.BAK";
+    ListFile broken(b, L"A", L"A.BAK");
+    broken.Load();
+    EXPECT_FALSE(broken.Save("neu"));
+    EXPECT_EQ(b.files[L"A"], "alt");
+}

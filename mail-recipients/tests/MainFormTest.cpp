@@ -1,0 +1,253 @@
+// Brevix's window in-process under Wine: its files, lists, popup menu, dialogs, options and
+// help window.
+#include "BrevixWindowFixture.h"
+
+#include <cmath>
+#include <fstream>
+
+using namespace brevix;
+using namespace brevix::testing;
+using namespace platform;
+using namespace platform::testkit;
+
+TEST_F(BrevixWindow, WithoutFilesTheWindowOpensCentredAndClosingWritesOnlyTheOptions) {
+    Start();
+    EXPECT_EQ(form->Caption(), L"Brevix");
+    EXPECT_NEAR(form->Left(), static_cast<int>(ScreenWidth() - form->Width()) / 2, 1);
+    EXPECT_NEAR(form->Top(), static_cast<int>(ScreenHeight() - form->Height()) / 2, 1);
+    EXPECT_EQ(form->Ctl<CheckBox>(L"AllwaysOnTop").Value(), 0);
+    EXPECT_FALSE(TransferEnabled());
+    const auto left = static_cast<long>(std::lrint(form->Left())), top = static_cast<long>(std::lrint(form->Top()));
+    Close();
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_FALSE(folder.Exists(kRecipientFile));
+    EXPECT_FALSE(folder.Exists(kClientFile));
+    EXPECT_EQ(folder.Read(kOptionsFile), "[Optionen]\r\nX=" + std::to_string(left) + "\r\nY=" + std::to_string(top) +
+                                             "\r\nImmerOben=0\r\nClient=-1\r\n");
+}
+
+TEST_F(BrevixWindow, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
+    folder.Add(kRecipientFile, kRecipients);
+    const std::string clients = "Zeta\r\nZ\r\n{$}\r\n\r\nAlpha\r\nA\r\n{@}\r\n\r\n";
+    folder.Add(kClientFile, clients);
+    folder.Add(kOptionsFile, "[Optionen]\r\nX=600\r\nY=450\r\nImmerOben=1\r\nClient=1\r\n");
+    Start();
+    EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Becker", L"Maier, Anna", L"Zander"}));
+    EXPECT_EQ(Names(L"McList"), (std::vector<std::wstring>{L"Alpha", L"Zeta"}));
+    EXPECT_EQ(form->Ctl<ListBox>(L"McList").ListIndex(), 1);
+    EXPECT_NEAR(form->Left(), 600, 15);
+    EXPECT_NEAR(form->Top(), 450, 15);
+    EXPECT_EQ(form->Ctl<CheckBox>(L"AllwaysOnTop").Value(), 1);
+    EXPECT_TRUE(GetWindowLongW(form->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    SelectRecipients({1});
+    EXPECT_EQ(form->Ctl<Label>(L"AdrDisplay").Text(), L" anna@x.de");
+    EXPECT_TRUE(TransferEnabled());
+
+    {  // A new recipient, typed with blanks and a pasted line break.
+        PopupChoice menu(*form, kInsertEntry);
+        auto dialog = FillDialog({L"  Adler  ", L" a@\r\nx.de ", L" Notiz\r\nzwei "});
+        RightClick(L"AdrList");
+        EXPECT_EQ(menu.defaultItem_, L"pum");
+    }
+    EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Adler", L"Becker", L"Maier, Anna", L"Zander"}));
+    EXPECT_TRUE(form->AdrDirty());
+    Close();
+    EXPECT_EQ(folder.Read(kRecipientFile), "Adler\r\na@x.de\r\nNotiz\\N\\Lzwei\r\n"
+                                           "Becker\r\nb@x.de\r\n\r\n"
+                                           "Maier, Anna\r\nanna@x.de\r\nZeile 1\\N\\LZeile 2\r\n"
+                                           "Zander\r\nz@x.de\r\n\r\n");
+    EXPECT_EQ(folder.Read(kClientFile), clients);  // unchanged: not written
+    EXPECT_NE(folder.Read(kOptionsFile).find("ImmerOben=1\r\nClient=1\r\n"), std::string::npos);
+}
+
+TEST_F(BrevixWindow, OptionsOutOfRangeCentreAndSelectTheFirstClient) {
+    folder.Add(kClientFile, "B\r\nb\r\nx\r\n\r\nA\r\na\r\nx\r\n\r\n");
+    folder.Add(kOptionsFile, "[Optionen]\r\nX=0\r\nY=450\r\nImmerOben=2\r\nClient=7\r\n");
+    Start();
+    EXPECT_NEAR(form->Left(), static_cast<int>(ScreenWidth() - form->Width()) / 2, 1);
+    EXPECT_EQ(form->Ctl<CheckBox>(L"AllwaysOnTop").Value(), 0);
+    EXPECT_EQ(form->Ctl<ListBox>(L"McList").ListIndex(), 0);
+    EXPECT_FALSE(TransferEnabled());  // no recipient selected
+}
+
+TEST_F(BrevixWindow, PopupMenuEntriesFollowTheLists) {
+    folder.Add(kRecipientFile, kRecipients);
+    Start();
+    {
+        PopupChoice menu(*form, 0);
+        RightClick(L"McList");
+        EXPECT_FALSE(menu.change);
+        EXPECT_FALSE(menu.remove);
+        RightClick(L"AdrList");
+        EXPECT_FALSE(menu.change);  // no current recipient
+        EXPECT_TRUE(menu.remove);
+        SelectRecipients({0});
+        RightClick(L"AdrList");
+        EXPECT_TRUE(menu.change);
+    }
+}
+
+TEST_F(BrevixWindow, ChangeCancelInsertAndDelete) {
+    folder.Add(kRecipientFile, kRecipients);
+    Start();
+    SelectRecipients({2});
+    {  // Change moves the recipient to its new place; notes come into the dialog whole.
+        PopupChoice menu(*form, kChangeEntry);
+        std::vector<std::wstring> shown;
+        ModalScript dialog([&](Form& f) {
+            for (int i = 0; i < 3; ++i) shown.push_back(f.Ctl<TextBox>(L"Text1", i).Text());
+            f.Ctl<TextBox>(L"Text1", 0).SetText(L"Adam");
+            f.Ctl<Button>(L"Btn", kOkButton).Press();
+        });
+        RightClick(L"AdrList");
+        EXPECT_EQ(shown, (std::vector<std::wstring>{L"Zander", L"z@x.de", L""}));
+    }
+    EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Adam", L"Becker", L"Maier, Anna"}));
+    {  // Change cancelled, then an insert adds and leaves the current one.
+        PopupChoice change(*form, kChangeEntry);
+        auto cancel = FillDialog({L"Nie"}, kCancelButton);
+        RightClick(L"AdrList");
+    }
+    {
+        PopupChoice insert(*form, kInsertEntry);
+        std::wstring firstBox = L"?";
+        ModalScript dialog([&](Form& f) {
+            firstBox = f.Ctl<TextBox>(L"Text1", 0).Text();
+            f.Ctl<TextBox>(L"Text1", 0).SetText(L"Neu");
+            f.Ctl<Button>(L"Btn", kOkButton).Press();
+        });
+        RightClick(L"AdrList");
+        EXPECT_EQ(firstBox, L"");
+    }
+    EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Adam", L"Becker", L"Maier, Anna", L"Neu"}));
+
+    // Three selected recipients go after one question.
+    const auto list = form->Ctl<ListBox>(L"AdrList");
+    for (int i = 0; i < 4; ++i) list.SetSelected(i, i != 1);
+    MsgBoxScript boxes;
+    boxes.Then(vbYes);
+    {
+        PopupChoice menu(*form, kDeleteEntry);
+        RightClick(L"AdrList");
+    }
+    EXPECT_EQ(Names(L"AdrList"), std::vector<std::wstring>{L"Becker"});
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, kDeleteRecipientsQuestion);
+    EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbQuestion);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
+}
+
+TEST_F(BrevixWindow, ClientDialogKeepsTheScriptOnOneLine) {
+    Start();
+    PopupChoice menu(*form, kInsertEntry);
+    ModalScript dialog([&](Form& f) {
+        int enter = 13;
+        EventArgs args;
+        args.index = kScriptBox;
+        args.key = &enter;
+        f.Fire(L"Text1", Event::KeyPress, args);
+        EXPECT_EQ(enter, 0);  // swallowed
+        f.Ctl<TextBox>(L"Text1", 0).SetText(L"Mailer");
+        f.Ctl<TextBox>(L"Text1", 1).SetText(L"Neue Nachricht");
+        // Text pasted with line breaks loses them.
+        const auto script = f.Ctl<TextBox>(L"Text1", kScriptBox);
+        script.SetText(L"{Name}");
+        script.SetSel(6, 0);
+        SetClipboardText(L"\r\n{TAB}\n{@}");
+        SendMessageW(script.hwnd(), WM_PASTE, 0, 0);
+        script.ReplaceSel(L"~");
+        EXPECT_EQ(script.Text(), L"{Name}{TAB}{@}~");
+        f.Ctl<TextBox>(L"Text1", 3).SetText(L"zwei\r\nZeilen");
+        f.Ctl<Button>(L"Btn", kOkButton).Press();
+    });
+    RightClick(L"McList");
+    Close();
+    EXPECT_EQ(folder.Read(kClientFile), "Mailer\r\nNeue Nachricht\r\n{Name}{TAB}{@}~\r\nzwei\\N\\LZeilen\r\n");
+}
+
+TEST_F(BrevixWindow, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
+    const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    Start();
+    {
+        PopupChoice menu(*form, kInsertEntry);
+        auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
+        RightClick(L"AdrList");
+    }
+    MsgBoxScript boxes;
+    Close();
+    EXPECT_FALSE(form->Loaded());  // closing is never refused
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedMessage(path));
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+}
+
+TEST_F(BrevixWindow, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
+    const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+    // Another program holds the file open without sharing it.
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    {
+        MsgBoxScript boxes;
+        Start();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, UnreadFileMessage(path, folder.Path() + kRecipientBackup));
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    }
+    CloseHandle(held);
+    {
+        PopupChoice menu(*form, kInsertEntry);
+        auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
+        RightClick(L"AdrList");
+    }
+    Close();
+    EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
+    EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+}
+
+TEST_F(BrevixWindow, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
+    std::ifstream help(BREVIX_HELP_FILE, std::ios::binary);
+    folder.Add(kHelpFile, std::string((std::istreambuf_iterator<char>(help)), std::istreambuf_iterator<char>()));
+    folder.Add(kOptionsFile, "[Optionen]\r\nX=1500\r\nY=1200\r\n");
+    Start();
+    form->Ctl<CheckBox>(L"AllwaysOnTop").SetValue(1);
+    EXPECT_TRUE(GetWindowLongW(form->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    bool dialogOnTop = false;
+    float dialogLeft = 0;
+    {
+        PopupChoice menu(*form, kInsertEntry);
+        ModalScript dialog([&](Form& f) {
+            dialogOnTop = GetWindowLongW(f.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST;
+            dialogLeft = f.Left();
+            f.Ctl<Button>(L"Btn", kCancelButton).Press();
+        });
+        RightClick(L"AdrList");
+    }
+    EXPECT_TRUE(dialogOnTop);
+    EXPECT_NEAR(dialogLeft, 1500 + 0.2f * form->Width(), 15);
+    EXPECT_FALSE(form->AdrDirty());
+
+    form->Ctl<Button>(L"Btn", kInfoButton).Press();
+    ASSERT_NE(form->Help(), nullptr);
+    HelpForm& window = *form->Help();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Caption(), L"Anleitung zum Brevix");
+    EXPECT_NEAR(window.Top(), 1200 + 0.2f * form->Height(), 15);
+    EXPECT_TRUE(GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    std::wstring text = window.Ctl<RichTextBox>(L"Text1").Text();
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
+    EXPECT_TRUE(text.ends_with(L"Beispiel: {Name}{TAB}{Adresse}~")) << text.substr(text.size() - 60);
+    {
+        MsgBoxScript boxes;
+        window.Ctl<Button>(L"Command1", kAboutButton).Press();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
+        EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
+    }
+    Close();
+    EXPECT_FALSE(window.Loaded());  // closes with the main window
+}
+

@@ -1,0 +1,34 @@
+#pragma once
+// The program's own captions and messages.
+#include <string>
+
+namespace vortel {
+
+inline constexpr const wchar_t* kTitle = L"Vortel";
+inline constexpr const wchar_t* kWindowCaption = L"Vortel für Windows 95";
+
+inline const std::wstring kMissingOnDriveC = L"Konnte die Datei MSDOS.SYS auf Laufwerk C: nicht finden!";
+
+inline std::wstring MissingOnHostDrive(wchar_t letter) {
+    return L"Konnte die Datei MSDOS.SYS auf Host-Laufwerk " + std::wstring(1, letter) + L": nicht finden!";
+}
+
+inline std::wstring NoTextFile(const std::wstring& path) {
+    return L"Die Datei " + path + L" ist keine Textdatei (vermutlich ein DOS-Systemkern) und wird nicht bearbeitet.";
+}
+
+inline std::wstring Unreadable(const std::wstring& path) {
+    return L"Die Datei " + path + L" konnte nicht gelesen werden!";
+}
+
+// The fatal exit's box: the message, a blank line and the closing sentence, lines by CR LF.
+inline std::wstring FatalText(const std::wstring& message) {
+    return message + L"\r\n\r\nDas Programm wird daher beendet.";
+}
+
+inline std::wstring SaveFailed(const std::wstring& path) {
+    return L"Die Datei " + path + L" konnte nicht gespeichert werden; sie ist unverändert geblieben." +
+           L"\r\n\r\nDas Speichern wurde abgebrochen.";
+}
+
+}  // namespace vortel

@@ -1,0 +1,23 @@
+#pragma once
+// The start-up batch file that brings back the command prompt after Windows ends, and its
+// call line at the end of AUTOEXEC.BAT. Texts are the files' bytes.
+#include <string>
+#include <string_view>
+
+namespace vortel {
+
+inline constexpr const char* kZuzzoFileName = "WINZuzzo.BAT";
+inline constexpr const char* kAutoexecFileName = "autoexec.bat";
+
+// "CALL C:\WINZUZZO.BAT ***VORTEL_VERSION_2_0***": planted as it stands, and the form every
+// line of the start file is compared with (blanks at both ends removed, in upper case).
+std::string ZuzzoCallLine();
+// The batch file's eleven lines, each ended by CR LF.
+std::string ZuzzoBatchText();
+
+bool AutoexecContainsZuzzo(std::string_view autoexecText);
+// The start file without any call line and, when planting, with the call line as its last line.
+// A missing start file is passed as an empty text.
+std::string PlantZuzzoIntoAutoexec(std::string_view autoexecText, bool doPlant);
+
+}  // namespace vortel

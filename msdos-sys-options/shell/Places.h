@@ -1,0 +1,22 @@
+#pragma once
+// Where the program's drives are. The program works on the real drives; the tests let a
+// temporary folder stand in for each drive, so nothing touches the machine's own C:\.
+// Paths inside the program are written as the user knows them ("C:\msdos.sys").
+#include <functional>
+#include <string>
+
+namespace vortel {
+
+struct Places {
+    // A drive's root folder with its trailing backslash; empty when there is no such drive.
+    std::function<std::wstring(wchar_t drive)> driveRoot;
+    std::wstring windowsFolder;  // as WINDIR names it
+
+    // The file behind a path "X:\...", or empty when its drive does not exist.
+    std::wstring Physical(const std::wstring& path) const;
+};
+
+// The real drives and the WINDIR of the environment.
+Places RealPlaces();
+
+}  // namespace vortel

@@ -1,0 +1,394 @@
+// The options window in-process under Wine, on folders that stand in for the drives: opened on
+// a fixture MSDOS.SYS, changed through its controls and saved; the files on disk checked.
+#include "MainForm.h"
+#include "MsdosOptions.h"
+#include "Runtime.h"
+#include "Immutable.h"
+#include "TestDrives.h"
+#include "TestSupport.h"
+#include "ZuzzoBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <cstring>
+
+using namespace platform;
+using namespace vortel;
+using testkit::MsgBoxScript;
+using vortel::testing::Immutable;
+using vortel::testing::TestDrives;
+
+namespace {
+
+constexpr DWORD kRhs = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+const std::wstring kMsdos = L"C:\\msdos.sys";
+const std::wstring kAutoexec = L"C:\\autoexec.bat";
+const std::wstring kZuzzo = L"C:\\WINZuzzo.BAT";
+const std::string kCall = "CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0***\r\n";
+
+const std::string kFixture =
+    "[Paths]\r\n"
+    "WinDir=C:\\WINDOWS  \r\n"
+    "HostWinBootDrv=C\r\n"
+    "\r\n"
+    "[options]\r\n"
+    "bootgui=0\r\n"
+    "BootMenuDelay=15 ; Sekunden\r\n"
+    "BootDelay=1234\r\n"
+    "BootMenuDefault=6\r\n"
+    ";Logo=0\r\n"
+    "  BootFailSafe=1\r\n"
+    "DoubleBuffer=2\r\n"
+    "Network=yes\r\n"
+    ";xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n";
+
+const std::string kAutoexecText = "@echo off  \r\n  SET PATH=C:\\DOS\r\n call c:\\winzuzzo.bat ***vortel_version_2_0***\r\n"
+                                  "CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem\r\n";
+
+class Window : public ::testing::Test {
+protected:
+    Window() {
+        previousBeep_ = SetBeepHook([this] { ++beeps; });
+    }
+    ~Window() override {
+        if (form && form->Loaded()) form->Unload();
+        SetBeepHook(previousBeep_);
+    }
+    void Open() {
+        form = std::make_unique<MainForm>(drives.Drives());
+        form->Show();
+    }
+    CheckBox Chk(int i) { return form->Ctl<CheckBox>(L"Chk", i); }
+    TextBox Text1(int i) { return form->Ctl<TextBox>(L"Text1", i); }
+    ComboBox StartArt() { return form->Ctl<ComboBox>(L"StartArtListe"); }
+    OptionButton Option1(int i) { return form->Ctl<OptionButton>(L"Option1", i); }
+    int Tab() { return form->Ctl<TabStrip>(L"TabStrip1").SelectedTab(); }
+    // What the user sees in the middle of the tab strip.
+    HWND PageInView() {
+        RECT r{};
+        GetWindowRect(form->Ctl<TabStrip>(L"TabStrip1").hwnd(), &r);
+        POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ScreenToClient(form->hwnd(), &middle);
+        return ChildWindowFromPointEx(form->hwnd(), middle, CWP_SKIPINVISIBLE);
+    }
+    // A click of the user on a check box or option button.
+    void Click(const Control& c) { SendMessageW(c.hwnd(), BM_CLICK, 0, 0); }
+    void Press(int button) { SendMessageW(form->Ctl<Button>(L"Command1", button).hwnd(), BM_CLICK, 0, 0); }
+    void Type(const TextBox& box, const std::wstring& keys) {
+        for (wchar_t c : keys) SendMessageW(box.hwnd(), WM_CHAR, c, 0);
+    }
+
+    TestDrives drives;
+    std::unique_ptr<MainForm> form;
+    int beeps = 0;
+
+private:
+    std::function<void()> previousBeep_;
+};
+
+}  // namespace
+
+TEST_F(Window, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
+    drives.Write(kMsdos, kFixture);
+    drives.Write(kAutoexec, kAutoexecText);
+    Open();
+    EXPECT_EQ(form->Caption(), L"Vortel f\u00FCr Windows 95");
+    EXPECT_EQ(form->MsdosSysPath(), kMsdos);
+    EXPECT_EQ(Chk(kBootGUI).Value(), 0);                 // lower-case section and key
+    EXPECT_EQ(Text1(1).Text(), L"15");                   // a comment behind the value
+    EXPECT_EQ(Text1(0).Text(), L"2");                    // out of range: the default
+    EXPECT_EQ(StartArt().ListIndex(), 5);
+    EXPECT_EQ(StartArt().List(5), L"Nur Eingabeaufforderung");
+    EXPECT_EQ(StartArt().ListCount(), 8);
+    EXPECT_EQ(Chk(kLogo).Value(), 1);                    // commented out: the default
+    EXPECT_EQ(Chk(kBootFailSafe).Value(), 1);
+    EXPECT_EQ(Chk(kNetwork).Value(), 0);                 // a word reads as 0
+    EXPECT_TRUE(Option1(2).Value());
+    EXPECT_FALSE(Option1(0).Value());
+    EXPECT_EQ(Chk(13).Value(), 1);                       // planted, and BootGUI is off
+    EXPECT_EQ(Tab(), 1);
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Read(kMsdos), kFixture);
+}
+
+TEST_F(Window, OkWritesTheControlsAndTheStartFiles) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kAutoexec, "@echo off  \r\n  SET PATH=C:\\DOS");
+    Open();
+    EXPECT_EQ(Chk(13).Value(), 0);
+    Click(Chk(kBootMenu));
+    Click(Chk(kDRVSpace));
+    EXPECT_EQ(Tab(), 1);
+    Click(Chk(kBootFailSafe));                            // never written
+    EXPECT_EQ(Tab(), 2);
+    Click(Option1(1));
+    EXPECT_EQ(Tab(), 3);
+    StartArt().SetListIndex(2);
+    SetFocus(Text1(0).hwnd());
+    Type(Text1(0), L"7");
+    Text1(1).SetText(L"");
+    Click(Chk(13));
+    Press(0);
+    EXPECT_TRUE(form->Ended());
+    EXPECT_EQ(drives.Read(kMsdos),
+              "[Paths]\r\n"
+              "WinDir=C:\\WINDOWS  \r\n"
+              "HostWinBootDrv=C\r\n"
+              "\r\n"
+              "[options]\r\n"
+              "DoubleBuffer=1\r\n"
+              "BootMenuDelay=\r\n"
+              "BootDelay=7\r\n"
+              "Logo=1\r\n"
+              "LoadTop=1\r\n"
+              "DRVSpace=0\r\n"
+              "DBLSpace=1\r\n"
+              "BootWin=1\r\n"
+              "BootMulti=0\r\n"
+              "BootGUI=0\r\n"
+              "BootWarn=1\r\n"
+              "Network=0\r\n"
+              "BootMenuDefault=3\r\n"
+              "BootMenu=1\r\n"
+              "BootKeys=1\r\n"
+              ";Logo=0\r\n"
+              "BootFailSafe=1\r\n"
+              ";xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n");
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Read(kZuzzo), ZuzzoBatchText());
+    EXPECT_EQ(drives.Read(kAutoexec), "@echo off  \r\n  SET PATH=C:\\DOS\r\n" + kCall);
+}
+
+TEST_F(Window, OkWithoutTheStartBatchRemovesItsFileAndCalls) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kAutoexec, kAutoexecText);
+    drives.Write(kZuzzo, ZuzzoBatchText());
+    Open();
+    ASSERT_EQ(Chk(13).Value(), 1);
+    Click(Chk(kBootGUI));                                 // unticks the start batch
+    EXPECT_EQ(Chk(13).Value(), 0);
+    Click(Chk(13));
+    EXPECT_EQ(Chk(kBootGUI).Value(), 0);
+    Click(Chk(13));
+    Press(0);
+    EXPECT_FALSE(drives.Exists(kZuzzo));
+    EXPECT_EQ(drives.Read(kAutoexec), "@echo off  \r\n  SET PATH=C:\\DOS\r\nCALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem\r\n");
+    EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootGUI], 0);
+}
+
+TEST_F(Window, DefaultsAndCancelWriteNothing) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kAutoexec, kAutoexecText);
+    Open();
+    Press(1);
+    EXPECT_EQ(Chk(13).Value(), 0);
+    EXPECT_EQ(Chk(kBootGUI).Value(), 1);
+    EXPECT_EQ(Text1(0).Text(), L"2");
+    EXPECT_EQ(Text1(1).Text(), L"30");
+    EXPECT_EQ(StartArt().ListIndex(), 0);
+    EXPECT_TRUE(Option1(0).Value());
+    EXPECT_EQ(Chk(kNetwork).Value(), 0);
+    EXPECT_EQ(Chk(kBootFailSafe).Value(), 0);
+    Press(2);
+    EXPECT_TRUE(form->Ended());
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_EQ(drives.Read(kMsdos), kFixture);
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
+}
+
+TEST_F(Window, FatalExitWhenNoUsableMsdosSys) {
+    const struct {
+        const char* cFile;  // nullptr: none
+        const char* dFile;
+        std::wstring message;
+    } cases[] = {
+        {nullptr, nullptr, L"Konnte die Datei MSDOS.SYS auf Laufwerk C: nicht finden!"},
+        {"[Paths]\r\nHostWinBootDrv=d\r\n", nullptr, L"Konnte die Datei MSDOS.SYS auf Host-Laufwerk D: nicht finden!"},
+        {"[Paths]\r\nHostWinBootDrv=q\r\n", nullptr, L"Konnte die Datei MSDOS.SYS auf Host-Laufwerk Q: nicht finden!"},
+        {"MZ\x90\0\x03\0\0\0", nullptr,
+         L"Die Datei C:\\msdos.sys ist keine Textdatei (vermutlich ein DOS-Systemkern) und wird nicht bearbeitet."},
+    };
+    for (const auto& c : cases) {
+        TestDrives fresh;
+        if (c.cFile) fresh.Write(kMsdos, std::string(c.cFile, c.cFile[0] == 'M' ? 8 : std::strlen(c.cFile)), kRhs);
+        beeps = 0;
+        MsgBoxScript boxes;
+        MainForm fatal(fresh.Drives());
+        fatal.Show();
+        ASSERT_EQ(boxes.Calls().size(), 1u) << ::testing::PrintToString(c.message);
+        EXPECT_EQ(boxes.Calls()[0].prompt, c.message + L"\r\n\r\nDas Programm wird daher beendet.");
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Vortel");
+        EXPECT_EQ(beeps, 1);
+        EXPECT_TRUE(fatal.Ended());
+        EXPECT_FALSE(fatal.Loaded());
+        if (c.cFile) {
+            EXPECT_EQ(fresh.Read(kMsdos).size(), c.cFile[0] == 'M' ? 8u : std::strlen(c.cFile));
+        }
+    }
+}
+
+TEST_F(Window, HostDriveHoldsTheOptions) {
+    drives.Write(kMsdos, "[Paths]\r\nHostWinBootDrv=d\r\n[Options]\r\nBootGUI=0\r\n");
+    drives.Write(L"D:\\msdos.sys", "[Options]\r\nBootGUI=1\r\nBootMenu=1\r\n");
+    Open();
+    EXPECT_EQ(form->MsdosSysPath(), L"D:\\msdos.sys");
+    EXPECT_EQ(Chk(kBootMenu).Value(), 1);
+    Press(0);
+    EXPECT_EQ(drives.Read(kMsdos), "[Paths]\r\nHostWinBootDrv=d\r\n[Options]\r\nBootGUI=0\r\n");
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Attributes(L"D:\\msdos.sys"), kRhs);
+    EXPECT_EQ(ReadOptionValues(drives.Read(L"D:\\msdos.sys"))[kBootMenu], 1);
+}
+
+TEST_F(Window, DelayFieldsTakeDigitsInRangeOnly) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    Open();
+    SetFocus(Text1(0).hwnd());
+    EXPECT_EQ(Text1(0).SelLength(), 1);                  // the whole text selected
+    Type(Text1(0), L"150");
+    EXPECT_EQ(Text1(0).Text(), L"150");
+    EXPECT_EQ(beeps, 0);
+    SetFocus(Text1(1).hwnd());
+    EXPECT_EQ(Text1(0).Text(), L"2");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_TRUE(testkit::PumpUntil([&] { return GetFocus() == Text1(0).hwnd(); }));
+    Type(Text1(0), L"x\b");                               // a letter and Backspace: two beeps, no change
+    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(Text1(0).Text(), L"2");
+    Text1(1).SetText(L"1a2");                             // pasted: the digits stay
+    EXPECT_EQ(Text1(1).Text(), L"12");
+    Text1(0).SetText(L"");                                // empty counts as 0
+    SetFocus(Text1(1).hwnd());
+    EXPECT_EQ(Text1(0).Text(), L"");
+    EXPECT_EQ(beeps, 3);
+}
+
+TEST_F(Window, FocusShowsThePageOfItsControl) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    Open();
+    const struct {
+        HWND control;
+        int tab;
+    } cases[] = {
+        {Chk(5).hwnd(), 2}, {Option1(1).hwnd(), 3}, {Chk(9).hwnd(), 4},  {Chk(12).hwnd(), 5},
+        {Chk(13).hwnd(), 2}, {Chk(11).hwnd(), 4},  {StartArt().hwnd(), 1}, {Chk(10).hwnd(), 1},
+    };
+    for (const auto& c : cases) {
+        SetFocus(c.control);
+        EXPECT_EQ(Tab(), c.tab) << "control " << (&c - cases);
+        EXPECT_EQ(PageInView(), form->Ctl<PictureBox>(L"Picture1", c.tab - 1).hwnd()) << "control " << (&c - cases);
+    }
+    // The Tab key from the last control of the first page goes on to the second page.
+    SetFocus(StartArt().hwnd());
+    MSG tab{};
+    tab.hwnd = GetFocus();
+    tab.message = WM_KEYDOWN;
+    tab.wParam = VK_TAB;
+    EXPECT_TRUE(IsDialogMessageW(form->hwnd(), &tab));
+    EXPECT_EQ(GetFocus(), Chk(5).hwnd());
+    EXPECT_EQ(Tab(), 2);
+}
+
+TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kAutoexec, kAutoexecText);
+    Open();
+    Click(Chk(kBootMenu));
+    {
+        Immutable folder(drives.Physical(L"C:\\"));
+        if (!folder.Locked()) GTEST_SKIP() << "no chattr here";
+        MsgBoxScript boxes;
+        Press(0);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Datei C:\\msdos.sys konnte nicht gespeichert werden; sie ist "
+                                           L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.");
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+        EXPECT_FALSE(form->Ended());
+    }
+    EXPECT_EQ(drives.Read(kMsdos), kFixture);
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
+    {
+        // MSDOS.SYS and the batch file are written, the start file cannot be replaced.
+        Immutable autoexec(drives.Physical(kAutoexec));
+        ASSERT_TRUE(autoexec.Locked());
+        MsgBoxScript boxes;
+        Press(0);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(boxes.Calls()[0].prompt.find(L"C:\\autoexec.bat"), std::wstring::npos);
+    }
+    EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
+    EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootMenu], 1);
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT"}));
+}
+
+namespace {
+
+// A Windows bitmap of 2 x 2 pixels, as the logo files are bitmaps under another name.
+std::string TinyBitmap() {
+    std::string b = "BM";
+    auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i)); };
+    auto u16 = [&b](uint16_t v) { b += static_cast<char>(v & 0xFF); b += static_cast<char>(v >> 8); };
+    u32(14 + 40 + 16); u32(0); u32(14 + 40);
+    u32(40); u32(2); u32(2); u16(1); u16(24); u32(0); u32(16); u32(2835); u32(2835); u32(0); u32(0);
+    b += std::string(16, '\x7F');
+    return b;
+}
+
+}  // namespace
+
+TEST_F(Window, LogoPreviewsFromFilesOrStandIns) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(L"C:\\logo.sys", TinyBitmap(), FILE_ATTRIBUTE_HIDDEN);  // hidden files do not count
+    drives.Write(L"C:\\WINDOWS\\logow.sys", TinyBitmap());
+    drives.Write(L"C:\\WINDOWS\\logos.sys", "no picture");
+    Open();
+    ASSERT_EQ(Chk(kLogo).Value(), 1);
+    EXPECT_EQ(form->LogoPicture(0), form->LogoPicture(3));
+    EXPECT_NE(form->LogoPicture(3), nullptr);
+    HBITMAP fromFile = form->LogoPicture(1);
+    EXPECT_NE(fromFile, nullptr);
+    EXPECT_NE(fromFile, form->LogoPicture(4));
+    EXPECT_EQ(form->LogoPicture(2), nullptr);  // no readable picture: the preview stays as it was
+    Click(Chk(kLogo));
+    EXPECT_EQ(Tab(), 5);
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(form->LogoPicture(i), nullptr) << i;
+    drives.Write(L"C:\\WINDOWS\\logos.sys", "");
+    SetFileAttributesW(drives.Physical(L"C:\\WINDOWS\\logos.sys").c_str(), FILE_ATTRIBUTE_SYSTEM);
+    Click(Chk(kLogo));
+    EXPECT_EQ(form->LogoPicture(0), form->LogoPicture(3));
+    EXPECT_NE(form->LogoPicture(1), nullptr);
+    EXPECT_EQ(form->LogoPicture(2), form->LogoPicture(4));
+}
+
+TEST_F(Window, EachTabHasItsTip) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    Open();
+    const TabStrip strip = form->Ctl<TabStrip>(L"TabStrip1");
+    EXPECT_EQ(strip.Count(), 5);
+    EXPECT_EQ(strip.TabCaption(4), L"Drive-/DoubleSpace");
+    const std::wstring expected[] = {
+        L"Wie soll das Boot-Men\u00FC dargestellt werden?", L"Auf welche Weise soll Windows gestartet werden?",
+        L"Soll SmartDrive mit doppelter Pufferung arbeiten?", L"Welche Datenkomprimierer sollen eingesetzt werden?",
+        L"Sollen Start- und Ende-Logos angezeigt werden?"};
+    HWND tips = reinterpret_cast<HWND>(SendMessageW(strip.hwnd(), TCM_GETTOOLTIPS, 0, 0));
+    ASSERT_NE(tips, nullptr);
+    for (int tab = 1; tab <= 5; ++tab) {
+        EXPECT_EQ(strip.TabToolTip(tab), expected[tab - 1]);
+        // Each tip lies over its tab as the narrowed tabs stand.
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = strip.hwnd();
+        tool.uId = static_cast<UINT_PTR>(tab);
+        ASSERT_TRUE(SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
+        RECT place{};
+        SendMessageW(strip.hwnd(), TCM_GETITEMRECT, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&place));
+        EXPECT_TRUE(EqualRect(&tool.rect, &place)) << tab;
+    }
+}
