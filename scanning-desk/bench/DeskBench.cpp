@@ -1,0 +1,89 @@
+// Dubrin's benchmark: a work file of 100 pages of 300 dpi A4 filled through the window from the
+// test scanner, the time to scan and append page 1 beside page 100, and the time to show the
+// thumbnails of all 100 pages. With "--show page.tif seconds" it scans three pages of that file
+// instead and keeps the window open for a screenshot.
+//   scanning-desk/bench/run.sh          scanning-desk/bench/screenshot.sh
+#include "FilePrinter.h"
+#include "ImagingTestPages.h"
+#include "MainForm.h"
+#include "Runtime.h"
+#include "Settings.h"
+#include "TestScanner.h"
+#include "TestSupport.h"
+#include "Texts.h"
+#include "TiffFile.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+using namespace platform;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Presses "&Scannen" and waits until the page is in the file, the view and the thumbnails.
+double ScanOnePage(dubrin::MainForm& form) {
+    const auto start = Clock::now();
+    form.Ctl<Button>(L"Btn", 0).Press();
+    testkit::PumpUntil([&] { return !form.ImgScan1().Scanning(); }, std::chrono::seconds(60));
+    return Ms(Clock::now() - start);
+}
+
+void Benchmark(dubrin::MainForm& form, const std::wstring& temp) {
+    const std::wstring page = temp + L"dubrin-bench-a4.tif";
+    TiffFile::WriteSinglePage(page, testkit::MarkedPage(2480, 3508));
+    testkit::SetScannerPages({page});
+    std::printf("Dubrin, 300 dpi A4 bilevel pages (2480 x 3508) from the test scanner\n");
+    constexpr int kPages = 100;
+    for (int n = 1; n <= kPages; ++n) {
+        const double ms = ScanOnePage(form);
+        if (n == 1 || n == 2 || n == 50 || n == kPages)
+            std::printf("scan and append page %3d: %6.0f ms (file %d pages)\n", n, ms,
+                        TiffFile::PageCount(form.WorkFile()));
+    }
+    ThumbnailStrip& thumbs = form.ImgThumbnail1();
+    const auto start = Clock::now();
+    thumbs.SetFile(form.WorkFile());
+    for (int n = 1; n <= thumbs.Count(); ++n) thumbs.Picture(n);
+    UpdateWindow(thumbs.hwnd());
+    std::printf("thumbnails of all %d pages made and shown: %6.0f ms\n", thumbs.Count(), Ms(Clock::now() - start));
+    DeleteFileW(page.c_str());
+}
+
+void ShowForScreenshot(dubrin::MainForm& form, const std::wstring& page, int seconds) {
+    testkit::SetScannerPages({page});
+    for (int n = 0; n < 3; ++n) ScanOnePage(form);
+    form.ImgThumbnail1().Click(2);
+    const Slider slider = form.Ctl<Slider>(L"ZoomSlider");
+    slider.SetValue(40);
+    form.Fire(L"ZoomSlider", Event::Scroll);
+    testkit::PumpFor(std::chrono::seconds(seconds));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring section = dubrin::kDubrin98.title;
+    InitRuntime(section);
+    testkit::InstallTestScanner();
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    testkit::FilePrinter printer(L"Dubrin Benchmark", std::wstring(temp) + L"dubrin-bench.ps");
+    printer.MakeDefault();
+    SaveSetting(section, dubrin::kKeySetupOpt, L"0");
+
+    {
+        dubrin::MainForm form(dubrin::kDubrin98);
+        form.Show();
+        if (argc > 3 && std::wstring(argv[1]) == L"--show") ShowForScreenshot(form, argv[2], _wtoi(argv[3]));
+        else Benchmark(form, temp);
+        form.Unload();
+    }
+    DeleteSetting(section);
+    return 0;
+}

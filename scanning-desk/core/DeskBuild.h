@@ -1,0 +1,37 @@
+#pragma once
+// What sets the two builds of the scanning desk apart: one window, one workflow, and these
+// switches. The Windows 98 build chooses its printer and stores its choices; the Windows 95
+// build faxes to a fixed printer and starts with fixed options.
+#include <string>
+
+namespace dubrin {
+
+enum class ZoomLabelStyle {
+    WholePercent,  // "Zoom (66%):"
+    FullNumber,    // "Zoom (66,66667%):" with the locale's decimal separator
+};
+
+struct DeskBuild {
+    const wchar_t* title;          // window title; also the settings section and the boxes' title
+    const wchar_t* aboutTitle;
+    bool supportAbout;             // the about box with support and web lines, else the plain one
+    bool printerList;              // the printer frame, the "no printer" check and the chosen fax printer
+    const wchar_t* fixedFaxPrinter;  // the fax printer without a list (driver and port empty)
+    bool storesSettings;           // options and the rescan notice are stored
+    bool pageMenu;                 // the right-button menu with rescan and delete
+    bool enablesByPages;           // ChkConditions: view, fax, zoom and thumbnails follow the page count
+    bool setsThumbnailSize;        // 60 x 85 thumbnails
+    int scannerP14;                // the scanner's start setting 14
+    bool savesAfterScan;           // the document is saved into the work file after each scan
+    ZoomLabelStyle zoomLabel;
+};
+
+inline constexpr DeskBuild kDubrin98{
+    L"Dubrin 1.2 f\u00FCr Windows 98", L"Dubrin 1.2 f\u00FCr Windows 98", true, true, L"", true, true, true, true, 1,
+    true, ZoomLabelStyle::WholePercent};
+
+inline constexpr DeskBuild kDubrin95{
+    L"Dubrin f\u00FCr Windows", L"Dubrin f\u00FCr Windows 95", false, false, L"Microsoft Fax", false, false, false,
+    false, 5, false, ZoomLabelStyle::FullNumber};
+
+}  // namespace dubrin

@@ -1,0 +1,25 @@
+#pragma once
+// The stored options of the Windows 98 build and the decisions that read them.
+#include <optional>
+#include <string>
+
+namespace dubrin {
+
+inline constexpr int kOptionCount = 3;       // buttons in each option group
+inline constexpr int kDefaultSetupOpt = 1;   // "Nur bei der &1. Seite"
+inline constexpr int kDefaultFormatOpt = 1;  // "Gleiche &Größe"
+
+enum SetupOpt : int { kSetupNever = 0, kSetupFirstPage = 1, kSetupAlways = 2 };
+
+// A stored button index: a whole number naming one of the group's buttons; anything else
+// (absent, not a number, no such button) gives the default.
+int OptionIndexFromSetting(const std::wstring& stored, int fallback);
+
+// Whether the scanner's own set-up dialog shows before the next scan; nothing for a value
+// without a rule (the setting stays as it is).
+std::optional<bool> ShowScannerSetup(int setupOpt, bool pageDisplayed);
+
+// The rescan notice shows until it has been shown once ("UnableToRescan" stored as 1).
+bool RescanNoticeDue(const std::wstring& storedUnableToRescan);
+
+}  // namespace dubrin

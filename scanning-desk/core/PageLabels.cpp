@@ -1,0 +1,14 @@
+#include "PageLabels.h"
+
+#include "Texts.h"
+
+namespace dubrin {
+
+std::wstring CountLabel(int pages) {
+    if (pages == 0) return {};
+    return std::to_wstring(pages) + L" Seite" + (pages >= 2 ? L"n" : L"");
+}
+
+std::wstring FrameTitle(int currentPage) { return kFrameTitlePrefix + std::to_wstring(currentPage); }
+
+}  // namespace dubrin

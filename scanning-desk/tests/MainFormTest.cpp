@@ -1,0 +1,440 @@
+// Form1 of both builds in-process under Wine: pages scanned through our test scanner behind the
+// platform's source manager into the work file, rescanned and deleted, the labels, the zoom,
+// the stored options and printer choice, and faxes to PostScript printers that write files.
+#include "DeskSettings.h"
+#include "FilePrinter.h"
+#include "ImagingTestPages.h"
+#include "MainForm.h"
+#include "MainFormLayout.h"
+#include "PageLabels.h"
+#include "Paths.h"
+#include "Runtime.h"
+#include "Settings.h"
+#include "TempFolder.h"
+#include "TestScanner.h"
+#include "TestSupport.h"
+#include "Texts.h"
+#include "TiffFile.h"
+#include "Zoom.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+using namespace platform::testkit;
+using namespace dubrin;
+
+namespace {
+
+const std::wstring kSection98 = kDubrin98.title;
+
+bool FileThere(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class DeskWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallTestScanner(); }
+
+    explicit DeskWindow(const DeskBuild& build = kDubrin98) : form_(build) {
+        DeleteSetting(kSection98);
+        DeleteSetting(kDubrin95.title);
+        // Pages told apart by their width.
+        for (int width : {300, 400, 500, 600, 700}) {
+            pages_.push_back(folder_.Path() + L"seite" + std::to_wstring(width) + L".tif");
+            TiffFile::WriteSinglePage(pages_.back(), MarkedPage(width, 420));
+        }
+        SetScannerPages(pages_);
+        SetScannerMode(L"");
+        previousSeparator_ = MainForm::SetDecimalSeparatorSource([] { return std::wstring(L","); });
+    }
+    ~DeskWindow() override {
+        if (form_.Loaded()) form_.Unload();
+        MainForm::SetDecimalSeparatorSource(previousSeparator_);
+        DeleteSetting(kSection98);
+    }
+    void Show() {
+        ASSERT_TRUE(printer_.Installed());
+        ASSERT_TRUE(printer_.MakeDefault());
+        form_.Show();
+        ASSERT_TRUE(form_.Loaded());
+    }
+    Button Btn(int index) { return form_.Ctl<Button>(L"Btn", index); }
+    std::wstring CountLbl() { return form_.Ctl<Label>(L"CountLbl").Text(); }
+    std::wstring FrameTitle() { return form_.Ctl<Frame>(L"CurrPageFrame").Text(); }
+    std::wstring ZoomLbl() { return form_.Ctl<Label>(L"ZoomLbl").Text(); }
+    int PagesInFile() { return TiffFile::PageCount(form_.WorkFile()); }
+    int WidthOfPage(int page) { return TiffFile::ReadPage(form_.WorkFile(), page).width; }
+    // Presses the button (or runs the action) and waits until the scan has ended.
+    void ScanWith(const std::function<void()>& start) {
+        start();
+        ASSERT_TRUE(PumpUntil([&] { return !form_.ImgScan1().Scanning(); })) << "the scan never ended";
+    }
+    void ScanPage() { ScanWith([&] { Btn(0).Press(); }); }
+    void ChooseFromPageMenu(int entry) {
+        auto previous = Form::SetPopupResponder([entry](const std::wstring& menu, const std::wstring& defaultItem) {
+            EXPECT_EQ(menu, L"PumMain");
+            EXPECT_EQ(defaultItem, L"pum");
+            return Form::PopupChoice{L"pum", entry};
+        });
+        form_.ImgThumbnail1().MouseDown(vbRightButton, 0, 10, 10, 1);
+        Form::SetPopupResponder(previous);
+    }
+
+    TempFolder folder_;
+    std::vector<std::wstring> pages_;
+    FilePrinter printer_{L"Dubrin Testfax", folder_.Path() + L"fax.ps"};
+    MainForm form_;
+    MainForm::DecimalSeparatorSource previousSeparator_;
+};
+
+class Desk95Window : public DeskWindow {
+protected:
+    Desk95Window() : DeskWindow(kDubrin95) {}
+};
+
+}  // namespace
+
+TEST_F(DeskWindow, ScansAppendARescanReplacesTheCurrentPageWithItsNoticeOnce) {
+    Show();
+    for (int i = 0; i < 3; ++i) ScanPage();
+    ASSERT_EQ(PagesInFile(), 3);
+    EXPECT_EQ(form_.ImgThumbnail1().Count(), 3);
+    EXPECT_EQ(WidthOfPage(3), 500);
+
+    form_.ImgThumbnail1().Click(2);
+    EXPECT_EQ(form_.ImgEdit1().Page(), 2);
+    EXPECT_TRUE(form_.ImgThumbnail1().Selected(2));
+    EXPECT_EQ(FrameTitle(), L"Aktuelle Seite: 2");
+    SetScannerPages({pages_[3]});
+    {
+        MsgBoxScript boxes;
+        ScanWith([&] { ChooseFromPageMenu(0); });
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, kRescanNotice);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Dubrin 1.2 f\u00FCr Windows 98 / Seite erneut einscannen");
+        EXPECT_EQ(boxes.Calls()[0].style, vbInformation | vbOKOnly);
+    }
+    EXPECT_EQ(GetSetting(kSection98, kKeyUnableToRescan), L"1");
+    ASSERT_EQ(PagesInFile(), 3);
+    EXPECT_EQ(WidthOfPage(2), 600);
+    EXPECT_EQ(WidthOfPage(1), 300);
+    EXPECT_EQ(WidthOfPage(3), 500);
+    EXPECT_EQ(form_.ImgScan1().PageMode(), ScanPageMode::Append);
+
+    // The second rescan shows no notice (an unscripted box fails the test).
+    form_.ImgThumbnail1().Click(1);
+    SetScannerPages({pages_[4]});
+    ScanWith([&] { ChooseFromPageMenu(0); });
+    EXPECT_EQ(WidthOfPage(1), 700);
+    ASSERT_EQ(PagesInFile(), 3);
+
+    SetScannerPages({pages_[0]});
+    ScanPage();
+    ASSERT_EQ(PagesInFile(), 4);
+    EXPECT_EQ(WidthOfPage(4), 300);
+    EXPECT_EQ(WidthOfPage(1), 700);
+    EXPECT_EQ(CountLbl(), L"4 Seiten");
+}
+
+TEST_F(DeskWindow, DeletingPagesShowsTheFirstAndTheLastDeletionDisablesThePageControls) {
+    Show();
+    for (int i = 0; i < 3; ++i) ScanPage();
+    form_.ImgThumbnail1().Click(2);
+    ChooseFromPageMenu(1);
+    ASSERT_EQ(PagesInFile(), 2);
+    EXPECT_EQ(WidthOfPage(1), 300);
+    EXPECT_EQ(WidthOfPage(2), 500);
+    EXPECT_EQ(form_.ImgThumbnail1().Count(), 2);
+    EXPECT_EQ(form_.ImgEdit1().Page(), 1);
+    EXPECT_TRUE(form_.ImgEdit1().Visible());
+    EXPECT_TRUE(form_.ImgEdit1().ImageDisplayed());
+    EXPECT_EQ(CountLbl(), L"2 Seiten");
+    EXPECT_EQ(FrameTitle(), L"Aktuelle Seite: 1");
+    EXPECT_LT(form_.ImgThumbnail1().Picture(2).height, form_.ImgThumbnail1().Picture(1).height)
+        << "the second thumbnail shows the wide page that is now second";
+
+    ChooseFromPageMenu(1);
+    ChooseFromPageMenu(1);
+    EXPECT_EQ(PagesInFile(), 0);
+    EXPECT_FALSE(FileThere(form_.WorkFile()));
+    EXPECT_FALSE(form_.ImgEdit1().Visible());
+    for (int index : {2, 4, 5}) EXPECT_FALSE(Btn(index).Enabled()) << "button " << index;
+    EXPECT_TRUE(Btn(0).Enabled());
+    EXPECT_FALSE(form_.Ctl<Slider>(L"ZoomSlider").Enabled());
+    EXPECT_FALSE(form_.ImgThumbnail1().Enabled());
+    EXPECT_EQ(CountLbl(), L"");
+
+    // The next scan needs the set-up dialog again (no page is shown) and starts a new file.
+    ScanPage();
+    EXPECT_TRUE(ScannerSetupShown());
+    EXPECT_EQ(PagesInFile(), 1);
+    EXPECT_TRUE(form_.ImgEdit1().Visible());
+}
+
+TEST_F(DeskWindow, CountLabelAndFrameTitleByPages) {
+    Show();
+    const std::pair<const wchar_t*, const wchar_t*> expected[] = {
+        {L"", L"Aktuelle Seite"}, {L"1 Seite", L"Aktuelle Seite: 1"}, {L"2 Seiten", L"Aktuelle Seite: 2"}};
+    for (int pages = 0; pages < 3; ++pages) {
+        if (pages > 0) ScanPage();
+        EXPECT_EQ(CountLbl(), expected[pages].first) << pages << " pages";
+        EXPECT_EQ(FrameTitle(), expected[pages].second) << pages << " pages";
+        EXPECT_EQ(Btn(2).Enabled(), pages > 0) << pages << " pages";
+    }
+}
+
+TEST_F(DeskWindow, TheScannerSetupRuleFollowsTheOption) {
+    Show();
+    EXPECT_FALSE(form_.ImgScan1().ShowSetupBeforeScan());
+    ScanPage();
+    EXPECT_TRUE(ScannerSetupShown()) << "first page";
+    ScanPage();
+    EXPECT_FALSE(ScannerSetupShown()) << "a page is shown";
+    form_.Ctl<OptionButton>(L"SetupOpt", 2).SetValue(true);
+    ScanPage();
+    EXPECT_TRUE(ScannerSetupShown()) << "always";
+    form_.Ctl<OptionButton>(L"SetupOpt", 0).SetValue(true);
+    ScanPage();
+    EXPECT_FALSE(ScannerSetupShown()) << "never";
+}
+
+TEST_F(DeskWindow, ZoomLabelAndSliderFollowTheFitTheButtonsAndTheSlider) {
+    Show();
+    ScanPage();
+    const float fitted = form_.ImgEdit1().Zoom();
+    ASSERT_LT(fitted, 100.0f);
+    const Slider slider = form_.Ctl<Slider>(L"ZoomSlider");
+    EXPECT_EQ(ZoomLbl(), ZoomLabel(fitted, ZoomLabelStyle::WholePercent, L","));
+    EXPECT_EQ(slider.Value(), SliderValue(fitted, kZoomSliderMin, kZoomSliderMax));
+    Btn(5).Press();
+    EXPECT_EQ(ZoomLbl(), L"Zoom (100%):");
+    EXPECT_EQ(slider.Value(), 100);
+    EXPECT_FLOAT_EQ(form_.ImgEdit1().Zoom(), 100);
+    slider.SetValue(250);
+    form_.Fire(L"ZoomSlider", Event::Scroll);
+    EXPECT_EQ(ZoomLbl(), L"Zoom (250%):");
+    EXPECT_FLOAT_EQ(form_.ImgEdit1().Zoom(), 250);
+    Btn(4).Press();
+    EXPECT_FLOAT_EQ(form_.ImgEdit1().Zoom(), fitted);
+    EXPECT_EQ(slider.Value(), SliderValue(fitted, kZoomSliderMin, kZoomSliderMax));
+}
+
+TEST_F(DeskWindow, FirstStartSelectsTheDefaultOptionsAndStoresOnlyThePrinter) {
+    Show();
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", 1).Value());
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", 1).Value());
+    EXPECT_EQ(form_.SetupOptValue(), 1);
+    EXPECT_EQ(form_.FormatOptValue(), 1);
+    EXPECT_EQ(form_.Caption(), L"Dubrin 1.2 f\u00FCr Windows 98");
+    EXPECT_EQ(GetSetting(kSection98, kKeySetupOpt, L"absent"), L"absent");
+    EXPECT_EQ(GetSetting(kSection98, kKeyFormatOpt, L"absent"), L"absent");
+    EXPECT_EQ(GetSetting(kSection98, kKeyPrinterName), printer_.Name());
+    EXPECT_EQ(form_.ImgThumbnail1().ThumbnailWidth(), 60);
+    EXPECT_EQ(form_.ImgThumbnail1().ThumbnailHeight(), 85);
+    for (int index : {2, 4, 5}) EXPECT_FALSE(Btn(index).Enabled()) << "button " << index;
+    EXPECT_FALSE(form_.ImgEdit1().Visible());
+
+    form_.Ctl<OptionButton>(L"SetupOpt", 2).SetValue(true);
+    form_.Ctl<OptionButton>(L"FormatOpt", 0).SetValue(true);
+    EXPECT_EQ(GetSetting(kSection98, kKeySetupOpt), L"2");
+    EXPECT_EQ(GetSetting(kSection98, kKeyFormatOpt), L"0");
+}
+
+TEST_F(DeskWindow, StoredOptionsAreSelectedAndValuesWithoutAButtonGiveTheDefaults) {
+    const std::tuple<const wchar_t*, const wchar_t*, int, int> cases[] = {
+        {L"2", L"0", 2, 0}, {L"0", L"2", 0, 2}, {L"3", L"-1", 1, 1}, {L"immer", L"", 1, 1}};
+    ASSERT_TRUE(printer_.MakeDefault());
+    for (auto [setup, format, setupIndex, formatIndex] : cases) {
+        SaveSetting(kSection98, kKeySetupOpt, setup);
+        SaveSetting(kSection98, kKeyFormatOpt, format);
+        MainForm form(kDubrin98);
+        form.Show();
+        EXPECT_TRUE(form.Ctl<OptionButton>(L"SetupOpt", setupIndex).Value()) << "stored " << setupIndex;
+        EXPECT_TRUE(form.Ctl<OptionButton>(L"FormatOpt", formatIndex).Value());
+        EXPECT_EQ(form.SetupOptValue(), setupIndex);
+        EXPECT_EQ(form.FormatOptValue(), formatIndex);
+        EXPECT_EQ(GetSetting(kSection98, kKeySetupOpt), setup) << "nothing is written while loading";
+        form.Unload();
+    }
+}
+
+TEST_F(DeskWindow, ThePrinterListSelectsTheStoredPrinterElseTheDefault) {
+    FilePrinter second(L"Dubrin Zweitfax", folder_.Path() + L"zweit.ps");
+    ASSERT_TRUE(second.Installed());
+    struct Case {
+        const wchar_t* saved;
+        const FilePrinter* defaultPrinter;
+        const FilePrinter* expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {L"Dubrin Zweitfax", &printer_, &second, "the stored one beside the default"},
+        {L"Dubrin Testfax", &second, &printer_, "the stored one, the other the default"},
+        {L"Entfernter Drucker", &second, &second, "stored one removed: the default"},
+        {L"dubrin zweitfax", &printer_, &printer_, "case differs: the default"},
+        {L"", &second, &second, "nothing stored: the default"},
+    };
+    for (const Case& c : cases) {
+        DeleteSetting(kSection98);
+        if (*c.saved) SaveSetting(kSection98, kKeyPrinterName, c.saved);
+        ASSERT_TRUE(c.defaultPrinter->MakeDefault());
+        MainForm form(kDubrin98);
+        form.Show();
+        EXPECT_EQ(form.Ctl<ComboBox>(L"PrnList").Text(), c.expected->Name()) << c.what;
+        EXPECT_EQ(GetSetting(kSection98, kKeyPrinterName), c.expected->Name()) << c.what;
+        form.Unload();
+    }
+}
+
+TEST_F(DeskWindow, AFaxSendsEveryPageToTheChosenPrinterInTheChosenFormat) {
+    FilePrinter second(L"Dubrin Zweitfax", folder_.Path() + L"zweit.ps");
+    Show();
+    for (int i = 0; i < 3; ++i) ScanPage();
+    const ComboBox list = form_.Ctl<ComboBox>(L"PrnList");
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == second.Name()) list.SetListIndex(i);
+    EXPECT_EQ(GetSetting(kSection98, kKeyPrinterName), second.Name());
+    form_.Ctl<OptionButton>(L"FormatOpt", 0).SetValue(true);
+    Btn(2).Press();
+    EXPECT_EQ(second.PagesPrinted(), 3);
+    EXPECT_EQ(printer_.PagesPrinted(), 0);
+    const std::string samePixels = second.Output();
+
+    second.ClearOutput();
+    form_.Ctl<OptionButton>(L"FormatOpt", 2).SetValue(true);
+    Btn(2).Press();
+    EXPECT_EQ(second.PagesPrinted(), 3);
+    EXPECT_NE(second.Output(), samePixels) << "the pages are placed by the format";
+    EXPECT_EQ(PagesInFile(), 3);
+}
+
+TEST_F(DeskWindow, AFailedScanOrFaxKeepsThePages) {
+    Show();
+    ScanPage();
+    ScanPage();
+    SetScannerMode(L"fail");
+    {
+        MsgBoxScript boxes;
+        ScanPage();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
+        EXPECT_EQ(boxes.Calls()[0].prompt.rfind(kScanFailed, 0), 0u);
+    }
+    EXPECT_EQ(PagesInFile(), 2);
+    EXPECT_EQ(CountLbl(), L"2 Seiten");
+    SaveSetting(kSection98, kKeyUnableToRescan, L"1");
+    {
+        MsgBoxScript boxes;
+        ScanWith([&] { ChooseFromPageMenu(0); });
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+    }
+    EXPECT_EQ(form_.ImgScan1().PageMode(), ScanPageMode::Append) << "a rescan without a page ends the replace mode";
+    SetScannerMode(L"cancel");
+    ScanWith([&] { ChooseFromPageMenu(0); });
+    EXPECT_EQ(form_.ImgScan1().PageMode(), ScanPageMode::Append);
+    SetScannerMode(L"");
+    ScanPage();
+    EXPECT_EQ(PagesInFile(), 3) << "the next scan appends";
+
+    // The chosen printer is removed while the program runs.
+    auto gone = std::make_unique<FilePrinter>(L"Dubrin Gehfax", folder_.Path() + L"geh.ps");
+    const ComboBox list = form_.Ctl<ComboBox>(L"PrnList");
+    list.AddItem(gone->Name());
+    list.SetListIndex(list.ListCount() - 1);
+    gone.reset();
+    {
+        MsgBoxScript boxes;
+        Btn(2).Press();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, kChosenPrinterMissing);
+    }
+    EXPECT_EQ(PagesInFile(), 3);
+    EXPECT_TRUE(form_.Loaded());
+}
+
+TEST_F(DeskWindow, ALeftoverWorkFileIsRemovedAtStartAndTheWorkFileAtExit) {
+    const std::wstring work = toolbox::AddBackslash(AppPath()) + kWorkFileName;
+    TiffFile::WriteSinglePage(work, MarkedPage(200));
+    Show();
+    EXPECT_EQ(form_.WorkFile(), work);
+    EXPECT_FALSE(FileThere(work));
+    ScanPage();
+    EXPECT_TRUE(FileThere(work));
+    EXPECT_EQ(CountLbl(), L"1 Seite");
+    Btn(1).Press();
+    EXPECT_FALSE(form_.Loaded());
+    EXPECT_FALSE(FileThere(work));
+}
+
+TEST_F(Desk95Window, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
+    SaveSetting(kSection98, kKeySetupOpt, L"2");
+    Show();
+    EXPECT_EQ(form_.Caption(), L"Dubrin f\u00FCr Windows");
+    EXPECT_FALSE(form_.Has(L"PrnList"));
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", 1).Value());
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", 1).Value());
+    for (int index : {2, 4, 5}) EXPECT_TRUE(Btn(index).Enabled()) << "button " << index;
+    {
+        MsgBoxScript boxes;
+        Btn(4).Press();
+        ASSERT_EQ(boxes.Calls().size(), 1u) << "fitting before the first scan is reported";
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
+    }
+    EXPECT_TRUE(form_.Loaded());
+    form_.Ctl<OptionButton>(L"SetupOpt", 0).SetValue(true);
+    form_.Ctl<OptionButton>(L"FormatOpt", 2).SetValue(true);
+    EXPECT_EQ(form_.SetupOptValue(), 0);
+    EXPECT_EQ(form_.FormatOptValue(), 2);
+    form_.Unload();
+    EXPECT_EQ(GetSetting(kDubrin95.title, kKeySetupOpt, L"absent"), L"absent");
+
+    MainForm again(kDubrin95);
+    again.Show();
+    EXPECT_TRUE(again.Ctl<OptionButton>(L"SetupOpt", 1).Value());
+    EXPECT_TRUE(again.Ctl<OptionButton>(L"FormatOpt", 1).Value());
+    again.Unload();
+}
+
+TEST_F(Desk95Window, PagesLabelsAndTheZoomWithTheLocalesSeparator) {
+    Show();
+    ScanPage();
+    ScanPage();
+    EXPECT_EQ(CountLbl(), L"2 Seiten");
+    EXPECT_EQ(FrameTitle(), L"Aktuelle Seite: 2");
+    EXPECT_EQ(form_.ImgScan1().PageMode(), ScanPageMode::Append);
+    const float fitted = form_.ImgEdit1().Zoom();
+    EXPECT_EQ(ZoomLbl(), ZoomLabel(fitted, ZoomLabelStyle::FullNumber, L","));
+    EXPECT_NE(ZoomLbl().find(L','), std::wstring::npos) << "a fit gives a fraction";
+    MainForm::SetDecimalSeparatorSource([] { return std::wstring(L"."); });
+    Btn(4).Press();
+    EXPECT_EQ(ZoomLbl(), ZoomLabel(fitted, ZoomLabelStyle::FullNumber, L"."));
+
+    form_.ImgThumbnail1().Click(1);
+    EXPECT_EQ(FrameTitle(), L"Aktuelle Seite: 1");
+    form_.ImgThumbnail1().Click(0);
+    EXPECT_EQ(FrameTitle(), L"Aktuelle Seite: 1");
+    EXPECT_EQ(form_.ImgEdit1().Page(), 1);
+}
+
+TEST_F(Desk95Window, FaxGoesToMicrosoftFaxAndIsRefusedWithoutPagesOrThatPrinter) {
+    Show();
+    {
+        MsgBoxScript boxes;
+        Btn(2).Press();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, kNoPagesToFax);
+    }
+    ScanPage();
+    ScanPage();
+    {
+        MsgBoxScript boxes;
+        Btn(2).Press();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, kFaxPrinterMissing);
+    }
+    FilePrinter fax(L"Microsoft Fax", folder_.Path() + L"msfax.ps");
+    ASSERT_TRUE(fax.Installed());
+    Btn(2).Press();
+    EXPECT_EQ(fax.PagesPrinted(), 2);
+    EXPECT_EQ(printer_.PagesPrinted(), 0);
+}
