@@ -120,7 +120,7 @@ TEST_F(MainWindow, ToolTipSwitch) {
     for (const wchar_t* name : {L"Liste", L"Bar", L"ToolTipCheck", L"SpeedCheck"})
         EXPECT_EQ(form.Ref(name).info->toolTip, L"") << name;
     for (int index : form.Indices(L"Btn")) EXPECT_EQ(form.Ctl<Button>(L"Btn", index).ToolTip(), L"");
-    for (int index : form.Indices(L"CompModeOpt")) EXPECT_EQ(form.Ctl<Button>(L"CompModeOpt", index).ToolTip(), L"");
+    for (int index : form.Indices(L"CompModeOpt")) EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", index).ToolTip(), L"");
     EXPECT_EQ(status.PanelToolTip(1), L"");
     EXPECT_EQ(status.PanelToolTip(2), L"");
 }

@@ -47,6 +47,8 @@ struct ControlRef {
 class Control {
 public:
     explicit Control(ControlRef ref) : ref_(ref) {}
+    // Which kinds of table row the wrapper serves (Form::Ctl checks it); a plain Control any.
+    static bool Accepts(Kind) { return true; }
     HWND hwnd() const { return ref_.hwnd(); }
     const std::wstring& Name() const { return ref_.info->name; }
     int Index() const { return ref_.info->index; }
@@ -89,12 +91,14 @@ using Frame = Control;
 class Button : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::Button; }
     void Press() const;  // as a click of the user
 };
 
 class CheckBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::CheckBox; }
     int Value() const;  // 0 unchecked, 1 checked, 2 grayed
     void SetValue(int value) const;  // fires Click when it changes
 };
@@ -102,6 +106,7 @@ public:
 class OptionButton : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::OptionButton; }
     bool Value() const;
     void SetValue(bool value) const;  // fires Click when it becomes set
 };
@@ -109,6 +114,7 @@ public:
 class TextBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::TextBox || k == Kind::RichText; }
     void SetMaxLength(int length) const;
     int SelStart() const;
     int SelLength() const;
@@ -121,6 +127,7 @@ public:
 class ListBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ListBox; }
     int AddItem(const std::wstring& text) const;  // returns where it landed (sorted lists sort)
     int InsertItem(const std::wstring& text, int at) const;
     void RemoveItem(int index) const;
@@ -145,6 +152,7 @@ public:
 class ComboBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ComboBox; }
     // Room for many items before they are added, and no drawing while they are.
     void ReserveItems(int count, int charsPerItem) const;
     void SetRedraw(bool redraw) const;
@@ -160,6 +168,7 @@ public:
 class ListView : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ListView; }
     enum Align { AlignLeft, AlignRight, AlignCenter };
     void AddColumn(const std::wstring& text, float widthTwips, Align align = AlignLeft) const;
     int ColumnCount() const;
@@ -182,6 +191,9 @@ public:
     void SetSelected(int item, bool selected) const;
     bool Checked(int item) const;
     void SetChecked(int item, bool checked) const;
+    int SelectedCount() const;
+    std::vector<int> SelectedItems() const;  // item numbers, in order
+    void SetAllSelected(bool selected) const;
     int SelectedItem() const;  // focused item, 0 when none
     void SetSelectedItem(int item) const;  // focus and select, deselecting the others
     void EnsureVisible(int item) const;
@@ -200,6 +212,7 @@ public:
 class StatusBar : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::StatusBar; }
     void SetPanels(const std::vector<float>& widthsTwips) const;  // last width -1: to the end
     std::wstring PanelText(int panel) const;
     void SetPanelText(int panel, const std::wstring& text) const;
@@ -211,6 +224,7 @@ public:
 class ProgressBar : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ProgressBar; }
     void SetRange(int min, int max) const;
     int Value() const;
     void SetValue(int value) const;
@@ -219,6 +233,7 @@ public:
 class Slider : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::Slider; }
     void SetRange(int min, int max) const;
     int Min() const;
     int Max() const;
@@ -231,6 +246,7 @@ public:
 class TabStrip : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::TabStrip; }
     int Count() const;
     std::wstring TabCaption(int tab) const;
     int SelectedTab() const;  // 1-based
@@ -248,12 +264,14 @@ public:
 class PictureBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::PictureBox || k == Kind::Frame; }
     void SetBackColor(COLORREF color) const;
 };
 
 class ImageBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::Image; }
     void SetIcon(HICON icon) const;
     void SetBitmap(HBITMAP bitmap) const;
     bool LoadPicture(const std::wstring& file) const;  // .bmp or .ico
@@ -262,6 +280,7 @@ public:
 class RichTextBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::RichText; }
     // Loads an RTF (or plain text) file; false when it cannot be read.
     bool LoadFile(const std::wstring& path) const;
     // Replaces the whole content by an RTF document (TextRTF).
@@ -273,6 +292,7 @@ public:
 class Timer {
 public:
     explicit Timer(ControlRef ref) : ref_(ref) {}
+    static bool Accepts(Kind k) { return k == Kind::Timer; }
     bool Enabled() const { return ref_.info->timerEnabled; }
     void SetEnabled(bool enabled) const;
     int Interval() const { return ref_.info->timerInterval; }
