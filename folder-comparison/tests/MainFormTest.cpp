@@ -71,14 +71,12 @@ protected:
     void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", 1).SetValue(true); }
     void Popup(int item, int entry) {
         Liste().SetSelectedItem(item);
-        const auto previous = Form::SetPopupResponder([&](const std::wstring& menu, const std::wstring& def) {
-            shownMenu = menu + L"/" + def;
-            return Form::PopupChoice{L"pumXXX", entry};
-        });
+        testkit::PopupScript popups;
+        popups.Then(L"pumXXX", entry);
         EventArgs args;
         args.number = item;
         form.Fire(L"Liste", Event::ItemClick, args);
-        Form::SetPopupResponder(previous);
+        for (const auto& call : popups.Calls()) shownMenu = call.menu + L"/" + call.defaultItem;
     }
 
     TempTree left, right;
