@@ -1,6 +1,6 @@
 #include "MainForm.h"
 
-#include "AboutText.h"
+#include "About.h"
 #include "ArrowIcons.h"
 #include "BarProgress.h"
 #include "HelpForm.h"
@@ -37,6 +37,7 @@ constexpr ColumnLayout kColumns[kColumnCount] = {
 };
 
 constexpr float kCountPanelWidth = 2400;
+constexpr const wchar_t* kAboutYears = L"1996 - 1998";
 
 // The run's error box: OK goes on with the next file, Cancel stops.
 class AskUser : public RenameFailureHandler {
@@ -328,7 +329,7 @@ void MainForm::SelectAllText(const wchar_t* textFeld) {
 void MainForm::ShowInfo() {
     const std::wstring text = std::wstring(kTitle) + L" - ein Tool zum kinderleichten 'Umtaufen'\r" +
                               L"unzähliger Dateien unter Windows 9x und NT 4.0.";
-    platform::MsgBox(toolbox::WebAboutMessage(text, L"1996 - 1998"), platform::vbInformation, kTitle);
+    toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears}, toolbox::AboutForm::Web);
 }
 
 void MainForm::ShowList() {

@@ -3,6 +3,7 @@
 #include "Comparison.h"
 #include "FolderDrop.h"
 #include "About.h"
+#include "BarProgress.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
@@ -20,6 +21,8 @@ constexpr int kOptBinary = 0, kOptDate = 1;
 constexpr int kPopupCancel = 10;
 constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 240;
 constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
+constexpr const wchar_t* kAboutYears = L"1996 - 1998";
+constexpr toolbox::SupportContact kSupport{26, toolbox::kSupportMail};
 
 // Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
 const wchar_t* PopupSymbol(int index) {
@@ -58,8 +61,8 @@ private:
 // Mirrors a run on the window: bar gauge, live events, rows written or removed.
 class ListRunEvents : public RunEvents {
 public:
-    explicit ListRunEvents(MainForm& form) : form_(form) {}
-    void SetProgress(double percent) override { form_.Bar().SetValue(static_cast<int>(percent)); }
+    explicit ListRunEvents(MainForm& form) : form_(form), bar_(form.Bar()) { bar_.Start(kFullBar); }
+    void SetProgress(double percent) override { bar_.Set(static_cast<int>(percent)); }
     void HandEventsOn() override { DoEvents(); }
     bool Faster() const override { return form_.Ctl<CheckBox>(L"SpeedCheck").Value() != 0; }
     void RowChanged(std::size_t row) override {
@@ -71,7 +74,9 @@ public:
     }
 
 private:
+    static constexpr int kFullBar = 100;  // the core reports percent
     MainForm& form_;
+    toolbox::BarProgress bar_;
 };
 
 namespace {
@@ -271,7 +276,10 @@ void MainForm::LoadToolTips(bool on) {
 void MainForm::ShowHelp() {
     // Not modal: the help window can stay open while the list is used.
     if (!help_) help_ = std::make_unique<toolbox::HelpForm>([] {
-        toolbox::ShowSupportAboutBox(toolbox::about::Sondrak.title, toolbox::about::Sondrak.description);
+        const std::wstring text = std::wstring(kTitle) +
+                                  L" - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
+                                  L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+        toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears}, toolbox::AboutForm::Support, kSupport);
     });
     help_->Show();
 }

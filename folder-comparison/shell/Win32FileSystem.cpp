@@ -1,17 +1,13 @@
 #include "Win32FileSystem.h"
 
+#include "LocalTime.h"
+
 #include <windows.h>
 
 namespace sondrak {
 namespace {
 
-// Local time to the second, as the file's date shows in the shell.
-std::optional<FileTime> LocalTime(const FILETIME& utc) {
-    FILETIME local;
-    SYSTEMTIME st;
-    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st)) return std::nullopt;
-    return FileTime{st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
-}
+using toolbox::LocalFileTime;
 
 bool Attributes(const std::wstring& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
     return !path.empty() && GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
@@ -41,7 +37,7 @@ bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
     if (find == INVALID_HANDLE_VALUE) return false;
     do {
         const bool isFolder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        entries.push_back({data.cFileName, isFolder, isFolder ? std::nullopt : LocalTime(data.ftLastWriteTime)});
+        entries.push_back({data.cFileName, isFolder, isFolder ? std::nullopt : LocalFileTime(data.ftLastWriteTime)});
     } while (FindNextFileW(find, &data));
     FindClose(find);
     return true;
@@ -50,7 +46,7 @@ bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
 std::optional<FileTime> Win32FileSystem::ModifiedTime(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!Attributes(path, data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
-    return LocalTime(data.ftLastWriteTime);
+    return LocalFileTime(data.ftLastWriteTime);
 }
 
 std::optional<std::uint64_t> Win32FileSystem::FileSize(const std::wstring& path) {

@@ -191,10 +191,6 @@ void MainForm::pum2_Click(int index) {
     }
 }
 
-void MainForm::ShowInfo() { bf_info(kTitle, toolbox::about::Wendal.description); }
-
-void MainForm::bf_info(const std::wstring& t, const std::wstring& s) {
-    MsgBox(toolbox::PlainAboutMessage(s, toolbox::about::Wendal.years), toolbox::kAboutBoxStyle, t);
-}
+void MainForm::ShowInfo() { toolbox::ShowAboutBox(kAbout, toolbox::AboutForm::Plain); }
 
 }  // namespace wendal
