@@ -78,7 +78,6 @@ MainForm::MainForm(FileSystem& fs) : Form(MainFormLayout()), fs_(fs) {
 MainForm::~MainForm() = default;
 
 void MainForm::Form_Load() {
-    SetCaption(kTitle);
     // Columns and panels first: the boxes filled below already run checks.
     const auto liste = Ctl<ListView>(L"Liste");
     // The list control shows the list model's texts.

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
 constexpr int kOptBinary = 0, kOptDate = 1;
-constexpr int kPopupCancel = 10;
 constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 240;
 constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
 constexpr const wchar_t* kAboutYears = L"1996 - 1998";
@@ -27,12 +26,12 @@ constexpr toolbox::SupportContact kSupport{26, toolbox::kSupportMail};
 // Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
 const wchar_t* PopupSymbol(int index) {
     switch (index) {
-    case 1: return symbol::CopyRight;
-    case 2: return symbol::CopyLeft;
-    case 4: return symbol::DeleteRight;
-    case 5: return symbol::DeleteLeft;
-    case 6: return symbol::DeleteBoth;
-    case 8: return symbol::Skip;
+    case kPopCopyRight: return symbol::CopyRight;
+    case kPopCopyLeft: return symbol::CopyLeft;
+    case kPopDeleteRight: return symbol::DeleteRight;
+    case kPopDeleteLeft: return symbol::DeleteLeft;
+    case kPopDeleteBoth: return symbol::DeleteBoth;
+    case kPopSkip: return symbol::Skip;
     default: return nullptr;
     }
 }
@@ -108,7 +107,6 @@ MainForm::MainForm(std::unique_ptr<FileSystem> fs) : Form(MainFormLayout()), fs_
 MainForm::~MainForm() = default;
 
 void MainForm::Form_Load() {
-    SetCaption(kTitle);
     ListView liste = Liste();
     liste.SetItemSource([this](int item, int column) { return ItemText(item, column); });
     liste.AddColumn(L"Erster Ordner", kPathColumnWidth);
@@ -222,7 +220,7 @@ void MainForm::Liste_ColumnClick(int column) {
 
 void MainForm::Liste_ItemClick(int /*item*/) {
     if (running_ == Run::Drop) return;  // the rows on screen are not the list's yet
-    PopupMenu(L"pum", L"pumXXX", kPopupCancel);
+    PopupMenu(L"pum", L"pumXXX", kPopCancel);
 }
 
 void MainForm::pumXXX_Click(int index) {

@@ -13,7 +13,7 @@ constexpr int kTrayIconId = 0;
 constexpr int kSliderMin = 8, kSliderMax = 24, kSliderLargeStep = 4, kSliderTicks = 4;
 }  // namespace
 
-MainForm::MainForm() : Form(kMainFormLayout) {
+MainForm::MainForm() : Form(MainFormLayout()) {
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
     On(L"NamList", Event::Click, &MainForm::NamList_Click);
     On(L"NamList", Event::DblClick, &MainForm::NamList_DblClick);
@@ -31,7 +31,6 @@ MainForm::MainForm() : Form(kMainFormLayout) {
 // ---- Start and end ----
 
 void MainForm::Form_Load() {
-    SetCaption(kTitle);
     auto slider = Ctl<Slider>(L"Slider1");
     slider.SetRange(kSliderMin, kSliderMax);
     slider.SetTickFrequency(kSliderTicks);
@@ -184,9 +183,9 @@ void MainForm::ShowFromTray() {
 
 void MainForm::pum2_Click(int index) {
     switch (index) {
-        case 1: ShowFromTray(); break;
-        case 2: ShowInfo(); break;
-        case 4: Unload(vbFormCode); break;
+        case kPum2Show: ShowFromTray(); break;
+        case kPum2Info: ShowInfo(); break;
+        case kPum2End: Unload(vbFormCode); break;
         default: break;
     }
 }

@@ -7,14 +7,12 @@
 #include "DialSession.h"
 #include "EntryForm.h"
 #include "Form.h"
+#include "MainFormLayout.h"
 #include "SerialModemPort.h"
 #include "TrayIcon.h"
 
 namespace wendal {
 
-extern const platform::FormLayout kMainFormLayout;
-
-inline constexpr const wchar_t* kTitle = L"Wendal";
 inline constexpr toolbox::ProgramAbout kAbout{kTitle, L"DIE Wahlhilfe f\u00FCr Windows 95/NT", L"1996, 1997"};
 inline constexpr const wchar_t* kListFontName = L"Arial";
 inline constexpr int kDesignFontSize = 12;  // the lists' size until the file says otherwise
