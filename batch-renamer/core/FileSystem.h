@@ -1,5 +1,6 @@
 #pragma once
 // What the renamer needs of the file system; the shell implements it, the tests fake it.
+#include "FileTime.h"
 #include "Progress.h"
 
 #include <cstdint>
@@ -12,9 +13,7 @@ namespace pilko {
 using toolbox::Progress;
 
 // Local time of the last change.
-struct FileStamp {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
+using FileStamp = toolbox::FileTime;
 
 struct FileFacts {
     bool isFolder = false;

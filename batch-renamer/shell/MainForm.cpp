@@ -1,6 +1,6 @@
 #include "MainForm.h"
 
-#include "AboutText.h"
+#include "About.h"
 #include "ArrowIcons.h"
 #include "BarProgress.h"
 #include "HelpForm.h"
@@ -9,8 +9,6 @@
 #include "NameCheck.h"
 #include "RenameRun.h"
 #include "Runtime.h"
-
-#include <commctrl.h>
 
 #include <functional>
 
@@ -41,6 +39,7 @@ constexpr ColumnLayout kColumns[kColumnCount] = {
 };
 
 constexpr float kCountPanelWidth = 2700;  // "5000 von 5000 Dateien markiert"
+constexpr const wchar_t* kAboutYears = L"1996 - 1998";
 
 // The run's error box: OK goes on with the next file, Cancel stops. The list behind it is
 // shown without the files renamed so far.
@@ -56,14 +55,6 @@ private:
     std::function<void()> showList_;
 };
 
-// The state of one row (item -1: all rows).
-void SetListMarks(HWND list, UINT mask, int item, UINT state) {
-    LVITEMW lv{};
-    lv.stateMask = mask;
-    lv.state = state;
-    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
-}
-
 }  // namespace
 
 MainForm::MainForm(FileSystem& fs) : Form(MainFormLayout()), fs_(fs) {
@@ -73,6 +64,7 @@ MainForm::MainForm(FileSystem& fs) : Form(MainFormLayout()), fs_(fs) {
     On(L"Liste", Event::Click, &MainForm::Liste_Click);
     On(L"Liste", Event::ColumnClick, &MainForm::Liste_ColumnClick);
     On(L"Liste", Event::OLEDragDrop, &MainForm::Liste_OLEDragDrop);
+    On(L"Liste", Event::SelectionChange, &MainForm::Liste_SelectionChange);
     On(L"Maske", Event::Change, &MainForm::Maske_Change);
     On(L"SucheText", Event::Change, &MainForm::SucheText_Change);
     On(L"ErsetzeText", Event::Change, &MainForm::ErsetzeText_Change);
@@ -94,7 +86,6 @@ MainForm::MainForm(FileSystem& fs) : Form(MainFormLayout()), fs_(fs) {
 MainForm::~MainForm() = default;
 
 void MainForm::Form_Load() {
-    SetCaption(kTitle);
     // Columns and panels first: the boxes filled below already run checks.
     const auto liste = Ctl<ListView>(L"Liste");
     // The list control shows the list model's texts.
@@ -131,24 +122,10 @@ void MainForm::Form_Load() {
     ChkSituation();
 }
 
-bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM lp, LRESULT&) {
-    if (msg != WM_NOTIFY || !Loaded() || !Has(L"Liste")) return false;
-    const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
-    if (hdr->hwndFrom != Ctl<ListView>(L"Liste").hwnd()) return false;
-    switch (hdr->code) {
-    case LVN_ITEMCHANGED: {
-        // A change of the marks by mouse or keyboard restarts the delayed check, so the rename
-        // button never acts on marks that were not checked.
-        const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
-        if (!filling_ && (lv->uChanged & LVIF_STATE) && ((lv->uNewState ^ lv->uOldState) & LVIS_SELECTED))
-            ChkSituationButDelayed();
-        return false;
-    }
-    case LVN_ODSTATECHANGED:  // a range of rows changed at once (shift-click)
-        if (!filling_) ChkSituationButDelayed();
-        return false;
-    default: return false;
-    }
+void MainForm::Liste_SelectionChange() {
+    // A change of the marks by mouse or keyboard restarts the delayed check, so the rename
+    // button never acts on marks that were not checked.
+    if (!filling_) ChkSituationButDelayed();
 }
 
 void MainForm::Btn_Click(int index) {
@@ -359,24 +336,23 @@ void MainForm::SelectAllText(const wchar_t* textFeld) {
 void MainForm::ShowInfo() {
     const std::wstring text = std::wstring(kTitle) + L" - ein Tool zum kinderleichten 'Umtaufen'\r" +
                               L"unzähliger Dateien unter Windows 9x und NT 4.0.";
-    platform::MsgBox(toolbox::WebAboutMessage(text, L"1996 - 1998"), platform::vbInformation, kTitle);
+    toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears}, toolbox::AboutForm::Web);
 }
 
 void MainForm::ShowList() {
     const auto liste = Ctl<ListView>(L"Liste");
-    HWND h = liste.hwnd();
     filling_ = true;
     // Without redrawing the marks cost no repaint per row.
     liste.SetRedraw(false);
     const size_t count = list_.Count();
-    SendMessageW(h, LVM_SETITEMCOUNT, count, 0);
-    SetListMarks(h, LVIS_SELECTED, -1, 0);
+    liste.SetItemCount(static_cast<int>(count));
+    liste.SetAllSelected(false);
     const size_t marked = list_.MarkedCount();
     if (marked == count && count > 0) {
-        SetListMarks(h, LVIS_SELECTED, -1, LVIS_SELECTED);
+        liste.SetAllSelected(true);
     } else if (marked > 0) {
         for (size_t i = 0; i < count; ++i)
-            if (list_.Entries()[i].marked) SetListMarks(h, LVIS_SELECTED, static_cast<int>(i), LVIS_SELECTED);
+            if (list_.Entries()[i].marked) liste.SetSelected(static_cast<int>(i) + 1, true);
     }
     liste.SetRedraw(true);
     filling_ = false;
@@ -385,14 +361,14 @@ void MainForm::ShowList() {
 void MainForm::ShowNewNames() { InvalidateRect(Ctl<ListView>(L"Liste").hwnd(), nullptr, TRUE); }
 
 void MainForm::ReadMarks() {
-    HWND h = Ctl<ListView>(L"Liste").hwnd();
+    const auto liste = Ctl<ListView>(L"Liste");
     auto& entries = list_.Entries();
-    const auto selected = static_cast<size_t>(SendMessageW(h, LVM_GETSELECTEDCOUNT, 0, 0));
+    const auto selected = static_cast<size_t>(liste.SelectedCount());
     // One question for the common cases of all or none; otherwise one per marked entry.
     for (FileEntry& e : entries) e.marked = selected == entries.size();
     if (selected == 0 || selected == entries.size()) return;
-    for (int i = -1; (i = static_cast<int>(SendMessageW(h, LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
-        if (static_cast<size_t>(i) < entries.size()) entries[static_cast<size_t>(i)].marked = true;
+    for (const int item : liste.SelectedItems())
+        if (static_cast<size_t>(item) <= entries.size()) entries[static_cast<size_t>(item - 1)].marked = true;
 }
 
 }  // namespace pilko

@@ -27,13 +27,13 @@ public:
 
 private:
     void Form_Load() override;
-    bool Form_Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
     // Events
     void Btn_Click(int index);
     void Liste_Click();
     void Liste_ColumnClick(int header);
     void Liste_OLEDragDrop(const std::vector<std::wstring>& files);
+    void Liste_SelectionChange();
     void Maske_Change();
     void SucheText_Change();
     void ErsetzeText_Change();

@@ -1,5 +1,7 @@
 #include "WinFileSystem.h"
 
+#include "LocalTime.h"
+
 #include <windows.h>
 
 namespace pilko {
@@ -10,11 +12,9 @@ std::optional<FileFacts> WinFileSystem::Inspect(const std::wstring& path) {
     FileFacts facts;
     facts.isFolder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     facts.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    FILETIME local;
-    SYSTEMTIME st;
-    if (!FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) || !FileTimeToSystemTime(&local, &st))
-        return std::nullopt;
-    facts.modified = {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
+    const auto modified = toolbox::LocalFileTime(data.ftLastWriteTime);
+    if (!modified) return std::nullopt;
+    facts.modified = *modified;
     return facts;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr wchar_t kCrLf[] = L"\r\n";
 
 // The lines of the script; false when a command failed.
-bool SendLines(RunHost& host, ModemDialogue& dialogue, const RunOptions& options, int& dialMethod) {
+bool SendLines(RunHost& host, ModemDialogue& dialogue, int& dialMethod) {
     size_t start = 0;
     for (;;) {
         host.DoEvents();
@@ -87,7 +87,7 @@ RunResult Run(RunHost& host, ModemDialogue& dialogue, const RunOptions& options)
     host.Pause(kAfterModemSetupMs);
     host.Status(text::kRunning);
     int dialMethod = options.dialMethod;
-    if (!SendLines(host, dialogue, options, dialMethod)) return ErrorEnd(host, dialogue);
+    if (!SendLines(host, dialogue, dialMethod)) return ErrorEnd(host, dialogue);
     host.Status(text::kModemReset);
     if (TellModem(host, dialogue, AtCommand(options.modemReset))) return ErrorEnd(host, dialogue);
     if (!options.unattended) host.Message(text::kDone, platform::vbInformation, text::kTitle);

@@ -1,9 +1,12 @@
 #pragma once
 // The program's own texts.
+#include "AboutText.h"
+
 namespace telvix::text {
 
 inline constexpr wchar_t kTitle[] = L"Telvix III";
 inline constexpr wchar_t kAboutText[] = L"Programmierhilfe f\u00fcr Telefonanlagen via Modem.";
+inline constexpr toolbox::ProgramAbout kAbout{kTitle, kAboutText, L"1996 - 1998"};
 
 inline constexpr wchar_t kPortProblem[] = L"Schnittstellen-Problem!";
 inline constexpr wchar_t kPortMissingBefore[] = L"Com-Port ";

@@ -10,7 +10,7 @@ const platform::ControlLayout kControls[] = {
     {.name = L"Command1", .kind = Kind::Button, .caption = L"Clear", .left = 4740, .top = 3720, .width = 1200, .height = 372},
 };
 
-const platform::FormLayout kDebugForm{L"Debugger", 6000, 4160, platform::FormStyle::Sizable, kControls};
+const platform::FormLayout kDebugForm{.caption = L"Debugger", .width = 6000, .height = 4160, .style = platform::FormStyle::Sizable, .controls = kControls};
 
 DebugForm* gDebugWindow = nullptr;
 

@@ -36,7 +36,7 @@ std::wstring TimeOfDay() {
 }  // namespace
 
 MainForm::MainForm(std::wstring appFolder, std::wstring commandLine)
-    : Form(kMainFormLayout), appFolder_(std::move(appFolder)), commandLine_(std::move(commandLine)) {
+    : Form(MainFormLayout()), appFolder_(std::move(appFolder)), commandLine_(std::move(commandLine)) {
     On(L"Command1", Event::Click, &MainForm::Command1_Click);
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
     On(L"ModemInitEdit", Event::Change, &MainForm::ModemInitEdit_Change);
@@ -213,7 +213,7 @@ void MainForm::Command1_Click(int index) {
             if (DebugMode()) DebugLog(text::kDebugRule);
             SendSkript();
             return;
-        case kInfoButton: toolbox::ShowAboutBox(text::kTitle, text::kAboutText); return;
+        case kInfoButton: toolbox::ShowAboutBox(text::kAbout, toolbox::AboutForm::Plain); return;
         case kEndButton:
             SaveSkript();
             if (debug_) debug_->Unload();

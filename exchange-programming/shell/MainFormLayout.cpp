@@ -1,5 +1,7 @@
 #include "MainFormLayout.h"
 
+#include "Texts.h"
+
 namespace telvix {
 namespace {
 
@@ -60,8 +62,10 @@ const platform::ControlLayout kControls[] = {
     {.name = L"Timer1", .kind = Kind::Timer, .style = platform::Style::Disabled},
 };
 
+const platform::FormLayout kLayout{.caption = text::kTitle, .width = 9600, .height = 6390, .style = platform::FormStyle::FixedSingle, .controls = kControls};
+
 }  // namespace
 
-const platform::FormLayout kMainFormLayout{L"Telvix III", 9600, 6390, platform::FormStyle::FixedSingle, kControls};
+const platform::FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace telvix

@@ -4,6 +4,6 @@
 namespace telvix {
 
 // The main window's controls; the pages lie on the tab strip's display area.
-extern const platform::FormLayout kMainFormLayout;
+const platform::FormLayout& MainFormLayout();
 
 }  // namespace telvix

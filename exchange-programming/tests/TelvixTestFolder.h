@@ -1,24 +1,20 @@
 #pragma once
-// A program folder of its own for one test, with "Telvix.Ini" written and read byte for byte.
-#include <windows.h>
+// A program folder of its own for one test (the test kit's), with "Telvix.Ini" written and
+// read byte for byte.
+#include "Cp1252.h"
+#include "TempFolder.h"
 
 #include <string>
 
 namespace telvix::testing {
 
-class TestFolder {
+class TestFolder : public platform::testkit::TempFolder {
 public:
-    TestFolder();
-    ~TestFolder();
-    const std::wstring& Path() const { return path_; }  // with a trailing backslash
-    std::wstring Ini() const { return path_ + L"Telvix.Ini"; }
+    std::wstring Ini() const { return Path(L"Telvix.Ini"); }
     // Writes the INI from wide text (Windows-1252 on disk); lines as given.
-    void WriteIni(const std::wstring& text) const;
-    std::wstring ReadIni() const;
-    std::string ReadIniBytes() const;
-
-private:
-    std::wstring path_;
+    void WriteIni(const std::wstring& text) const { Add(L"Telvix.Ini", toolbox::ToCp1252(text)); }
+    std::wstring ReadIni() const { return toolbox::FromCp1252(ReadIniBytes()); }
+    std::string ReadIniBytes() const { return Read(L"Telvix.Ini"); }
 };
 
 }  // namespace telvix::testing

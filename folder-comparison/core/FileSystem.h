@@ -1,6 +1,8 @@
 #pragma once
 // What the comparison needs of the file system; the shell implements it over Win32, the tests
 // keep a tree in memory.
+#include "FileTime.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,10 +12,7 @@
 namespace sondrak {
 
 // A file's last-modification time in local time, to the second.
-struct FileTime {
-    int year = 0, month = 0, day = 0;
-    int hour = 0, minute = 0, second = 0;
-};
+using toolbox::FileTime;
 
 struct FolderEntry {
     std::wstring name;

@@ -3,6 +3,7 @@
 #include "Comparison.h"
 #include "FolderDrop.h"
 #include "About.h"
+#include "BarProgress.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
@@ -22,20 +23,21 @@ namespace {
 
 constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
 constexpr int kOptBinary = 0, kOptDate = 1;
-constexpr int kPopupCancel = 10;
 // The spare column is kept narrow enough for all four to fit beside the vertical scroll bar.
 constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 195;
 constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
+constexpr const wchar_t* kAboutYears = L"1996 - 1998";
+constexpr toolbox::SupportContact kSupport{26, toolbox::kSupportMail};
 
 // Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
 const wchar_t* PopupSymbol(int index) {
     switch (index) {
-    case 1: return symbol::CopyRight;
-    case 2: return symbol::CopyLeft;
-    case 4: return symbol::DeleteRight;
-    case 5: return symbol::DeleteLeft;
-    case 6: return symbol::DeleteBoth;
-    case 8: return symbol::Skip;
+    case kPopCopyRight: return symbol::CopyRight;
+    case kPopCopyLeft: return symbol::CopyLeft;
+    case kPopDeleteRight: return symbol::DeleteRight;
+    case kPopDeleteLeft: return symbol::DeleteLeft;
+    case kPopDeleteBoth: return symbol::DeleteBoth;
+    case kPopSkip: return symbol::Skip;
     default: return nullptr;
     }
 }
@@ -67,17 +69,16 @@ private:
 // on (the user may have scrolled meanwhile) and once more at the end.
 class ListRunEvents : public RunEvents {
 public:
-    explicit ListRunEvents(MainForm& form) : form_(form) { ReadShownRows(); }
+    explicit ListRunEvents(MainForm& form) : form_(form), bar_(form.Bar()) {
+        bar_.Start(kFullBar);
+        ReadShownRows();
+    }
     ~ListRunEvents() override { DrawChangedRows(); }
     ListRunEvents(const ListRunEvents&) = delete;
     ListRunEvents& operator=(const ListRunEvents&) = delete;
 
-    void SetProgress(double percent) override {
-        const int value = static_cast<int>(percent);
-        if (value == shownProgress_) return;
-        shownProgress_ = value;
-        form_.Bar().SetValue(value);
-    }
+    // The bar gauge moves only when its value changes.
+    void SetProgress(double percent) override { bar_.Set(static_cast<int>(percent)); }
     void HandEventsOn() override {
         DrawChangedRows();
         DoEvents();
@@ -106,8 +107,9 @@ private:
         lastChanged_ = 0;
     }
 
+    static constexpr int kFullBar = 100;  // the core reports percent
     MainForm& form_;
-    int shownProgress_ = -1;
+    toolbox::BarProgress bar_;
     std::size_t firstShown_ = 0, lastShown_ = 0;
     std::size_t firstChanged_ = SIZE_MAX, lastChanged_ = 0;
 };
@@ -141,7 +143,6 @@ MainForm::MainForm(std::unique_ptr<FileSystem> fs) : Form(MainFormLayout()), fs_
 MainForm::~MainForm() = default;
 
 void MainForm::Form_Load() {
-    SetCaption(kTitle);
     ListView liste = Liste();
     liste.SetItemSource([this](int item, int column) { return ItemText(item, column); });
     liste.AddColumn(L"Erster Ordner", kPathColumnWidth);
@@ -255,7 +256,7 @@ void MainForm::Liste_ColumnClick(int column) {
 
 void MainForm::Liste_ItemClick(int /*item*/) {
     if (running_ == Run::Drop) return;  // the rows on screen are not the list's yet
-    PopupMenu(L"pum", L"pumXXX", kPopupCancel);
+    PopupMenu(L"pum", L"pumXXX", kPopCancel);
 }
 
 void MainForm::pumXXX_Click(int index) {
@@ -309,7 +310,10 @@ void MainForm::LoadToolTips(bool on) {
 void MainForm::ShowHelp() {
     // Not modal: the help window can stay open while the list is used.
     if (!help_) help_ = std::make_unique<toolbox::HelpForm>([] {
-        toolbox::ShowSupportAboutBox(toolbox::about::Sondrak.title, toolbox::about::Sondrak.description);
+        const std::wstring text = std::wstring(kTitle) +
+                                  L" - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
+                                  L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+        toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears}, toolbox::AboutForm::Support, kSupport);
     });
     help_->Show();
 }

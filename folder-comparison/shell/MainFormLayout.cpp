@@ -11,37 +11,37 @@ namespace Style = platform::Style;
 constexpr int kButtonWidth = 1095, kButtonHeight = 375, kButtonTop = 330;
 
 const ControlLayout kControls[] = {
-    {L"Frame1", Kind::Frame, -1, L"Vergleichsliste", 120, 60, 9480, 4620},
-    {L"Liste", Kind::ListView, -1, L"", 120, 240, 9240, 4260, Style::OleDrop | Style::FullRowSelect | Style::OwnerData, L"Frame1"},
-    {L"Frame3", Kind::Frame, -1, L"Steuerung", 120, 4740, 4800, 900},
-    {L"Btn", Kind::Button, 7, L"&Abgleich", 120, kButtonTop, kButtonWidth, kButtonHeight, Style::None, L"Frame3"},
-    {L"Btn", Kind::Button, 8, L"&Vergleich", 1275, kButtonTop, kButtonWidth, kButtonHeight, Style::None, L"Frame3"},
-    {L"Btn", Kind::Button, 9, L"&Ende", 2430, kButtonTop, kButtonWidth, kButtonHeight, Style::None, L"Frame3"},
-    {L"Btn", Kind::Button, 10, L"&Hilfe", 3585, kButtonTop, kButtonWidth, kButtonHeight, Style::None, L"Frame3"},
-    {L"Frame2", Kind::Frame, -1, L"Optionen", 5040, 4740, 4560, 900},
-    {L"SpeedCheck", Kind::CheckBox, -1, L"&schnellere Ausf\u00FChrung", 120, 270, 2280, 255, Style::None, L"Frame2"},
-    {L"ToolTipCheck", Kind::CheckBox, -1, L"&ToolTips anzeigen", 120, 560, 2280, 255, Style::None, L"Frame2"},
-    {L"CompModeOpt", Kind::OptionButton, 1, L"&Datenabgleich", 2520, 270, 1920, 255, Style::None, L"Frame2"},
-    {L"CompModeOpt", Kind::OptionButton, 0, L"&Bin\u00E4rvergleich", 2520, 560, 1920, 255, Style::None, L"Frame2"},
-    {L"Bar", Kind::ProgressBar, -1, L"", 120, 5760, 9480, 240},
-    {L"Status", Kind::StatusBar, -1, L"", 0, 6090, 9720, 300},
+    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Vergleichsliste", .left = 120, .top = 60, .width = 9480, .height = 4620},
+    {.name = L"Liste", .kind = Kind::ListView, .left = 120, .top = 240, .width = 9240, .height = 4260, .style = Style::OleDrop | Style::FullRowSelect | Style::OwnerData, .container = L"Frame1"},
+    {.name = L"Frame3", .kind = Kind::Frame, .caption = L"Steuerung", .left = 120, .top = 4740, .width = 4800, .height = 900},
+    {.name = L"Btn", .kind = Kind::Button, .index = 7, .caption = L"&Abgleich", .left = 120, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight, .container = L"Frame3"},
+    {.name = L"Btn", .kind = Kind::Button, .index = 8, .caption = L"&Vergleich", .left = 1275, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight, .container = L"Frame3"},
+    {.name = L"Btn", .kind = Kind::Button, .index = 9, .caption = L"&Ende", .left = 2430, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight, .container = L"Frame3"},
+    {.name = L"Btn", .kind = Kind::Button, .index = 10, .caption = L"&Hilfe", .left = 3585, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight, .container = L"Frame3"},
+    {.name = L"Frame2", .kind = Kind::Frame, .caption = L"Optionen", .left = 5040, .top = 4740, .width = 4560, .height = 900},
+    {.name = L"SpeedCheck", .kind = Kind::CheckBox, .caption = L"&schnellere Ausf\u00FChrung", .left = 120, .top = 270, .width = 2280, .height = 255, .container = L"Frame2"},
+    {.name = L"ToolTipCheck", .kind = Kind::CheckBox, .caption = L"&ToolTips anzeigen", .left = 120, .top = 560, .width = 2280, .height = 255, .container = L"Frame2"},
+    {.name = L"CompModeOpt", .kind = Kind::OptionButton, .index = 1, .caption = L"&Datenabgleich", .left = 2520, .top = 270, .width = 1920, .height = 255, .container = L"Frame2"},
+    {.name = L"CompModeOpt", .kind = Kind::OptionButton, .index = 0, .caption = L"&Bin\u00E4rvergleich", .left = 2520, .top = 560, .width = 1920, .height = 255, .container = L"Frame2"},
+    {.name = L"Bar", .kind = Kind::ProgressBar, .left = 120, .top = 5760, .width = 9480, .height = 240},
+    {.name = L"Status", .kind = Kind::StatusBar, .left = 0, .top = 6090, .width = 9720, .height = 300},
 };
 
 const MenuLayout kMenus[] = {
-    {L"pum", -1, L"pum", nullptr, platform::MenuStyle::Hidden},
-    {L"pumXXX", 1, L"--> kopiere nach rechts", L"pum"},
-    {L"pumXXX", 2, L"<-- kopiere nach links", L"pum"},
-    {L"pumXXX", 3, L"-", L"pum"},
-    {L"pumXXX", 4, L"X-> rechts l\u00F6schen", L"pum"},
-    {L"pumXXX", 5, L"<-X links l\u00F6schen", L"pum"},
-    {L"pumXXX", 6, L"XX  beide l\u00F6schen", L"pum"},
-    {L"pumXXX", 7, L"-", L"pum"},
-    {L"pumXXX", 8, L"][ \u00FCbergehen", L"pum"},
-    {L"pumXXX", 9, L"-", L"pum"},
-    {L"pumXXX", 10, L"&Abbrechen", L"pum"},
+    {.name = L"pum", .caption = L"pum", .style = platform::MenuStyle::Hidden},
+    {.name = L"pumXXX", .index = kPopCopyRight, .caption = L"--> kopiere nach rechts", .parent = L"pum"},
+    {.name = L"pumXXX", .index = kPopCopyLeft, .caption = L"<-- kopiere nach links", .parent = L"pum"},
+    {.name = L"pumXXX", .index = 3, .caption = L"-", .parent = L"pum"},
+    {.name = L"pumXXX", .index = kPopDeleteRight, .caption = L"X-> rechts l\u00F6schen", .parent = L"pum"},
+    {.name = L"pumXXX", .index = kPopDeleteLeft, .caption = L"<-X links l\u00F6schen", .parent = L"pum"},
+    {.name = L"pumXXX", .index = kPopDeleteBoth, .caption = L"XX  beide l\u00F6schen", .parent = L"pum"},
+    {.name = L"pumXXX", .index = 7, .caption = L"-", .parent = L"pum"},
+    {.name = L"pumXXX", .index = kPopSkip, .caption = L"][ \u00FCbergehen", .parent = L"pum"},
+    {.name = L"pumXXX", .index = 9, .caption = L"-", .parent = L"pum"},
+    {.name = L"pumXXX", .index = kPopCancel, .caption = L"&Abbrechen", .parent = L"pum"},
 };
 
-const platform::FormLayout kLayout{kTitle, 9720, 6390, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kControls, kMenus};
+const platform::FormLayout kLayout{.caption = kTitle, .width = 9720, .height = 6390, .style = platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, .controls = kControls, .menus = kMenus};
 
 }  // namespace
 

@@ -8,4 +8,10 @@ inline constexpr const wchar_t* kTitle = L"Sondrak 98-B";
 // The main window's controls and popup menu, in twips.
 const platform::FormLayout& MainFormLayout();
 
+// Entries of the list's popup menu pumXXX (the others are separators).
+enum PopupEntry : int {
+    kPopCopyRight = 1, kPopCopyLeft = 2, kPopDeleteRight = 4, kPopDeleteLeft = 5, kPopDeleteBoth = 6,
+    kPopSkip = 8, kPopCancel = 10,
+};
+
 }  // namespace sondrak

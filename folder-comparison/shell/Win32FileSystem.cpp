@@ -1,17 +1,13 @@
 #include "Win32FileSystem.h"
 
+#include "LocalTime.h"
+
 #include <windows.h>
 
 namespace sondrak {
 namespace {
 
-// Local time to the second, as the file's date shows in the shell.
-std::optional<FileTime> LocalTime(const FILETIME& utc) {
-    FILETIME local;
-    SYSTEMTIME st;
-    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &st)) return std::nullopt;
-    return FileTime{st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
-}
+using toolbox::LocalFileTime;
 
 bool Attributes(const std::wstring& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
     return !path.empty() && GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
@@ -43,7 +39,7 @@ bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
         const bool isFolder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         FolderEntry entry{data.cFileName, isFolder, std::nullopt, std::nullopt};
         if (!isFolder) {
-            entry.modified = LocalTime(data.ftLastWriteTime);
+            entry.modified = LocalFileTime(data.ftLastWriteTime);
             entry.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
         }
         entries.push_back(std::move(entry));
@@ -55,7 +51,7 @@ bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
 std::optional<FileTime> Win32FileSystem::ModifiedTime(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!Attributes(path, data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
-    return LocalTime(data.ftLastWriteTime);
+    return LocalFileTime(data.ftLastWriteTime);
 }
 
 std::optional<std::uint64_t> Win32FileSystem::FileSize(const std::wstring& path) {

@@ -73,14 +73,12 @@ protected:
     void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", 1).SetValue(true); }
     void Popup(int item, int entry) {
         Liste().SetSelectedItem(item);
-        const auto previous = Form::SetPopupResponder([&](const std::wstring& menu, const std::wstring& def) {
-            shownMenu = menu + L"/" + def;
-            return Form::PopupChoice{L"pumXXX", entry};
-        });
+        testkit::PopupScript popups;
+        popups.Then(L"pumXXX", entry);
         EventArgs args;
         args.number = item;
         form.Fire(L"Liste", Event::ItemClick, args);
-        Form::SetPopupResponder(previous);
+        for (const auto& call : popups.Calls()) shownMenu = call.menu + L"/" + call.defaultItem;
     }
 
     TempTree left, right;
@@ -126,7 +124,7 @@ TEST_F(MainWindow, ToolTipSwitch) {
     for (const wchar_t* name : {L"Liste", L"Bar", L"ToolTipCheck", L"SpeedCheck"})
         EXPECT_EQ(form.Ref(name).info->toolTip, L"") << name;
     for (int index : form.Indices(L"Btn")) EXPECT_EQ(form.Ctl<Button>(L"Btn", index).ToolTip(), L"");
-    for (int index : form.Indices(L"CompModeOpt")) EXPECT_EQ(form.Ctl<Button>(L"CompModeOpt", index).ToolTip(), L"");
+    for (int index : form.Indices(L"CompModeOpt")) EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", index).ToolTip(), L"");
     EXPECT_EQ(status.PanelToolTip(1), L"");
     EXPECT_EQ(status.PanelToolTip(2), L"");
 }

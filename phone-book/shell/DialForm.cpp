@@ -8,13 +8,13 @@ using namespace platform;
 using K = Kind;
 
 const ControlLayout kControls[] = {
-    {L"Label1", K::Label, 3, L"Nehmen Sie jetzt den Hörer ab!", 120, 120, 4320, 300, Style::AlignCenter},
-    {L"Label1", K::Label, 0, L"", 120, 540, 4320, 260, Style::AlignCenter | Style::NoPrefix},
-    {L"Label1", K::Label, 1, L"", 120, 840, 4320, 260, Style::AlignCenter | Style::NoPrefix},
-    {L"Command1", K::Button, -1, L"&Abbruch", 1680, 1320, 1200, 360, Style::Cancel},
+    {.name = L"Label1", .kind = K::Label, .index = 3, .caption = L"Nehmen Sie jetzt den Hörer ab!", .left = 120, .top = 120, .width = 4320, .height = 300, .style = Style::AlignCenter},
+    {.name = L"Label1", .kind = K::Label, .index = 0, .left = 120, .top = 540, .width = 4320, .height = 260, .style = Style::AlignCenter | Style::NoPrefix},
+    {.name = L"Label1", .kind = K::Label, .index = 1, .left = 120, .top = 840, .width = 4320, .height = 260, .style = Style::AlignCenter | Style::NoPrefix},
+    {.name = L"Command1", .kind = K::Button, .caption = L"&Abbruch", .left = 1680, .top = 1320, .width = 1200, .height = 360, .style = Style::Cancel},
 };
 
-const FormLayout kLayout{L"Anwahl", 4560, 1800, FormStyle::FixedDialog | FormStyle::CenterScreen, kControls};
+const FormLayout kLayout{.caption = L"Anwahl", .width = 4560, .height = 1800, .style = FormStyle::FixedDialog | FormStyle::CenterScreen, .controls = kControls};
 }  // namespace
 
 DialForm::DialForm(MainForm& owner) : Form(kLayout), owner_(owner) {

@@ -8,17 +8,16 @@ using namespace platform;
 using K = Kind;
 
 const ControlLayout kControls[] = {
-    {L"Label1", K::Label, 0, L"Name des Teilnehmers (Nachname zuerst):", 120, 120, 4800, 240},
-    {L"Text1", K::TextBox, 0, L"", 120, 380, 4800, 300},
-    {L"Label1", K::Label, 1, L"Internationale Telefonnummer des Teilnehmers:", 120, 800, 4800, 240},
-    {L"Text1", K::TextBox, 1, L"", 120, 1060, 4800, 300},
-    {L"ZeroChk", K::CheckBox, -1, L"Bei nationaler Anwahl eine Null voranstellen", 120, 1480, 4800, 280},
-    {L"Command1", K::Button, 0, L"&OK", 2280, 1920, 1200, 360},
-    {L"Command1", K::Button, 1, L"&Abbrechen", 3720, 1920, 1200, 360, Style::Cancel},
+    {.name = L"Label1", .kind = K::Label, .index = 0, .caption = L"Name des Teilnehmers (Nachname zuerst):", .left = 120, .top = 120, .width = 4800, .height = 240},
+    {.name = L"Text1", .kind = K::TextBox, .index = 0, .left = 120, .top = 380, .width = 4800, .height = 300},
+    {.name = L"Label1", .kind = K::Label, .index = 1, .caption = L"Internationale Telefonnummer des Teilnehmers:", .left = 120, .top = 800, .width = 4800, .height = 240},
+    {.name = L"Text1", .kind = K::TextBox, .index = 1, .left = 120, .top = 1060, .width = 4800, .height = 300},
+    {.name = L"ZeroChk", .kind = K::CheckBox, .caption = L"Bei nationaler Anwahl eine Null voranstellen", .left = 120, .top = 1480, .width = 4800, .height = 280},
+    {.name = L"Command1", .kind = K::Button, .index = 0, .caption = L"&OK", .left = 2280, .top = 1920, .width = 1200, .height = 360},
+    {.name = L"Command1", .kind = K::Button, .index = 1, .caption = L"&Abbrechen", .left = 3720, .top = 1920, .width = 1200, .height = 360, .style = Style::Cancel},
 };
 
-const FormLayout kLayout{L"Eintrag aufnehmen/bearbeiten", 5040, 2400, FormStyle::FixedDialog | FormStyle::CenterScreen,
-                     kControls};
+const FormLayout kLayout{.caption = L"Eintrag aufnehmen/bearbeiten", .width = 5040, .height = 2400, .style = FormStyle::FixedDialog | FormStyle::CenterScreen, .controls = kControls};
 constexpr int kEnter = 13;
 }  // namespace
 

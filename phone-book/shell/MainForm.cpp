@@ -15,7 +15,7 @@ constexpr int kTrayIconId = 0;
 constexpr int kSliderMin = 8, kSliderMax = 24, kSliderLargeStep = 4, kSliderTicks = 4;
 }  // namespace
 
-MainForm::MainForm() : Form(kMainFormLayout) {
+MainForm::MainForm() : Form(MainFormLayout()) {
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
     On(L"NamList", Event::Click, &MainForm::NamList_Click);
     On(L"NamList", Event::DblClick, &MainForm::NamList_DblClick);
@@ -33,7 +33,6 @@ MainForm::MainForm() : Form(kMainFormLayout) {
 // ---- Start and end ----
 
 void MainForm::Form_Load() {
-    SetCaption(kTitle);
     auto slider = Ctl<Slider>(L"Slider1");
     slider.SetRange(kSliderMin, kSliderMax);
     slider.SetTickFrequency(kSliderTicks);
@@ -202,17 +201,13 @@ void MainForm::ShowFromTray() {
 
 void MainForm::pum2_Click(int index) {
     switch (index) {
-        case 1: ShowFromTray(); break;
-        case 2: ShowInfo(); break;
-        case 4: Unload(vbFormCode); break;
+        case kPum2Show: ShowFromTray(); break;
+        case kPum2Info: ShowInfo(); break;
+        case kPum2End: Unload(vbFormCode); break;
         default: break;
     }
 }
 
-void MainForm::ShowInfo() { bf_info(kTitle, toolbox::about::Wendal.description); }
-
-void MainForm::bf_info(const std::wstring& t, const std::wstring& s) {
-    MsgBox(toolbox::PlainAboutMessage(s, toolbox::about::Wendal.years), toolbox::kAboutBoxStyle, t);
-}
+void MainForm::ShowInfo() { toolbox::ShowAboutBox(kAbout, toolbox::AboutForm::Plain); }
 
 }  // namespace wendal

@@ -1,19 +1,19 @@
 #pragma once
 // Form1: waits hidden behind its tray icon; four phone lists and the options page behind a
 // tab strip, the entry dialog, the dialling window and the tray menu.
+#include "AboutText.h"
 #include "DataFileStore.h"
 #include "DialForm.h"
 #include "DialSession.h"
 #include "EntryForm.h"
 #include "Form.h"
+#include "MainFormLayout.h"
 #include "SerialModemPort.h"
 #include "TrayIcon.h"
 
 namespace wendal {
 
-extern const platform::FormLayout kMainFormLayout;
-
-inline constexpr const wchar_t* kTitle = L"Wendal";
+inline constexpr toolbox::ProgramAbout kAbout{kTitle, L"DIE Wahlhilfe f\u00FCr Windows 95/NT", L"1996, 1997"};
 inline constexpr const wchar_t* kListFontName = L"Arial";
 inline constexpr int kDesignFontSize = 12;  // the lists' size until the file says otherwise
 inline constexpr int kOptionsPage = 5;
@@ -31,7 +31,6 @@ public:
     void Dial();
     void CancelDial();
     void ShowOptionsTab();
-    void bf_info(const std::wstring& t, const std::wstring& s);
 
     const Settings& CurrentSettings() const { return settings_; }
     const std::wstring& ModemResponse() const { return session_.ModemResponse(); }

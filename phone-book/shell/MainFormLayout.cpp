@@ -15,76 +15,78 @@ constexpr int kFrameWidth = 2160, kRowHeight = 660, kBoxLeft = 120, kBoxTop = 27
 constexpr int kColumn2 = 2280, kColumn3 = 4560;
 
 const ControlLayout kControls[] = {
-    {L"TabStrip1", K::TabStrip, -1, L"Büro 1|Büro 2|Privat 1|Privat 2|Optionen", 120, 120, 7080, 4800},
-    {L"Picture1", K::PictureBox, 1, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, S::NoBorder},
-    {L"Picture1", K::PictureBox, 2, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, S::NoBorder},
-    {L"Picture1", K::PictureBox, 3, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, S::NoBorder},
-    {L"Picture1", K::PictureBox, 4, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, S::NoBorder},
-    {L"Picture1", K::PictureBox, 5, L"", kPageLeft, kPageTop, kPageWidth, kPageHeight, S::NoBorder},
-    {L"NamList", K::ListBox, 1, L"", 0, 0, kPageWidth, kPageHeight, kList, L"Picture1", 1},
-    {L"NamList", K::ListBox, 2, L"", 0, 0, kPageWidth, kPageHeight, kList, L"Picture1", 2},
-    {L"NamList", K::ListBox, 3, L"", 0, 0, kPageWidth, kPageHeight, kList, L"Picture1", 3},
-    {L"NamList", K::ListBox, 4, L"", 0, 0, kPageWidth, kPageHeight, kList, L"Picture1", 4},
+    {.name = L"TabStrip1", .kind = K::TabStrip, .caption = L"Büro 1|Büro 2|Privat 1|Privat 2|Optionen", .left = 120, .top = 120, .width = 7080, .height = 4800},
+    {.name = L"Picture1", .kind = K::PictureBox, .index = 1, .left = kPageLeft, .top = kPageTop, .width = kPageWidth, .height = kPageHeight, .style = S::NoBorder},
+    {.name = L"Picture1", .kind = K::PictureBox, .index = 2, .left = kPageLeft, .top = kPageTop, .width = kPageWidth, .height = kPageHeight, .style = S::NoBorder},
+    {.name = L"Picture1", .kind = K::PictureBox, .index = 3, .left = kPageLeft, .top = kPageTop, .width = kPageWidth, .height = kPageHeight, .style = S::NoBorder},
+    {.name = L"Picture1", .kind = K::PictureBox, .index = 4, .left = kPageLeft, .top = kPageTop, .width = kPageWidth, .height = kPageHeight, .style = S::NoBorder},
+    {.name = L"Picture1", .kind = K::PictureBox, .index = 5, .left = kPageLeft, .top = kPageTop, .width = kPageWidth, .height = kPageHeight, .style = S::NoBorder},
+    {.name = L"NamList", .kind = K::ListBox, .index = 1, .left = 0, .top = 0, .width = kPageWidth, .height = kPageHeight, .style = kList, .container = L"Picture1", .containerIndex = 1},
+    {.name = L"NamList", .kind = K::ListBox, .index = 2, .left = 0, .top = 0, .width = kPageWidth, .height = kPageHeight, .style = kList, .container = L"Picture1", .containerIndex = 2},
+    {.name = L"NamList", .kind = K::ListBox, .index = 3, .left = 0, .top = 0, .width = kPageWidth, .height = kPageHeight, .style = kList, .container = L"Picture1", .containerIndex = 3},
+    {.name = L"NamList", .kind = K::ListBox, .index = 4, .left = 0, .top = 0, .width = kPageWidth, .height = kPageHeight, .style = kList, .container = L"Picture1", .containerIndex = 4},
 
     // Options page, first column: the prefixes, the port and the dial mode.
-    {L"Frame1", K::Frame, 0, L"Amtspräfix", 0, 0, kFrameWidth, 600, S::None, L"Picture1", 5},
-    {L"Text1", K::TextBox, 0, L"", kBoxLeft, kBoxTop, 1920, kBoxHeight, S::None, L"Frame1", 0},
-    {L"Frame1", K::Frame, 1, L"Auslandspräfix", 0, kRowHeight, kFrameWidth, 600, S::None, L"Picture1", 5},
-    {L"Text1", K::TextBox, 1, L"", kBoxLeft, kBoxTop, 1920, kBoxHeight, S::None, L"Frame1", 1},
-    {L"Frame1", K::Frame, 2, L"Akt. Land", 0, 2 * kRowHeight, kFrameWidth, 600, S::None, L"Picture1", 5},
-    {L"Text1", K::TextBox, 2, L"", kBoxLeft, kBoxTop, 1920, kBoxHeight, S::None, L"Frame1", 2},
-    {L"Frame1", K::Frame, 3, L"COM-Anschluß", 0, 3 * kRowHeight, kFrameWidth, 600, S::None, L"Picture1", 5},
-    {L"Opt", K::OptionButton, 1, L"&1", 120, 250, 480, 280, S::None, L"Frame1", 3},
-    {L"Opt", K::OptionButton, 2, L"&2", 620, 250, 480, 280, S::None, L"Frame1", 3},
-    {L"Opt", K::OptionButton, 3, L"&3", 1120, 250, 480, 280, S::None, L"Frame1", 3},
-    {L"Opt", K::OptionButton, 4, L"&4", 1620, 250, 480, 280, S::None, L"Frame1", 3},
-    {L"Frame1", K::Frame, 4, L"Wahlart", 0, 4 * kRowHeight, kFrameWidth, 600, S::None, L"Picture1", 5},
-    {L"WOpt", K::OptionButton, 0, L"&Ton", 120, 250, 900, 280, S::None, L"Frame1", 4},
-    {L"WOpt", K::OptionButton, 1, L"&Puls", 1100, 250, 900, 280, S::None, L"Frame1", 4},
+    {.name = L"Frame1", .kind = K::Frame, .index = 0, .caption = L"Amtspräfix", .left = 0, .top = 0, .width = kFrameWidth, .height = 600, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"Text1", .kind = K::TextBox, .index = 0, .left = kBoxLeft, .top = kBoxTop, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 0},
+    {.name = L"Frame1", .kind = K::Frame, .index = 1, .caption = L"Auslandspräfix", .left = 0, .top = kRowHeight, .width = kFrameWidth, .height = 600, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"Text1", .kind = K::TextBox, .index = 1, .left = kBoxLeft, .top = kBoxTop, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 1},
+    {.name = L"Frame1", .kind = K::Frame, .index = 2, .caption = L"Akt. Land", .left = 0, .top = 2 * kRowHeight, .width = kFrameWidth, .height = 600, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"Text1", .kind = K::TextBox, .index = 2, .left = kBoxLeft, .top = kBoxTop, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 2},
+    {.name = L"Frame1", .kind = K::Frame, .index = 3, .caption = L"COM-Anschluß", .left = 0, .top = 3 * kRowHeight, .width = kFrameWidth, .height = 600, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"Opt", .kind = K::OptionButton, .index = 1, .caption = L"&1", .left = 120, .top = 250, .width = 480, .height = 280, .style = S::None, .container = L"Frame1", .containerIndex = 3},
+    {.name = L"Opt", .kind = K::OptionButton, .index = 2, .caption = L"&2", .left = 620, .top = 250, .width = 480, .height = 280, .style = S::None, .container = L"Frame1", .containerIndex = 3},
+    {.name = L"Opt", .kind = K::OptionButton, .index = 3, .caption = L"&3", .left = 1120, .top = 250, .width = 480, .height = 280, .style = S::None, .container = L"Frame1", .containerIndex = 3},
+    {.name = L"Opt", .kind = K::OptionButton, .index = 4, .caption = L"&4", .left = 1620, .top = 250, .width = 480, .height = 280, .style = S::None, .container = L"Frame1", .containerIndex = 3},
+    {.name = L"Frame1", .kind = K::Frame, .index = 4, .caption = L"Wahlart", .left = 0, .top = 4 * kRowHeight, .width = kFrameWidth, .height = 600, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"WOpt", .kind = K::OptionButton, .index = 0, .caption = L"&Ton", .left = 120, .top = 250, .width = 900, .height = 280, .style = S::None, .container = L"Frame1", .containerIndex = 4},
+    {.name = L"WOpt", .kind = K::OptionButton, .index = 1, .caption = L"&Puls", .left = 1100, .top = 250, .width = 900, .height = 280, .style = S::None, .container = L"Frame1", .containerIndex = 4},
 
     // Second column: card names, extra modem commands, the modem's answer.
-    {L"Frame1", K::Frame, 5, L"Kartennamen", kColumn2, 0, kFrameWidth, 1560, S::None, L"Picture1", 5},
-    {L"Text2", K::TextBox, 1, L"", kBoxLeft, 240, 1920, kBoxHeight, S::None, L"Frame1", 5},
-    {L"Text2", K::TextBox, 2, L"", kBoxLeft, 560, 1920, kBoxHeight, S::None, L"Frame1", 5},
-    {L"Text2", K::TextBox, 3, L"", kBoxLeft, 880, 1920, kBoxHeight, S::None, L"Frame1", 5},
-    {L"Text2", K::TextBox, 4, L"", kBoxLeft, 1200, 1920, kBoxHeight, S::None, L"Frame1", 5},
-    {L"Frame1", K::Frame, 6, L"Zus. Modembefehle", kColumn2, 1620, kFrameWidth, 600, S::None, L"Picture1", 5},
-    {L"Text3", K::TextBox, -1, L"", kBoxLeft, kBoxTop, 1920, kBoxHeight, S::None, L"Frame1", 6},
-    {L"Frame1", K::Frame, 7, L"Modemantwort", kColumn2, 2280, kFrameWidth, 1020, S::None, L"Picture1", 5},
-    {L"Text4", K::TextBox, -1, L"", kBoxLeft, kBoxTop, 1920, 660, S::MultiLine | S::VScroll | S::ReadOnly, L"Frame1", 7},
+    {.name = L"Frame1", .kind = K::Frame, .index = 5, .caption = L"Kartennamen", .left = kColumn2, .top = 0, .width = kFrameWidth, .height = 1560, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"Text2", .kind = K::TextBox, .index = 1, .left = kBoxLeft, .top = 240, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 5},
+    {.name = L"Text2", .kind = K::TextBox, .index = 2, .left = kBoxLeft, .top = 560, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 5},
+    {.name = L"Text2", .kind = K::TextBox, .index = 3, .left = kBoxLeft, .top = 880, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 5},
+    {.name = L"Text2", .kind = K::TextBox, .index = 4, .left = kBoxLeft, .top = 1200, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 5},
+    {.name = L"Frame1", .kind = K::Frame, .index = 6, .caption = L"Zus. Modembefehle", .left = kColumn2, .top = 1620, .width = kFrameWidth, .height = 600, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"Text3", .kind = K::TextBox, .left = kBoxLeft, .top = kBoxTop, .width = 1920, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 6},
+    {.name = L"Frame1", .kind = K::Frame, .index = 7, .caption = L"Modemantwort", .left = kColumn2, .top = 2280, .width = kFrameWidth, .height = 1020, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"Text4", .kind = K::TextBox, .left = kBoxLeft, .top = kBoxTop, .width = 1920, .height = 660, .style = S::MultiLine | S::VScroll | S::ReadOnly, .container = L"Frame1", .containerIndex = 7},
 
     // Third column: the font size with its preview.
-    {L"Frame1", K::Frame, 8, L"Schriftgröße in der Liste", kColumn3, 0, 2280, 3300, S::None, L"Picture1", 5},
-    {L"List1", K::ListBox, -1, L"", kBoxLeft, kBoxTop, 1560, 2900, S::NoTabStop, L"Frame1", 8},
-    {L"Slider1", K::Slider, -1, L"", 1740, kBoxTop, 420, 2900, S::Vertical, L"Frame1", 8, nullptr, 24},
+    {.name = L"Frame1", .kind = K::Frame, .index = 8, .caption = L"Schriftgröße in der Liste", .left = kColumn3, .top = 0, .width = 2280, .height = 3300, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"List1", .kind = K::ListBox, .left = kBoxLeft, .top = kBoxTop, .width = 1560, .height = 2900, .style = S::NoTabStop, .container = L"Frame1", .containerIndex = 8},
+    {.name = L"Slider1", .kind = K::Slider, .left = 1740, .top = kBoxTop, .width = 420, .height = 2900, .style = S::Vertical, .container = L"Frame1", .containerIndex = 8, .value = 24},
 
     // Across the page: forwarding after the dial.
-    {L"Frame1", K::Frame, 9, L"Nach der Anwahl weiterleiten", 0, 3360, 6840, 600, S::None, L"Picture1", 5},
-    {L"UebergabeChk", K::CheckBox, -1, L"Ja, an Nr.:", kBoxLeft, 250, 1400, 280, S::None, L"Frame1", 9},
-    {L"Text5", K::TextBox, -1, L"", 1620, kBoxTop, 2400, kBoxHeight, S::None, L"Frame1", 9},
+    {.name = L"Frame1", .kind = K::Frame, .index = 9, .caption = L"Nach der Anwahl weiterleiten", .left = 0, .top = 3360, .width = 6840, .height = 600, .style = S::None, .container = L"Picture1", .containerIndex = 5},
+    {.name = L"UebergabeChk", .kind = K::CheckBox, .caption = L"Ja, an Nr.:", .left = kBoxLeft, .top = 250, .width = 1400, .height = 280, .style = S::None, .container = L"Frame1", .containerIndex = 9},
+    {.name = L"Text5", .kind = K::TextBox, .left = 1620, .top = kBoxTop, .width = 2400, .height = kBoxHeight, .style = S::None, .container = L"Frame1", .containerIndex = 9},
 
-    {L"StatusBar1", K::StatusBar, -1, L"Doppelklick für Anwahl oder rechte Maustaste für Menü", 0, 5040, 7320, 300},
-    {L"DblClkDelay", K::Timer, -1, L"", 0, 0, 0, 0, S::Disabled, nullptr, -1, nullptr, 1000},
+    {.name = L"StatusBar1", .kind = K::StatusBar, .caption = L"Doppelklick für Anwahl oder rechte Maustaste für Menü", .left = 0, .top = 5040, .width = 7320, .height = 300},
+    {.name = L"DblClkDelay", .kind = K::Timer, .left = 0, .top = 0, .width = 0, .height = 0, .style = S::Disabled, .value = 1000},
 };
 
 const MenuLayout kMenus[] = {
-    {L"pummain", -1, L"pummain", nullptr, MenuStyle::Hidden},
-    {L"pum", 1, L"&Einfügen", L"pummain"},
-    {L"pum", 2, L"&Ändern", L"pummain"},
-    {L"pum", 3, L"&Löschen", L"pummain"},
-    {L"pum", 4, L"-", L"pummain"},
-    {L"pum", 5, L"&Abbrechen", L"pummain"},
-    {L"pummain2", -1, L"pummain2", nullptr, MenuStyle::Hidden},
-    {L"pum2", 1, L"&Einblenden", L"pummain2"},
-    {L"pum2", 2, L"&Info", L"pummain2"},
-    {L"pum2", 3, L"-", L"pummain2"},
-    {L"pum2", 4, L"&Beenden", L"pummain2"},
-    {L"pum2", 5, L"-", L"pummain2"},
-    {L"pum2", 6, L"&Abbrechen", L"pummain2"},
+    {.name = L"pummain", .caption = L"pummain", .style = MenuStyle::Hidden},
+    {.name = L"pum", .index = kPumInsert, .caption = L"&Einfügen", .parent = L"pummain"},
+    {.name = L"pum", .index = kPumChange, .caption = L"&Ändern", .parent = L"pummain"},
+    {.name = L"pum", .index = kPumDelete, .caption = L"&Löschen", .parent = L"pummain"},
+    {.name = L"pum", .index = 4, .caption = L"-", .parent = L"pummain"},
+    {.name = L"pum", .index = kPumCancel, .caption = L"&Abbrechen", .parent = L"pummain"},
+    {.name = L"pummain2", .caption = L"pummain2", .style = MenuStyle::Hidden},
+    {.name = L"pum2", .index = kPum2Show, .caption = L"&Einblenden", .parent = L"pummain2"},
+    {.name = L"pum2", .index = kPum2Info, .caption = L"&Info", .parent = L"pummain2"},
+    {.name = L"pum2", .index = 3, .caption = L"-", .parent = L"pummain2"},
+    {.name = L"pum2", .index = kPum2End, .caption = L"&Beenden", .parent = L"pummain2"},
+    {.name = L"pum2", .index = 5, .caption = L"-", .parent = L"pummain2"},
+    {.name = L"pum2", .index = kPum2Cancel, .caption = L"&Abbrechen", .parent = L"pummain2"},
 };
+
+const FormLayout kLayout{.caption = kTitle, .width = 7320, .height = 5340, .style = FormStyle::FixedSingle, .controls = kControls, .menus = kMenus};
 
 }  // namespace
 
-const FormLayout kMainFormLayout{L"Wendal", 7320, 5340, FormStyle::FixedSingle, kControls, kMenus};
+const FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace wendal

@@ -28,8 +28,8 @@ void MainForm::NamList_KeyPress(int, int& keyAscii) {
 void MainForm::NamList_MouseDown(int index, int button, int, float, float) {
     if (button != vbRightButton) return;
     const bool selected = Ctl<ListBox>(L"NamList", index).ListIndex() >= 0;
-    Menu(L"pum", 2).SetEnabled(selected);
-    Menu(L"pum", 3).SetEnabled(selected);
+    Menu(L"pum", kPumChange).SetEnabled(selected);
+    Menu(L"pum", kPumDelete).SetEnabled(selected);
     PopupMenu(L"pummain", L"pum");  // the last entry of the menu, "&Abbrechen", is the default
     StatusListe();
 }
@@ -38,16 +38,16 @@ void MainForm::pum_Click(int index) {
     const auto list = CurrentList();
     const int at = list.ListIndex();
     switch (index) {
-        case 1:
+        case kPumInsert:
             EditEntry(L"", L"", 1, true);
             break;
-        case 2:
+        case kPumChange:
             if (at >= 0) {
                 const std::wstring item = list.List(at);
                 EditEntry(TeilnehmerName(item), TelefonNummer(item), ZeroFlag(item), false);
             }
             break;
-        case 3:
+        case kPumDelete:
             if (at >= 0) {
                 const std::wstring item = list.List(at);
                 const std::wstring prompt = L"Soll der folgende Eintrag wirklich gelöscht werden?\r\r" +

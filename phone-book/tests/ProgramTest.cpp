@@ -1,5 +1,6 @@
 // Wendal.exe as a user starts it: in a folder of its own, waiting behind its tray icon.
 #include "DataFileFormat.h"
+#include "TempFolder.h"
 #include "UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -18,24 +19,13 @@ constexpr int kLeftButtonDown = 513;
 
 class WendalProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / (L"wendal-exe-" + std::to_wstring(GetCurrentProcessId()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    std::wstring Folder() const { return folder_.wstring(); }
-    std::filesystem::path File(const wchar_t* name) const { return folder_ / name; }
-    std::string Read(const wchar_t* name) const {
-        std::ifstream in(File(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    // The folder without its trailing backslash, as the program's own folder reads.
+    std::wstring Folder() const { return folder_.Path().substr(0, folder_.Path().size() - 1); }
+    std::filesystem::path File(const wchar_t* name) const { return folder_.Path(name); }
+    std::string Read(const wchar_t* name) const { return folder_.Read(name); }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 // The program's main window, shown or not (message boxes share its caption).

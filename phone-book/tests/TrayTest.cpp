@@ -15,19 +15,14 @@ void Notify(const Form& form, std::initializer_list<int> messages) {
     for (int m : messages) PostMessageW(form.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(m, 0));
 }
 
-class TrayMenu {
+// The tray menu's popups, dismissed, as "menu/default entry".
+class TrayMenu : public PopupScript {
 public:
-    TrayMenu() {
-        previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& def) {
-            opened.push_back(menu + L"/" + def);
-            return Form::PopupChoice{};
-        });
+    std::vector<std::wstring> Opened() const {
+        std::vector<std::wstring> opened;
+        for (const Call& call : Calls()) opened.push_back(call.menu + L"/" + call.defaultItem);
+        return opened;
     }
-    ~TrayMenu() { Form::SetPopupResponder(previous_); }
-    std::vector<std::wstring> opened;
-
-private:
-    Form::PopupResponder previous_;
 };
 
 bool TimerDone(const Form& form) { return !form.Ctl<Timer>(L"DblClkDelay").Enabled(); }
@@ -48,23 +43,21 @@ TEST_F(WendalWindow, RightClickOnTheIconOpensTheTrayMenu) {
     StartWith("");
     TrayMenu menu;
     Notify(*form, {kRightDown, kRightUp});
-    EXPECT_TRUE(PumpUntil([&] { return !menu.opened.empty(); }, std::chrono::seconds(5)));
-    EXPECT_EQ(menu.opened, std::vector<std::wstring>{L"pummain2/pum2"});
+    EXPECT_TRUE(PumpUntil([&] { return !menu.Opened().empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(menu.Opened(), std::vector<std::wstring>{L"pummain2/pum2"});
     EXPECT_FALSE(form->Visible());
 }
 
 TEST_F(WendalWindow, RightDoubleClickOnTheIconOnlyBeeps) {
     StartWith("");
     TrayMenu menu;
-    int beeps = 0;
-    auto previous = SetBeepHook([&] { ++beeps; });
+    BeepCounter beeps;
     Notify(*form, {kRightDown, kRightUp, kRightDouble, kRightUp});
-    EXPECT_TRUE(PumpUntil([&] { return beeps > 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(PumpUntil([&] { return beeps.Count() > 0; }, std::chrono::seconds(5)));
     PumpFor(std::chrono::milliseconds(50));
-    SetBeepHook(previous);
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(beeps.Count(), 1);
     EXPECT_TRUE(TimerDone(*form));
-    EXPECT_TRUE(menu.opened.empty());
+    EXPECT_TRUE(menu.Opened().empty());
     EXPECT_FALSE(form->Visible());
     EXPECT_TRUE(form->Loaded());
 }
@@ -88,8 +81,8 @@ TEST_F(WendalWindow, NoTrayMenuWhileADialogIsOpen) {
     Notify(*form, {kRightDown, kRightUp});
     ASSERT_TRUE(PumpUntil([&] { return !TimerDone(*form); }));
     EXPECT_TRUE(PumpUntil([&] { return TimerDone(*form); }, std::chrono::seconds(5)));
-    EXPECT_TRUE(menu.opened.empty());
+    EXPECT_TRUE(menu.Opened().empty());
     EnableWindow(form->hwnd(), TRUE);
     Notify(*form, {kRightDown, kRightUp});
-    EXPECT_TRUE(PumpUntil([&] { return !menu.opened.empty(); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(PumpUntil([&] { return !menu.Opened().empty(); }, std::chrono::seconds(5)));
 }

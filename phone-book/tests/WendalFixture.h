@@ -3,6 +3,7 @@
 #include "DataFileStore.h"
 #include "Entry.h"
 #include "MainForm.h"
+#include "TempFolder.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,15 @@ inline const std::string kCardsAndSettings =
 class WendalWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  (L"wendal-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter_));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = std::make_unique<platform::testkit::TempFolder>();
         previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
+        std::filesystem::current_path(folder_->Path());
     }
     void TearDown() override {
         if (form && form->Loaded()) form->Unload(platform::vbFormCode);
         form.reset();
         std::filesystem::current_path(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        folder_.reset();
     }
 
     // Starts the program as its runtime does: the window is created and loaded.
@@ -69,8 +66,8 @@ protected:
     std::unique_ptr<MainForm> form;
 
 private:
-    std::filesystem::path folder_, previous_;
-    static inline int counter_ = 0;
+    std::unique_ptr<platform::testkit::TempFolder> folder_;
+    std::filesystem::path previous_;
 };
 
 }  // namespace wendal::testing

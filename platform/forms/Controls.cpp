@@ -358,6 +358,14 @@ void ListView::SetSelected(int item, bool selected) const {
     lv.state = selected ? LVIS_SELECTED : 0;
     SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
 }
+int ListView::SelectedCount() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETSELECTEDCOUNT, 0, 0)); }
+std::vector<int> ListView::SelectedItems() const {
+    std::vector<int> items;
+    for (int i = -1; (i = static_cast<int>(SendMessageW(hwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
+        items.push_back(i + 1);
+    return items;
+}
+void ListView::SetAllSelected(bool selected) const { SetSelected(0, selected); }  // item -1 of the message: all
 bool ListView::Checked(int item) const {
     const auto state = SendMessageW(hwnd(), LVM_GETITEMSTATE, static_cast<WPARAM>(item - 1), LVIS_STATEIMAGEMASK);
     return ((state & LVIS_STATEIMAGEMASK) >> 12) == 2;

@@ -48,6 +48,8 @@ struct ControlRef {
 class Control {
 public:
     explicit Control(ControlRef ref) : ref_(ref) {}
+    // Which kinds of table row the wrapper serves (Form::Ctl checks it); a plain Control any.
+    static bool Accepts(Kind) { return true; }
     HWND hwnd() const { return ref_.hwnd(); }
     const std::wstring& Name() const { return ref_.info->name; }
     int Index() const { return ref_.info->index; }
@@ -90,12 +92,14 @@ using Frame = Control;
 class Button : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::Button; }
     void Press() const;  // as a click of the user
 };
 
 class CheckBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::CheckBox; }
     int Value() const;  // 0 unchecked, 1 checked, 2 grayed
     void SetValue(int value) const;  // fires Click when it changes
 };
@@ -103,6 +107,7 @@ public:
 class OptionButton : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::OptionButton; }
     bool Value() const;
     void SetValue(bool value) const;  // fires Click when it becomes set
 };
@@ -110,6 +115,7 @@ public:
 class TextBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::TextBox || k == Kind::RichText; }
     void SetMaxLength(int length) const;
     int SelStart() const;
     int SelLength() const;
@@ -122,6 +128,7 @@ public:
 class ListBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ListBox; }
     int AddItem(const std::wstring& text) const;  // returns where it landed (sorted lists sort)
     int InsertItem(const std::wstring& text, int at) const;
     void RemoveItem(int index) const;
@@ -146,6 +153,7 @@ public:
 class ComboBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ComboBox; }
     // Room for many items before they are added, and no drawing while they are.
     void ReserveItems(int count, int charsPerItem) const;
     void SetRedraw(bool redraw) const;
@@ -161,6 +169,7 @@ public:
 class ListView : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ListView; }
     enum Align { AlignLeft, AlignRight, AlignCenter };
     void AddColumn(const std::wstring& text, float widthTwips, Align align = AlignLeft) const;
     int ColumnCount() const;
@@ -183,6 +192,9 @@ public:
     void SetSelected(int item, bool selected) const;
     bool Checked(int item) const;
     void SetChecked(int item, bool checked) const;
+    int SelectedCount() const;
+    std::vector<int> SelectedItems() const;  // item numbers, in order
+    void SetAllSelected(bool selected) const;
     int SelectedItem() const;  // focused item, 0 when none
     void SetSelectedItem(int item) const;  // focus and select, deselecting the others
     void EnsureVisible(int item) const;
@@ -201,6 +213,7 @@ public:
 class StatusBar : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::StatusBar; }
     void SetPanels(const std::vector<float>& widthsTwips) const;  // last width -1: to the end
     std::wstring PanelText(int panel) const;
     void SetPanelText(int panel, const std::wstring& text) const;
@@ -212,6 +225,7 @@ public:
 class ProgressBar : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::ProgressBar; }
     void SetRange(int min, int max) const;
     int Value() const;
     void SetValue(int value) const;
@@ -220,6 +234,7 @@ public:
 class Slider : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::Slider; }
     void SetRange(int min, int max) const;
     int Min() const;
     int Max() const;
@@ -232,6 +247,7 @@ public:
 class TabStrip : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::TabStrip; }
     int Count() const;
     std::wstring TabCaption(int tab) const;
     int SelectedTab() const;  // 1-based
@@ -249,12 +265,14 @@ public:
 class PictureBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::PictureBox || k == Kind::Frame; }
     void SetBackColor(COLORREF color) const;
 };
 
 class ImageBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::Image; }
     void SetIcon(HICON icon) const;
     void SetBitmap(HBITMAP bitmap) const;
     bool LoadPicture(const std::wstring& file) const;  // .bmp or .ico
@@ -263,6 +281,7 @@ public:
 class RichTextBox : public Control {
 public:
     using Control::Control;
+    static bool Accepts(Kind k) { return k == Kind::RichText; }
     // Loads an RTF (or plain text) file; false when it cannot be read.
     bool LoadFile(const std::wstring& path) const;
     // Replaces the whole content by an RTF document (TextRTF).
@@ -274,6 +293,7 @@ public:
 class Timer {
 public:
     explicit Timer(ControlRef ref) : ref_(ref) {}
+    static bool Accepts(Kind k) { return k == Kind::Timer; }
     bool Enabled() const { return ref_.info->timerEnabled; }
     void SetEnabled(bool enabled) const;
     int Interval() const { return ref_.info->timerInterval; }

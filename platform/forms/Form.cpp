@@ -1,56 +1,29 @@
 #include "Form.h"
 
+#include "ControlKinds.h"
 #include "DropTarget.h"
-#include "MsgBox.h"
+#include "FormInternals.h"
 #include "Runtime.h"
 #include "WindowClasses.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 #include <ole2.h>
-#include <windowsx.h>
+#include <shellapi.h>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+// Creation and lifecycle of a form: its window and controls from the table, showing, modal
+// showing, unloading, geometry, and looking controls up by name.
 namespace platform {
 namespace {
 
-constexpr int kFirstControlId = 1000;
-constexpr int kFirstMenuId = 20000;
+using detail::kFirstControlId;
 
 int gLoadedForms = 0;
 Form::ModalResponder gModalResponder;
 
 int ToPixels(float twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
-
-int ShiftState() {
-    int shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0) shift |= vbShiftMask;
-    if (GetKeyState(VK_CONTROL) < 0) shift |= vbCtrlMask;
-    if (GetKeyState(VK_MENU) < 0) shift |= vbAltMask;
-    return shift;
-}
-
-int ButtonsOf(WPARAM wp) {
-    int b = 0;
-    if (wp & MK_LBUTTON) b |= vbLeftButton;
-    if (wp & MK_RBUTTON) b |= vbRightButton;
-    if (wp & MK_MBUTTON) b |= vbMiddleButton;
-    return b;
-}
-
-// Posted to a form to run the work queued by RunAfterLoad.
-constexpr UINT kRunAfterLoadMessage = WM_APP + 0x3F00;
-
-// What no handler traps ends the program after the runtime's error message.
-void ReportUnhandled(const char* what) {
-    std::wstring text = L"Laufzeitfehler: ";
-    for (const char* p = what; *p; ++p) text += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-    MsgBox(text, vbCritical);
-    ExitProcess(1);
-}
 
 }  // namespace
 
@@ -101,11 +74,7 @@ void Form::Load() {
     CreateMenus();
     CreateControls();
     creating_ = false;
-    try {
-        Form_Load();
-    } catch (const std::exception& e) {
-        ReportUnhandled(e.what());
-    }
+    detail::Guarded([this] { Form_Load(); });
 }
 
 void Form::Show() {
@@ -251,49 +220,6 @@ std::vector<int> Form::Indices(const wchar_t* name) const {
         if (c->name == name) indices.push_back(c->index);
     return indices;
 }
-
-MenuItem Form::Menu(const wchar_t* name, int index) const {
-    for (const auto& m : menus_)
-        if (m->row->index == index && std::wstring(m->row->name) == name)
-            return MenuItem(const_cast<Form*>(this), m.get());
-    throw std::out_of_range("no such menu entry");
-}
-
-namespace {
-Form::PopupResponder gPopupResponder;
-}
-
-Form::PopupResponder Form::SetPopupResponder(PopupResponder responder) {
-    PopupResponder previous = std::move(gPopupResponder);
-    gPopupResponder = std::move(responder);
-    return previous;
-}
-
-void Form::PopupMenu(const wchar_t* menuName, const wchar_t* defaultItem, int defaultIndex) {
-    MenuInfo* top = nullptr;
-    for (const auto& m : menus_)
-        if (!m->row->parent && std::wstring(m->row->name) == menuName) top = m.get();
-    if (!top || !top->popup) return;
-    if (gPopupResponder) {
-        const PopupChoice choice = gPopupResponder(menuName, defaultItem ? defaultItem : L"");
-        if (!choice.name.empty()) FireMenuClick(choice.name.c_str(), choice.index);
-        return;
-    }
-    int defaultId = -1;
-    if (defaultItem)
-        for (const auto& m : menus_)
-            if (std::wstring(m->row->name) == defaultItem && (defaultIndex < 0 || m->row->index == defaultIndex))
-                defaultId = m->id;
-    SetMenuDefaultItem(top->popup, static_cast<UINT>(defaultId), FALSE);
-    POINT pt;
-    GetCursorPos(&pt);
-    SetForegroundWindow(hwnd_);  // so the menu closes when the user clicks elsewhere
-    const int id = TrackPopupMenu(top->popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, pt.x, pt.y, 0, hwnd_, nullptr);
-    PostMessageW(hwnd_, WM_NULL, 0, 0);
-    for (const auto& m : menus_)
-        if (m->id == id) FireMenuClick(m->row->name, m->row->index);
-}
-
 void Form::SetToolTip(ControlInfo& c, const std::wstring& text) {
     if (!c.hwnd) return;
     if (!toolTip_) {
@@ -314,49 +240,6 @@ void Form::SetToolTip(ControlInfo& c, const std::wstring& text) {
 
 void Form::SetToolTipsEnabled(bool enabled) {
     if (toolTip_) SendMessageW(toolTip_, TTM_ACTIVATE, enabled, 0);
-}
-
-void Form::Bind(const wchar_t* control, Event event, std::function<void(EventArgs&)> call) {
-    handlers_[{control, event}] = Handler{std::move(call)};
-}
-
-bool Form::IsBound(const std::wstring& control, Event event) const {
-    return handlers_.count({control, event}) != 0;
-}
-
-void Form::Fire(const wchar_t* control, Event event, EventArgs args) {
-    auto it = handlers_.find({control, event});
-    if (it == handlers_.end()) return;
-    it->second.call(args);
-}
-
-void Form::FireMenuClick(const wchar_t* menuName, int index) {
-    auto it = menuHandlers_.find(menuName);
-    if (it != menuHandlers_.end()) it->second(index);
-}
-
-void Form::Dispatch(ControlInfo& info, Event event, EventArgs args) {
-    if (creating_) return;
-    auto it = handlers_.find({info.name, event});
-    if (it == handlers_.end()) return;
-    args.index = info.index;
-    try {
-        it->second.call(args);
-    } catch (const std::exception& e) {
-        ReportUnhandled(e.what());
-    }
-}
-
-void Form::FireDrop(ControlInfo& info, const std::vector<std::wstring>& files) {
-    EventArgs args;
-    args.files = &files;
-    // The drop point: the cursor, in the control's own coordinates.
-    POINT pt;
-    GetCursorPos(&pt);
-    ScreenToClient(info.hwnd, &pt);
-    args.x = static_cast<float>(pt.x) * tppX_;
-    args.y = static_cast<float>(pt.y) * tppY_;
-    Dispatch(info, Event::OLEDragDrop, args);
 }
 
 ControlInfo* Form::FindByHwnd(HWND hwnd) {
@@ -415,61 +298,7 @@ void Form::CreateControls() {
             RegisterDropTarget(c.hwnd, [this, &c](const std::vector<std::wstring>& files) { FireDrop(c, files); });
         }
         if (row.toolTip) SetToolTip(c, row.toolTip);
-        if (row.kind == Kind::CheckBox || row.kind == Kind::OptionButton)
-            c.lastValue = static_cast<int>(SendMessageW(c.hwnd, BM_GETCHECK, 0, 0));
-        if (row.kind == Kind::Slider) c.lastValue = static_cast<int>(SendMessageW(c.hwnd, TBM_GETPOS, 0, 0));
-    }
-}
-
-void Form::CreateMenus() {
-    if (layout_.menus.empty()) return;
-    int nextId = kFirstMenuId;
-    for (const MenuLayout& m : layout_.menus) {
-        auto info = std::make_unique<MenuInfo>();
-        info->row = &m;
-        info->id = nextId++;
-        menus_.push_back(std::move(info));
-    }
-    auto hasChildren = [&](const MenuLayout& m) {
-        for (const MenuLayout& c : layout_.menus)
-            if (c.parent && std::wstring(c.parent) == m.name) return true;
-        return false;
-    };
-    for (auto& info : menus_)
-        if (hasChildren(*info->row)) info->popup = CreatePopupMenu();
-    menuBar_ = CreateMenu();
-    bool anyInBar = false;
-    for (auto& info : menus_) {
-        const MenuLayout& m = *info->row;
-        HMENU owner = menuBar_;
-        if (m.parent) {
-            owner = nullptr;
-            for (auto& p : menus_)
-                if (std::wstring(p->row->name) == m.parent) owner = p->popup;
-        } else if (m.style & MenuStyle::Hidden) {
-            continue;  // only opened as a popup menu
-        } else {
-            anyInBar = true;
-        }
-        if (!owner) continue;
-        info->owner = owner;
-        if (std::wstring(m.caption) == L"-") {
-            AppendMenuW(owner, MF_SEPARATOR, info->id, nullptr);
-            continue;
-        }
-        UINT flags = MF_STRING;
-        if (m.style & MenuStyle::Checked) flags |= MF_CHECKED;
-        if (m.style & MenuStyle::Disabled) flags |= MF_GRAYED;
-        if (info->popup)
-            AppendMenuW(owner, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(info->popup), m.caption);
-        else
-            AppendMenuW(owner, flags, info->id, m.caption);
-    }
-    if (anyInBar)
-        SetMenu(hwnd_, menuBar_);
-    else {
-        DestroyMenu(menuBar_);
-        menuBar_ = nullptr;
+        if (const auto value = TraitsOf(row.kind).value) c.lastValue = value(c.hwnd);
     }
 }
 
@@ -488,318 +317,6 @@ void Form::DestroyWindowState() {
     hwnd_ = nullptr;
     unloading_ = false;
     if (--gLoadedForms == 0) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
-}
-
-bool Form::OnCommand(WPARAM wp, LPARAM lp) {
-    const int id = LOWORD(wp);
-    const int code = HIWORD(wp);
-    HWND from = reinterpret_cast<HWND>(lp);
-    if (id >= kFirstMenuId && (code == 0 || code == 1) && !from) {
-        for (const auto& m : menus_)
-            if (m->id == id) FireMenuClick(m->row->name, m->row->index);
-        return true;
-    }
-    if (id == IDOK || id == IDCANCEL) {
-        // Enter and Escape, as the dialog manager reports them: the default or cancel button.
-        const unsigned wanted = id == IDOK ? Style::Default : Style::Cancel;
-        for (auto& c : controls_)
-            if (c->kind == Kind::Button && (c->row->style & wanted) && IsWindowEnabled(c->hwnd) && IsWindowVisible(c->hwnd)) {
-                Dispatch(*c, Event::Click, {});
-                return true;
-            }
-        if (ControlInfo* focus = FindByHwnd(GetFocus())) {
-            int key = id == IDOK ? VK_RETURN : VK_ESCAPE;
-            EventArgs args;
-            args.key = &key;
-            Dispatch(*focus, Event::KeyPress, args);
-        }
-        return true;
-    }
-    ControlInfo* c = from ? FindByHwnd(from) : FindById(id);
-    if (!c) return false;
-    switch (c->kind) {
-        case Kind::Button:
-            if (code == BN_CLICKED) Dispatch(*c, Event::Click, {});
-            return true;
-        case Kind::CheckBox:
-            if (code == BN_CLICKED) {
-                c->lastValue = static_cast<int>(SendMessageW(c->hwnd, BM_GETCHECK, 0, 0));
-                Dispatch(*c, Event::Click, {});
-            }
-            return true;
-        case Kind::OptionButton:
-            if (code == BN_CLICKED) {
-                const int now = static_cast<int>(SendMessageW(c->hwnd, BM_GETCHECK, 0, 0));
-                const bool changed = now != c->lastValue;
-                for (auto& o : controls_)  // the group's other buttons were cleared by the control
-                    if (o->kind == Kind::OptionButton && o->hwnd)
-                        o->lastValue = static_cast<int>(SendMessageW(o->hwnd, BM_GETCHECK, 0, 0));
-                if (now == BST_CHECKED && changed) Dispatch(*c, Event::Click, {});
-            }
-            return true;
-        case Kind::TextBox:
-            if (code == EN_CHANGE) Dispatch(*c, Event::Change, {});
-            return true;
-        case Kind::ListBox:
-            if (code == LBN_SELCHANGE) Dispatch(*c, Event::Click, {});
-            if (code == LBN_DBLCLK) Dispatch(*c, Event::DblClick, {});
-            return true;
-        case Kind::ComboBox:
-            if (code == CBN_SELCHANGE) Dispatch(*c, Event::Click, {});
-            if (code == CBN_EDITCHANGE) Dispatch(*c, Event::Change, {});
-            if (code == CBN_DBLCLK) Dispatch(*c, Event::DblClick, {});
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool Form::OnNotify(LPARAM lp, LRESULT& result) {
-    const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
-    ControlInfo* c = FindByHwnd(hdr->hwndFrom);
-    if (!c) return false;
-    result = 0;
-    if (c->kind == Kind::ListView) {
-        switch (hdr->code) {
-            case LVN_GETDISPINFOW: {
-                auto& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(hdr))->item;
-                if ((item.mask & LVIF_TEXT) && c->itemText && item.cchTextMax > 0) {
-                    const std::wstring text = c->itemText(item.iItem + 1, item.iSubItem + 1);
-                    const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
-                    text.copy(item.pszText, n);
-                    item.pszText[n] = L'\0';
-                }
-                return true;
-            }
-            case LVN_COLUMNCLICK: {
-                EventArgs args;
-                args.number = reinterpret_cast<const NMLISTVIEW*>(lp)->iSubItem + 1;
-                Dispatch(*c, Event::ColumnClick, args);
-                return true;
-            }
-            case NM_CLICK: {
-                const auto* ia = reinterpret_cast<const NMITEMACTIVATE*>(lp);
-                if (ia->iItem >= 0) {
-                    EventArgs args;
-                    args.number = ia->iItem + 1;
-                    Dispatch(*c, Event::ItemClick, args);
-                }
-                Dispatch(*c, Event::Click, {});
-                return true;
-            }
-            case NM_DBLCLK:
-                Dispatch(*c, Event::DblClick, {});
-                return true;
-            case NM_RCLICK: {
-                // The list view swallows the right button's release; report it from here.
-                POINT pt;
-                GetCursorPos(&pt);
-                ScreenToClient(c->hwnd, &pt);
-                EventArgs args;
-                args.button = vbRightButton;
-                args.shift = ShiftState();
-                args.x = static_cast<float>(pt.x) * tppX_;
-                args.y = static_cast<float>(pt.y) * tppY_;
-                Dispatch(*c, Event::MouseUp, args);
-                return true;
-            }
-            case LVN_ITEMCHANGED: {
-                const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
-                if ((lv->uChanged & LVIF_STATE) &&
-                    ((lv->uNewState ^ lv->uOldState) & LVIS_STATEIMAGEMASK) && lv->uOldState & LVIS_STATEIMAGEMASK) {
-                    EventArgs args;
-                    args.number = lv->iItem + 1;
-                    Dispatch(*c, Event::ItemCheck, args);
-                }
-                return true;
-            }
-            default:
-                return false;
-        }
-    }
-    if (c->kind == Kind::TabStrip && hdr->code == TCN_SELCHANGE) {
-        Dispatch(*c, Event::Click, {});
-        return true;
-    }
-    return false;
-}
-
-void Form::RunAfterLoad(std::function<void()> work) {
-    afterLoad_.push_back(std::move(work));
-    PostMessageW(hwnd_, kRunAfterLoadMessage, 0, 0);
-}
-
-LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
-    LRESULT result = 0;
-    if (msg == kRunAfterLoadMessage) {
-        auto work = std::move(afterLoad_);
-        afterLoad_.clear();
-        for (auto& w : work) w();
-        return 0;
-    }
-    if (Form_Message(msg, wp, lp, result)) return result;
-    switch (msg) {
-        case WM_COMMAND:
-            if (OnCommand(wp, lp)) return 0;
-            break;
-        case WM_NOTIFY:
-            if (OnNotify(lp, result)) return result;
-            break;
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-            if (ControlInfo* c = FindByHwnd(reinterpret_cast<HWND>(lp)); c && c->kind == Kind::Slider) {
-                const int pos = static_cast<int>(SendMessageW(c->hwnd, TBM_GETPOS, 0, 0));
-                if (LOWORD(wp) == TB_THUMBTRACK) {
-                    Dispatch(*c, Event::Scroll, {});
-                } else if (pos != c->lastValue) {
-                    c->lastValue = pos;
-                    Dispatch(*c, Event::Change, {});
-                }
-                return 0;
-            }
-            break;
-        case WM_TIMER:
-            if (ControlInfo* c = FindById(static_cast<int>(wp)); c && c->kind == Kind::Timer) {
-                Dispatch(*c, Event::Timer, {});
-                return 0;
-            }
-            break;
-        case WM_MOUSEMOVE:
-            Form_MouseMove(ButtonsOf(wp), ShiftState(), static_cast<float>(GET_X_LPARAM(lp)) * tppX_,
-                           static_cast<float>(GET_Y_LPARAM(lp)) * tppY_);
-            return 0;
-        case WM_SIZE:
-            for (auto& c : controls_)
-                if (c->kind == Kind::StatusBar) SendMessageW(c->hwnd, WM_SIZE, 0, 0);
-            if (!creating_) Form_Resize();
-            return 0;
-        case WM_ACTIVATE: {
-            const auto inside = [this](HWND w) { return w && IsChild(hwnd_, w); };
-            if (LOWORD(wp) == WA_INACTIVE) {
-                lastFocus_ = inside(GetFocus()) ? GetFocus() : nullptr;
-                break;
-            }
-            if (!creating_) Form_Activate();
-            // As the dialog manager does: the focus goes back to the control that had it, else to
-            // the first one in tab order, not to the window itself (keys would miss the controls
-            // and a letter would press the button it is the access key of).
-            if (HIWORD(wp) || inside(GetFocus())) break;
-            HWND target = inside(lastFocus_) && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_)
-                              ? lastFocus_
-                              : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
-            if (!target) break;
-            SetFocus(target);
-            return 0;
-        }
-        case WM_SETCURSOR:
-            if (GetPropW(hwnd_, L"PandrelBusy")) {
-                SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-                return TRUE;
-            }
-            break;
-        case WM_CLOSE:
-            Unload(vbFormControlMenu);
-            return 0;
-        case WM_QUERYENDSESSION: {
-            int cancel = 0;
-            Form_QueryUnload(cancel, vbAppWindows);
-            return cancel ? FALSE : TRUE;
-        }
-        case WM_ENDSESSION:
-            // Windows ends: the form unloads as the old runtime did, so it can save its state.
-            if (wp) Unload(vbAppWindows);
-            return 0;
-        case WM_DESTROY:
-            RemovePropW(hwnd_, L"PandrelBusy");
-            DestroyWindowState();
-            return 0;
-        default:
-            break;
-    }
-    return DefWindowProcW(hwnd_, msg, wp, lp);
-}
-
-LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto mouse = [&](Event event, int button) {
-        if (!IsBound(c.name, event)) return;
-        EventArgs args;
-        args.button = button;
-        args.shift = ShiftState();
-        args.x = static_cast<float>(GET_X_LPARAM(lp)) * tppX_;
-        args.y = static_cast<float>(GET_Y_LPARAM(lp)) * tppY_;
-        Dispatch(c, event, args);
-    };
-    switch (msg) {
-        case WM_CHAR:
-            if (IsBound(c.name, Event::KeyPress)) {
-                int key = static_cast<int>(wp);
-                EventArgs args;
-                args.key = &key;
-                Dispatch(c, Event::KeyPress, args);
-                if (key == 0) return 0;
-                wp = static_cast<WPARAM>(key);
-            }
-            break;
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-            if (const Event event = msg == WM_KEYDOWN ? Event::KeyDown : Event::KeyUp; IsBound(c.name, event)) {
-                int key = static_cast<int>(wp);
-                EventArgs args;
-                args.key = &key;
-                args.shift = ShiftState();
-                Dispatch(c, event, args);
-                if (key == 0) return 0;
-                wp = static_cast<WPARAM>(key);
-            }
-            break;
-        case WM_LBUTTONDOWN: mouse(Event::MouseDown, vbLeftButton); break;
-        case WM_RBUTTONDOWN: mouse(Event::MouseDown, vbRightButton); break;
-        case WM_MBUTTONDOWN: mouse(Event::MouseDown, vbMiddleButton); break;
-        case WM_LBUTTONUP: mouse(Event::MouseUp, vbLeftButton); break;
-        case WM_RBUTTONUP: mouse(Event::MouseUp, vbRightButton); break;
-        case WM_MBUTTONUP: mouse(Event::MouseUp, vbMiddleButton); break;
-        case WM_MOUSEMOVE: mouse(Event::MouseMove, ButtonsOf(wp)); break;
-        case WM_LBUTTONDBLCLK:
-            if (c.kind == Kind::Label || c.kind == Kind::PictureBox || c.kind == Kind::Image)
-                Dispatch(c, Event::DblClick, {});
-            break;
-        case WM_SETFOCUS: Dispatch(c, Event::GotFocus, {}); break;
-        case WM_KILLFOCUS: Dispatch(c, Event::LostFocus, {}); break;
-        case WM_DROPFILES: {
-            auto drop = reinterpret_cast<HDROP>(wp);
-            const std::vector<std::wstring> files = DroppedFiles(drop);
-            DragFinish(drop);
-            FireDrop(c, files);
-            return 0;
-        }
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c.controlProc));
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            return CallWindowProcW(c.controlProc, hwnd, msg, wp, lp);
-        default:
-            break;
-    }
-    LRESULT r = CallWindowProcW(c.controlProc, hwnd, msg, wp, lp);
-    // Labels, pictures and images report clicks too.
-    if (msg == WM_LBUTTONUP && (c.kind == Kind::Label || c.kind == Kind::PictureBox || c.kind == Kind::Image))
-        Dispatch(c, Event::Click, {});
-    return r;
-}
-
-LRESULT CALLBACK Form::StaticWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        form->hwnd_ = hwnd;
-    }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!form || form->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
-    return form->WindowProc(msg, wp, lp);
-}
-
-LRESULT CALLBACK Form::StaticControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* c = reinterpret_cast<ControlInfo*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return c ? c->form->ControlProc(*c, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 int RunMessageLoop() {

@@ -17,6 +17,7 @@ namespace platform {
 enum class Event {
     Click, DblClick, Change, Scroll, KeyPress, KeyDown, KeyUp, MouseDown, MouseUp, MouseMove,
     GotFocus, LostFocus, Timer, ColumnClick, ItemClick, ItemCheck, OLEDragDrop,
+    SelectionChange,  // list view: rows were selected or deselected, by the user or by code
 };
 
 // Why a form is being unloaded (QueryUnload's UnloadMode).
@@ -72,8 +73,13 @@ public:
     void Activate();  // bring to the foreground
 
     // Controls by name and control-array index.
+    // Ctl<T> on a control of another kind is a fault (see SetStrictBindings).
     template <class C>
-    C Ctl(const wchar_t* name, int index = -1) const { return C(Ref(name, index)); }
+    C Ctl(const wchar_t* name, int index = -1) const {
+        const ControlRef ref = Ref(name, index);
+        if (!C::Accepts(ref.info->kind)) BindingFault(L"Ctl<> of another kind: ", name);
+        return C(ref);
+    }
     ControlRef Ref(const wchar_t* name, int index = -1) const;
     bool Has(const wchar_t* name, int index = -1) const;
     std::vector<int> Indices(const wchar_t* name) const;
@@ -108,7 +114,8 @@ public:
     void Notify(ControlInfo& info, Event event) { Dispatch(info, event, {}); }
 
     // Binds a handler. The signature says which arguments it takes; control-array handlers
-    // take the index first (Btn_Click(int index)).
+    // take the index first (Btn_Click(int index)). A name the form's table does not have is a
+    // fault (see SetStrictBindings).
     template <class F> void On(const wchar_t* control, Event event, void (F::*h)());
     template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int));
     template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int&));
@@ -124,6 +131,11 @@ public:
     // Menu entries: Click of the entry named.
     template <class F> void OnMenu(const wchar_t* menu, void (F::*h)());
     template <class F> void OnMenu(const wchar_t* menu, void (F::*h)(int));
+
+    // Faults of a program's bindings (On or OnMenu with a name missing from the table, Ctl<T>
+    // of another kind): strict, they throw std::logic_error at once; otherwise they are
+    // ignored. Strict in debug builds; the test main makes it strict too.
+    static void SetStrictBindings(bool strict);
 
     // Modal forms in tests: the hook gets the loaded form instead of a modal loop and must
     // leave it hidden or unloaded. An empty hook restores the real modal loop.
@@ -148,6 +160,8 @@ private:
         std::function<void(EventArgs&)> call;
     };
     void Bind(const wchar_t* control, Event event, std::function<void(EventArgs&)> call);
+    void BindMenu(const wchar_t* menu, std::function<void(int)> call);
+    static void BindingFault(const wchar_t* what, const wchar_t* name);
     void Dispatch(ControlInfo& info, Event event, EventArgs args);
     bool IsBound(const std::wstring& control, Event event) const;
     void CreateControls();
@@ -219,10 +233,10 @@ template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(const s
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(*a.files, a.x, a.y); });
 }
 template <class F> void Form::OnMenu(const wchar_t* m, void (F::*h)()) {
-    menuHandlers_[m] = [this, h](int) { (static_cast<F*>(this)->*h)(); };
+    BindMenu(m, [this, h](int) { (static_cast<F*>(this)->*h)(); });
 }
 template <class F> void Form::OnMenu(const wchar_t* m, void (F::*h)(int)) {
-    menuHandlers_[m] = [this, h](int index) { (static_cast<F*>(this)->*h)(index); };
+    BindMenu(m, [this, h](int index) { (static_cast<F*>(this)->*h)(index); });
 }
 
 }  // namespace platform

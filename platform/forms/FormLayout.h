@@ -34,7 +34,6 @@ enum : unsigned {
     OleDrop = 1u << 17,     // accepts files dropped from the shell
     FullRowSelect = 1u << 18,
     NoPrefix = 1u << 19,    // label: "&" is shown, not a mnemonic
-    SymbolFont = 1u << 20,  // caption drawn in the Wingdings font
     NoTabStop = 1u << 21,
     Vertical = 1u << 22,    // slider
     GridLines = 1u << 23,   // list view

@@ -101,6 +101,20 @@ std::wstring CommandLineArgs() {
 
 namespace {
 std::function<void()> gBeepHook;
+std::function<void(int)> gProgramEndHook;
+}
+
+void ReportRuntimeError(const char* what) {
+    std::wstring text = L"Laufzeitfehler: ";
+    for (const char* p = what; *p; ++p) text += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    MsgBox(text, vbCritical);
+    if (gProgramEndHook) gProgramEndHook(1);
+    else ExitProcess(1);
+}
+
+std::function<void(int)> SetProgramEndHook(std::function<void(int)> hook) {
+    std::swap(gProgramEndHook, hook);
+    return hook;
 }
 
 void Beep() {

@@ -28,6 +28,13 @@ bool PrevInstance();
 // The command line after the program's own name, as the runtime's Command function gives it.
 std::wstring CommandLineArgs();
 
+// An error no handler trapped: the runtime's error box ("Laufzeitfehler: ..."), then the
+// program ends. Every window procedure, menu command and queued call ends up here.
+void ReportRuntimeError(const char* what);
+// Tests replace the ending to see the box and carry on; an empty hook restores it. Returns
+// the previous hook.
+std::function<void(int exitCode)> SetProgramEndHook(std::function<void(int exitCode)> hook);
+
 void Beep();
 // Tests listen for the beep instead of the speaker; an empty hook restores the speaker.
 // Returns the previous hook.

@@ -1,5 +1,5 @@
 #pragma once
-// The renderer: turns one row of a form's control table into a child window.
+// The window classes of forms and containers (frames, picture boxes) and the fonts of all forms.
 #include "FormLayout.h"
 
 #include <windows.h>
@@ -13,14 +13,10 @@ inline constexpr const wchar_t* kContainerClass = L"PandrelContainer";
 
 void RegisterWindowClasses(WNDPROC formProc);
 
-// The dialog font of all forms, and the symbol font for arrow captions.
+// The dialog font of all forms.
 HFONT DefaultFont();
 HFONT FontOfSize(int points);
-HFONT SymbolFont();
 // Fonts live as long as the program; each distinct one is created once.
 HFONT FontOf(const std::wstring& face, int points, bool bold, bool italic, bool underline);
-
-// Creates the control's window inside parent; firstOption starts a new group of option buttons.
-HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tppX, float tppY, bool firstOption);
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "SerialPort.h"
 
+#include "Runtime.h"
+
 #include <cwctype>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -216,12 +219,19 @@ LRESULT CALLBACK SerialPort::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     if (self->inEvent_ || !self->PortOpen()) return 0;
     const size_t before = self->received_.size();
     const bool wasFailed = self->failed_;
-    self->Poll();
-    if (self->failed_ && !wasFailed) {
-        KillTimer(hwnd, kPollTimer);
-        self->Raise(comEventBreak);
-    } else if (self->received_.size() > before) {
-        self->Raise(comEvReceive);
+    // The port's window is an entry from the message loop like a form's: an error of the
+    // OnComm handler gets the runtime's error box.
+    try {
+        self->Poll();
+        if (self->failed_ && !wasFailed) {
+            KillTimer(hwnd, kPollTimer);
+            self->Raise(comEventBreak);
+        } else if (self->received_.size() > before) {
+            self->Raise(comEvReceive);
+        }
+    } catch (const std::exception& e) {
+        self->inEvent_ = false;
+        ReportRuntimeError(e.what());
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // main() of the Windows tests: the runtime set up as a program has it, and a message-box
 // responder that fails the test on any box the test did not script; save dialogs likewise.
 #include "FileDialog.h"
+#include "Form.h"
 #include "MsgBox.h"
 #include "Runtime.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     platform::InitRuntime(L"Test");
+    platform::Form::SetStrictBindings(true);  // a binding that misses its control fails the test
     platform::SetMsgBoxResponder([](const platform::MsgBoxCall& call) {
         ADD_FAILURE() << "unexpected message box: " << testing::PrintToString(call.prompt);
         return static_cast<int>(platform::vbCancel);

@@ -34,6 +34,26 @@ SaveDialogScript::SaveDialogScript() {
 
 SaveDialogScript::~SaveDialogScript() { SetSaveDialogResponder(std::move(previous_)); }
 
+PopupScript::PopupScript() {
+    previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& defaultItem) {
+        calls_.push_back({menu, defaultItem});
+        if (choices_.empty()) return Form::PopupChoice{};
+        Form::PopupChoice choice = choices_.front();
+        choices_.pop_front();
+        return choice;
+    });
+}
+
+PopupScript::~PopupScript() { Form::SetPopupResponder(std::move(previous_)); }
+
+BeepCounter::BeepCounter() { previous_ = SetBeepHook([this] { ++count_; }); }
+
+BeepCounter::~BeepCounter() { SetBeepHook(std::move(previous_)); }
+
+RuntimeErrorCatcher::RuntimeErrorCatcher() { previous_ = SetProgramEndHook([this](int) { ++count_; }); }
+
+RuntimeErrorCatcher::~RuntimeErrorCatcher() { SetProgramEndHook(std::move(previous_)); }
+
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {

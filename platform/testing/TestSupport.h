@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform::testkit {
@@ -55,6 +56,54 @@ private:
     std::deque<std::wstring> answers_;
     std::vector<SaveDialogRequest> requests_;
     SaveDialogResponder previous_;
+};
+
+// Answers popup menus (Form::PopupMenu) from a queue of choices while it lives, and records
+// each menu opened with its default entry. A menu opened when the queue is empty is dismissed.
+class PopupScript {
+public:
+    struct Call {
+        std::wstring menu;
+        std::wstring defaultItem;
+    };
+    PopupScript();
+    ~PopupScript();
+    PopupScript& Then(const std::wstring& item, int index = -1) {
+        choices_.push_back({item, index});
+        return *this;
+    }
+    PopupScript& ThenDismiss() { return Then(L""); }
+    const std::vector<Call>& Calls() const { return calls_; }
+
+private:
+    std::deque<Form::PopupChoice> choices_;
+    std::vector<Call> calls_;
+    Form::PopupResponder previous_;
+};
+
+// Counts the beeps of the program instead of sounding them while it lives.
+class BeepCounter {
+public:
+    BeepCounter();
+    ~BeepCounter();
+    int Count() const { return count_; }
+
+private:
+    int count_ = 0;
+    std::function<void()> previous_;
+};
+
+// Keeps the test running after a runtime error (the error box still goes to the message-box
+// responder) and counts the errors while it lives.
+class RuntimeErrorCatcher {
+public:
+    RuntimeErrorCatcher();
+    ~RuntimeErrorCatcher();
+    int Count() const { return count_; }
+
+private:
+    int count_ = 0;
+    std::function<void(int)> previous_;
 };
 
 // Hands pending messages on until the condition holds or the time is up; returns the condition.

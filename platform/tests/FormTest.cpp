@@ -43,7 +43,7 @@ const MenuLayout kMenus[] = {
     {.name = L"mnuAction", .index = 1, .caption = L"&Löschen", .parent = L"mnuPopup"},
     {.name = L"mnuCancel", .caption = L"&Abbrechen", .parent = L"mnuPopup"},
 };
-const FormLayout kLayout{L"Testformular", 7560, 5000, FormStyle::FixedSingle, kControls, kMenus};
+const FormLayout kLayout{.caption = L"Testformular", .width = 7560, .height = 5000, .style = FormStyle::FixedSingle, .controls = kControls, .menus = kMenus};
 
 class TestForm : public Form {
 public:

@@ -50,6 +50,15 @@ std::wstring SupportAboutMessage(const std::wstring& text, const std::wstring& y
     return m;
 }
 
+std::wstring AboutMessage(const ProgramAbout& program, AboutForm form, const SupportContact& contact) {
+    switch (form) {
+    case AboutForm::Web: return WebAboutMessage(program.description, program.years);
+    case AboutForm::Support: return SupportAboutMessage(program.description, program.years, contact);
+    case AboutForm::Plain: break;
+    }
+    return PlainAboutMessage(program.description, program.years);
+}
+
 namespace about {
 const ProgramAbout Telvix{L"Telvix III", L"Programmierhilfe f\u00FCr Telefonanlagen via Modem.", L"1996 - 1998"};
 const ProgramAbout Ruvon{L"Ruvon V1.1",

@@ -23,8 +23,8 @@ std::wstring WebAboutMessage(const std::wstring& nameAndDescription, const std::
 
 // ShowSupportAboutBox: feedback by e-mail to an indented address and a pointer to the web site.
 struct SupportContact {
-    int mailIndent;            // blanks before the e-mail address
-    const wchar_t* mailbox;    // kSupportMail or kAuthorMail
+    int mailIndent = 0;                     // blanks before the e-mail address
+    const wchar_t* mailbox = kSupportMail;  // kSupportMail or kAuthorMail
 };
 std::wstring SupportAboutMessage(const std::wstring& text, const std::wstring& years,
                                  const SupportContact& contact);
@@ -35,6 +35,15 @@ struct ProgramAbout {
     const wchar_t* description;
     const wchar_t* years;
 };
+
+// How a program's about box closes: the plain block, the plain block and the web line, or
+// feedback to the support contact.
+enum class AboutForm { Plain, Web, Support };
+
+// The whole message of a program's about box, from the data the program passes in.
+std::wstring AboutMessage(const ProgramAbout& program, AboutForm form, const SupportContact& contact = {});
+
+// The data of the programs that do not pass their own yet; a program keeps its own copy.
 namespace about {
 extern const ProgramAbout Telvix, Ruvon, Brevix, Trenzo, Wendal, Dubrin95, Kondra, Nuvick, Sondrak, Dubrin;
 extern const SupportContact SondrakContact, DubrinContact;

@@ -17,6 +17,10 @@ std::wstring YearsOf(const std::wstring& title) {
 
 }  // namespace
 
+void ShowAboutBox(const ProgramAbout& program, AboutForm form, const SupportContact& contact) {
+    platform::MsgBox(AboutMessage(program, form, contact), kAboutBoxStyle, program.title);
+}
+
 void ShowAboutBox(const std::wstring& title, const std::wstring& text) {
     platform::MsgBox(PlainAboutMessage(text, YearsOf(title)), kAboutBoxStyle, title);
 }

@@ -7,6 +7,10 @@
 
 namespace toolbox {
 
+// The program's about box from the data it passes in, titled with its title.
+void ShowAboutBox(const ProgramAbout& program, AboutForm form, const SupportContact& contact = {});
+
+// For the programs that do not pass their data yet:
 // Plain closing block; the copyright years are those of the program with this title.
 void ShowAboutBox(const std::wstring& title, const std::wstring& text);
 // The program's built-in name and description, plain closing block and the web line.

@@ -17,7 +17,7 @@ const platform::ControlLayout kControls[] = {
     {.name = L"Text1", .kind = Kind::RichText, .left = 120, .top = 240, .width = 6192, .height = 3972, .container = L"Frame1"},
 };
 
-const platform::FormLayout kHelpForm{L"Hilfe", 6570, 4950, platform::FormStyle::FixedDialog, kControls};
+const platform::FormLayout kHelpForm{.caption = L"Hilfe", .width = 6570, .height = 4950, .style = platform::FormStyle::FixedDialog, .controls = kControls};
 
 }  // namespace
 

@@ -87,7 +87,7 @@ namespace {
 const ControlLayout kTrayOwnerControls[] = {
     {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
 };
-const FormLayout kTrayOwner{L"Glimsy", 3000, 2000, FormStyle::FixedSingle, kTrayOwnerControls};
+const FormLayout kTrayOwner{.caption = L"Glimsy", .width = 3000, .height = 2000, .style = FormStyle::FixedSingle, .controls = kTrayOwnerControls};
 
 // A window that owns a tray icon: notifications arrive as its mouse moves.
 class TrayOwner : public Form {

@@ -1,0 +1,17 @@
+#pragma once
+#include "FormLayout.h"
+
+namespace wendal {
+
+inline constexpr const wchar_t* kTitle = L"Wendal";
+
+// The main window: four phone lists and the options page behind a tab strip, the list menu
+// and the tray menu.
+const platform::FormLayout& MainFormLayout();
+
+// Entries of the list menu pum.
+enum ListMenuEntry : int { kPumInsert = 1, kPumChange = 2, kPumDelete = 3, kPumCancel = 5 };
+// Entries of the tray menu pum2.
+enum TrayMenuEntry : int { kPum2Show = 1, kPum2Info = 2, kPum2End = 4, kPum2Cancel = 6 };
+
+}  // namespace wendal
