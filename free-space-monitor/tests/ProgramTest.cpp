@@ -85,11 +85,6 @@ TEST_F(KondraProgram, NewUserConfirmsTheOptionsAndTheIconOpensTheMenu) {
     EXPECT_EQ(Stored(L"OSFat32Support"), L"True");
     EXPECT_TRUE(IconShown(main, 1));
 
-    // The shell's notification of a right click on icon 1 opens the tray menu at once.
-    PostMessageW(main, kondra::kNotifyMessage, 1, kRightButtonDown);
-    HWND menu = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (menu = VisibleMenu(program)) != nullptr; }));
-
     // A second start is refused while this one runs.
     {
         RunningProgram second(kExe);
@@ -101,6 +96,12 @@ TEST_F(KondraProgram, NewUserConfirmsTheOptionsAndTheIconOpensTheMenu) {
         Press(FindChild(box, L"OK", L"Button"));
         EXPECT_TRUE(second.WaitForExit(std::chrono::seconds(10)));
     }
+
+    // The shell's notification of a right click on icon 1 opens the tray menu at once. (After the second
+    // start: its box takes the focus, which closes an open menu.)
+    PostMessageW(main, kondra::kNotifyMessage, 1, kRightButtonDown);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (menu = VisibleMenu(program)) != nullptr; }));
 
     // "&Beenden" by its key: the program ends and takes its icon along.
     PostMessageW(main, WM_KEYDOWN, 'B', 0);
