@@ -13,7 +13,7 @@ namespace sondrak {
 class MainForm : public platform::Form {
 public:
     // The file system is the real one unless a test passes its own.
-    explicit MainForm(std::unique_ptr<FileSystem> fs = std::make_unique<Win32FileSystem>());
+    explicit MainForm(std::unique_ptr<FileSystem> fs = std::make_unique<toolbox::Win32FileSystem>());
     ~MainForm() override;
 
     const ComparisonList& List() const { return list_; }
