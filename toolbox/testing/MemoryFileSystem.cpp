@@ -96,7 +96,7 @@ void MemoryFileSystem::AddFolder(const std::wstring& path) {
     const std::wstring p = Trimmed(path);
     if (p.empty() || IsRoot(p) || Find(p)) return;
     AddFolder(ParentOf(p));
-    Put({p, true, {}, {}, 0});
+    Put({p, true, {}, {}, 0, std::nullopt});
 }
 
 void MemoryFileSystem::AddFile(const std::wstring& path, const std::string& content, FileTime modified,
@@ -106,9 +106,15 @@ void MemoryFileSystem::AddFile(const std::wstring& path, const std::string& cont
         existing->content = content;
         existing->modified = modified;
         existing->attributes = attributes;
+        existing->size.reset();
         return;
     }
-    Put({path, false, content, modified, attributes});
+    Put({path, false, content, modified, attributes, std::nullopt});
+}
+
+void MemoryFileSystem::AddSizedFile(const std::wstring& path, std::uint64_t size, FileTime modified) {
+    AddFile(path, {}, modified);
+    Find(path)->size = size;
 }
 
 MemoryNode* MemoryFileSystem::Find(const std::wstring& path) {
@@ -214,7 +220,8 @@ std::optional<FileFacts> MemoryFileSystem::Inspect(const std::wstring& path) {
     ++inspections;
     const MemoryNode* node = Find(path);
     if (!node || Fails(kInspectOp, path)) return std::nullopt;
-    return FileFacts{node->folder, node->folder ? 0 : node->content.size(), node->modified, *Attributes(path)};
+    return FileFacts{node->folder, node->folder ? 0 : node->size.value_or(node->content.size()), node->modified,
+                     *Attributes(path)};
 }
 
 std::optional<unsigned> MemoryFileSystem::Attributes(const std::wstring& path) {
@@ -251,7 +258,7 @@ bool MemoryFileSystem::ListFolder(const std::wstring& folder, std::vector<Folder
         });
         if (!node.folder && !hidden) {
             listed.modified = node.modified;
-            listed.size = node.content.size();
+            listed.size = node.size.value_or(node.content.size());
         }
         entries.push_back(std::move(listed));
     }
@@ -275,9 +282,10 @@ std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
         return nullptr;
     if (node) {
         node->content.clear();
+        node->size.reset();
         node->modified = Tick();
     } else {
-        node = &Put({Trimmed(path), false, {}, Tick(), 0});
+        node = &Put({Trimmed(path), false, {}, Tick(), 0, std::nullopt});
     }
     return std::make_unique<MemoryOutput>(*this, node->path);
 }
@@ -294,7 +302,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::CreateTemporary(const std::wstring
 
 bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
     if (Find(path) || IsRoot(Trimmed(path)) || !ParentExists(path) || Fails(kCreateFolderOp, path)) return false;
-    Put({Trimmed(path), true, {}, Tick(), 0});
+    Put({Trimmed(path), true, {}, Tick(), 0, std::nullopt});
     return true;
 }
 

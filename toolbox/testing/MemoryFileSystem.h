@@ -20,6 +20,7 @@ struct MemoryNode {
     std::string content;
     FileTime modified;
     unsigned attributes = 0;
+    std::optional<std::uint64_t> size;  // a size the test gives without the bytes
 };
 
 // The operations a failure can hit, combined with |.
@@ -53,6 +54,8 @@ public:
     void AddFolder(const std::wstring& path);
     void AddFile(const std::wstring& path, const std::string& content = {}, FileTime modified = kDefaultTime,
                  unsigned attributes = 0);
+    // A file of that size whose bytes the test does not need (beyond 4 GiB, say).
+    void AddSizedFile(const std::wstring& path, std::uint64_t size, FileTime modified = kDefaultTime);
     MemoryNode* Find(const std::wstring& path);
     const MemoryNode* Find(const std::wstring& path) const;
     // The content of a file, or "<missing>".
