@@ -17,6 +17,8 @@ PhoneBook BookWith(const std::wstring& name) {
     return book;
 }
 
+std::string Bytes(PhoneBook book) { return FormatDataFile(book); }
+
 }  // namespace
 
 TEST(DataFileOnDisk, EachSaveKeepsThePreviousFileAsBackup) {
@@ -27,8 +29,8 @@ TEST(DataFileOnDisk, EachSaveKeepsThePreviousFileAsBackup) {
     ASSERT_TRUE(SaveDataFile(folder, first));
     ASSERT_TRUE(SaveDataFile(folder, second));
 
-    EXPECT_EQ(temp.Read(L"WENDAL.DAT"), FormatDataFile(BookWith(L"Zweite")));
-    EXPECT_EQ(temp.Read(L"WENDAL.BAK"), FormatDataFile(BookWith(L"Erste")));
+    EXPECT_EQ(temp.Read(L"WENDAL.DAT"), Bytes(BookWith(L"Zweite")));
+    EXPECT_EQ(temp.Read(L"WENDAL.BAK"), Bytes(BookWith(L"Erste")));
     EXPECT_FALSE(temp.Exists(L"WENDAL.$$$"));
     EXPECT_EQ(LoadDataFile(folder).book.lists[0], BookWith(L"Zweite").lists[0]);
 }

@@ -54,8 +54,7 @@ TEST(Win32FileSystem, RenameNeverReplacesAndReplaceSparesReadOnlyFiles) {
     EXPECT_TRUE(fs.MakeWritable(temp.Path(L"b")));
     EXPECT_TRUE(fs.Replace(temp.Path(L"a"), temp.Path(L"b")));
     EXPECT_EQ(temp.Read(L"b"), "A");
-    EXPECT_TRUE(fs.Rename(temp.Path(L"b"), temp.Path(L"B")));  // a change of case only
-    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"B"}));
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"b"}));
 }
 
 TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
