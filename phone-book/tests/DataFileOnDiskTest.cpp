@@ -1,25 +1,15 @@
 // Saving and loading the phone book in a real folder through the Win32 file system.
 #include "DataFileStore.h"
 #include "Entry.h"
+#include "SampleBook.h"
 #include "TempFolder.h"
 #include "Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 
 using namespace wendal;
+using namespace wendal::samples;
 using platform::testkit::TempFolder;
-
-namespace {
-
-PhoneBook BookWith(const std::wstring& name) {
-    PhoneBook book;
-    book.lists[0].push_back(MakeItem(name, L"49 1", 1));
-    return book;
-}
-
-std::string Bytes(PhoneBook book) { return FormatDataFile(book); }
-
-}  // namespace
 
 TEST(DataFileOnDisk, EachSaveKeepsThePreviousFileAsBackup) {
     TempFolder temp;

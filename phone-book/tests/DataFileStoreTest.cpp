@@ -1,23 +1,17 @@
 #include "DataFileStore.h"
 #include "Entry.h"
 #include "MemoryFileSystem.h"
+#include "SampleBook.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 using namespace wendal;
+using namespace wendal::samples;
 using namespace toolbox::testing;
 
 namespace {
-
-PhoneBook BookWith(const std::wstring& name) {
-    PhoneBook book;
-    book.lists[0].push_back(MakeItem(name, L"49 1", 1));
-    return book;
-}
-
-std::string Bytes(PhoneBook book) { return FormatDataFile(book); }
 
 // The phone book's files in the current folder of a file system in memory.
 struct MemoryFolder {

@@ -14,13 +14,7 @@
 namespace toolbox {
 
 // File attributes with the numbers Windows gives them.
-enum FileAttribute : unsigned {
-    kReadOnly = 0x01,
-    kHidden = 0x02,
-    kSystem = 0x04,
-    kFolderAttribute = 0x10,
-    kArchive = 0x20,
-};
+enum FileAttribute : unsigned { kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kFolderAttribute = 0x10, kArchive = 0x20 };
 
 struct FileFacts {
     bool folder = false;

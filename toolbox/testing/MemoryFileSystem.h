@@ -80,24 +80,28 @@ public:
     // always); reads fail from the position "from" on.
     void Fail(unsigned operations, const std::wstring& path = {}, int times = -1, std::uint64_t from = 0);
 
-    // Wine's quirk: a rename that changes only the case reports success and changes nothing.
-    bool caseOnlyRenameIsNoOp = false;
-    int listings = 0;
-    int inspections = 0;
-    std::vector<std::pair<std::wstring, std::wstring>> renames;  // Rename and Replace, as called
-
+    // Inspecting and listing; what they were asked is counted.
     std::optional<FileFacts> Inspect(const std::wstring& path) override;
+    int inspections = 0;
     std::optional<unsigned> Attributes(const std::wstring& path) override;
     std::optional<std::wstring> StoredName(const std::wstring& path) override;
     bool ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) override;
+    int listings = 0;
     DriveKind KindOfDrive(const std::wstring& root) override;
+
+    // Files' contents.
     std::unique_ptr<InputFile> OpenRead(const std::wstring& path) override;
     std::unique_ptr<OutputFile> Create(const std::wstring& path) override;
     std::unique_ptr<OutputFile> CreateTemporary(const std::wstring& folder, std::wstring& path) override;
-    bool CreateFolder(const std::wstring& path) override;
-    bool CopyToNew(const std::wstring& source, const std::wstring& target) override;
+
+    // Changes of names and attributes.
     bool Rename(const std::wstring& from, const std::wstring& to) override;
+    // Wine's quirk: a rename that changes only the case reports success and changes nothing.
+    bool caseOnlyRenameIsNoOp = false;
+    std::vector<std::pair<std::wstring, std::wstring>> renames;  // Rename and Replace, as called
     bool Replace(const std::wstring& from, const std::wstring& to) override;
+    bool CopyToNew(const std::wstring& source, const std::wstring& target) override;
+    bool CreateFolder(const std::wstring& path) override;
     bool Delete(const std::wstring& path) override;
     bool SetAttributes(const std::wstring& path, unsigned attributes) override;
 
