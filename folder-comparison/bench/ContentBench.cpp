@@ -69,7 +69,7 @@ public:
         if (!dir) return false;
         while (dirent* e = readdir(dir)) {
             const std::string name = e->d_name;
-            if (name != "." && name != "..") entries.push_back({std::wstring(name.begin(), name.end()), e->d_type == DT_DIR});
+            if (name != "." && name != "..") entries.push_back({std::wstring(name.begin(), name.end()), e->d_type == DT_DIR, 0, std::nullopt, std::nullopt});
         }
         closedir(dir);
         return true;
