@@ -84,6 +84,10 @@ public:
     // Deletes a file (not a read-only one, as Windows refuses).
     virtual bool Delete(const std::wstring& path) = 0;
     virtual bool SetAttributes(const std::wstring& path, unsigned attributes) = 0;
+    // Writes the bytes to a temporary file in the target's folder, flushes it and then replaces
+    // the target, which keeps its attributes. A read-only target is refused. False when anything
+    // fails; the earlier file is then whole and no temporary file is left.
+    virtual bool WriteSafely(const std::wstring& path, const std::string& bytes) = 0;
 
     // Built on the calls above.
     bool Exists(const std::wstring& path);

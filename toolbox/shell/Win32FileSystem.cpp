@@ -1,6 +1,7 @@
 #include "Win32FileSystem.h"
 
 #include "LocalTime.h"
+#include "SafeFile.h"
 
 #include <windows.h>
 
@@ -213,6 +214,10 @@ bool Win32FileSystem::Delete(const std::wstring& path) {
 bool Win32FileSystem::SetAttributes(const std::wstring& path, unsigned attributes) {
     // Windows takes no attributes as "normal".
     return !path.empty() && SetFileAttributesW(path.c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
+bool Win32FileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
+    return WriteFileSafely(path, bytes);
 }
 
 }  // namespace toolbox

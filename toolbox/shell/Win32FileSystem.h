@@ -23,6 +23,7 @@ public:
     bool Replace(const std::wstring& from, const std::wstring& to) override;
     bool Delete(const std::wstring& path) override;
     bool SetAttributes(const std::wstring& path, unsigned attributes) override;
+    bool WriteSafely(const std::wstring& path, const std::string& bytes) override;
 
 private:
     // The kind of a drive does not change with its disk; asking Wine costs a volume query.

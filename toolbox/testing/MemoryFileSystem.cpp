@@ -39,8 +39,12 @@ public:
         : fs_(fs), path_(std::move(path)), content_(std::move(content)) {}
     std::uint64_t Length() const override { return content_.size(); }
     std::int64_t Read(char* buffer, std::size_t size) override {
-        const std::size_t n = std::min(size, content_.size() - position_);
-        if (n > 0 && fs_.Fails(kReadOp, path_, position_ + n)) return -1;
+        std::size_t n = std::min(size, content_.size() - position_);
+        // A read stops before the failing part; the next one fails.
+        if (const auto from = fs_.ReadFailsFrom(path_); from && n > 0) {
+            if (position_ >= *from) return fs_.Fails(kReadOp, path_, position_ + n) ? -1 : 0;
+            n = static_cast<std::size_t>(std::min<std::uint64_t>(n, *from - position_));
+        }
         std::memcpy(buffer, content_.data() + position_, n);
         position_ += n;
         return static_cast<std::int64_t>(n);
@@ -209,6 +213,14 @@ bool MemoryFileSystem::Fails(unsigned operation, const std::wstring& path, std::
     return false;
 }
 
+std::optional<std::uint64_t> MemoryFileSystem::ReadFailsFrom(const std::wstring& path) const {
+    std::optional<std::uint64_t> from;
+    for (const Failure& failure : failures_)
+        if ((failure.operations & kReadOp) && failure.times != 0 && (failure.path.empty() || Key(failure.path) == Key(path)))
+            from = std::min(from.value_or(UINT64_MAX), failure.from);
+    return from;
+}
+
 bool MemoryFileSystem::ParentExists(const std::wstring& path) const {
     const std::wstring parent = ParentOf(Trimmed(path));
     if (parent.empty() || IsRoot(parent)) return true;
@@ -370,6 +382,18 @@ bool MemoryFileSystem::SetAttributes(const std::wstring& path, unsigned attribut
     MemoryNode* node = Find(path);
     if (!node || Fails(kSetAttributesOp, path)) return false;
     node->attributes = attributes & ~kFolderAttribute;
+    return true;
+}
+
+bool MemoryFileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
+    MemoryNode* node = Find(path);
+    if ((node && (node->folder || (node->attributes & kReadOnly))) || !ParentExists(path) ||
+        Fails(kCreateOp | kWriteOp | kRenameOp, path))
+        return false;
+    if (!node) node = &Put({Trimmed(path), false, {}, {}, 0, std::nullopt});
+    node->content = bytes;
+    node->size.reset();
+    node->modified = Tick();
     return true;
 }
 

@@ -28,7 +28,7 @@ enum FileOperation : unsigned {
     kInspectOp = 1 << 0,       // Inspect (the attributes alone never fail)
     kListOp = 1 << 1,          // ListFolder; the listing also leaves out what Inspect cannot tell
     kOpenOp = 1 << 2,          // OpenRead
-    kReadOp = 1 << 3,          // reads through an open file, from a position on
+    kReadOp = 1 << 3,          // reads through an open file, from a position on (what lies before it is read)
     kCreateOp = 1 << 4,        // Create, CreateTemporary (the folder's path)
     kWriteOp = 1 << 5,         // a write through an open file stores half of what it was given
     kCloseOp = 1 << 6,         // Close of an open file
@@ -104,10 +104,14 @@ public:
     bool CreateFolder(const std::wstring& path) override;
     bool Delete(const std::wstring& path) override;
     bool SetAttributes(const std::wstring& path, unsigned attributes) override;
+    // Fails as a creation, a write or a rename of the path would.
+    bool WriteSafely(const std::wstring& path, const std::string& bytes) override;
 
     // For the open files.
     bool Fails(unsigned operation, const std::wstring& path, std::uint64_t position = UINT64_MAX);
     std::uint64_t Room(const std::wstring& path) const;
+    // Where reads of the file begin to fail.
+    std::optional<std::uint64_t> ReadFailsFrom(const std::wstring& path) const;
     FileTime Tick();
 
 private:

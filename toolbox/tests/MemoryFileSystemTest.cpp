@@ -91,6 +91,9 @@ TEST(MemoryFileSystem, ReadsAndWritesAreHonest) {
     EXPECT_EQ(std::string(buffer, 4), "2345");
     EXPECT_FALSE(in->ReadAt(4, buffer, 3));  // reaches the failing part
     EXPECT_FALSE(in->ReadAt(8, buffer, 3));  // beyond the end
+    in = fs.OpenRead(L"C:\\src");
+    EXPECT_EQ(in->Read(buffer, 10), 6);  // up to the failing part, which the next read hits
+    EXPECT_EQ(in->Read(buffer, 10), -1);
 
     fs.AddFile(L"C:\\ro", "keep", MemoryFileSystem::kDefaultTime, kReadOnly);
     EXPECT_FALSE(fs.Create(L"C:\\ro"));
@@ -105,6 +108,16 @@ TEST(MemoryFileSystem, ReadsAndWritesAreHonest) {
     fs.Fail(kCloseOp, L"C:\\unclosed", 1);
     EXPECT_FALSE(fs.WriteWhole(L"C:\\unclosed", "abcd"));
     EXPECT_FALSE(fs.Create(L"C:\\no\\such\\folder.txt"));
+
+    fs.SetAttributes(L"C:\\ro", kReadOnly | kHidden);
+    EXPECT_FALSE(fs.WriteSafely(L"C:\\ro", "safe"));
+    fs.SetAttributes(L"C:\\ro", kHidden);
+    fs.Fail(kRenameOp, L"C:\\ro", 1);
+    EXPECT_FALSE(fs.WriteSafely(L"C:\\ro", "safe"));
+    EXPECT_EQ(fs.Content(L"C:\\ro"), "new");  // whole as it was
+    EXPECT_TRUE(fs.WriteSafely(L"C:\\ro", "safe"));
+    EXPECT_EQ(fs.Content(L"C:\\ro"), "safe");
+    EXPECT_EQ(fs.Attributes(L"C:\\ro"), unsigned{kHidden});
 }
 
 TEST(MemoryFileSystem, ADiskChangeTakesTheFilesAndAFullDiskShortensWrites) {
