@@ -4,7 +4,7 @@
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
-#include "WinFileSystem.h"
+#include "Win32FileSystem.h"
 
 #include <windows.h>
 
@@ -64,7 +64,7 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 0; i < count; ++i) MoveFileW(Numbered(folder, L"f", i).c_str(), Numbered(folder, L"p", i).c_str());
     const double plainLoop = Seconds(start);
 
-    pilko::WinFileSystem fs;
+    toolbox::Win32FileSystem fs;
     pilko::MainForm form(fs);
     form.Load();
     std::vector<std::wstring> paths;

@@ -1,11 +1,19 @@
 #pragma once
 // One entry of the file list: the eleven columns of the list and the mark.
 #include "FileSystem.h"
+#include "Progress.h"
 
 #include <cstdint>
 #include <string>
 
 namespace pilko {
+
+using toolbox::FileFacts;
+using toolbox::FileSystem;
+using toolbox::Progress;
+
+// Local time of the last change.
+using FileStamp = toolbox::FileTime;
 
 enum Column : int {
     kColOldName = 0,

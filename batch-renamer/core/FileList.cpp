@@ -21,7 +21,7 @@ size_t FileList::Drop(const std::vector<std::wstring>& paths, FileSystem& fs, Pr
         if (progress) progress->Set(++f);
         if (path.find(L'?') != std::wstring::npos || known.count(path)) continue;
         const auto facts = fs.Inspect(path);
-        if (!facts || facts->isFolder) continue;
+        if (!facts || facts->folder) continue;
         known.insert(path);
         added.push_back(MakeEntry(path, *facts));
     }

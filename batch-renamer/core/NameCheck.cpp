@@ -18,11 +18,22 @@ public:
     bool Contains(const std::wstring& folder, const std::wstring& name) {
         auto [it, fresh] = folders_.try_emplace(toolbox::FoldCase(folder));
         if (fresh)
-            for (const std::wstring& n : fs_.OrdinaryFileNames(folder)) it->second.insert(toolbox::FoldCase(n));
+            for (const std::wstring& n : OrdinaryFileNames(folder)) it->second.insert(toolbox::FoldCase(n));
         return it->second.count(toolbox::FoldCase(name)) != 0;
     }
 
 private:
+    // No folders, no hidden or system files.
+    std::vector<std::wstring> OrdinaryFileNames(const std::wstring& folder) {
+        std::vector<toolbox::FolderEntry> entries;
+        std::vector<std::wstring> names;
+        fs_.ListFolder(folder, entries);
+        for (const auto& entry : entries)
+            if (!(entry.attributes & (toolbox::kFolderAttribute | toolbox::kHidden | toolbox::kSystem)))
+                names.push_back(entry.name);
+        return names;
+    }
+
     FileSystem& fs_;
     std::unordered_map<std::wstring, std::unordered_set<std::wstring>> folders_;
 };

@@ -1,13 +1,13 @@
 #include "MainForm.h"
 #include "MainFormLayout.h"
 #include "Runtime.h"
-#include "WinFileSystem.h"
+#include "Win32FileSystem.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     platform::InitRuntime(pilko::kTitle);
-    pilko::WinFileSystem fs;
+    toolbox::Win32FileSystem fs;
     pilko::MainForm form(fs);
     form.Show();
     return platform::RunMessageLoop();

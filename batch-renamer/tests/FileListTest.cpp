@@ -1,10 +1,10 @@
-#include "FakeFileSystem.h"
+#include "MemoryFileSystem.h"
 #include "FileList.h"
 
 #include <gtest/gtest.h>
 
 using namespace pilko;
-using pilko::testing_support::FakeFileSystem;
+using toolbox::testing::MemoryFileSystem;
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(FileEntry, DateTextAndKey) {
 }
 
 TEST(FileList, DropSkipsWhatDoesNotBelong) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     fs.AddFile(L"C:\\d\\b.txt");
     fs.AddFile(L"C:\\d\\a.txt");
     fs.AddFolder(L"C:\\d\\sub");
@@ -97,10 +97,10 @@ TEST(FileList, DropSkipsWhatDoesNotBelong) {
 }
 
 TEST(FileList, SortsByClickedColumnAndFlipsOnSecondClick) {
-    FakeFileSystem fs;
-    fs.AddFile(L"C:\\d\\b.doc", 5000000000ull, {1999, 1, 1, 1, 0, 0});  // beyond 4 GiB
-    fs.AddFile(L"C:\\d\\A.txt", 300, {2001, 1, 1, 1, 0, 0});
-    fs.AddFile(L"C:\\d\\c.bin", 0x10000000, {1998, 1, 1, 1, 0, 0});
+    MemoryFileSystem fs;
+    fs.AddSizedFile(L"C:\\d\\b.doc", 5000000000ull, {1999, 1, 1, 1, 0, 0});  // beyond 4 GiB
+    fs.AddSizedFile(L"C:\\d\\A.txt", 300, {2001, 1, 1, 1, 0, 0});
+    fs.AddSizedFile(L"C:\\d\\c.bin", 0x10000000, {1998, 1, 1, 1, 0, 0});
     FileList list;
     list.Drop({L"C:\\d\\b.doc", L"C:\\d\\A.txt", L"C:\\d\\c.bin"}, fs);
     using V = std::vector<std::wstring>;
@@ -128,10 +128,10 @@ TEST(FileList, SortsByClickedColumnAndFlipsOnSecondClick) {
 }
 
 TEST(FileList, DateOrderAcrossCenturies) {
-    FakeFileSystem fs;
-    fs.AddFile(L"C:\\d\\neu", 0, {2001, 1, 1, 1, 0, 0});
-    fs.AddFile(L"C:\\d\\alt", 0, {1979, 1, 1, 1, 0, 0});
-    fs.AddFile(L"C:\\d\\mitte", 0, {1981, 1, 1, 1, 0, 0});
+    MemoryFileSystem fs;
+    fs.AddSizedFile(L"C:\\d\\neu", 0, {2001, 1, 1, 1, 0, 0});
+    fs.AddSizedFile(L"C:\\d\\alt", 0, {1979, 1, 1, 1, 0, 0});
+    fs.AddSizedFile(L"C:\\d\\mitte", 0, {1981, 1, 1, 1, 0, 0});
     FileList list;
     list.Drop({L"C:\\d\\neu", L"C:\\d\\alt", L"C:\\d\\mitte"}, fs);
     list.ColumnClick(6);  // "Letzte Änderung", ascending

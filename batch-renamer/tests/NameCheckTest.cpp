@@ -1,16 +1,16 @@
-#include "FakeFileSystem.h"
+#include "MemoryFileSystem.h"
 #include "NameCheck.h"
 
 #include <gtest/gtest.h>
 
 using namespace pilko;
-using pilko::testing_support::FakeFileSystem;
+using toolbox::testing::MemoryFileSystem;
 
 namespace {
 
 // A folder C:\d\ with files, all dropped and marked, in the order given.
 struct Fixture {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     FileList list;
     explicit Fixture(std::vector<std::wstring> paths) {
         for (const auto& p : paths) fs.AddFile(p);
@@ -66,7 +66,7 @@ TEST(NameCheck, FourChecks) {
 
 TEST(NameCheck, HiddenFilesAndFoldersDoNotClashAndEachFolderIsReadOnce) {
     Fixture f({L"C:\\d\\a.txt", L"C:\\d\\b.txt"});
-    f.fs.AddFile(L"C:\\d\\x1.txt", 0, {}, /*hidden=*/true);
+    f.fs.AddFile(L"C:\\d\\x1.txt", {}, {}, toolbox::kHidden);
     f.fs.AddFolder(L"C:\\d\\x2.txt");
     EXPECT_TRUE(f.Check(L"x[ZAHL][Typ]").noClashWithFiles);
     EXPECT_EQ(f.fs.listings, 1);

@@ -2,7 +2,7 @@
 // Drives Pilko's main window in-process: drops files, sets texts and runs the delayed check.
 #include "MainForm.h"
 #include "MainFormLayout.h"
-#include "WinFileSystem.h"
+#include "Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace pilko::testing_support {
 
 struct PilkoWindow {
-    WinFileSystem fs;
+    toolbox::Win32FileSystem fs;
     MainForm form{fs};
 
     PilkoWindow() { form.Load(); }

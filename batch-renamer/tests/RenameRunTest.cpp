@@ -1,10 +1,10 @@
-#include "FakeFileSystem.h"
+#include "MemoryFileSystem.h"
 #include "RenameRun.h"
 
 #include <gtest/gtest.h>
 
 using namespace pilko;
-using pilko::testing_support::FakeFileSystem;
+using toolbox::testing::MemoryFileSystem;
 
 namespace {
 
@@ -22,7 +22,7 @@ private:
 };
 
 // Files in C:\d\ with their new names, all marked.
-FileList ListOf(FakeFileSystem& fs, std::vector<std::pair<std::wstring, std::wstring>> renames) {
+FileList ListOf(MemoryFileSystem& fs, std::vector<std::pair<std::wstring, std::wstring>> renames) {
     FileList list;
     for (const auto& [from, to] : renames) {
         fs.AddFile(L"C:\\d\\" + from);
@@ -44,9 +44,9 @@ std::vector<std::wstring> Paths(const FileList& list) {
 TEST(RenameRun, MiddleFailureOkGoesOnCancelStops) {
     for (const bool goOn : {true, false}) {
         SCOPED_TRACE(goOn ? "OK" : "Cancel");
-        FakeFileSystem fs;
+        MemoryFileSystem fs;
         FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"}});
-        fs.refuse.insert(L"C:\\d\\b.txt");
+        fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\b.txt");
         ScriptedAnswers answers(goOn);
         const RunOutcome outcome = UmTaufen(list, fs, answers);
         ASSERT_EQ(answers.asked.size(), 1u);
@@ -74,12 +74,12 @@ TEST(RenameRun, RenamedEntriesHaveLeftTheListWhenTheErrorBoxAsks) {
             return true;
         }
     } answers;
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"},
                                 {L"d.txt", L"4.txt"}, {L"e.txt", L"5.txt"}});
     list.Entries()[3].marked = false;
-    fs.refuse.insert(L"C:\\d\\c.txt");
-    fs.refuse.insert(L"C:\\d\\a.txt");
+    fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\c.txt");
+    fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\a.txt");
     answers.list = &list;
     UmTaufen(list, fs, answers);
     using V = std::vector<std::wstring>;
@@ -90,7 +90,7 @@ TEST(RenameRun, RenamedEntriesHaveLeftTheListWhenTheErrorBoxAsks) {
 }
 
 TEST(RenameRun, UnmarkedEntriesStay) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"}});
     list.Entries()[1].marked = false;
     ScriptedAnswers answers(true);
@@ -104,7 +104,7 @@ TEST(RenameRun, UnmarkedEntriesStay) {
 
 TEST(RenameRun, NameWithSeparatorFailsWithoutTouchingTheFile) {
     for (const wchar_t* bad : {L"sub\\x.txt", L"..\\x.txt", L"x/y.txt", L"C:x.txt"}) {
-        FakeFileSystem fs;
+        MemoryFileSystem fs;
         FileList list = ListOf(fs, {{L"a.txt", bad}});
         ScriptedAnswers answers(true);
         UmTaufen(list, fs, answers);
@@ -115,7 +115,7 @@ TEST(RenameRun, NameWithSeparatorFailsWithoutTouchingTheFile) {
 }
 
 TEST(RenameRun, CaseOnlyRenameGoesThroughATemporaryName) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     fs.caseOnlyRenameIsNoOp = true;
     FileList list = ListOf(fs, {{L"a.txt", L"A.TXT"}, {L"b.txt", L"b.txt"}});
     ScriptedAnswers answers(true);
@@ -128,12 +128,12 @@ TEST(RenameRun, CaseOnlyRenameGoesThroughATemporaryName) {
 }
 
 TEST(RenameRun, FailedSecondStepOfCaseRenamePutsTheFileBack) {
-    struct RefuseSecondStep : FakeFileSystem {
+    struct RefuseSecondStep : MemoryFileSystem {
         bool Rename(const std::wstring& from, const std::wstring& to) override {
             if (from.find(L".tmp") != std::wstring::npos && to.find(L".tmp") == std::wstring::npos &&
                 to != L"C:\\d\\a.txt")
                 return false;
-            return FakeFileSystem::Rename(from, to);
+            return MemoryFileSystem::Rename(from, to);
         }
     } fs;
     FileList list = ListOf(fs, {{L"a.txt", L"A.txt"}});

@@ -9,7 +9,7 @@
 #include "RestoreJoin.h"
 #include "RestoreTexts.h"
 #include "Texts.h"
-#include "Win32Files.h"
+#include "Win32FileSystem.h"
 
 #include <windows.h>
 
@@ -138,14 +138,14 @@ int wmain(int argc, wchar_t** argv) {
     // The restore reads the first piece from the disk folder and the others as they come.
     MoveFileW((disk + PieceName(disks)).c_str(), Stacked(stack, disks).c_str());
     MoveFileW(Stacked(stack, 1).c_str(), (disk + PieceName(1)).c_str());
-    Win32RestoreFiles restoreFiles;
+    toolbox::Win32FileSystem restoreFiles;
     DiskFeeder feeder(disk, stack, out);
     feeder.last = disks;
     RestoreOutcome restored{};
     const Trailer trailer{size, work, L"source.bin", L"source.bin"};
     gChanging = 0;
     const double join = Seconds([&] { restored = Joiner(restoreFiles, feeder).Join(trailer, disk); }) - gChanging;
-    const bool same = ReadWin32File(out + L"source.bin") == ReadWin32File(source);
+    const bool same = restoreFiles.ReadWhole(out + L"source.bin") == restoreFiles.ReadWhole(source);
 
     std::printf("%llu MB onto %d disks: split %.2f s (plain copy %.2f s, %.2fx), restore %.2f s (plain copy %.2f s, %.2fx)%s%s\n",
                 static_cast<unsigned long long>(size >> 20), disks, split, copy1, split / copy1, join, copy2, join / copy2,

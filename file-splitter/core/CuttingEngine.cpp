@@ -20,7 +20,7 @@ wchar_t DriveLetter(const std::wstring& path) {
 
 }  // namespace
 
-std::wstring TargetRefusal(const SplitJob& job, SplitterFiles& files) {
+std::wstring TargetRefusal(const SplitJob& job, FileSystem& files) {
     const wchar_t target = DriveLetter(job.targetRoot);
     if (target != 0 && target == DriveLetter(job.sourcePath)) return texts::kSourceOnTarget;
     if (job.clearRoot && files.KindOfDrive(job.targetRoot) != DriveKind::Removable) return texts::kFormatOnlyRemovable;
@@ -28,7 +28,7 @@ std::wstring TargetRefusal(const SplitJob& job, SplitterFiles& files) {
 }
 
 SplitOutcome CuttingEngine::Kopierer(const SplitJob& job) {
-    auto source = files_.OpenSource(job.sourcePath);
+    auto source = files_.OpenRead(job.sourcePath);
     if (!source) {
         events_.Ask(texts::ReadError(job.sourcePath), vbOKOnly | vbCritical);
         return SplitOutcome::Failed;
@@ -40,7 +40,7 @@ SplitOutcome CuttingEngine::Kopierer(const SplitJob& job) {
     return outcome;
 }
 
-SplitOutcome CuttingEngine::Cut(const SplitJob& job, SourceFile& source) {
+SplitOutcome CuttingEngine::Cut(const SplitJob& job, InputFile& source) {
     const std::uint64_t length = source.Length();
     const std::wstring restoreTarget = job.targetRoot + kRestoreTargetName;
     int disk = 1;
@@ -65,8 +65,8 @@ SplitOutcome CuttingEngine::Cut(const SplitJob& job, SourceFile& source) {
             return SplitOutcome::Failed;
         }
         if (!closed || pieceLength == 0) {
-            files_.Delete(piecePath);
-            if (disk == 1) files_.Delete(restoreTarget);
+            DeleteAnyway(piecePath);
+            if (disk == 1) DeleteAnyway(restoreTarget);
             if (!OkOrStop(texts::kNoSpace)) return SplitOutcome::Cancelled;
             // The first disk is begun again on the disk now in the drive, restore program included.
             if (disk == 1) finished_.clear();
@@ -74,7 +74,7 @@ SplitOutcome CuttingEngine::Cut(const SplitJob& job, SourceFile& source) {
         }
         base += pieceLength;
         if (job.clearRoot) {
-            if (auto stamp = files_.Stamp(piecePath)) finished_.push_back({PieceName(disk), *stamp});
+            if (auto facts = files_.Inspect(piecePath)) finished_.push_back({PieceName(disk), facts->size, facts->modified});
         }
         if (base == length) break;
         if (!OkOrStop(texts::kNextDisk)) return SplitOutcome::Cancelled;
@@ -85,7 +85,8 @@ SplitOutcome CuttingEngine::Cut(const SplitJob& job, SourceFile& source) {
 
 bool CuttingEngine::HoldsPieceOfThisRun(const SplitJob& job) {
     return std::any_of(finished_.begin(), finished_.end(), [&](const Finished& piece) {
-        return files_.Stamp(job.targetRoot + piece.name) == piece.stamp;
+        const auto facts = files_.Inspect(job.targetRoot + piece.name);
+        return facts && facts->size == piece.size && facts->modified == piece.written;
     });
 }
 
@@ -95,12 +96,12 @@ CuttingEngine::Step CuttingEngine::ClearRoot(const SplitJob& job) {
             if (!OkOrStop(texts::kDiskHoldsPiece)) return Step::Stop;
             continue;
         }
-        std::vector<std::wstring> names;
-        bool ok = files_.ListFiles(job.targetRoot, names);
-        for (const auto& name : names) {
+        std::vector<toolbox::FolderEntry> entries;
+        bool ok = files_.ListFolder(job.targetRoot, entries);
+        for (const auto& entry : entries) {
             if (!ok) break;
-            if (name.empty() || name[0] == L'.') continue;
-            ok = files_.Delete(job.targetRoot + name);
+            if (entry.folder || entry.name.empty() || entry.name[0] == L'.') continue;
+            ok = DeleteAnyway(job.targetRoot + entry.name);
             events_.HandEventsOn();
         }
         if (ok) return Step::Done;
@@ -112,7 +113,7 @@ CuttingEngine::Step CuttingEngine::WriteRestoreProgram(const SplitJob& job, std:
     const std::wstring target = job.targetRoot + kRestoreTargetName;
     const Trailer trailer{length, job.sourceFolder, job.storedName, job.commandName};
     for (;;) {
-        if (auto program = files_.ReadWholeFile(job.restoreSource)) {
+        if (auto program = files_.ReadWhole(job.restoreSource)) {
             if (WriteWhole(target, *program + TrailerBytes(trailer))) return Step::Done;
         }
         if (!OkOrStop(texts::kRestoreFailed)) return Step::Stop;
@@ -128,20 +129,20 @@ bool CuttingEngine::WriteWhole(const std::wstring& path, const std::string& byte
     if (!file) return false;
     const bool written = file->Write(bytes.data(), bytes.size()) == bytes.size();
     if (file->Close() && written) return true;
-    files_.Delete(path);  // nothing half written stays behind
+    DeleteAnyway(path);  // nothing half written stays behind
     return false;
 }
 
-std::unique_ptr<TargetFile> CuttingEngine::PreparePiece(const std::wstring& path) {
+std::unique_ptr<OutputFile> CuttingEngine::PreparePiece(const std::wstring& path) {
     for (;;) {
-        if (!files_.Exists(path) || files_.Delete(path)) {
+        if (!files_.Exists(path) || DeleteAnyway(path)) {
             if (auto piece = files_.Create(path)) return piece;
         }
         if (!RetryOrStop(texts::kDiskProblem)) return nullptr;
     }
 }
 
-CuttingEngine::Blocks CuttingEngine::CopyBlocks(SourceFile& source, TargetFile& piece, std::uint64_t base,
+CuttingEngine::Blocks CuttingEngine::CopyBlocks(InputFile& source, OutputFile& piece, std::uint64_t base,
                                                 std::uint64_t& pieceLength) {
     const std::uint64_t length = source.Length();
     std::size_t block = kFirstBlock;
@@ -160,6 +161,11 @@ CuttingEngine::Blocks CuttingEngine::CopyBlocks(SourceFile& source, TargetFile& 
         block /= 2;
     }
     return Blocks::Stored;
+}
+
+bool CuttingEngine::DeleteAnyway(const std::wstring& path) {
+    files_.SetAttributes(path, 0);  // read-only, hidden and system would keep it
+    return files_.Delete(path);
 }
 
 bool CuttingEngine::ConfirmCancel() {

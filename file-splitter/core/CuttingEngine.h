@@ -3,13 +3,18 @@
 // program on the first one; the user changes disks when asked.
 #include "DiskLayout.h"
 #include "SplitEvents.h"
-#include "SplitterFiles.h"
+#include "FileSystem.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace trenzo {
+
+using toolbox::DriveKind;
+using toolbox::FileSystem;
+using toolbox::InputFile;
+using toolbox::OutputFile;
 
 struct SplitJob {
     std::wstring sourcePath;     // the file to cut
@@ -25,41 +30,43 @@ struct SplitJob {
 enum class SplitOutcome { Finished, Cancelled, Failed };
 
 // The refusal of a target before anything is written, or an empty text.
-std::wstring TargetRefusal(const SplitJob& job, SplitterFiles& files);
+std::wstring TargetRefusal(const SplitJob& job, FileSystem& files);
 
 inline constexpr std::size_t kFirstBlock = 131072;
 inline constexpr std::size_t kSmallestBlock = 512;
 
 class CuttingEngine {
 public:
-    CuttingEngine(SplitterFiles& files, SplitEvents& events) : files_(files), events_(events) {}
+    CuttingEngine(FileSystem& files, SplitEvents& events) : files_(files), events_(events) {}
     SplitOutcome Kopierer(const SplitJob& job);
 
 private:
     enum class Step { Done, Stop };
     enum class Blocks { Stored, DiskFull, ReadError };
 
-    SplitOutcome Cut(const SplitJob& job, SourceFile& source);
+    SplitOutcome Cut(const SplitJob& job, InputFile& source);
     Step ClearRoot(const SplitJob& job);
     bool HoldsPieceOfThisRun(const SplitJob& job);
     Step WriteRestoreProgram(const SplitJob& job, std::uint64_t length);
     void WriteAutorun(const SplitJob& job);
-    std::unique_ptr<TargetFile> PreparePiece(const std::wstring& path);
-    Blocks CopyBlocks(SourceFile& source, TargetFile& piece, std::uint64_t base, std::uint64_t& pieceLength);
+    std::unique_ptr<OutputFile> PreparePiece(const std::wstring& path);
+    Blocks CopyBlocks(InputFile& source, OutputFile& piece, std::uint64_t base, std::uint64_t& pieceLength);
     bool WriteWhole(const std::wstring& path, const std::string& bytes);
     // OK goes on; Cancel asks whether to stop, where No shows the prompt again.
     bool OkOrStop(const std::wstring& prompt);
     // OK, or Cancel and then No, tries the failed step again.
     bool RetryOrStop(const std::wstring& prompt);
     bool ConfirmCancel();
+    bool DeleteAnyway(const std::wstring& path);
 
-    SplitterFiles& files_;
+    FileSystem& files_;
     SplitEvents& events_;
     std::vector<char> buffer_;
     // The pieces finished in this run, so a disk that holds one is never cleared.
     struct Finished {
         std::wstring name;
-        FileStamp stamp;
+        std::uint64_t size;
+        toolbox::FileTime written;
     };
     std::vector<Finished> finished_;
 };

@@ -93,7 +93,7 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
     }
     bool replace = false;
     std::wstring temporary;
-    std::unique_ptr<TargetFile> out;
+    std::unique_ptr<OutputFile> out;
     while (!out) {
         if (!ChooseTarget(trailer, *name, replace)) return RestoreOutcome::Cancelled;
         const std::wstring folder = target_.substr(0, target_.size() - name->size());
@@ -117,7 +117,7 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
         files_.Delete(temporary);
         return RestoreOutcome::Failed;
     }
-    if (!files_.Rename(temporary, target_, replace)) {
+    if (!(replace ? files_.Replace(temporary, target_) : files_.Rename(temporary, target_))) {
         events_.Ask(texts::NotRenamed(target_), vbOKOnly | vbCritical);
         files_.Delete(temporary);
         return RestoreOutcome::Failed;
@@ -132,7 +132,7 @@ bool Joiner::ChooseTarget(const Trailer& trailer, const std::wstring& name, bool
         const auto chosen = events_.AskFolder(texts::AskFolder(name), folder);
         if (!chosen) return false;
         folder = *chosen;
-        if (!files_.FolderExists(folder)) {
+        if (!files_.IsFolder(folder)) {
             events_.Ask(texts::NoFolder(folder), vbOKOnly | vbExclamation);
             continue;
         }
@@ -142,7 +142,7 @@ bool Joiner::ChooseTarget(const Trailer& trailer, const std::wstring& name, bool
     }
 }
 
-std::unique_ptr<SourceFile> Joiner::InsertPiece(const std::wstring& diskRoot, int disk, std::uint64_t room) {
+std::unique_ptr<InputFile> Joiner::InsertPiece(const std::wstring& diskRoot, int disk, std::uint64_t room) {
     const std::wstring name = PieceName(disk);
     // The first disk is in the drive already: the program was started from it.
     if (disk > 1) {
@@ -151,7 +151,7 @@ std::unique_ptr<SourceFile> Joiner::InsertPiece(const std::wstring& diskRoot, in
         }
     }
     for (;;) {
-        auto piece = files_.OpenSource(diskRoot + name);
+        auto piece = files_.OpenRead(diskRoot + name);
         std::wstring problem;
         if (!piece) {
             problem = texts::PieceMissing(name, disk);
@@ -167,7 +167,7 @@ std::unique_ptr<SourceFile> Joiner::InsertPiece(const std::wstring& diskRoot, in
     }
 }
 
-bool Joiner::CopyPiece(SourceFile& piece, TargetFile& out, const std::wstring& name) {
+bool Joiner::CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& name) {
     buffer_.resize(kCopyBlock);
     const std::uint64_t length = piece.Length();
     for (std::uint64_t done = 0; done < length;) {

@@ -2,7 +2,7 @@
 // The restore program's work: asks where to rebuild the file, reads the pieces from the disks
 // in order and gives the file its name only when it is whole.
 #include "DiskLayout.h"
-#include "SplitterFiles.h"
+#include "FileSystem.h"
 
 #include <memory>
 #include <optional>
@@ -12,6 +12,10 @@
 
 namespace trenzo {
 
+using toolbox::FileSystem;
+using toolbox::InputFile;
+using toolbox::OutputFile;
+
 // The end of a Windows program's image (its last section's data): where a trailer begins.
 std::optional<std::size_t> ImageEnd(std::string_view program);
 
@@ -19,19 +23,6 @@ std::optional<std::size_t> ImageEnd(std::string_view program);
 bool IsBareFileName(const std::wstring& name);
 // The name to rebuild under: the stored name, else the command-line name, if bare.
 std::optional<std::wstring> RestoreName(const Trailer& trailer);
-
-class RestoreFiles {
-public:
-    virtual ~RestoreFiles() = default;
-    virtual std::unique_ptr<SourceFile> OpenSource(const std::wstring& path) = 0;
-    virtual bool FolderExists(const std::wstring& folder) = 0;
-    virtual bool Exists(const std::wstring& path) = 0;
-    // A new empty file of a name no other file has, in the folder; its path goes to path.
-    virtual std::unique_ptr<TargetFile> CreateTemporary(const std::wstring& folder, std::wstring& path) = 0;
-    // Renames; replaces a file at the new name only when asked to.
-    virtual bool Rename(const std::wstring& from, const std::wstring& to, bool replace) = 0;
-    virtual bool Delete(const std::wstring& path) = 0;
-};
 
 class RestoreEvents {
 public:
@@ -45,18 +36,18 @@ enum class RestoreOutcome { Restored, Cancelled, Failed };
 
 class Joiner {
 public:
-    Joiner(RestoreFiles& files, RestoreEvents& events) : files_(files), events_(events) {}
+    Joiner(FileSystem& files, RestoreEvents& events) : files_(files), events_(events) {}
     // diskRoot: the root of the drive the pieces are read from, with its "\".
     RestoreOutcome Join(const Trailer& trailer, const std::wstring& diskRoot);
     const std::wstring& Target() const { return target_; }
 
 private:
     bool ChooseTarget(const Trailer& trailer, const std::wstring& name, bool& replace);
-    std::unique_ptr<SourceFile> InsertPiece(const std::wstring& diskRoot, int disk, std::uint64_t room);
-    bool CopyPiece(SourceFile& piece, TargetFile& out, const std::wstring& name);
+    std::unique_ptr<InputFile> InsertPiece(const std::wstring& diskRoot, int disk, std::uint64_t room);
+    bool CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& name);
     bool ConfirmCancel();
 
-    RestoreFiles& files_;
+    FileSystem& files_;
     RestoreEvents& events_;
     std::wstring target_;
     std::vector<char> buffer_;

@@ -4,7 +4,7 @@
 #include "FolderDialog.h"
 #include "RestoreJoin.h"
 #include "RestoreTexts.h"
-#include "Win32Files.h"
+#include "Win32FileSystem.h"
 
 #include <windows.h>
 
@@ -93,7 +93,8 @@ void __verbose_terminate_handler() { std::abort(); }
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring self = OwnPath();
-    const auto program = ReadWin32File(self);
+    toolbox::Win32FileSystem files;
+    const auto program = files.ReadWhole(self);
     const auto end = program ? ImageEnd(*program) : std::nullopt;
     const auto trailer = end ? ParseTrailer(std::string_view(*program).substr(*end)) : std::nullopt;
     if (!trailer) {
@@ -106,7 +107,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         Show(texts::kBadTrailer, MB_ICONERROR);
         return 1;
     }
-    Win32RestoreFiles files;
     DialogEvents events;
     Joiner joiner(files, events);
     const RestoreOutcome outcome = joiner.Join(*trailer, root);

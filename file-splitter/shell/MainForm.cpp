@@ -56,7 +56,7 @@ private:
     toolbox::BarProgress bar_;
 };
 
-MainForm::MainForm(std::wstring commandLine, std::unique_ptr<SplitterFiles> files)
+MainForm::MainForm(std::wstring commandLine, std::unique_ptr<FileSystem> files)
     : Form(MainFormLayout()), commandLine_(std::move(commandLine)), files_(std::move(files)) {
     On(L"Command1", Event::Click, &MainForm::Command1_Click);
     On(L"Opt", Event::Click, &MainForm::Opt_Click);
@@ -87,7 +87,7 @@ bool MainForm::CheckSource() {
         case StartRefusal::None: break;
     }
     source_ = SplitSourcePath(line);
-    auto file = files_->OpenSource(line);
+    auto file = files_->OpenRead(line);
     const auto stored = files_->StoredName(line);
     if (!file || !stored) {
         Refuse(texts::NoReadableFile(line));

@@ -4,7 +4,7 @@
 #include "CuttingEngine.h"
 #include "Form.h"
 #include "StartCheck.h"
-#include "Win32Files.h"
+#include "Win32FileSystem.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +15,7 @@ class MainForm : public platform::Form {
 public:
     // The file system is the real one unless a test passes its own.
     explicit MainForm(std::wstring commandLine,
-                      std::unique_ptr<SplitterFiles> files = std::make_unique<Win32SplitterFiles>());
+                      std::unique_ptr<FileSystem> files = std::make_unique<toolbox::Win32FileSystem>());
 
     const SourcePath& Source() const { return source_; }
     // How the run ended, once "&OK" ran it.
@@ -39,7 +39,7 @@ private:
     void SetInputsEnabled(bool enabled);
 
     std::wstring commandLine_;
-    std::unique_ptr<SplitterFiles> files_;
+    std::unique_ptr<FileSystem> files_;
     SourcePath source_;
     std::wstring storedName_;
     std::optional<SplitOutcome> outcome_;

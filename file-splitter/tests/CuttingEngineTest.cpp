@@ -1,17 +1,31 @@
 #include "CuttingEngine.h"
-#include "FakeDisks.h"
+#include "MemoryFileSystem.h"
 #include "MsgBoxCodes.h"
+#include "ScriptedEvents.h"
 #include "Texts.h"
 
 #include <gtest/gtest.h>
 
 using namespace trenzo;
 using namespace platform;
+using namespace toolbox::testing;
 
 namespace {
 
 const std::wstring kSource = L"C:\\Daten\\Archiv.zip";
 const std::wstring kProgram = L"C:\\Trenzo\\ZULK.SYS";
+const std::wstring kRoot = L"A:\\";
+constexpr std::uint64_t kFloppy = 1457664;
+
+struct FloppyDisk {
+    std::uint64_t capacity = kFloppy;
+    std::map<std::wstring, std::string> files;  // names in the root
+    std::uint64_t Used() const {
+        std::uint64_t used = 0;
+        for (const auto& [name, content] : files) used += content.size();
+        return used;
+    }
+};
 
 std::string Pattern(std::size_t size) {
     std::string data(size, '\0');
@@ -19,29 +33,48 @@ std::string Pattern(std::size_t size) {
     return data;
 }
 
-// Disks that the "user" changes at every disk prompt unless the test says otherwise.
+// Disks in drive A: that the "user" changes at every disk prompt unless the test says otherwise.
 struct Splitter : ::testing::Test {
-    fakes::FakeDisks disks;
+    MemoryFileSystem disks;
+    std::uint64_t capacity = kFloppy;  // of the disk in the drive
+    std::vector<FloppyDisk> taken;     // disks the test took out, in order
     fakes::ScriptedEvents events;
-    SplitJob job{kSource, L"C:\\Daten\\", L"Archiv.zip", L"Archiv.zip", fakes::FakeDisks::kRoot, kProgram};
-    std::uint64_t nextCapacity = 1457664;
+    SplitJob job{kSource, L"C:\\Daten\\", L"Archiv.zip", L"Archiv.zip", kRoot, kProgram};
+    std::uint64_t nextCapacity = kFloppy;
 
     void SetUp() override {
-        disks.outside[kProgram] = "MZ restore program";
+        disks.SetDrive(kRoot, toolbox::DriveKind::Removable, capacity);
+        disks.AddFile(kProgram, "MZ restore program");
         events.beforeAnswer = [this](const std::wstring& prompt) {
             if (prompt == texts::kNextDisk || prompt == texts::kNoSpace || prompt == texts::kRestoreFailed ||
                 prompt == texts::kDiskHoldsPiece)
-                disks.ChangeDisk(nextCapacity);
+                ChangeDisk(nextCapacity);
         };
     }
+    void SetCapacity(std::uint64_t bytes) {
+        capacity = bytes;
+        disks.SetCapacity(kRoot, bytes);
+    }
+    // Takes the disk out and puts in a fresh one of the given capacity.
+    void ChangeDisk(std::uint64_t bytes = kFloppy) {
+        taken.push_back({capacity, disks.TakeDisk(kRoot)});
+        SetCapacity(bytes);
+    }
+    FloppyDisk Disk() const { return {capacity, disks.Files(kRoot)}; }
+    // The disks in the order they were written, the one in the drive last.
+    std::vector<FloppyDisk> AllDisks() const {
+        auto all = taken;
+        all.push_back(Disk());
+        return all;
+    }
     SplitOutcome Run(const std::string& content) {
-        disks.outside[kSource] = content;
+        disks.AddFile(kSource, content);
         CuttingEngine engine(disks, events);
         return engine.Kopierer(job);
     }
     std::string Joined() const {
         std::string joined;
-        for (const auto& disk : disks.AllDisks()) {
+        for (const auto& disk : AllDisks()) {
             for (const auto& [name, content] : disk.files)
                 if (name.starts_with(L"ZulkMe")) joined += content;
         }
@@ -81,7 +114,7 @@ TEST_F(Splitter, ThreeMillionBytesOnFloppies) {
     const std::string content = Pattern(3000000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
 
-    const auto all = disks.AllDisks();
+    const auto all = AllDisks();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(Joined(), content);
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
@@ -101,14 +134,14 @@ TEST_F(Splitter, ThreeMillionBytesOnFloppies) {
 
 TEST_F(Splitter, EmptySourceWritesNothing) {
     ASSERT_EQ(Run(""), SplitOutcome::Finished);
-    EXPECT_TRUE(disks.disk.files.empty());
+    EXPECT_TRUE(Disk().files.empty());
     EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::kFinished});
 }
 
 TEST_F(Splitter, AutorunFileOnTheFirstDiskOnly) {
     job.autorun = true;
     ASSERT_EQ(Run(Pattern(2000000)), SplitOutcome::Finished);
-    const auto all = disks.AllDisks();
+    const auto all = AllDisks();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].files.at(L"autorun.inf"), AutorunBytes());
     EXPECT_FALSE(all[1].files.contains(L"autorun.inf"));
@@ -116,18 +149,18 @@ TEST_F(Splitter, AutorunFileOnTheFirstDiskOnly) {
 
 TEST_F(Splitter, FailedAutorunIsDeletedAndReported) {
     job.autorun = true;
-    disks.closeFailures[L"autorun.inf"] = 1;
+    disks.Fail(kCloseOp, kRoot + L"autorun.inf", 1);
     ASSERT_EQ(Run(Pattern(1000)), SplitOutcome::Finished);
-    EXPECT_FALSE(disks.disk.files.contains(L"autorun.inf"));
+    EXPECT_FALSE(Disk().files.contains(L"autorun.inf"));
     EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kAutorunFailed, texts::kFinished}));
-    EXPECT_EQ(disks.disk.files.at(L"ZulkMe01.sys"), Pattern(1000));
+    EXPECT_EQ(Disk().files.at(L"ZulkMe01.sys"), Pattern(1000));
 }
 
 TEST_F(Splitter, HundredthDiskWritesPieceZero) {
-    disks.disk.capacity = 4096;
+    SetCapacity(4096);
     nextCapacity = 4096;
     ASSERT_EQ(Run(Pattern(4096 * 100)), SplitOutcome::Finished);
-    const auto all = disks.AllDisks();
+    const auto all = AllDisks();
     ASSERT_GE(all.size(), 101u);
     EXPECT_TRUE(all[99].files.contains(L"ZulkMe00.sys"));
     EXPECT_TRUE(all[100].files.contains(L"ZulkMe01.sys"));
@@ -137,12 +170,12 @@ TEST_F(Splitter, HundredthDiskWritesPieceZero) {
 TEST_F(Splitter, LaterDiskThatTakesNothingIsReplacedUnderItsNumber) {
     nextCapacity = 0;  // the second disk is full
     events.beforeAnswer = [this](const std::wstring& prompt) {
-        if (prompt == texts::kNextDisk) disks.ChangeDisk(0);
-        if (prompt == texts::kNoSpace) disks.ChangeDisk(1457664);
+        if (prompt == texts::kNextDisk) ChangeDisk(0);
+        if (prompt == texts::kNoSpace) ChangeDisk(1457664);
     };
     const std::string content = Pattern(2000000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
-    const auto all = disks.AllDisks();
+    const auto all = AllDisks();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(all[1].files.empty());  // its empty piece was deleted
     EXPECT_TRUE(all[2].files.contains(L"ZulkMe02.sys"));
@@ -152,10 +185,10 @@ TEST_F(Splitter, LaterDiskThatTakesNothingIsReplacedUnderItsNumber) {
 
 TEST_F(Splitter, FirstDiskThatTakesNothingStartsTheRunAgain) {
     // The restore program fits, no piece does.
-    disks.disk.capacity = 18 + TrailerBytes({5000, L"C:\\Daten\\", L"Archiv.zip", L"Archiv.zip"}).size();
+    SetCapacity(18 + TrailerBytes({5000, L"C:\\Daten\\", L"Archiv.zip", L"Archiv.zip"}).size());
     const std::string content = Pattern(5000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
-    const auto all = disks.AllDisks();
+    const auto all = AllDisks();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_TRUE(all[0].files.empty());  // restore program deleted with the empty piece
     EXPECT_TRUE(all[1].files.contains(L"ZULK.EXE"));
@@ -169,39 +202,39 @@ TEST_F(Splitter, CancelAtAPromptKeepsTheDisksAndEndsWithoutTheEndMessage) {
     EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kNextDisk, texts::kCancelQuestion, texts::kNextDisk,
                                                            texts::kCancelQuestion}));
     EXPECT_EQ(events.calls[1].style, vbYesNo | vbQuestion | vbDefaultButton2);
-    EXPECT_TRUE(disks.disk.files.contains(L"ZulkMe01.sys"));
+    EXPECT_TRUE(Disk().files.contains(L"ZulkMe01.sys"));
     EXPECT_EQ(events.progress.back(), 0.0f);
 }
 
 TEST_F(Splitter, ReadErrorEndsTheRunAsSuch) {
-    disks.readFailsFrom = 200000;
+    disks.Fail(kReadOp, kSource, -1, 200000);
     ASSERT_EQ(Run(Pattern(1000000)), SplitOutcome::Failed);
     EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::ReadError(kSource)});
     EXPECT_EQ(events.calls[0].style, vbCritical);
-    EXPECT_EQ(disks.disk.files.at(L"ZulkMe01.sys").size(), 131072u);
+    EXPECT_EQ(Disk().files.at(L"ZulkMe01.sys").size(), 131072u);
 }
 
 TEST_F(Splitter, MissingSourceIsAReadError) {
-    disks.outside.erase(kSource);
+    disks.Delete(kSource);
     CuttingEngine engine(disks, events);
     EXPECT_EQ(engine.Kopierer(job), SplitOutcome::Failed);
     EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::ReadError(kSource)});
 }
 
 TEST_F(Splitter, ShortWritesCountOnlyWhatWasWritten) {
-    disks.shortWritesLeft = 3;
+    disks.Fail(kWriteOp, kRoot + L"ZulkMe01.sys", 3);  // fewer bytes than asked although there is room
     const std::string content = Pattern(700000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
-    EXPECT_EQ(disks.disk.files.at(L"ZulkMe01.sys"), content);
+    EXPECT_EQ(Disk().files.at(L"ZulkMe01.sys"), content);
     EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::kFinished});
 }
 
 TEST_F(Splitter, PieceThatCannotBeClosedDoesNotCount) {
-    disks.closeFailures[L"ZulkMe01.sys"] = 1;
+    disks.Fail(kCloseOp, kRoot + L"ZulkMe01.sys", 1);
     const std::string content = Pattern(3000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
     EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kNoSpace, texts::kFinished}));
-    const auto all = disks.AllDisks();
+    const auto all = AllDisks();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_TRUE(all[0].files.empty());
     EXPECT_EQ(all[1].files.at(L"ZulkMe01.sys"), content);
@@ -209,17 +242,18 @@ TEST_F(Splitter, PieceThatCannotBeClosedDoesNotCount) {
 }
 
 TEST_F(Splitter, MissingRestoreProgramAsksUntilCancelled) {
-    disks.outside.erase(kProgram);
+    disks.Delete(kProgram);
     events.answers = {vbOK, vbCancel, vbYes};
     ASSERT_EQ(Run(Pattern(10)), SplitOutcome::Cancelled);
     EXPECT_EQ(events.Prompts(),
               (std::vector<std::wstring>{texts::kRestoreFailed, texts::kRestoreFailed, texts::kCancelQuestion}));
-    EXPECT_FALSE(disks.disk.files.contains(L"ZULK.EXE"));
+    EXPECT_FALSE(Disk().files.contains(L"ZULK.EXE"));
 }
 
 TEST_F(Splitter, ClearingLeavesDotNamesAndNeverADiskWithAPieceOfThisRun) {
     job.clearRoot = true;
-    disks.disk.files = {{L"alt.txt", "x"}, {L".keep", "y"}};
+    disks.AddFile(kRoot + L"alt.txt", "x");
+    disks.AddFile(kRoot + L".keep", "y");
     bool sameDiskAgain = true;
     events.beforeAnswer = [&](const std::wstring& prompt) {
         // The user first puts the same disk back, then a new one with old files on it.
@@ -228,13 +262,13 @@ TEST_F(Splitter, ClearingLeavesDotNamesAndNeverADiskWithAPieceOfThisRun) {
             return;
         }
         if (prompt == texts::kNextDisk || prompt == texts::kDiskHoldsPiece) {
-            disks.ChangeDisk();
-            disks.disk.files[L"ZulkMe01.sys"] = "old";
+            ChangeDisk();
+            disks.AddFile(kRoot + L"ZulkMe01.sys", "old");
         }
     };
     const std::string content = Pattern(2000000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
-    const auto all = disks.AllDisks();
+    const auto all = AllDisks();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_FALSE(all[0].files.contains(L"alt.txt"));
     EXPECT_TRUE(all[0].files.contains(L".keep"));
@@ -246,17 +280,17 @@ TEST_F(Splitter, ClearingLeavesDotNamesAndNeverADiskWithAPieceOfThisRun) {
 
 TEST_F(Splitter, ClearingProblemRetriesOrStops) {
     job.clearRoot = true;
-    disks.disk.files = {{L"alt.txt", "x"}};
-    disks.deleteFailuresLeft = 2;
+    disks.AddFile(kRoot + L"alt.txt", "x");
+    disks.Fail(kDeleteOp, {}, 2);
     events.answers = {vbOK, vbCancel, vbNo};
     ASSERT_EQ(Run(Pattern(100)), SplitOutcome::Finished);
     EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kDiskProblem, texts::kDiskProblem,
                                                            texts::kCancelQuestion, texts::kFinished}));
-    EXPECT_FALSE(disks.disk.files.contains(L"alt.txt"));
+    EXPECT_FALSE(Disk().files.contains(L"alt.txt"));
 }
 
 TEST(TargetCheck, RefusesBeforeAnythingIsWritten) {
-    fakes::FakeDisks disks;
+    MemoryFileSystem disks;
     struct Case {
         const wchar_t* source;
         bool clear;
@@ -272,7 +306,7 @@ TEST(TargetCheck, RefusesBeforeAnythingIsWritten) {
         {L"A:\\a.zip", true, DriveKind::Removable, texts::kSourceOnTarget},
     };
     for (const auto& c : cases) {
-        disks.kind = c.kind;
+        disks.SetDrive(kRoot, c.kind);
         SplitJob job{c.source, L"", L"", L"", L"A:\\", L"", c.clear};
         EXPECT_EQ(TargetRefusal(job, disks), c.refusal) << c.source << " " << c.clear;
     }

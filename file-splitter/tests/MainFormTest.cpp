@@ -34,7 +34,17 @@ std::string Pattern(std::size_t size) {
     return data;
 }
 
-std::string ReadAll(const std::wstring& path) { return ReadWin32File(path).value_or(""); }
+std::string ReadAll(const std::wstring& path) { return toolbox::Win32FileSystem().ReadWhole(path).value_or(""); }
+
+// The names of the files in a folder.
+std::vector<std::wstring> FileNames(const std::wstring& folder) {
+    std::vector<toolbox::FolderEntry> entries;
+    toolbox::Win32FileSystem().ListFolder(folder, entries);
+    std::vector<std::wstring> names;
+    for (const auto& entry : entries)
+        if (!entry.folder) names.push_back(entry.name);
+    return names;
+}
 
 }  // namespace
 
@@ -108,24 +118,20 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
     ASSERT_TRUE(GetDiskFreeSpaceExW(kDrive, nullptr, &total, nullptr)) << "drive Q: is not mapped";
     // A mounted tmpfs fills by itself; otherwise the files stop at a floppy's capacity.
     const bool realFloppy = total.QuadPart < 2 * kFloppy;
-    std::unique_ptr<SplitterFiles> files = realFloppy ? std::make_unique<Win32SplitterFiles>()
-                                                      : std::make_unique<fakes::CapacityLimitedFiles>(kDrive, kFloppy);
+    std::unique_ptr<FileSystem> files = realFloppy ? std::make_unique<toolbox::Win32FileSystem>()
+                                                   : std::make_unique<fakes::CapacityLimitedFiles>(kDrive, kFloppy);
     TempFolder temp;
     const std::string content = Pattern(3000000);
     const std::wstring source = temp.Add(L"Archiv.bin", content);
     std::vector<std::wstring> disks;  // folders holding each disk's files
     auto takeOutDisk = [&] {
         const std::wstring disk = temp.AddFolder(L"disk" + std::to_wstring(disks.size() + 1));
-        std::vector<std::wstring> names;
-        Win32SplitterFiles().ListFiles(kDrive, names);
-        for (const auto& name : names) MoveFileExW((kDrive + name).c_str(), (disk + name).c_str(), MOVEFILE_COPY_ALLOWED);
+        for (const auto& name : FileNames(kDrive)) MoveFileExW((kDrive + name).c_str(), (disk + name).c_str(), MOVEFILE_COPY_ALLOWED);
         disks.push_back(disk);
     };
     // Disk 0: an empty one.
     auto putInDisk = [&](std::size_t number) {
-        std::vector<std::wstring> names;
-        Win32SplitterFiles().ListFiles(kDrive, names);
-        for (const auto& name : names) DeleteFileW((kDrive + name).c_str());
+        for (const auto& name : FileNames(kDrive)) DeleteFileW((kDrive + name).c_str());
         if (number == 0) return;
         for (const auto& name : temp.Names(L"disk" + std::to_wstring(number) + L"\\"))
             CopyFileW((disks[number - 1] + name).c_str(), (kDrive + name).c_str(), FALSE);

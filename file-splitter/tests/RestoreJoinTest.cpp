@@ -1,9 +1,11 @@
+#include "MemoryFileSystem.h"
 #include "MsgBoxCodes.h"
 #include "RestoreJoin.h"
 #include "RestoreTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -14,69 +16,29 @@ namespace texts = trenzo::restore_texts;
 
 namespace {
 
-// Files by full path; "A:\" is the drive whose disk the test changes at each disk prompt.
-struct FakeRestore : RestoreFiles, RestoreEvents {
-    std::map<std::wstring, std::string> files;
+// Files in memory; "A:\" is the drive whose disk the test changes at each disk prompt.
+struct FakeRestore : RestoreEvents {
+    toolbox::testing::MemoryFileSystem fs;
     std::vector<std::map<std::wstring, std::string>> disksToCome;
-    std::vector<std::wstring> folders{L"C:\\Daten", L"D:\\Neu"};
     std::deque<int> answers;
     std::deque<std::optional<std::wstring>> folderAnswers;
     std::vector<std::wstring> prompts;
-    std::size_t writeRoom = SIZE_MAX;
-    int temporaries = 0;
 
-    struct Source : SourceFile {
-        std::string data;
-        std::uint64_t Length() const override { return data.size(); }
-        bool ReadAt(std::uint64_t position, char* buffer, std::size_t size) override {
-            if (position + size > data.size()) return false;
-            std::memcpy(buffer, data.data() + position, size);
-            return true;
-        }
-    };
-    struct Target : TargetFile {
-        FakeRestore& owner;
-        std::wstring path;
-        Target(FakeRestore& o, std::wstring p) : owner(o), path(std::move(p)) {}
-        std::size_t Write(const char* data, std::size_t size) override {
-            const std::size_t count = std::min(size, owner.writeRoom);
-            owner.writeRoom -= count;
-            owner.files[path].append(data, count);
-            return count;
-        }
-        bool Close() override { return true; }
-    };
-
-    std::unique_ptr<SourceFile> OpenSource(const std::wstring& path) override {
-        auto found = files.find(path);
-        if (found == files.end()) return nullptr;
-        auto source = std::make_unique<Source>();
-        source->data = found->second;
-        return source;
+    FakeRestore() {
+        fs.AddFolder(L"C:\\Daten");
+        fs.AddFolder(L"D:\\Neu");
     }
-    bool FolderExists(const std::wstring& folder) override {
-        return std::find(folders.begin(), folders.end(), folder) != folders.end() ||
-               std::find(folders.begin(), folders.end(), folder.substr(0, folder.size() - 1)) != folders.end();
+    std::size_t Temporaries() const {
+        const auto paths = fs.Paths();
+        return static_cast<std::size_t>(
+            std::count_if(paths.begin(), paths.end(), [](const std::wstring& path) { return path.ends_with(L".tmp"); }));
     }
-    bool Exists(const std::wstring& path) override { return files.contains(path); }
-    std::unique_ptr<TargetFile> CreateTemporary(const std::wstring& folder, std::wstring& path) override {
-        path = folder + L"ZLK" + std::to_wstring(++temporaries) + L".tmp";
-        files[path];
-        return std::make_unique<Target>(*this, path);
-    }
-    bool Rename(const std::wstring& from, const std::wstring& to, bool replace) override {
-        if (!replace && files.contains(to)) return false;
-        files[to] = files[from];
-        files.erase(from);
-        return true;
-    }
-    bool Delete(const std::wstring& path) override { return files.erase(path) == 1; }
 
     int Ask(const std::wstring& prompt, int) override {
         prompts.push_back(prompt);
         if (prompt.find(L"Bitte legen Sie") != std::wstring::npos && !disksToCome.empty()) {
-            std::erase_if(files, [](const auto& file) { return file.first.starts_with(L"A:\\"); });
-            for (const auto& [name, content] : disksToCome.front()) files[L"A:\\" + name] = content;
+            fs.TakeDisk(L"A:\\");
+            for (const auto& [name, content] : disksToCome.front()) fs.AddFile(L"A:\\" + name, content);
             disksToCome.erase(disksToCome.begin());
         }
         if (answers.empty()) return vbOK;
@@ -99,56 +61,56 @@ const Trailer kTrailer{10, L"C:\\Daten\\", L"Brief.doc", L"BRIEF.DOC"};
 
 TEST(RestoreJoin, JoinsThePiecesDiskByDiskUnderATemporaryName) {
     FakeRestore fake;
-    fake.files[L"A:\\ZulkMe01.sys"] = "0123";
+    fake.fs.AddFile(L"A:\\ZulkMe01.sys", "0123");
     fake.disksToCome = {{{L"ZulkMe02.sys", "4567"}}, {{L"ZulkMe03.sys", "89"}}};
-    Joiner joiner(fake, fake);
+    Joiner joiner(fake.fs, fake);
     ASSERT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Restored);
-    EXPECT_EQ(fake.files.at(L"C:\\Daten\\Brief.doc"), "0123456789");
-    EXPECT_EQ(std::count_if(fake.files.begin(), fake.files.end(), [](auto& f) { return f.first.ends_with(L".tmp"); }), 0);
+    EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), "0123456789");
+    EXPECT_EQ(fake.Temporaries(), 0u);
     EXPECT_EQ(fake.prompts, (std::vector<std::wstring>{texts::AskFolder(L"Brief.doc") + L" [C:\\Daten\\]", texts::InsertDisk(2),
                                                        texts::InsertDisk(3), texts::Restored(L"C:\\Daten\\Brief.doc")}));
 }
 
 TEST(RestoreJoin, WrongOrMissingDisksAreAskedForAgain) {
     FakeRestore fake;
-    fake.files[L"A:\\ZulkMe01.sys"] = "0123";
+    fake.fs.AddFile(L"A:\\ZulkMe01.sys", "0123");
     // The user first puts in a disk without the piece, then one whose piece would overshoot.
     fake.disksToCome = {{}, {{L"ZulkMe02.sys", "4567890"}}, {{L"ZulkMe02.sys", "456789"}}};
-    Joiner joiner(fake, fake);
+    Joiner joiner(fake.fs, fake);
     ASSERT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Restored);
-    EXPECT_EQ(fake.files.at(L"C:\\Daten\\Brief.doc"), "0123456789");
+    EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), "0123456789");
     EXPECT_EQ(fake.prompts[2], texts::PieceMissing(L"ZulkMe02.sys", 2));
     EXPECT_EQ(fake.prompts[3], texts::PieceForeign(L"ZulkMe02.sys", 2));
 }
 
 TEST(RestoreJoin, NeverOverwritesWithoutAsking) {
     FakeRestore fake;
-    fake.files[L"A:\\ZulkMe01.sys"] = "0123456789";
-    fake.files[L"C:\\Daten\\Brief.doc"] = "old";
+    fake.fs.AddFile(L"A:\\ZulkMe01.sys", "0123456789");
+    fake.fs.AddFile(L"C:\\Daten\\Brief.doc", "old");
     fake.answers = {vbNo};
     fake.folderAnswers = {std::wstring(L"C:\\Daten"), std::wstring(L"X:\\fehlt"), std::wstring(L"D:\\Neu")};
-    Joiner joiner(fake, fake);
+    Joiner joiner(fake.fs, fake);
     ASSERT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Restored);
-    EXPECT_EQ(fake.files.at(L"C:\\Daten\\Brief.doc"), "old");
-    EXPECT_EQ(fake.files.at(L"D:\\Neu\\Brief.doc"), "0123456789");
+    EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), "old");
+    EXPECT_EQ(fake.fs.Content(L"D:\\Neu\\Brief.doc"), "0123456789");
     EXPECT_EQ(fake.prompts[1], texts::AlreadyThere(L"C:\\Daten\\Brief.doc"));
     EXPECT_EQ(fake.prompts[3], texts::NoFolder(L"X:\\fehlt"));
 }
 
 TEST(RestoreJoin, CancelAndFullTargetLeaveNoTemporaryFile) {
     FakeRestore fake;
-    fake.files[L"A:\\ZulkMe01.sys"] = "01234";
+    fake.fs.AddFile(L"A:\\ZulkMe01.sys", "01234");
     fake.answers = {vbCancel, vbYes};
-    Joiner joiner(fake, fake);
+    Joiner joiner(fake.fs, fake);
     EXPECT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Cancelled);
-    EXPECT_EQ(fake.files.size(), 1u);
+    EXPECT_EQ(fake.fs.Paths().size(), 1u);
 
     FakeRestore full;
-    full.files[L"A:\\ZulkMe01.sys"] = "0123456789";
-    full.writeRoom = 4;
-    Joiner fullJoiner(full, full);
+    full.fs.AddFile(L"A:\\ZulkMe01.sys", "0123456789");
+    full.fs.SetCapacity(L"C:\\", 4);
+    Joiner fullJoiner(full.fs, full);
     EXPECT_EQ(fullJoiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Failed);
-    EXPECT_EQ(full.files.size(), 1u);
+    EXPECT_EQ(full.fs.Paths().size(), 1u);
     EXPECT_EQ(full.prompts.back(), texts::kWriteFailed);
 }
 
@@ -162,7 +124,7 @@ TEST(RestoreJoin, OnlyBareNamesFromTheTrailer) {
     EXPECT_FALSE(RestoreName({1, L"", L"C:\\a", L"\\b"}));
 
     FakeRestore fake;
-    Joiner joiner(fake, fake);
+    Joiner joiner(fake.fs, fake);
     EXPECT_EQ(joiner.Join({1, L"C:\\", L"..\\x", L"C:\\y"}, L"A:\\"), RestoreOutcome::Failed);
     EXPECT_EQ(fake.prompts, std::vector<std::wstring>{texts::kBadTrailer});
 }

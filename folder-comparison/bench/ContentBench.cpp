@@ -2,9 +2,11 @@
 //   sondrak_content_bench [work folder] [files] [megabytes per tree]
 #include "Comparison.h"
 #include "FolderDrop.h"
-#include "PosixFileSystem.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,76 @@ using namespace sondrak;
 namespace {
 
 constexpr int kFilesPerFolder = 100;
+
+// The benchmark's names are ASCII, and backslashes in the core's paths stand for slashes.
+std::string NativePath(const std::wstring& path) {
+    std::string native;
+    for (wchar_t c : path) native += c == L'\\' ? '/' : static_cast<char>(c);
+    return native;
+}
+
+class PosixInput : public toolbox::InputFile {
+public:
+    PosixInput(int fd, std::uint64_t length) : fd_(fd), length_(length) {}
+    ~PosixInput() override { close(fd_); }
+    std::uint64_t Length() const override { return length_; }
+    std::int64_t Read(char* buffer, std::size_t size) override { return read(fd_, buffer, size); }
+    bool ReadAt(std::uint64_t position, char* buffer, std::size_t size) override {
+        return pread(fd_, buffer, size, static_cast<off_t>(position)) == static_cast<ssize_t>(size);
+    }
+
+private:
+    int fd_;
+    std::uint64_t length_;
+};
+
+// The seam on a Linux disk, for measuring the core natively; the benchmark only reads.
+class PosixFileSystem : public toolbox::FileSystem {
+public:
+    std::optional<toolbox::FileFacts> Inspect(const std::wstring& path) override {
+        struct stat st;
+        if (stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
+        std::tm tm{};
+        localtime_r(&st.st_mtime, &tm);
+        const bool folder = S_ISDIR(st.st_mode);
+        return toolbox::FileFacts{folder, folder ? 0 : static_cast<std::uint64_t>(st.st_size),
+                                  {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec},
+                                  folder ? unsigned{toolbox::kFolderAttribute} : 0u};
+    }
+    std::optional<unsigned> Attributes(const std::wstring& path) override {
+        const auto facts = Inspect(path);
+        return facts ? std::optional(facts->attributes) : std::nullopt;
+    }
+    bool ListFolder(const std::wstring& folder, std::vector<toolbox::FolderEntry>& entries) override {
+        entries.clear();
+        DIR* dir = opendir(NativePath(folder).c_str());
+        if (!dir) return false;
+        while (dirent* e = readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") entries.push_back({std::wstring(name.begin(), name.end()), e->d_type == DT_DIR, 0, std::nullopt, std::nullopt});
+        }
+        closedir(dir);
+        return true;
+    }
+    std::unique_ptr<toolbox::InputFile> OpenRead(const std::wstring& path) override {
+        const int fd = open(NativePath(path).c_str(), O_RDONLY);
+        struct stat st;
+        if (fd < 0 || fstat(fd, &st) != 0) return nullptr;
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        return std::make_unique<PosixInput>(fd, static_cast<std::uint64_t>(st.st_size));
+    }
+    std::optional<std::wstring> StoredName(const std::wstring&) override { return std::nullopt; }
+    toolbox::DriveKind KindOfDrive(const std::wstring&) override { return toolbox::DriveKind::Fixed; }
+    std::unique_ptr<toolbox::OutputFile> Create(const std::wstring&) override { return nullptr; }
+    std::unique_ptr<toolbox::OutputFile> CreateTemporary(const std::wstring&, std::wstring&) override { return nullptr; }
+    bool CreateFolder(const std::wstring&) override { return false; }
+    bool CopyToNew(const std::wstring&, const std::wstring&) override { return false; }
+    bool Rename(const std::wstring&, const std::wstring&) override { return false; }
+    bool Replace(const std::wstring&, const std::wstring&) override { return false; }
+    bool Delete(const std::wstring&) override { return false; }
+    bool SetAttributes(const std::wstring&, unsigned) override { return false; }
+    bool WriteSafely(const std::wstring&, const std::string&) override { return false; }
+};
 
 double Seconds(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();

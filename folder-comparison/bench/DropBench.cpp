@@ -63,7 +63,7 @@ int wmain(int argc, wchar_t** argv) {
         CloseHandle(CreateFileW((root + L"ready").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     }
 
-    Win32FileSystem fs;
+    toolbox::Win32FileSystem fs;
     RunEvents quiet;
     ComparisonList list;
     const double core = Seconds([&] {

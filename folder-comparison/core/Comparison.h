@@ -9,6 +9,8 @@
 
 namespace sondrak {
 
+using toolbox::FileSystem;
+
 enum class CompareMode { Binary, Date };
 
 struct CompareCounts {

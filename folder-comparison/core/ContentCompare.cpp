@@ -7,7 +7,7 @@ namespace sondrak {
 namespace {
 
 // Fills the buffer as far as the file goes; -1 on a read error.
-std::int64_t ReadFull(InputFile& file, char* buffer, std::size_t size) {
+std::int64_t ReadFull(toolbox::InputFile& file, char* buffer, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const std::int64_t n = file.Read(buffer + done, size - done);
@@ -23,8 +23,8 @@ std::int64_t ReadFull(InputFile& file, char* buffer, std::size_t size) {
 std::optional<bool> SameContents(FileSystem& fs, const std::wstring& a, const std::wstring& b,
                                  std::uint64_t length) {
     if (length == 0) return true;
-    std::unique_ptr<InputFile> fa = fs.OpenRead(a);
-    std::unique_ptr<InputFile> fb = fs.OpenRead(b);
+    std::unique_ptr<toolbox::InputFile> fa = fs.OpenRead(a);
+    std::unique_ptr<toolbox::InputFile> fb = fs.OpenRead(b);
     if (!fa || !fb) return std::nullopt;
     // One allocation per pair; the blocks of both files lie side by side.
     static thread_local std::vector<char> buffer;

@@ -7,6 +7,8 @@
 
 namespace sondrak {
 
+using toolbox::FileSystem;
+
 inline constexpr std::size_t kCompareBlockSize = 262144;
 
 // Compares two files of equal length block by block, stopping at the first differing block.

@@ -1,9 +1,12 @@
 #pragma once
-#include "FileSystem.h"
+#include "FileTime.h"
 
 #include <string>
 
 namespace sondrak {
+
+// A file's last-modification time in local time, to the second.
+using toolbox::FileTime;
 
 // "YYYYMMDDhh:mm:ss|DD.MM.YYYY hh:mm:ss": the real year, at least four digits, in both parts;
 // the part before "|" orders the times, the rest is for display.

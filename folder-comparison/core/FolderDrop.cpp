@@ -13,8 +13,9 @@ namespace {
 constexpr std::size_t kHandOnEvery = 64;
 
 std::wstring KeyOf(FileSystem& fs, const CollectedFile& file) {
-    std::optional<FileTime> time = file.modified ? file.modified : fs.ModifiedTime(file.path);
-    return time ? DateKey(*time) : std::wstring();
+    if (file.modified) return DateKey(*file.modified);
+    const auto facts = fs.Inspect(file.path);
+    return facts && !facts->folder ? DateKey(facts->modified) : std::wstring();
 }
 
 void FillFirst(ComparisonList& list, const std::vector<CollectedFile>& files, std::size_t prefix,

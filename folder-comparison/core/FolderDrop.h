@@ -9,6 +9,8 @@
 
 namespace sondrak {
 
+using toolbox::FileSystem;
+
 struct DropCheck {
     std::wstring refusal;  // the message when the drop is refused, else empty
     std::wstring folder;   // the folder with a trailing backslash

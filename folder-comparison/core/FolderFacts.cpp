@@ -23,12 +23,16 @@ const FolderEntry* FolderFacts::Listed(const std::wstring& path) {
 
 std::optional<FileTime> FolderFacts::ModifiedTime(const std::wstring& path) {
     const FolderEntry* entry = Listed(path);
-    return entry && entry->modified ? entry->modified : fs_.ModifiedTime(path);
+    if (entry && entry->modified) return entry->modified;
+    const auto facts = fs_.Inspect(path);
+    return facts && !facts->folder ? std::optional(facts->modified) : std::nullopt;
 }
 
 std::optional<std::uint64_t> FolderFacts::FileSize(const std::wstring& path) {
     const FolderEntry* entry = Listed(path);
-    return entry && entry->size ? entry->size : fs_.FileSize(path);
+    if (entry && entry->size) return entry->size;
+    const auto facts = fs_.Inspect(path);
+    return facts && !facts->folder ? std::optional(facts->size) : std::nullopt;
 }
 
 }  // namespace sondrak

@@ -10,6 +10,10 @@
 
 namespace sondrak {
 
+using toolbox::FileSystem;
+using toolbox::FileTime;
+using toolbox::FolderEntry;
+
 class FolderFacts {
 public:
     explicit FolderFacts(FileSystem& fs) : fs_(fs) {}

@@ -8,6 +8,10 @@
 
 namespace sondrak {
 
+using toolbox::FileSystem;
+using toolbox::FileTime;
+using toolbox::FolderEntry;
+
 struct CollectedFile {
     std::wstring path;                   // full path
     std::optional<FileTime> modified;    // from the listing, when it told

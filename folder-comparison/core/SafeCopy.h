@@ -5,6 +5,8 @@
 
 namespace sondrak {
 
+using toolbox::FileSystem;
+
 // Creates every missing folder on the way to the file, outermost first. Returns 0, or the
 // 1-based number of the folder that could not be created.
 int PreparePath(FileSystem& fs, const std::wstring& path);

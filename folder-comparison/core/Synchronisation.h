@@ -9,6 +9,8 @@
 
 namespace sondrak {
 
+using toolbox::FileSystem;
+
 enum class FailureAnswer { Abort, Retry, Ignore };
 
 class FailureAsker {

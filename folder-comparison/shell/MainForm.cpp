@@ -129,7 +129,7 @@ public:
 
 }  // namespace
 
-MainForm::MainForm(std::unique_ptr<FileSystem> fs) : Form(MainFormLayout()), fs_(std::move(fs)) {
+MainForm::MainForm(std::unique_ptr<toolbox::FileSystem> fs) : Form(MainFormLayout()), fs_(std::move(fs)) {
     list_.sort.order = SystemOrder;
     On(L"Btn", Event::Click, &MainForm::Btn_Click);
     On(L"CompModeOpt", Event::Click, &MainForm::CompModeOpt_Click);

@@ -13,7 +13,7 @@ namespace sondrak {
 class MainForm : public platform::Form {
 public:
     // The file system is the real one unless a test passes its own.
-    explicit MainForm(std::unique_ptr<FileSystem> fs = std::make_unique<Win32FileSystem>());
+    explicit MainForm(std::unique_ptr<toolbox::FileSystem> fs = std::make_unique<toolbox::Win32FileSystem>());
     ~MainForm() override;
 
     const ComparisonList& List() const { return list_; }
@@ -52,7 +52,7 @@ private:
     platform::StatusBar Status() const { return Ctl<platform::StatusBar>(L"Status"); }
     platform::ProgressBar Bar() const { return Ctl<platform::ProgressBar>(L"Bar"); }
 
-    std::unique_ptr<FileSystem> fs_;
+    std::unique_ptr<toolbox::FileSystem> fs_;
     ComparisonList list_;
     // A drop, comparison or synchronisation is running and hands events on: nothing may
     // change the rows under it.

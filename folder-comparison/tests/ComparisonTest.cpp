@@ -1,5 +1,5 @@
 #include "Comparison.h"
-#include "FakeFileSystem.h"
+#include "MemoryFileSystem.h"
 #include "FolderDrop.h"
 #include "RecordingEvents.h"
 
@@ -9,6 +9,8 @@
 
 using namespace sondrak;
 using namespace sondrak::fakes;
+using namespace toolbox::testing;
+using toolbox::FileTime;
 
 namespace {
 
@@ -48,7 +50,7 @@ protected:
             if (row.left == n || row.right == n) return row;
         throw std::runtime_error("no row");
     }
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     ComparisonList list;
     RecordingEvents events;
 };
@@ -84,7 +86,7 @@ TEST_F(CompareRows, EverySymbolInBothModes) {
 
 TEST_F(CompareRows, ReadsTheFilesAsTheyAreNowNotAsDropped) {
     Build({{"f", "abc", "abc", kNoon, kNoon, L"", L""}});
-    fs.Find(L"C:\\L\\f")->time = {1997, 1, 1, 0, 0, 0};  // an older file put back after the drop
+    fs.Find(L"C:\\L\\f")->modified = {1997, 1, 1, 0, 0, 0};  // an older file put back after the drop
     fs.Find(L"D:\\R\\f")->content = "abcd";
     Compare(list, CompareMode::Date, fs, events);
     EXPECT_EQ(list.rows[0].symbol, L"<--");
@@ -98,11 +100,10 @@ TEST_F(CompareRows, EachFolderIsListedOnceInsteadOfAQueryPerFile) {
            {"sub\\b", "12", "1", kNoon, kNoon, L"", L""},
            {"sub\\c", "1", "1", kNoonPlus1, kNoon, L"", L""}});
     for (CompareMode mode : {CompareMode::Date, CompareMode::Binary}) {
-        fs.listings = fs.timeQueries = fs.sizeQueries = 0;
+        fs.listings = fs.inspections = 0;
         Compare(list, mode, fs, events);
         EXPECT_EQ(fs.listings, 4);  // both roots and both subfolders
-        EXPECT_EQ(fs.timeQueries, 0);
-        EXPECT_EQ(fs.sizeQueries, 0);
+        EXPECT_EQ(fs.inspections, 0);
     }
     EXPECT_EQ(RowOf("sub\\b").symbol, L">");
     Compare(list, CompareMode::Date, fs, events);
@@ -112,7 +113,7 @@ TEST_F(CompareRows, EachFolderIsListedOnceInsteadOfAQueryPerFile) {
 
 TEST_F(CompareRows, UnreadableFileGetsNoSymbolAndTheRunGoesOn) {
     Build({{"a", "1", "1", kNoon, kNoon, L"", L""}, {"b", "1", "1", kNoon, kNoon, L"", L""}});
-    fs.unreadable[L"C:\\L\\a"] = true;
+    fs.Fail(kListOp | kInspectOp | kOpenOp, L"C:\\L\\a");
     for (CompareMode mode : {CompareMode::Binary, CompareMode::Date}) {
         const CompareResult result = Compare(list, mode, fs, events);
         EXPECT_EQ(list.rows[0].symbol, L"");

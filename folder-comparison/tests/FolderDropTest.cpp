@@ -1,4 +1,4 @@
-#include "FakeFileSystem.h"
+#include "MemoryFileSystem.h"
 #include "FolderDrop.h"
 #include "FolderScan.h"
 #include "RecordingEvents.h"
@@ -7,6 +7,8 @@
 
 using namespace sondrak;
 using namespace sondrak::fakes;
+using namespace toolbox::testing;
+using toolbox::FileTime;
 
 namespace {
 
@@ -17,7 +19,7 @@ std::vector<std::wstring> Column(const ComparisonList& list, int column) {
 }
 
 // Built in this order, which is the order the fake lists them.
-void AddTree(FakeFileSystem& fs, const std::wstring& root) {
+void AddTree(MemoryFileSystem& fs, const std::wstring& root) {
     fs.AddFile(root + L"b.txt", "b");
     fs.AddFile(root + L"sub1\\x.txt", "x");
     fs.AddFile(root + L".hidden", "h");
@@ -30,7 +32,7 @@ void AddTree(FakeFileSystem& fs, const std::wstring& root) {
 }  // namespace
 
 TEST(CollectFiles, OwnFilesFirstThenSubfoldersLastListedFirst) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     AddTree(fs, L"C:\\A\\");
     RecordingEvents events;
     std::vector<std::wstring> paths;
@@ -41,16 +43,16 @@ TEST(CollectFiles, OwnFilesFirstThenSubfoldersLastListedFirst) {
 }
 
 TEST(CollectFiles, UnreadableFolderIsSkippedAndTheRestCollected) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     AddTree(fs, L"C:\\A\\");
-    fs.unreadable[L"C:\\A\\sub2"] = true;
+    fs.Fail(kListOp | kInspectOp | kOpenOp, L"C:\\A\\sub2");
     RecordingEvents events;
     EXPECT_EQ(CollectFiles(fs, L"C:\\A\\", events).size(), 3u);
     EXPECT_TRUE(CollectFiles(fs, L"C:\\Missing\\", events).empty());
 }
 
 TEST(CheckDrop, RefusalsInOrder) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     fs.AddFile(L"C:\\A\\f.txt", "");
     fs.AddFolder(L"C:\\Wh?t");
     const struct {
@@ -73,7 +75,7 @@ TEST(CheckDrop, RefusalsInOrder) {
 }
 
 TEST(FillFromFolder, FirstThenSecondFolderSideBySide) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     fs.AddFile(L"C:\\L\\Readme.TXT", "1", {1998, 12, 31, 14, 5, 9});
     fs.AddFile(L"C:\\L\\only-left.txt", "1");
     fs.AddFile(L"C:\\L\\Sub\\both.txt", "1");
@@ -98,7 +100,7 @@ TEST(FillFromFolder, FirstThenSecondFolderSideBySide) {
     EXPECT_EQ(list.rows[2].rightKey, L"2000010100:00:00|01.01.2000 00:00:00");
     EXPECT_EQ(FileCountText(list.rows.size()), L"4 Dateien");
     // The listing told the times: no file was asked for its date separately.
-    EXPECT_EQ(fs.timeQueries, 0);
+    EXPECT_EQ(fs.inspections, 0);
 
     // A new second folder: the rows only the old one had go, the others lose column 3.
     fs.AddFolder(L"E:\\Empty");
@@ -113,7 +115,7 @@ TEST(FillFromFolder, FirstThenSecondFolderSideBySide) {
 }
 
 TEST(FillFromFolder, NamesDifferingOnlyInCaseKeepTheirOwnRows) {
-    FakeFileSystem fs;  // case-sensitive, as a Linux disk under Wine can be
+    MemoryFileSystem fs(NameCase::Sensitive);  // as a Linux disk under Wine can be
     fs.AddFile(L"C:\\L\\Name.txt", "1");
     fs.AddFile(L"D:\\R\\name.txt", "1");
     fs.AddFile(L"D:\\R\\NAME.TXT", "1");
@@ -126,7 +128,7 @@ TEST(FillFromFolder, NamesDifferingOnlyInCaseKeepTheirOwnRows) {
 }
 
 TEST(FillFromFolder, SecondBeforeFirstAndDriveRoot) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     fs.AddFile(L"X:\\top.txt", "1");
     fs.AddFile(L"X:\\d\\in.txt", "1");
     ComparisonList list;
@@ -141,7 +143,7 @@ TEST(FillFromFolder, SecondBeforeFirstAndDriveRoot) {
 }
 
 TEST(FillFromFolder, HandsEventsOnEvery64thFileUnlessFaster) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     for (int i = 0; i < 130; ++i) fs.AddFile(L"C:\\L\\f" + std::to_wstring(i), "");
     for (bool faster : {false, true}) {
         ComparisonList list;

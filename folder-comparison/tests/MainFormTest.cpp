@@ -11,6 +11,7 @@
 using namespace platform;
 using namespace sondrak;
 using sondrak::fakes::TempTree;
+using toolbox::FileTime;
 using testkit::MsgBoxScript;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "FakeFileSystem.h"
+#include "MemoryFileSystem.h"
 #include "RecordingEvents.h"
 #include "SafeCopy.h"
 #include "Synchronisation.h"
@@ -9,6 +9,8 @@
 
 using namespace sondrak;
 using namespace sondrak::fakes;
+using namespace toolbox::testing;
+using toolbox::FileTime;
 
 namespace {
 
@@ -39,7 +41,7 @@ protected:
         list.rows.push_back({left, symbol, right, L"", L""});
     }
     std::string Content(const std::wstring& path) {
-        const FakeNode* node = fs.Find(path);
+        const MemoryNode* node = fs.Find(path);
         return node ? node->content : "<missing>";
     }
     std::vector<std::wstring> Lefts() {
@@ -49,7 +51,7 @@ protected:
     }
     bool Run() { return Synchronise(list, fs, events, asker); }
 
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     ComparisonList list;
     RecordingEvents events;
     ScriptedAsker asker;
@@ -96,9 +98,9 @@ TEST_F(Sync, EachActionOnDisk) {
 
     EXPECT_TRUE(list.rows.empty());
     EXPECT_EQ(Content(L"D:\\R\\NEW.TXT"), "new");
-    EXPECT_EQ(fs.Find(L"D:\\R\\NEW.TXT")->time.year, kNew.year);  // the source's time is kept
+    EXPECT_EQ(fs.Find(L"D:\\R\\NEW.TXT")->modified.year, kNew.year);  // the source's time is kept
     EXPECT_EQ(Content(L"C:\\L\\old.txt"), "new");
-    EXPECT_EQ(fs.Find(L"C:\\L\\old.txt")->time.second, kNew.second);
+    EXPECT_EQ(fs.Find(L"C:\\L\\old.txt")->modified.second, kNew.second);
     EXPECT_EQ(Content(L"D:\\R\\a\\b\\only-left.txt"), "ol");  // folders on the way created
     EXPECT_EQ(Content(L"C:\\L\\x\\only-right.txt"), "or");
     EXPECT_EQ(Content(L"D:\\R\\del-right.txt"), "<missing>");
@@ -119,7 +121,7 @@ TEST_F(Sync, FailedCopyLeavesTheTargetIntactAndRetrySucceeds) {
     fs.AddFile(L"C:\\L\\f.txt", "new contents", kNew);
     fs.AddFile(L"D:\\R\\f.txt", "old", kOld);
     AddRow(L"f.txt", L"-->", L"f.txt");
-    fs.failingWrites[L"D:\\R\\f.txt"] = 1;  // the replace fails once
+    fs.Fail(kChangeOps, L"D:\\R\\f.txt", 1);  // the replace fails once
     asker.answers = {FailureAnswer::Retry};
     EXPECT_TRUE(Run());
     EXPECT_EQ(asker.messages, (std::vector<std::wstring>{CopyMessage(L"C:\\L\\f.txt", L"D:\\R\\f.txt")}));
@@ -132,12 +134,12 @@ TEST_F(Sync, IgnoredCopyKeepsTheRowAndTheOldTarget) {
     fs.AddFile(L"C:\\L\\f.txt", "new contents", kNew);
     fs.AddFile(L"D:\\R\\f.txt", "old", kOld);
     AddRow(L"f.txt", L"-->", L"f.txt");
-    fs.failingWrites[L"D:\\R\\f.txt"] = -1;
+    fs.Fail(kChangeOps, L"D:\\R\\f.txt", -1);
     asker.answers = {FailureAnswer::Retry, FailureAnswer::Ignore};
     EXPECT_TRUE(Run());
     EXPECT_EQ(asker.messages.size(), 2u);
     EXPECT_EQ(Content(L"D:\\R\\f.txt"), "old");
-    EXPECT_EQ(fs.Find(L"D:\\R\\f.txt")->time.year, kOld.year);
+    EXPECT_EQ(fs.Find(L"D:\\R\\f.txt")->modified.year, kOld.year);
     EXPECT_EQ(fs.Paths().size(), 2u);  // the temporary copy is gone
     EXPECT_EQ(Lefts(), (std::vector<std::wstring>{L"f.txt"}));
 }
@@ -157,7 +159,7 @@ TEST_F(Sync, SideWithoutFolderOrFileIsACopyFailure) {
 TEST_F(Sync, DeleteBothIgnoreFirstStepStillDeletesSecondAndKeepsRow) {
     fs.AddFile(L"C:\\L\\f", "1");
     fs.AddFile(L"D:\\R\\f", "1");
-    fs.failingWrites[L"C:\\L\\f"] = -1;
+    fs.Fail(kChangeOps, L"C:\\L\\f", -1);
     AddRow(L"f", L"XX", L"f");
     asker.answers = {FailureAnswer::Ignore};
     EXPECT_TRUE(Run());
@@ -169,8 +171,8 @@ TEST_F(Sync, DeleteBothIgnoreFirstStepStillDeletesSecondAndKeepsRow) {
 TEST_F(Sync, RetryAfterAnIgnoreOnTheSameRowKeepsTheRow) {
     fs.AddFile(L"C:\\L\\f", "1");
     fs.AddFile(L"D:\\R\\f", "1");
-    fs.failingWrites[L"C:\\L\\f"] = -1;
-    fs.failingWrites[L"D:\\R\\f"] = 1;
+    fs.Fail(kChangeOps, L"C:\\L\\f", -1);
+    fs.Fail(kChangeOps, L"D:\\R\\f", 1);
     AddRow(L"f", L"XX", L"f");
     asker.answers = {FailureAnswer::Ignore, FailureAnswer::Retry};
     EXPECT_TRUE(Run());
@@ -181,7 +183,7 @@ TEST_F(Sync, RetryAfterAnIgnoreOnTheSameRowKeepsTheRow) {
 
 TEST_F(Sync, AbortLeavesTheFailingRowAndAllAbove) {
     for (const wchar_t* name : {L"1", L"2", L"3", L"4"}) fs.AddFile(std::wstring(L"D:\\R\\") + name, "1");
-    fs.failingWrites[L"D:\\R\\2"] = -1;
+    fs.Fail(kChangeOps, L"D:\\R\\2", -1);
     AddRow(L"", L"X->", L"1");
     AddRow(L"", L"X->", L"2");
     AddRow(L"", L"X->", L"3");
@@ -209,12 +211,12 @@ TEST_F(Sync, EmptyListOnlyResetsTheGauge) {
 }
 
 TEST(SafeCopy, PreparePathCreatesEveryMissingFolderOutermostFirst) {
-    FakeFileSystem fs;
+    MemoryFileSystem fs;
     fs.AddFolder(L"D:\\R");
     EXPECT_EQ(PreparePath(fs, L"D:\\R\\a\\b\\c.txt"), 0);
     EXPECT_TRUE(fs.IsFolder(L"D:\\R\\a\\b"));
     EXPECT_FALSE(fs.Exists(L"D:\\R\\a\\b\\c.txt"));  // no empty target is left before the copy
-    fs.failingWrites[L"D:\\R\\x"] = -1;
+    fs.Fail(kChangeOps, L"D:\\R\\x", -1);
     EXPECT_EQ(PreparePath(fs, L"D:\\R\\x\\y\\c.txt"), 2);
     EXPECT_TRUE(IsFullPath(L"\\\\server\\share\\f"));
     EXPECT_FALSE(IsFullPath(L"f.txt"));

@@ -1,11 +1,13 @@
 #pragma once
 // A real folder tree under the temporary folder (the test kit's), with Sondrak's file times.
-#include "FileSystem.h"
+#include "FileTime.h"
 #include "TempFolder.h"
 
 #include <string>
 
 namespace sondrak::fakes {
+
+using toolbox::FileTime;
 
 class TempTree : public platform::testkit::TempFolder {
 public:

@@ -8,6 +8,8 @@
 
 using namespace sondrak;
 using namespace sondrak::fakes;
+using toolbox::FolderEntry;
+using toolbox::Win32FileSystem;
 
 namespace {
 
@@ -34,8 +36,8 @@ TEST(Win32FileSystem, ListsNamesKindsAndTimes) {
     EXPECT_TRUE(SameTime(*f->modified, kTime));
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const FolderEntry& e) { return e.name == L"sub" && e.folder; }));
     EXPECT_FALSE(fs.ListFolder(tree.Path(L"missing\\"), entries));
-    EXPECT_EQ(fs.FileSize(tree.Path(L"f.txt")), 3u);
-    EXPECT_FALSE(fs.FileSize(tree.Path(L"sub")));
+    EXPECT_EQ(fs.Inspect(tree.Path(L"f.txt"))->size, 3u);
+    EXPECT_TRUE(fs.Inspect(tree.Path(L"sub"))->folder);
     EXPECT_TRUE(fs.IsFolder(tree.Path(L"sub")));
     EXPECT_FALSE(fs.IsFolder(tree.Path(L"f.txt")));
 }

@@ -2,18 +2,36 @@
 
 namespace brevix {
 
+ReadState ListFile::Read(std::string& bytes) {
+    bytes.clear();
+    auto file = files_.OpenRead(path_);
+    if (!file) return files_.Exists(path_) ? ReadState::Broken : ReadState::Missing;
+    char buffer[65536];
+    for (;;) {
+        const std::int64_t got = file->Read(buffer, sizeof buffer);
+        if (got < 0) return ReadState::Broken;
+        if (got == 0) return ReadState::Whole;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 std::string ListFile::Load() {
     std::string bytes;
-    broken_ = files_.Read(path_, bytes) == ReadState::Broken;
+    broken_ = Read(bytes) == ReadState::Broken;
     return bytes;
+}
+
+bool ListFile::KeepBackup() {
+    if (files_.Exists(backupPath_) && !files_.Delete(backupPath_)) return false;
+    return files_.CopyToNew(path_, backupPath_);
 }
 
 bool ListFile::Save(const std::string& bytes) {
     if (broken_ && !backupKept_) {
-        if (!files_.Copy(path_, backupPath_)) return false;
+        if (!KeepBackup()) return false;
         backupKept_ = true;
     }
-    return files_.Replace(path_, bytes);
+    return files_.WriteSafely(path_, bytes);
 }
 
 }  // namespace brevix

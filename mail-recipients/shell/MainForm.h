@@ -7,7 +7,7 @@
 #include "ListFile.h"
 #include "ListRules.h"
 #include "RecordDialog.h"
-#include "WinFileAccess.h"
+#include "Win32FileSystem.h"
 #include "WindowKeyTarget.h"
 
 #include <memory>
@@ -69,7 +69,7 @@ private:
     platform::ListBox McList() const { return Ctl<platform::ListBox>(L"McList"); }
 
     std::wstring appFolder_;
-    WinFileAccess files_;
+    toolbox::Win32FileSystem files_;
     ListFile adrFile_, mcFile_;
     std::wstring optionsPath_;
     RecordDialog form4_, form2_;

@@ -1,11 +1,13 @@
 #include "LineFiles.h"
 #include "ListFile.h"
+#include "MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 using namespace brevix;
+using namespace toolbox::testing;
 
 TEST(LineFiles, RecipientFileReadsThreeLinesPerRecord) {
     struct Case {
@@ -59,75 +61,45 @@ TEST(LineFiles, TrimmedValuesFromItemsAreSaved) {
     EXPECT_EQ(FormatRecipients({RecipientOf(item)}), "Name\r\na@b\r\nn\r\n");
 }
 
-namespace {
-
-// Files in memory; a path can be made to fail reading part-way or writing.
-class MemoryFiles : public FileAccess {
-public:
-    std::map<std::wstring, std::string> files;
-    std::wstring brokenRead, failingWrite;
-
-    ReadState Read(const std::wstring& path, std::string& bytes) override {
-        const auto it = files.find(path);
-        if (it == files.end()) return ReadState::Missing;
-        bytes = it->second;
-        if (path != brokenRead) return ReadState::Whole;
-        bytes.resize(bytes.size() / 2);
-        return ReadState::Broken;
-    }
-    bool Replace(const std::wstring& path, const std::string& bytes) override {
-        if (path == failingWrite) return false;
-        files[path] = bytes;
-        return true;
-    }
-    bool Copy(const std::wstring& from, const std::wstring& to) override {
-        if (to == failingWrite || !files.count(from)) return false;
-        files[to] = files[from];
-        return true;
-    }
-};
-
-}  // namespace
-
 TEST(ListFile, AFileReadWholeIsReplacedWithoutBackup) {
-    MemoryFiles m;
-    m.files[L"A"] = "alt";
+    MemoryFileSystem m;
+    m.AddFile(L"A", "alt");
     ListFile file(m, L"A", L"A.BAK");
     EXPECT_EQ(file.Load(), "alt");
     EXPECT_FALSE(file.Broken());
     EXPECT_TRUE(file.Save("neu"));
-    EXPECT_EQ(m.files[L"A"], "neu");
-    EXPECT_FALSE(m.files.count(L"A.BAK"));
+    EXPECT_EQ(m.Content(L"A"), "neu");
+    EXPECT_FALSE(m.Exists(L"A.BAK"));
 }
 
 TEST(ListFile, AFileNotReadToItsEndKeepsItsEarlierVersion) {
-    MemoryFiles m;
-    m.files[L"A"] = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
-    m.brokenRead = L"A";
+    MemoryFileSystem m;
+    m.AddFile(L"A", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+    m.Fail(kReadOp, L"A", -1, 9);  // reading stops half-way
     ListFile file(m, L"A", L"A.BAK");
     EXPECT_EQ(file.Load(), "a\r\nb\r\nc\r\n");
     EXPECT_TRUE(file.Broken());
     EXPECT_TRUE(file.Save("neu"));
-    EXPECT_EQ(m.files[L"A.BAK"], "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
-    EXPECT_EQ(m.files[L"A"], "neu");
+    EXPECT_EQ(m.Content(L"A.BAK"), "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+    EXPECT_EQ(m.Content(L"A"), "neu");
 }
 
 TEST(ListFile, AFailedSaveLeavesTheEarlierFile) {
-    MemoryFiles m;
-    m.files[L"A"] = "alt";
-    m.failingWrite = L"A";
+    MemoryFileSystem m;
+    m.AddFile(L"A", "alt");
+    m.Fail(kChangeOps, L"A");
     ListFile file(m, L"A", L"A.BAK");
     file.Load();
     EXPECT_FALSE(file.Save("neu"));
-    EXPECT_EQ(m.files[L"A"], "alt");
+    EXPECT_EQ(m.Content(L"A"), "alt");
 
     // Without its backup a broken file is not replaced either.
-    MemoryFiles b;
-    b.files[L"A"] = "alt";
-    b.brokenRead = L"A";
-    b.failingWrite = L"A.BAK";
+    MemoryFileSystem b;
+    b.AddFile(L"A", "alt");
+    b.Fail(kReadOp, L"A", -1, 1);
+    b.Fail(kChangeOps, L"A.BAK");
     ListFile broken(b, L"A", L"A.BAK");
     broken.Load();
     EXPECT_FALSE(broken.Save("neu"));
-    EXPECT_EQ(b.files[L"A"], "alt");
+    EXPECT_EQ(b.Content(L"A"), "alt");
 }

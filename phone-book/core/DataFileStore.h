@@ -2,7 +2,9 @@
 // Reading "WENDAL.DAT" at start and writing it anew after each change, the previous file
 // kept as "WENDAL.BAK".
 #include "DataFileFormat.h"
-#include "FileStore.h"
+#include "FileSystem.h"
+
+#include <string>
 
 namespace wendal {
 
@@ -11,6 +13,13 @@ inline constexpr const wchar_t* kBackupFile = L"WENDAL.BAK";
 inline constexpr const wchar_t* kTempFile = L"WENDAL.$$$";      // the new file until it is complete
 inline constexpr const wchar_t* kOldBackupFile = L"WENDAL.BK$";  // the old backup until the rotation is done
 
+// Where the files are: a folder ("" is the current folder) of a file system.
+struct DataFolder {
+    toolbox::FileSystem& files;
+    std::wstring folder;
+    std::wstring Path(const wchar_t* name) const;
+};
+
 enum class LoadStatus { NotFound, Incompatible, Read, ReadVersion20 };
 
 struct LoadResult {
@@ -18,11 +27,11 @@ struct LoadResult {
     PhoneBook book;  // the defaults unless read
 };
 
-LoadResult LoadDataFile(FileStore& files, const PhoneBook& defaults = {});
+LoadResult LoadDataFile(const DataFolder& folder, const PhoneBook& defaults = {});
 
 // The new file is written completely under a temporary name before "WENDAL.BAK" and
 // "WENDAL.DAT" are rotated, so a failed save leaves both earlier files as they were.
 // Returns false when the file could not be saved.
-bool SaveDataFile(FileStore& files, PhoneBook& book);
+bool SaveDataFile(const DataFolder& folder, PhoneBook& book);
 
 }  // namespace wendal

@@ -10,6 +10,7 @@
 #include "MainFormLayout.h"
 #include "SerialModemPort.h"
 #include "TrayIcon.h"
+#include "Win32FileSystem.h"
 
 namespace wendal {
 
@@ -74,7 +75,8 @@ private:
 
     Settings settings_;
     int picActiv_ = 1;
-    FolderFileStore store_;  // the current folder
+    toolbox::Win32FileSystem files_;
+    DataFolder store_{files_, {}};  // the current folder
     toolbox::TrayClickWatch tray_{*this};
     EntryForm form2_{*this};
     DialForm form4_{*this};

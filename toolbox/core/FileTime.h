@@ -7,6 +7,7 @@ namespace toolbox {
 struct FileTime {
     int year = 0, month = 0, day = 0;
     int hour = 0, minute = 0, second = 0;
+    bool operator==(const FileTime&) const = default;
 };
 
 }  // namespace toolbox

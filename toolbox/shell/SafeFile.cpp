@@ -1,5 +1,7 @@
 #include "SafeFile.h"
 
+#include "Win32FileSystem.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -28,19 +30,7 @@ bool WriteAll(const std::wstring& path, const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::wstring& path) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    DWORD got = 0;
-    bool ok = true;
-    while ((ok = ReadFile(h, buffer, sizeof buffer, &got, nullptr)) && got > 0) bytes.append(buffer, got);
-    CloseHandle(h);
-    if (!ok) return std::nullopt;
-    return bytes;
-}
+std::optional<std::string> ReadWholeFile(const std::wstring& path) { return Win32FileSystem().ReadWhole(path); }
 
 bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     const DWORD attributes = GetFileAttributesW(path.c_str());

@@ -1,0 +1,44 @@
+// Saving and loading the phone book in a real folder through the Win32 file system.
+#include "DataFileStore.h"
+#include "Entry.h"
+#include "SampleBook.h"
+#include "TempFolder.h"
+#include "Win32FileSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace wendal;
+using namespace wendal::samples;
+using platform::testkit::TempFolder;
+
+TEST(DataFileOnDisk, EachSaveKeepsThePreviousFileAsBackup) {
+    TempFolder temp;
+    toolbox::Win32FileSystem fs;
+    const DataFolder folder{fs, temp.Path()};
+    PhoneBook first = BookWith(L"Erste"), second = BookWith(L"Zweite");
+    ASSERT_TRUE(SaveDataFile(folder, first));
+    ASSERT_TRUE(SaveDataFile(folder, second));
+
+    EXPECT_EQ(temp.Read(L"WENDAL.DAT"), Bytes(BookWith(L"Zweite")));
+    EXPECT_EQ(temp.Read(L"WENDAL.BAK"), Bytes(BookWith(L"Erste")));
+    EXPECT_FALSE(temp.Exists(L"WENDAL.$$$"));
+    EXPECT_EQ(LoadDataFile(folder).book.lists[0], BookWith(L"Zweite").lists[0]);
+}
+
+TEST(DataFileOnDisk, ReadOnlyFilesFromACdDoNotStopLaterSaves) {
+    for (const wchar_t* readOnlyFile : {L"WENDAL.DAT", L"WENDAL.BAK"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(readOnlyFile)));
+        TempFolder temp;
+        temp.Add(L"WENDAL.DAT", "dat");
+        temp.Add(L"WENDAL.BAK", "bak");
+        temp.SetReadOnly(readOnlyFile, true);
+        toolbox::Win32FileSystem fs;
+        const DataFolder folder{fs, temp.Path()};
+        for (const wchar_t* name : {L"Eins", L"Zwei", L"Drei"}) {
+            PhoneBook book = BookWith(name);
+            ASSERT_TRUE(SaveDataFile(folder, book));
+            EXPECT_EQ(LoadDataFile(folder).book.lists[0], BookWith(name).lists[0]);
+            EXPECT_FALSE(temp.Exists(L"WENDAL.BK$"));
+        }
+    }
+}

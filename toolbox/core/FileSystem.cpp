@@ -1,0 +1,40 @@
+#include "FileSystem.h"
+
+namespace toolbox {
+
+bool FileSystem::Exists(const std::wstring& path) { return Attributes(path).has_value(); }
+
+bool FileSystem::IsFolder(const std::wstring& path) {
+    const auto attributes = Attributes(path);
+    return attributes && (*attributes & kFolderAttribute);
+}
+
+bool FileSystem::IsFile(const std::wstring& path) {
+    const auto attributes = Attributes(path);
+    return attributes && !(*attributes & kFolderAttribute);
+}
+
+std::optional<std::string> FileSystem::ReadWhole(const std::wstring& path) {
+    // Larger than any file a program reads whole.
+    constexpr std::uint64_t kLargest = 1u << 30;
+    auto file = OpenRead(path);
+    if (!file || file->Length() > kLargest) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(file->Length()), '\0');
+    if (!bytes.empty() && !file->ReadAt(0, bytes.data(), bytes.size())) return std::nullopt;
+    return bytes;
+}
+
+bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) {
+    auto file = Create(path);
+    if (!file) return false;
+    const bool written = file->Write(bytes.data(), bytes.size()) == bytes.size();
+    return file->Close() && written;
+}
+
+bool FileSystem::MakeWritable(const std::wstring& path) {
+    const auto attributes = Attributes(path);
+    if (!attributes) return false;
+    return !(*attributes & kReadOnly) || SetAttributes(path, *attributes & ~kReadOnly);
+}
+
+}  // namespace toolbox

@@ -1,0 +1,223 @@
+#include "Win32FileSystem.h"
+
+#include "LocalTime.h"
+#include "SafeFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace toolbox {
+namespace {
+
+// Largest single ReadFile/WriteFile call; bigger requests are split.
+constexpr DWORD kMaxCall = 1u << 30;
+
+std::uint64_t Size(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+
+class Win32Input : public InputFile {
+public:
+    Win32Input(HANDLE file, std::uint64_t length) : file_(file), length_(length) {}
+    ~Win32Input() override { CloseHandle(file_); }
+    std::uint64_t Length() const override { return length_; }
+    std::int64_t Read(char* buffer, std::size_t size) override {
+        DWORD read = 0;
+        const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size, kMaxCall));
+        if (!ReadFile(file_, buffer, ask, &read, nullptr)) {
+            position_ = UINT64_MAX;
+            return -1;
+        }
+        position_ += read;
+        return read;
+    }
+    bool ReadAt(std::uint64_t position, char* buffer, std::size_t size) override {
+        if (position != position_) {
+            LARGE_INTEGER to;
+            to.QuadPart = static_cast<LONGLONG>(position);
+            if (!SetFilePointerEx(file_, to, nullptr, FILE_BEGIN)) return false;
+            position_ = position;
+        }
+        while (size > 0) {
+            const std::int64_t read = Read(buffer, size);
+            if (read <= 0) {
+                position_ = UINT64_MAX;  // unknown: seek before the next read
+                return false;
+            }
+            buffer += read;
+            size -= static_cast<std::size_t>(read);
+        }
+        return true;
+    }
+
+private:
+    HANDLE file_;
+    std::uint64_t length_;
+    std::uint64_t position_ = 0;
+};
+
+class Win32Output : public OutputFile {
+public:
+    Win32Output(HANDLE file, bool flush) : file_(file), flush_(flush) {}
+    ~Win32Output() override {
+        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+    }
+    std::size_t Write(const char* data, std::size_t size) override {
+        std::size_t done = 0;
+        while (done < size) {
+            DWORD written = 0;
+            const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size - done, kMaxCall));
+            if (!WriteFile(file_, data + done, ask, &written, nullptr) || written == 0) break;
+            done += written;
+        }
+        return done;
+    }
+    bool Close() override {
+        if (file_ == INVALID_HANDLE_VALUE) return false;
+        const bool flushed = !flush_ || FlushFileBuffers(file_);
+        const bool closed = CloseHandle(file_);
+        file_ = INVALID_HANDLE_VALUE;
+        return flushed && closed;
+    }
+
+private:
+    HANDLE file_;
+    bool flush_;
+};
+
+std::unique_ptr<OutputFile> CreateOutput(const std::wstring& path, bool flushOnClose) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    return std::make_unique<Win32Output>(file, flushOnClose);
+}
+
+}  // namespace
+
+std::optional<FileFacts> Win32FileSystem::Inspect(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path.empty() || !GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    const auto modified = LocalFileTime(data.ftLastWriteTime);
+    if (!modified) return std::nullopt;
+    const bool folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return FileFacts{folder, folder ? 0 : Size(data.nFileSizeHigh, data.nFileSizeLow), *modified, data.dwFileAttributes};
+}
+
+std::optional<unsigned> Win32FileSystem::Attributes(const std::wstring& path) {
+    const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    return attributes;
+}
+
+std::optional<std::wstring> Win32FileSystem::StoredName(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    // A wildcard would find some other file.
+    if (path.empty() || path.find_first_of(L"*?") != std::wstring::npos) return std::nullopt;
+    HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    FindClose(search);
+    return std::wstring(found.cFileName);
+}
+
+bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) {
+    entries.clear();
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                   nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    // An empty root has not even "." and "..".
+    if (find == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+    do {
+        const std::wstring_view name = data.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const bool isFolder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        FolderEntry entry{data.cFileName, isFolder, data.dwFileAttributes, std::nullopt, std::nullopt};
+        if (!isFolder) {
+            entry.modified = LocalFileTime(data.ftLastWriteTime);
+            entry.size = Size(data.nFileSizeHigh, data.nFileSizeLow);
+        }
+        entries.push_back(std::move(entry));
+    } while (FindNextFileW(find, &data));
+    const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+    FindClose(find);
+    return complete;
+}
+
+DriveKind Win32FileSystem::KindOfDrive(const std::wstring& root) {
+    auto known = kinds_.find(root);
+    if (known != kinds_.end()) return known->second;
+    DriveKind kind = DriveKind::Other;
+    switch (GetDriveTypeW(root.c_str())) {
+        case DRIVE_REMOVABLE: kind = DriveKind::Removable; break;
+        case DRIVE_FIXED: kind = DriveKind::Fixed; break;
+        case DRIVE_REMOTE: kind = DriveKind::Network; break;
+        default: break;
+    }
+    return kinds_.emplace(root, kind).first->second;
+}
+
+std::unique_ptr<InputFile> Win32FileSystem::OpenRead(const std::wstring& path) {
+    if (path.empty()) return nullptr;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    // A folder does not open without backup semantics, so this is a file.
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size)) {
+        CloseHandle(file);
+        return nullptr;
+    }
+    return std::make_unique<Win32Input>(file, static_cast<std::uint64_t>(size.QuadPart));
+}
+
+std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
+    if (path.empty()) return nullptr;
+    // A removable disk must have the file on it before the user takes it out.
+    const bool removable = path.size() >= 3 && path[1] == L':' && KindOfDrive(path.substr(0, 3)) == DriveKind::Removable;
+    return CreateOutput(path, removable);
+}
+
+std::unique_ptr<OutputFile> Win32FileSystem::CreateTemporary(const std::wstring& folder, std::wstring& path) {
+    wchar_t name[MAX_PATH + 1];
+    // Reserves a fresh name in the folder by creating the file.
+    if (!GetTempFileNameW(folder.c_str(), L"ZLK", 0, name)) return nullptr;
+    path = name;
+    auto file = CreateOutput(path, false);
+    if (!file) DeleteFileW(name);
+    return file;
+}
+
+bool Win32FileSystem::CreateFolder(const std::wstring& path) {
+    return !path.empty() && CreateDirectoryW(path.c_str(), nullptr) != 0;
+}
+
+bool Win32FileSystem::CopyToNew(const std::wstring& source, const std::wstring& target) {
+    if (source.empty() || target.empty() || Exists(target)) return false;
+    // CopyFile carries the last-write time over with the contents.
+    if (CopyFileW(source.c_str(), target.c_str(), TRUE)) return true;
+    DeleteFileW(target.c_str());  // a partial copy must not stay
+    return false;
+}
+
+bool Win32FileSystem::Rename(const std::wstring& from, const std::wstring& to) {
+    return !from.empty() && !to.empty() && MoveFileW(from.c_str(), to.c_str()) != 0;
+}
+
+bool Win32FileSystem::Replace(const std::wstring& from, const std::wstring& to) {
+    // A read-only file is not overwritten (Wine's rename would, Windows refuses).
+    const auto attributes = Attributes(to);
+    if (attributes && (*attributes & kReadOnly)) return false;
+    return !from.empty() && MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool Win32FileSystem::Delete(const std::wstring& path) {
+    return !path.empty() && DeleteFileW(path.c_str()) != 0;
+}
+
+bool Win32FileSystem::SetAttributes(const std::wstring& path, unsigned attributes) {
+    // Windows takes no attributes as "normal".
+    return !path.empty() && SetFileAttributesW(path.c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
+bool Win32FileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
+    return WriteFileSafely(path, bytes);
+}
+
+}  // namespace toolbox

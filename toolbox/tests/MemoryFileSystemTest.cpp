@@ -1,0 +1,145 @@
+// The in-memory file system behaves as the Win32 one where the cores' tests rely on it.
+#include "MemoryFileSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace toolbox;
+using namespace toolbox::testing;
+
+namespace {
+
+std::vector<std::wstring> ListedNames(FileSystem& fs, const std::wstring& folder) {
+    std::vector<FolderEntry> entries;
+    EXPECT_TRUE(fs.ListFolder(folder, entries)) << folder;
+    std::vector<std::wstring> names;
+    for (const FolderEntry& entry : entries) names.push_back(entry.name);
+    return names;
+}
+
+}  // namespace
+
+TEST(MemoryFileSystem, NamesCompareAsOnWindowsUnlessTheDiskIsCaseSensitive) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\Daten\\Brief.TXT", "1");
+    EXPECT_TRUE(fs.IsFile(L"c:\\DATEN\\brief.txt"));
+    EXPECT_TRUE(fs.IsFolder(L"C:\\daten\\"));
+    EXPECT_TRUE(fs.IsFolder(L"C:\\"));
+    EXPECT_EQ(fs.StoredName(L"C:\\daten\\BRIEF.txt"), L"Brief.TXT");
+    EXPECT_FALSE(fs.Rename(L"C:\\Daten\\Brief.TXT", L"C:\\Daten\\x\\y.txt"));  // no such folder
+    fs.AddFile(L"C:\\Daten\\b.txt");
+    EXPECT_FALSE(fs.Rename(L"C:\\Daten\\b.txt", L"C:\\Daten\\BRIEF.txt"));
+    EXPECT_TRUE(fs.Rename(L"C:\\Daten\\brief.txt", L"C:\\Daten\\brief.txt"));  // case only
+    EXPECT_EQ(fs.Names(L"C:\\Daten\\"), (std::set<std::wstring>{L"brief.txt", L"b.txt"}));
+
+    MemoryFileSystem linux(NameCase::Sensitive);
+    linux.AddFile(L"D:\\R\\name.txt", "1");
+    linux.AddFile(L"D:\\R\\NAME.TXT", "2");
+    EXPECT_EQ(ListedNames(linux, L"D:\\R\\"), (std::vector<std::wstring>{L"name.txt", L"NAME.TXT"}));
+    EXPECT_FALSE(linux.Exists(L"D:\\r\\name.txt"));
+}
+
+TEST(MemoryFileSystem, ListingKeepsTheBuildOrderAndWhatItKnows) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\A\\z.txt", "zz", {1999, 1, 2, 3, 4, 5});
+    fs.AddFile(L"C:\\A\\sub\\x.txt", "x");
+    fs.AddFile(L"C:\\A\\a.txt", "a", MemoryFileSystem::kDefaultTime, kHidden);
+    std::vector<FolderEntry> entries;
+    ASSERT_TRUE(fs.ListFolder(L"C:\\A\\", entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, L"z.txt");
+    EXPECT_EQ(entries[0].size, 2u);
+    EXPECT_EQ(entries[0].modified, (FileTime{1999, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(entries[1].folder);
+    EXPECT_FALSE(entries[1].size);
+    EXPECT_EQ(entries[2].attributes, unsigned{kHidden});
+    EXPECT_FALSE(fs.ListFolder(L"C:\\A\\z.txt\\", entries));
+    EXPECT_FALSE(fs.ListFolder(L"C:\\missing\\", entries));
+    EXPECT_EQ(fs.listings, 3);
+}
+
+TEST(MemoryFileSystem, FailuresHitTheirOperationAndPathAsOftenAsAsked) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\f", "old");
+    fs.AddFile(L"C:\\g", "other");
+    fs.Fail(kDeleteOp | kRenameOp, L"c:\\F", 2);
+    EXPECT_FALSE(fs.Delete(L"C:\\f"));
+    EXPECT_TRUE(fs.Delete(L"C:\\g"));  // another path
+    EXPECT_FALSE(fs.Rename(L"C:\\h", L"C:\\f"));  // missing source: no failure used up
+    EXPECT_FALSE(fs.Replace(L"C:\\f", L"C:\\n"));
+    EXPECT_TRUE(fs.Rename(L"C:\\f", L"C:\\n"));
+    EXPECT_EQ(fs.Content(L"C:\\n"), "old");
+
+    fs.Fail(kInspectOp | kOpenOp, L"C:\\n");
+    EXPECT_FALSE(fs.Inspect(L"C:\\n"));
+    EXPECT_FALSE(fs.OpenRead(L"C:\\n"));
+    EXPECT_TRUE(fs.Exists(L"C:\\n"));  // the attributes alone still tell
+    std::vector<FolderEntry> entries;
+    ASSERT_TRUE(fs.ListFolder(L"C:\\", entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(entries[0].modified);
+    EXPECT_FALSE(entries[0].size);
+}
+
+TEST(MemoryFileSystem, ReadsAndWritesAreHonest) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\src", "0123456789");
+    fs.Fail(kReadOp, L"C:\\src", -1, 6);
+    auto in = fs.OpenRead(L"C:\\src");
+    ASSERT_TRUE(in);
+    char buffer[10];
+    EXPECT_TRUE(in->ReadAt(2, buffer, 4));
+    EXPECT_EQ(std::string(buffer, 4), "2345");
+    EXPECT_FALSE(in->ReadAt(4, buffer, 3));  // reaches the failing part
+    EXPECT_FALSE(in->ReadAt(8, buffer, 3));  // beyond the end
+    in = fs.OpenRead(L"C:\\src");
+    EXPECT_EQ(in->Read(buffer, 10), 6);  // up to the failing part, which the next read hits
+    EXPECT_EQ(in->Read(buffer, 10), -1);
+
+    fs.AddFile(L"C:\\ro", "keep", MemoryFileSystem::kDefaultTime, kReadOnly);
+    EXPECT_FALSE(fs.Create(L"C:\\ro"));
+    EXPECT_FALSE(fs.Delete(L"C:\\ro"));
+    EXPECT_TRUE(fs.MakeWritable(L"C:\\ro"));
+    EXPECT_TRUE(fs.WriteWhole(L"C:\\ro", "new"));
+    EXPECT_EQ(fs.ReadWhole(L"C:\\ro"), "new");
+
+    fs.Fail(kWriteOp, L"C:\\half", 1);
+    EXPECT_FALSE(fs.WriteWhole(L"C:\\half", "abcd"));
+    EXPECT_EQ(fs.Content(L"C:\\half"), "ab");
+    fs.Fail(kCloseOp, L"C:\\unclosed", 1);
+    EXPECT_FALSE(fs.WriteWhole(L"C:\\unclosed", "abcd"));
+    EXPECT_FALSE(fs.Create(L"C:\\no\\such\\folder.txt"));
+
+    fs.SetAttributes(L"C:\\ro", kReadOnly | kHidden);
+    EXPECT_FALSE(fs.WriteSafely(L"C:\\ro", "safe"));
+    fs.SetAttributes(L"C:\\ro", kHidden);
+    fs.Fail(kRenameOp, L"C:\\ro", 1);
+    EXPECT_FALSE(fs.WriteSafely(L"C:\\ro", "safe"));
+    EXPECT_EQ(fs.Content(L"C:\\ro"), "new");  // whole as it was
+    EXPECT_TRUE(fs.WriteSafely(L"C:\\ro", "safe"));
+    EXPECT_EQ(fs.Content(L"C:\\ro"), "safe");
+    EXPECT_EQ(fs.Attributes(L"C:\\ro"), unsigned{kHidden});
+}
+
+TEST(MemoryFileSystem, ADiskChangeTakesTheFilesAndAFullDiskShortensWrites) {
+    MemoryFileSystem fs;
+    fs.SetDrive(L"A:\\", DriveKind::Removable, 10);
+    EXPECT_EQ(fs.KindOfDrive(L"A:\\"), DriveKind::Removable);
+    EXPECT_EQ(fs.KindOfDrive(L"C:\\"), DriveKind::Fixed);
+    fs.AddFile(L"A:\\old", "1234");
+    auto out = fs.Create(L"A:\\piece");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->Write("abcdefghij", 10), 6u);
+    const FileTime first = fs.Inspect(L"A:\\piece")->modified;
+    EXPECT_EQ(fs.Used(L"A:\\"), 10u);
+    EXPECT_EQ(fs.TakeDisk(L"A:\\"), (std::map<std::wstring, std::string>{{L"old", "1234"}, {L"piece", "abcdef"}}));
+    EXPECT_EQ(out->Write("x", 1), 0u);  // its disk is gone
+    out = fs.Create(L"A:\\piece");
+    EXPECT_EQ(out->Write("x", 1), 1u);
+    EXPECT_NE(fs.Inspect(L"A:\\piece")->modified, first);  // each write gets a time of its own
+
+    std::wstring temporary;
+    auto temp = fs.CreateTemporary(L"C:\\", temporary);
+    ASSERT_TRUE(temp);
+    EXPECT_TRUE(fs.IsFile(temporary));
+    EXPECT_FALSE(fs.CreateTemporary(L"C:\\missing\\", temporary));
+}
