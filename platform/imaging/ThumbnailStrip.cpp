@@ -18,6 +18,12 @@ namespace {
 const wchar_t kClassName[] = L"PandrelThumbnails";
 constexpr int kGap = 8;             // pixels between cells and around them
 constexpr int kCaptionHeight = 16;  // pixels under each picture
+
+// An unreadable page, or a number without a thumbnail, shows as a blank frame.
+const ImagePage& UnreadablePicture() {
+    static const ImagePage blank = ImagePage::Blank(1, 1, 32, 96);
+    return blank;
+}
 }  // namespace
 
 ThumbnailStrip::ThumbnailStrip(HWND host)
@@ -122,7 +128,8 @@ int ThumbnailStrip::HitTest(int x, int y) const {
 
 const ImagePage& ThumbnailStrip::Picture(int number) {
     MakePictures(number, number);
-    return pictures_[number];
+    const auto found = pictures_.find(number);
+    return found != pictures_.end() ? found->second : UnreadablePicture();
 }
 
 void ThumbnailStrip::MakePictures(int first, int last) {
@@ -140,7 +147,7 @@ void ThumbnailStrip::MakePictures(int first, int last) {
             picture = ShrinkPage(full, static_cast<int>(full.width * scale + 0.5),
                                  static_cast<int>(full.height * scale + 0.5));
         } catch (...) {
-            picture = ImagePage::Blank(1, 1, 32, 96);  // an unreadable page shows as a blank frame
+            picture = UnreadablePicture();
         }
         pictures_[n] = std::move(picture);
     }
