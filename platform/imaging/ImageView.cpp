@@ -133,9 +133,7 @@ void ImageView::Scroll(int bar, int request) {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-void ImageView::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+void ImageView::Paint(HDC dc) {
     RECT area{};
     GetClientRect(hwnd_, &area);
     FillRect(dc, &area, GetSysColorBrush(COLOR_APPWORKSPACE));
@@ -149,18 +147,15 @@ void ImageView::Paint() {
             DrawPage(dc, image_, -scrollX_, -scrollY_, width, height);
         }
     }
-    EndPaint(hwnd_, &ps);
 }
 
 LRESULT CALLBACK ImageView::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<ImageView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self && PaintMessage(hwnd, msg, wp, [self](HDC dc, const RECT&) { self->Paint(dc); })) return 0;
     if (self) {
         switch (msg) {
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT:
-            self->Paint();
-            return 0;
         case WM_SIZE:
             InvalidateRect(hwnd, nullptr, TRUE);
             break;

@@ -168,9 +168,7 @@ void ThumbnailStrip::Scroll(int request) {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void ThumbnailStrip::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+void ThumbnailStrip::Paint(HDC dc, const RECT& part) {
     RECT area{};
     GetClientRect(hwnd_, &area);
     FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
@@ -182,7 +180,7 @@ void ThumbnailStrip::Paint() {
     for (int n = 1; n <= count_; ++n) {
         const RECT cell = CellRect(n);
         RECT visible{};
-        if (IntersectRect(&visible, &cell, &ps.rcPaint)) inSight.push_back(n);
+        if (IntersectRect(&visible, &cell, &part)) inSight.push_back(n);
     }
     if (!inSight.empty()) MakePictures(inSight.front(), inSight.back());
     for (int n : inSight) {
@@ -202,18 +200,15 @@ void ThumbnailStrip::Paint() {
         DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     SelectObject(dc, oldFont);
-    EndPaint(hwnd_, &ps);
 }
 
 LRESULT CALLBACK ThumbnailStrip::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<ThumbnailStrip*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (PaintMessage(hwnd, msg, wp, [self](HDC dc, const RECT& part) { self->Paint(dc, part); })) return 0;
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT:
-        self->Paint();
-        return 0;
     case WM_SIZE:
         self->UpdateScrollBar();
         InvalidateRect(hwnd, nullptr, TRUE);

@@ -60,7 +60,7 @@ private:
     int Columns() const;
     void UpdateScrollBar();
     void Scroll(int request);
-    void Paint();
+    void Paint(HDC dc, const RECT& part);
     static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
 
     HWND host_;

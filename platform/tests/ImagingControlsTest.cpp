@@ -244,14 +244,22 @@ TEST_F(ImagingDesk, TheViewAndTheThumbnailsPaintThePages) {
     view_->Display();
     thumbs_->SetThumbnailSize(60, 85);
     thumbs_->SetFile(work_);
-    UpdateWindow(window_);
-    UpdateWindow(thumbs_->hwnd());
+    // What each window paints, read from a bitmap of its own (windows of other tests may cover it).
     auto darkRows = [](HWND window, int x, int top, int bottom) {
+        RECT area{};
+        GetClientRect(window, &area);
+        HDC screen = GetDC(window);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
         std::vector<int> rows;
-        HDC dc = GetDC(window);
         for (int y = top; y < bottom; ++y)
             if (GetRValue(GetPixel(dc, x, y)) < 128) rows.push_back(y);
-        ReleaseDC(window, dc);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(window, screen);
         return rows;
     };
     EXPECT_EQ(darkRows(view_->hwnd(), 50, 100, 200), (std::vector<int>{133, 134, 135, 136, 137, 138, 139, 140}));
