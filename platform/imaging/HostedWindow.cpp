@@ -29,4 +29,21 @@ void DestroyHostedWindow(HWND window) {
     DestroyWindow(window);
 }
 
+bool PaintMessage(HWND window, UINT msg, WPARAM wp, const std::function<void(HDC dc, const RECT& part)>& paint) {
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        paint(dc, ps.rcPaint);
+        EndPaint(window, &ps);
+        return true;
+    }
+    if (msg == WM_PRINTCLIENT) {
+        RECT area{};
+        GetClientRect(window, &area);
+        paint(reinterpret_cast<HDC>(wp), area);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace platform

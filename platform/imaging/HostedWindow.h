@@ -3,6 +3,8 @@
 // (a picture box) and finds its object through the window's user data.
 #include <windows.h>
 
+#include <functional>
+
 namespace platform {
 
 // Registers the class once and creates the window over the host's whole client area.
@@ -11,5 +13,8 @@ HWND CreateHostedWindow(HWND host, const wchar_t* className, WNDPROC proc, DWORD
 void FillHost(HWND window, HWND host);
 // Detaches the object and destroys the window, if it is still there.
 void DestroyHostedWindow(HWND window);
+// Paints for WM_PAINT (the part to repaint) and for WM_PRINTCLIENT (the whole client area into
+// the device context given, so what the window shows can be read back). False for other messages.
+bool PaintMessage(HWND window, UINT msg, WPARAM wp, const std::function<void(HDC dc, const RECT& part)>& paint);
 
 }  // namespace platform

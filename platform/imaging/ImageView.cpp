@@ -5,6 +5,7 @@
 #include "PageDrawing.h"
 #include "PagePrinting.h"
 #include "PageScaling.h"
+#include "ScrollBars.h"
 #include "TiffFile.h"
 
 #include <algorithm>
@@ -122,42 +123,17 @@ void ImageView::UpdateScrollBars() {
     GetClientRect(hwnd_, &area);
     scrollX_ = std::clamp(scrollX_, 0, std::max(0, width - static_cast<int>(area.right)));
     scrollY_ = std::clamp(scrollY_, 0, std::max(0, height - static_cast<int>(area.bottom)));
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = std::max(0, width - 1);
-    info.nPage = static_cast<UINT>(area.right);
-    info.nPos = scrollX_;
-    SetScrollInfo(hwnd_, SB_HORZ, &info, TRUE);
-    info.nMax = std::max(0, height - 1);
-    info.nPage = static_cast<UINT>(area.bottom);
-    info.nPos = scrollY_;
-    SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
+    SetScrollBar(hwnd_, SB_HORZ, width, area.right, scrollX_);
+    SetScrollBar(hwnd_, SB_VERT, height, area.bottom, scrollY_);
 }
 
 void ImageView::Scroll(int bar, int request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(hwnd_, bar, &info);
-    int pos = info.nPos;
-    switch (request) {
-    case SB_LINEUP: pos -= 20; break;
-    case SB_LINEDOWN: pos += 20; break;
-    case SB_PAGEUP: pos -= static_cast<int>(info.nPage); break;
-    case SB_PAGEDOWN: pos += static_cast<int>(info.nPage); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
-    default: return;
-    }
-    (bar == SB_HORZ ? scrollX_ : scrollY_) = pos;
+    if (!FollowScrollRequest(hwnd_, bar, request, bar == SB_HORZ ? scrollX_ : scrollY_)) return;
     UpdateScrollBars();
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-void ImageView::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+void ImageView::Paint(HDC dc) {
     RECT area{};
     GetClientRect(hwnd_, &area);
     FillRect(dc, &area, GetSysColorBrush(COLOR_APPWORKSPACE));
@@ -171,18 +147,15 @@ void ImageView::Paint() {
             DrawPage(dc, image_, -scrollX_, -scrollY_, width, height);
         }
     }
-    EndPaint(hwnd_, &ps);
 }
 
 LRESULT CALLBACK ImageView::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<ImageView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self && PaintMessage(hwnd, msg, wp, [self](HDC dc, const RECT&) { self->Paint(dc); })) return 0;
     if (self) {
         switch (msg) {
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT:
-            self->Paint();
-            return 0;
         case WM_SIZE:
             InvalidateRect(hwnd, nullptr, TRUE);
             break;

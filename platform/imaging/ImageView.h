@@ -51,7 +51,7 @@ public:
 
 private:
     void LoadPage();
-    void Paint();
+    void Paint(HDC dc);
     // Scroll bars for a page larger than the view; shown only then.
     void UpdateScrollBars();
     void Scroll(int bar, int request);

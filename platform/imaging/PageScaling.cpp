@@ -1,26 +1,46 @@
 #include "PageScaling.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
 
 namespace {
-// The brightness (0 to 255) of a source pixel.
-inline int Brightness(const ImagePage& page, const std::uint8_t* row, int x) {
-    if (page.Bilevel()) return (row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
+// The brightness (0 to 255) of a pixel of a colour row.
+inline int Brightness(const std::uint8_t* row, int x) {
     const std::uint8_t* p = row + x * 4;
     return (p[0] + 2 * p[1] + p[2]) / 4;
+}
+
+// Set bits of each byte value (a table: the processor's own count is not in the base x86-64 set).
+constexpr auto kBitsOf = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (int value = 0; value < 256; ++value) bits[value] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(value)));
+    return bits;
+}();
+
+// White pixels of a bilevel row left of pixel x, from the white pixels before each byte.
+inline int WhitesBefore(const std::vector<int>& beforeByte, const std::uint8_t* row, int x) {
+    const int partial = x & 7;
+    if (partial == 0) return beforeByte[x >> 3];
+    return beforeByte[x >> 3] + kBitsOf[row[x >> 3] & (0xFF00 >> partial) & 0xFF];
 }
 }  // namespace
 
 ImagePage ShrinkPage(const ImagePage& page, int width, int height) {
     width = std::clamp(width, 1, std::max(1, page.width));
     height = std::clamp(height, 1, std::max(1, page.height));
-    // The target column of every source column, once.
-    std::vector<int> column(page.width);
-    for (int x = 0; x < page.width; ++x) column[x] = static_cast<int>(static_cast<long long>(x) * width / page.width);
-    std::vector<int> sums(width), counts(width);
+    // Target column c covers the source columns from first[c] up to first[c + 1].
+    std::vector<int> first(width + 1);
+    for (int c = 0; c <= width; ++c)
+        first[c] = static_cast<int>((static_cast<long long>(c) * page.width + width - 1) / width);
+    // Per target column: the sum of brightness (bilevel: the white pixels) and the pixels summed.
+    std::vector<long long> sums(width);
+    std::vector<int> counts(width);
+    std::vector<int> beforeByte(page.Stride() + 1);
     ImagePage out = ImagePage::Blank(width, height, 32, page.dpiX * width / page.width);
     out.dpiY = page.dpiY * height / page.height;
     int sourceY = 0;
@@ -32,28 +52,26 @@ ImagePage ShrinkPage(const ImagePage& page, int width, int height) {
         for (; sourceY < sourceEnd; ++sourceY) {
             const std::uint8_t* row = page.bits.data() + static_cast<size_t>(sourceY) * page.Stride();
             if (page.Bilevel()) {
-                // Whole bytes of white are counted at once; most of a scanned page is white.
-                for (int x = 0; x < page.width;) {
-                    if ((x & 7) == 0 && x + 8 <= page.width && column[x] == column[x + 7] && (row[x >> 3] == 0xFF || row[x >> 3] == 0)) {
-                        sums[column[x]] += row[x >> 3] ? 8 * 255 : 0;
-                        counts[column[x]] += 8;
-                        x += 8;
-                        continue;
-                    }
-                    sums[column[x]] += Brightness(page, row, x);
-                    ++counts[column[x]];
-                    ++x;
+                // Counting set bits a byte at a time; most of a scanned page is white.
+                for (int i = 0; i < page.Stride(); ++i) beforeByte[i + 1] = beforeByte[i] + kBitsOf[row[i]];
+                int whitesLeft = 0;
+                for (int c = 0; c < width; ++c) {
+                    const int whitesRight = WhitesBefore(beforeByte, row, first[c + 1]);
+                    sums[c] += whitesRight - whitesLeft;
+                    counts[c] += first[c + 1] - first[c];
+                    whitesLeft = whitesRight;
                 }
             } else {
-                for (int x = 0; x < page.width; ++x) {
-                    sums[column[x]] += Brightness(page, row, x);
-                    ++counts[column[x]];
+                for (int c = 0; c < width; ++c) {
+                    for (int x = first[c]; x < first[c + 1]; ++x) sums[c] += Brightness(row, x);
+                    counts[c] += first[c + 1] - first[c];
                 }
             }
         }
         std::uint8_t* target = out.bits.data() + static_cast<size_t>(y) * out.Stride();
         for (int x = 0; x < width; ++x) {
-            const auto grey = static_cast<std::uint8_t>(counts[x] ? sums[x] / counts[x] : 255);
+            const long long sum = page.Bilevel() ? 255 * sums[x] : sums[x];
+            const auto grey = static_cast<std::uint8_t>(counts[x] ? sum / counts[x] : 255);
             target[x * 4] = target[x * 4 + 1] = target[x * 4 + 2] = grey;
             target[x * 4 + 3] = 0;
         }

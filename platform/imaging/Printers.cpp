@@ -5,7 +5,21 @@
 
 namespace platform {
 
+namespace {
+PrinterListSource& ListSource() {
+    static PrinterListSource source;
+    return source;
+}
+}  // namespace
+
+PrinterListSource SetPrinterListSource(PrinterListSource source) {
+    auto previous = std::move(ListSource());
+    ListSource() = std::move(source);
+    return previous;
+}
+
 std::vector<std::wstring> InstalledPrinters() {
+    if (ListSource()) return ListSource()();
     constexpr DWORD kWhich = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
     DWORD needed = 0, count = 0;
     EnumPrintersW(kWhich, nullptr, 4, nullptr, 0, &needed, &count);

@@ -2,12 +2,15 @@
 
 #include "HostedWindow.h"
 #include "PageDrawing.h"
-#include "TiffFile.h"
 #include "PageScaling.h"
+#include "ScrollBars.h"
+#include "TiffFile.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +18,12 @@ namespace {
 const wchar_t kClassName[] = L"PandrelThumbnails";
 constexpr int kGap = 8;             // pixels between cells and around them
 constexpr int kCaptionHeight = 16;  // pixels under each picture
+
+// An unreadable page, or a number without a thumbnail, shows as a blank frame.
+const ImagePage& UnreadablePicture() {
+    static const ImagePage blank = ImagePage::Blank(1, 1, 32, 96);
+    return blank;
+}
 }  // namespace
 
 ThumbnailStrip::ThumbnailStrip(HWND host)
@@ -55,10 +64,8 @@ std::wstring ThumbnailStrip::CaptionOf(int number) const {
 void ThumbnailStrip::SetFile(const std::wstring& file) {
     file_ = file;
     pictures_.clear();
-    pageOf_.clear();
     selected_.clear();
     count_ = file.empty() ? 0 : TiffFile::PageCount(file);
-    for (int n = 1; n <= count_; ++n) pageOf_[n] = n;
     scroll_ = 0;
     UpdateScrollBar();
     InvalidateRect(hwnd_, nullptr, TRUE);
@@ -79,17 +86,18 @@ void ThumbnailStrip::Select(int number, bool selected) {
 void ThumbnailStrip::RemoveThumbnails(int number, int count) {
     if (number < 1 || count < 1 || number > count_) return;
     count = std::min(count, count_ - number + 1);
-    std::map<int, int> pages;
-    std::set<int> selected;
-    for (const auto& [n, page] : pageOf_) {
-        if (n < number) pages[n] = page;
-        else if (n >= number + count) pages[n - count] = page;
+    // Behind the removed ones, numbers move up by count, the pictures and the selection with them.
+    std::map<int, ImagePage> pictures;
+    for (auto& [n, picture] : pictures_) {
+        if (n < number) pictures.emplace(n, std::move(picture));
+        else if (n >= number + count) pictures.emplace(n - count, std::move(picture));
     }
+    std::set<int> selected;
     for (int n : selected_) {
         if (n < number) selected.insert(n);
         else if (n >= number + count) selected.insert(n - count);
     }
-    pageOf_ = std::move(pages);
+    pictures_ = std::move(pictures);
     selected_ = std::move(selected);
     count_ -= count;
     UpdateScrollBar();
@@ -119,19 +127,30 @@ int ThumbnailStrip::HitTest(int x, int y) const {
 }
 
 const ImagePage& ThumbnailStrip::Picture(int number) {
-    const int page = pageOf_.count(number) ? pageOf_[number] : number;
-    auto found = pictures_.find(page);
-    if (found != pictures_.end()) return found->second;
-    ImagePage picture;
-    try {
-        const ImagePage full = TiffFile::ReadPage(file_, page);
-        const double scale = std::min(static_cast<double>(thumbWidth_) / full.width,
-                                      static_cast<double>(thumbHeight_) / full.height);
-        picture = ShrinkPage(full, static_cast<int>(full.width * scale + 0.5), static_cast<int>(full.height * scale + 0.5));
-    } catch (...) {
-        picture = ImagePage::Blank(1, 1, 32, 96);  // an unreadable page shows as a blank frame
+    MakePictures(number, number);
+    const auto found = pictures_.find(number);
+    return found != pictures_.end() ? found->second : UnreadablePicture();
+}
+
+void ThumbnailStrip::MakePictures(int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, count_);
+    std::unique_ptr<TiffFile::PageReader> reader;
+    for (int n = first; n <= last; ++n) {
+        if (pictures_.count(n)) continue;
+        ImagePage picture;
+        try {
+            if (!reader) reader = std::make_unique<TiffFile::PageReader>(file_);
+            const ImagePage full = reader->Read(n);
+            const double scale = std::min(static_cast<double>(thumbWidth_) / full.width,
+                                          static_cast<double>(thumbHeight_) / full.height);
+            picture = ShrinkPage(full, static_cast<int>(full.width * scale + 0.5),
+                                 static_cast<int>(full.height * scale + 0.5));
+        } catch (...) {
+            picture = UnreadablePicture();
+        }
+        pictures_[n] = std::move(picture);
     }
-    return pictures_[page] = std::move(picture);
 }
 
 void ThumbnailStrip::UpdateScrollBar() {
@@ -140,25 +159,33 @@ void ThumbnailStrip::UpdateScrollBar() {
     const int rows = (count_ + Columns() - 1) / Columns();
     const int total = kGap + rows * (thumbHeight_ + kCaptionHeight + kGap);
     scroll_ = std::clamp(scroll_, 0, std::max(0, total - static_cast<int>(area.bottom)));
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, total - 1),
-                    static_cast<UINT>(area.bottom), scroll_, 0};
-    SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
+    SetScrollBar(hwnd_, SB_VERT, total, area.bottom, scroll_);
 }
 
-void ThumbnailStrip::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
+void ThumbnailStrip::Scroll(int request) {
+    if (!FollowScrollRequest(hwnd_, SB_VERT, request, scroll_)) return;
+    UpdateScrollBar();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ThumbnailStrip::Paint(HDC dc, const RECT& part) {
     RECT area{};
     GetClientRect(hwnd_, &area);
     FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd_) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    // The thumbnails in sight, their pictures made in one pass over the file.
+    std::vector<int> inSight;
     for (int n = 1; n <= count_; ++n) {
         const RECT cell = CellRect(n);
         RECT visible{};
-        if (!IntersectRect(&visible, &cell, &ps.rcPaint)) continue;
-        const ImagePage& picture = Picture(n);
+        if (IntersectRect(&visible, &cell, &part)) inSight.push_back(n);
+    }
+    if (!inSight.empty()) MakePictures(inSight.front(), inSight.back());
+    for (int n : inSight) {
+        const RECT cell = CellRect(n);
+        const ImagePage& picture = pictures_[n];
         const int left = cell.left + (thumbWidth_ - picture.width) / 2;
         const int top = cell.top + (thumbHeight_ - picture.height) / 2;
         DrawPage(dc, picture, left, top, picture.width, picture.height);
@@ -173,41 +200,22 @@ void ThumbnailStrip::Paint() {
         DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     SelectObject(dc, oldFont);
-    EndPaint(hwnd_, &ps);
 }
 
 LRESULT CALLBACK ThumbnailStrip::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<ThumbnailStrip*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (PaintMessage(hwnd, msg, wp, [self](HDC dc, const RECT& part) { self->Paint(dc, part); })) return 0;
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT:
-        self->Paint();
-        return 0;
     case WM_SIZE:
         self->UpdateScrollBar();
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
-    case WM_VSCROLL: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_ALL;
-        GetScrollInfo(hwnd, SB_VERT, &info);
-        int pos = info.nPos;
-        switch (LOWORD(wp)) {
-        case SB_LINEUP: pos -= 20; break;
-        case SB_LINEDOWN: pos += 20; break;
-        case SB_PAGEUP: pos -= static_cast<int>(info.nPage); break;
-        case SB_PAGEDOWN: pos += static_cast<int>(info.nPage); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: pos = info.nTrackPos; break;
-        }
-        self->scroll_ = pos;
-        self->UpdateScrollBar();
-        InvalidateRect(hwnd, nullptr, TRUE);
+    case WM_VSCROLL:
+        self->Scroll(LOWORD(wp));
         return 0;
-    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {

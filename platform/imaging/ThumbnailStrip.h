@@ -41,12 +41,16 @@ public:
     void ClearSelection();
     void Select(int number, bool selected = true);
     bool Selected(int number) const { return selected_.count(number) != 0; }
-    // Removes count thumbnails from the given one on; the ones behind move up.
+    // Removes count thumbnails from the given one on, after the same pages left the file: the
+    // ones behind move up and show the pages that moved up in the file.
     void RemoveThumbnails(int number, int count);
     // The thumbnail at a point of the control (pixels), 0 when none.
     int HitTest(int x, int y) const;
     // The thumbnail's picture, made now if it was not shown yet (tests and benchmarks).
     const ImagePage& Picture(int number);
+    // Makes the pictures of the thumbnails first to last not made yet, reading the file once;
+    // painting does this for the thumbnails in sight.
+    void MakePictures(int first, int last);
 
     std::function<void(int number)> Click;
     std::function<void(int button, int shift, int x, int y, int number)> MouseDown;
@@ -55,7 +59,8 @@ private:
     RECT CellRect(int number) const;  // client coordinates, scrolled
     int Columns() const;
     void UpdateScrollBar();
-    void Paint();
+    void Scroll(int request);
+    void Paint(HDC dc, const RECT& part);
     static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
 
     HWND host_;
@@ -67,8 +72,7 @@ private:
     int thumbHeight_ = 85;
     int scroll_ = 0;
     std::set<int> selected_;
-    std::map<int, ImagePage> pictures_;  // by page number in the file
-    std::map<int, int> pageOf_;          // thumbnail number -> page of the file, after removals
+    std::map<int, ImagePage> pictures_;  // by thumbnail number, which is the page of the file
 };
 
 }  // namespace platform

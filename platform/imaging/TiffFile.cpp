@@ -219,10 +219,16 @@ int PageCount(const std::wstring& path) {
     return OpenFile(path, OpenFile::InPlace).Count();
 }
 
-ImagePage ReadPage(const std::wstring& path, int page) {
-    OpenFile file(path, OpenFile::InPlace);
-    return wic::ToPage(file.Frame(page).Get());
-}
+ImagePage ReadPage(const std::wstring& path, int page) { return PageReader(path).Read(page); }
+
+struct PageReader::Open {
+    OpenFile file;
+};
+
+PageReader::PageReader(const std::wstring& path) : open_(new Open{OpenFile(path, OpenFile::InPlace)}) {}
+PageReader::~PageReader() = default;
+int PageReader::Count() const { return open_->file.Count(); }
+ImagePage PageReader::Read(int page) const { return wic::ToPage(open_->file.Frame(page).Get()); }
 
 void WriteSinglePage(const std::wstring& path, const ImagePage& page) {
     WriteFrames(path, {wic::ToBitmap(page)});

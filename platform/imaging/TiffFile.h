@@ -5,6 +5,7 @@
 // All functions raise ImagingError on failure; pages count from 1.
 #include "ImagePage.h"
 
+#include <memory>
 #include <string>
 
 namespace platform::TiffFile {
@@ -12,6 +13,19 @@ namespace platform::TiffFile {
 // The number of pages; 0 when the file does not exist.
 int PageCount(const std::wstring& path);
 ImagePage ReadPage(const std::wstring& path, int page);
+// The file opened once to read several of its pages one after another (the thumbnails). It
+// holds the file while it lives: keep one for a single pass, never across a change of the file.
+class PageReader {
+public:
+    explicit PageReader(const std::wstring& path);
+    ~PageReader();
+    int Count() const;
+    ImagePage Read(int page) const;
+
+private:
+    struct Open;
+    std::unique_ptr<Open> open_;
+};
 // Writes a file that holds only this page (a file already there is replaced).
 void WriteSinglePage(const std::wstring& path, const ImagePage& page);
 // Adds the page behind the last one (creates the file when it does not exist).

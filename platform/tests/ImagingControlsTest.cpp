@@ -220,6 +220,55 @@ TEST_F(ImagingDesk, ThumbnailsFollowTheFileWithCaptionsSelectionAndHits) {
     EXPECT_FALSE(thumbs_->Selected(2));
 }
 
+TEST_F(ImagingDesk, AfterARemovalTheThumbnailsBehindShowThePagesThatMovedUp) {
+    // Pages told apart by the shape of their thumbnails.
+    const std::pair<int, int> shapes[] = {{100, 400}, {400, 100}, {200, 200}, {300, 100}};
+    for (auto [width, height] : shapes) TiffFile::AppendPage(work_, MarkedPage(width, height));
+    thumbs_->SetThumbnailSize(60, 85);
+    thumbs_->SetFile(work_);
+    auto size = [&](int number) { return std::pair(thumbs_->Picture(number).width, thumbs_->Picture(number).height); };
+    EXPECT_EQ(size(1), std::pair(21, 85));
+    EXPECT_EQ(size(3), std::pair(60, 60));  // made before the removal; 4 is not
+    TiffFile::DeletePages(work_, 2, 1);
+    thumbs_->RemoveThumbnails(2, 1);
+    ASSERT_EQ(thumbs_->Count(), 3);
+    EXPECT_EQ(size(1), std::pair(21, 85));
+    EXPECT_EQ(size(2), std::pair(60, 60));
+    EXPECT_EQ(size(3), std::pair(60, 20)) << "the last thumbnail reads the page that is third now";
+}
+
+TEST_F(ImagingDesk, TheViewAndTheThumbnailsPaintThePages) {
+    // A bar across a page 100 x 400 at rows 133 to 140, dark on the screen.
+    TiffFile::AppendPage(work_, MarkedPage(100, 400));
+    view_->SetFile(work_);
+    view_->Display();
+    thumbs_->SetThumbnailSize(60, 85);
+    thumbs_->SetFile(work_);
+    // What each window paints, read from a bitmap of its own (windows of other tests may cover it).
+    auto darkRows = [](HWND window, int x, int top, int bottom) {
+        RECT area{};
+        GetClientRect(window, &area);
+        HDC screen = GetDC(window);
+        HDC dc = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        std::vector<int> rows;
+        for (int y = top; y < bottom; ++y)
+            if (GetRValue(GetPixel(dc, x, y)) < 128) rows.push_back(y);
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        ReleaseDC(window, screen);
+        return rows;
+    };
+    EXPECT_EQ(darkRows(view_->hwnd(), 50, 100, 200), (std::vector<int>{133, 134, 135, 136, 137, 138, 139, 140}));
+    // The thumbnail (21 x 85) sits centred in the first cell, 8 pixels from the edges.
+    const std::vector<int> thumbnailRows = darkRows(thumbs_->hwnd(), 8 + 30, 8, 8 + 85);
+    ASSERT_FALSE(thumbnailRows.empty()) << "the thumbnail shows no bar";
+    EXPECT_NEAR(thumbnailRows.front(), 8 + 28, 1);
+}
+
 TEST_F(ImagingDesk, PrintsPagesAndCopiesToTheChosenOrDefaultPrinter) {
     for (int width : {101, 102, 103}) TiffFile::AppendPage(work_, MarkedPage(width));
     FilePrinter printer(L"Pandrel Bildtest", folder_.Path() + L"druck.ps");

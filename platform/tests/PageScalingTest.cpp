@@ -35,3 +35,38 @@ TEST(ShrinkPage, AveragesTheCoveredPixels) {
     EXPECT_EQ(same.width, 17);
     EXPECT_EQ(same.height, 4);
 }
+
+TEST(ShrinkPage, EveryTargetPixelIsTheMeanOfItsSourceBlock) {
+    // Scattered strokes on bilevel and colour pages; sizes with partial bytes and uneven blocks.
+    struct Case {
+        int width, height, bitsPerPixel, toWidth, toHeight;
+    };
+    const Case cases[] = {{61, 47, 1, 7, 5}, {200, 90, 1, 60, 85}, {64, 64, 1, 64, 3},
+                          {123, 77, 1, 1, 1}, {45, 33, 32, 8, 9}, {9, 8, 1, 9, 8}};
+    for (const Case& c : cases) {
+        ImagePage page = ImagePage::Blank(c.width, c.height, c.bitsPerPixel, 300);
+        unsigned seed = 12345;
+        for (auto& byte : page.bits) {
+            seed = seed * 1103515245 + 12345;
+            byte &= static_cast<std::uint8_t>(seed >> 16);
+        }
+        auto brightness = [&](int x, int y) {
+            const std::uint8_t* row = page.bits.data() + static_cast<size_t>(y) * page.Stride();
+            if (page.Bilevel()) return (row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
+            return (row[x * 4] + 2 * row[x * 4 + 1] + row[x * 4 + 2]) / 4;
+        };
+        const ImagePage small = ShrinkPage(page, c.toWidth, c.toHeight);
+        ASSERT_EQ(small.width, c.toWidth);
+        ASSERT_EQ(small.height, c.toHeight);
+        for (int ty = 0; ty < c.toHeight; ++ty) {
+            for (int tx = 0; tx < c.toWidth; ++tx) {
+                long long sum = 0, count = 0;
+                for (int y = ty * c.height / c.toHeight; y < (ty + 1) * c.height / c.toHeight; ++y)
+                    for (int x = 0; x < c.width; ++x)
+                        if (x * c.toWidth / c.width == tx) sum += brightness(x, y), ++count;
+                ASSERT_EQ(Grey(small, tx, ty), sum / count)
+                    << c.width << "x" << c.height << " to " << c.toWidth << "x" << c.toHeight << " at " << tx << "," << ty;
+            }
+        }
+    }
+}

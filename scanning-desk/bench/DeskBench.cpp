@@ -49,7 +49,7 @@ void Benchmark(dubrin::MainForm& form, const std::wstring& temp) {
     ThumbnailStrip& thumbs = form.ImgThumbnail1();
     const auto start = Clock::now();
     thumbs.SetFile(form.WorkFile());
-    for (int n = 1; n <= thumbs.Count(); ++n) thumbs.Picture(n);
+    thumbs.MakePictures(1, thumbs.Count());
     UpdateWindow(thumbs.hwnd());
     std::printf("thumbnails of all %d pages made and shown: %6.0f ms\n", thumbs.Count(), Ms(Clock::now() - start));
     DeleteFileW(page.c_str());

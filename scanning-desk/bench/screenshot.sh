@@ -12,10 +12,14 @@ cmake --build build/win --target dubrin_desk_bench
 convert -size 1240x1754 xc:white -font DejaVu-Sans -fill black -pointsize 40 -annotate +120+300 "Telefax" \
   -pointsize 26 -annotate +120+420 "An: Brisko Falmer\nBetreff: Angebot Nr. 815\n\nSehr geehrte Damen und Herren,\n\nanbei erhalten Sie unser Angebot\nauf drei Seiten." \
   -monochrome -density 150 -units PixelsPerInch -compress Group4 "$page"
+# A page without ink (a font ImageMagick lacks) would show as blank pages in the window.
+[ "$(convert "$page" -format '%[fx:minima]' info:)" = 0 ] || { echo "the page has no text: $page" >&2; exit 1; }
 source tools/wine-session.sh
 trap 'pandrel_wine_session_end; rm -f "$page"' EXIT
 wine build/win/bin/dubrin_desk_bench.exe --show "Z:${page//\//\\}" 12 >/dev/null 2>&1 &
+bench=$!
 sleep 9
 import -window root -crop 700x500+0+0 "$out"
-wait
+# Only the program: the session's display and desktop run on until the end.
+wait "$bench"
 echo "$out"

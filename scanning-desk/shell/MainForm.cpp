@@ -276,15 +276,17 @@ void MainForm::Rescan() {
 void MainForm::DeletePage() {
     const int page = view_->Page();
     view_->SetVisible(false);
+    bool deleted = false;
     try {
         admin_.DeletePages(page, 1);
         thumbs_->RemoveThumbnails(page, 1);
+        deleted = true;
     } catch (const ImagingError& error) {
         ReportFailure(kDeleteFailed, error);
     }
-    // The thumbnails as the file holds them now, also after a deletion that failed part-way;
-    // the view held the deleted page, so the first page is read anew.
-    ShowPages(true);
+    // After a deletion that failed part-way the thumbnails are read anew from the file; the
+    // view held the deleted page, so the first page is read anew.
+    ShowPages(!deleted);
     view_->ClearDisplay();
     if (thumbs_->Count() > 0) {
         try {

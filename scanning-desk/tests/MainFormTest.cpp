@@ -8,6 +8,7 @@
 #include "MainFormLayout.h"
 #include "PageLabels.h"
 #include "Paths.h"
+#include "Printers.h"
 #include "Runtime.h"
 #include "Settings.h"
 #include "TempFolder.h"
@@ -169,6 +170,51 @@ TEST_F(DeskWindow, DeletingPagesShowsTheFirstAndTheLastDeletionDisablesThePageCo
     EXPECT_TRUE(ScannerSetupShown());
     EXPECT_EQ(PagesInFile(), 1);
     EXPECT_TRUE(form_.ImgEdit1().Visible());
+}
+
+TEST_F(DeskWindow, ADeleteThatFailsIsReportedAndEverythingShowsTheFileAgain) {
+    Show();
+    for (int i = 0; i < 3; ++i) ScanPage();
+    form_.ImgThumbnail1().Click(3);
+    // The third page leaves the file behind the program's back: the thumbnails and the file have
+    // parted, and deleting the page shown fails.
+    TiffFile::DeletePages(form_.WorkFile(), 3, 1);
+    {
+        MsgBoxScript boxes;
+        ChooseFromPageMenu(1);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt.rfind(kDeleteFailed, 0), 0u) << boxes.Calls()[0].prompt;
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
+    }
+    EXPECT_TRUE(form_.Loaded());
+    ASSERT_EQ(PagesInFile(), 2);
+    EXPECT_EQ(form_.ImgThumbnail1().Count(), 2) << "the thumbnails are read anew from the file";
+    // 400 x 420 pixels into 60 x 85: 60 x 63.
+    EXPECT_EQ(form_.ImgThumbnail1().Picture(2).height, 63) << "thumbnail 2 shows the page 400 pixels wide";
+    EXPECT_EQ(CountLbl(), L"2 Seiten");
+    EXPECT_EQ(form_.ImgEdit1().Page(), 1);
+    EXPECT_TRUE(form_.ImgEdit1().Visible());
+    EXPECT_EQ(FrameTitle(), L"Aktuelle Seite: 1");
+
+    // The next delete works on what the file holds.
+    ChooseFromPageMenu(1);
+    EXPECT_EQ(PagesInFile(), 1);
+    EXPECT_EQ(form_.ImgThumbnail1().Count(), 1);
+    EXPECT_EQ(WidthOfPage(1), 400);
+}
+
+TEST_F(DeskWindow, WithoutAPrinterTheMessageShowsAndTheWindowNeverOpens) {
+    const auto previous = SetPrinterListSource([] { return std::vector<std::wstring>{}; });
+    MsgBoxScript boxes;
+    MainForm form(kDubrin98);
+    form.Show();
+    SetPrinterListSource(previous);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Auf dem System ist kein Fax/Drucker installiert!");
+    EXPECT_EQ(boxes.Calls()[0].title, kSection98);
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(GetSetting(kSection98, kKeyPrinterName, L"absent"), L"absent");
 }
 
 TEST_F(DeskWindow, CountLabelAndFrameTitleByPages) {
