@@ -39,12 +39,16 @@ const ControlLayout kSetupControls[] = {
      .container = L"Frame1", .containerIndex = 1},
     {.name = L"LocOpt", .kind = Kind::OptionButton, .index = 1, .caption = L"Auf der Arbeitsoberfl\u00E4che (Desktop)", .left = 120, .top = 570, .width = 4560, .height = 255,
      .container = L"Frame1", .containerIndex = 1},
-    {.name = L"Btn", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 2160, .top = 2040, .width = kButtonWidth, .height = kButtonHeight, .style = Style::Disabled},
-    {.name = L"Btn", .kind = Kind::Button, .index = 1, .caption = L"&Abbruch", .left = 3585, .top = 2040, .width = kButtonWidth, .height = kButtonHeight},
+    {.name = L"Btn", .kind = Kind::Button, .index = kSetupOk, .caption = L"&OK", .left = 2160, .top = 2040, .width = kButtonWidth, .height = kButtonHeight, .style = Style::Disabled},
+    {.name = L"Btn", .kind = Kind::Button, .index = kSetupCancel, .caption = L"&Abbruch", .left = 3585, .top = 2040, .width = kButtonWidth, .height = kButtonHeight},
 };
 
-const platform::FormLayout kCompose{kTitle, 6600, 5340, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kComposeControls};
-const platform::FormLayout kSetup{kTitle, 5040, 2580, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kSetupControls};
+const platform::FormLayout kCompose{.caption = kTitle, .width = 6600, .height = 5340,
+                                    .style = platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen,
+                                    .controls = kComposeControls};
+const platform::FormLayout kSetup{.caption = kTitle, .width = 5040, .height = 2580,
+                                  .style = platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen,
+                                  .controls = kSetupControls};
 
 }  // namespace
 

@@ -26,7 +26,8 @@ const ControlLayout kControls[] = {
     {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
 };
 
-const platform::FormLayout kLayout{kTitle, 4980, 2400, platform::FormStyle::FixedSingle, kControls};
+const platform::FormLayout kLayout{.caption = kTitle, .width = 4980, .height = 2400,
+                                   .style = platform::FormStyle::FixedSingle, .controls = kControls};
 
 }  // namespace
 

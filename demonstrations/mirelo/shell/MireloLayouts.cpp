@@ -43,8 +43,12 @@ const MenuLayout kForm1Menus[] = {
     {.name = L"MenuEntry", .index = 3, .caption = L"&4. Eintrag", .parent = L"Menu0"},
 };
 
-const platform::FormLayout kForm01{L"Menue2", 4800, 1350, platform::FormStyle::FixedSingle, kForm01Controls, kForm01Menus};
-const platform::FormLayout kForm1{kTitle, 3720, 720, platform::FormStyle::FixedSingle, kForm1Controls, kForm1Menus};
+const platform::FormLayout kForm01{.caption = L"Menue2", .width = 4800, .height = 1350,
+                                   .style = platform::FormStyle::FixedSingle, .controls = kForm01Controls,
+                                   .menus = kForm01Menus};
+const platform::FormLayout kForm1{.caption = kTitle, .width = 3720, .height = 720,
+                                  .style = platform::FormStyle::FixedSingle, .controls = kForm1Controls,
+                                  .menus = kForm1Menus};
 
 }  // namespace
 
