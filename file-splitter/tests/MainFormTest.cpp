@@ -177,12 +177,13 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
     ASSERT_TRUE(zulk.Started());
     // It goes on as a copy of itself outside the drive: its windows belong to another process.
     auto nextWindow = [](HWND previous = nullptr) {
-        for (int i = 0; i < 200 && previous && IsWindow(previous); ++i) Sleep(20);
-        for (int i = 0; i < 200; ++i) {
-            if (HWND box = FindWindowW(L"#32770", restore_texts::kTitle); box && IsWindowVisible(box)) return box;
-            Sleep(50);
-        }
-        return HWND{};
+        if (previous) testkit::WaitFor([&] { return !IsWindow(previous); }, std::chrono::seconds(4));
+        HWND box{};
+        const bool shown = testkit::WaitFor([&] {
+            box = FindWindowW(L"#32770", restore_texts::kTitle);
+            return box && IsWindowVisible(box);
+        });
+        return shown ? box : HWND{};
     };
     HWND dialog = nextWindow();
     ASSERT_TRUE(dialog);

@@ -73,11 +73,25 @@ public:
         return *this;
     }
     PopupScript& ThenDismiss() { return Then(L""); }
+    // The choice once the queue is empty, instead of dismissing.
+    PopupScript& Otherwise(const std::wstring& item, int index = -1) {
+        otherwise_ = {item, index};
+        return *this;
+    }
+    // Runs on every menu while it is open, before the choice: to look at its entries.
+    PopupScript& WhileOpen(std::function<void()> look) {
+        look_ = std::move(look);
+        return *this;
+    }
     const std::vector<Call>& Calls() const { return calls_; }
+    // The menus opened, as "menu/default entry".
+    std::vector<std::wstring> Opened() const;
 
 private:
     std::deque<Form::PopupChoice> choices_;
+    Form::PopupChoice otherwise_;
     std::vector<Call> calls_;
+    std::function<void()> look_;
     Form::PopupResponder previous_;
 };
 
