@@ -7,7 +7,6 @@
 #include "InfScript.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
-#include "QuoteTidying.h"
 #include "RegistryTypeKeys.h"
 #include "SafeFile.h"
 #include "ShortName.h"

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "BarProgress.h"
 #include "Blanks.h"
+#include "DiskLayout.h"
 #include "FormGeometry.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"

@@ -1,9 +1,7 @@
 #pragma once
 // Kondra's main window in-process, on a machine of the test's own: drives C, D and E, Explorer
 // recorded instead of started, and the real per-user settings store emptied before each test.
-#include "IconProbe.h"
 #include "MainForm.h"
-#include "MainFormLayout.h"
 #include "TrayNotify.h"
 #include "Runtime.h"
 #include "Settings.h"

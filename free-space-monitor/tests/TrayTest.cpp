@@ -1,4 +1,6 @@
+#include "IconProbe.h"
 #include "KondraFixture.h"
+#include "MainFormLayout.h"
 
 using namespace kondra;
 using namespace kondra::testing;

@@ -1,26 +1,18 @@
 #pragma once
 // Brevix's main window in-process under Wine, on files of a temporary program folder.
-#include "Cp1252.h"
 #include "Form.h"
 #include "Layouts.h"
-#include "LineFiles.h"
 #include "MainForm.h"
-#include "Runtime.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
-#include "Texts.h"
 #include "UiDriver.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <fstream>
 
 namespace brevix::testing {
 
 using namespace platform;
 using namespace platform::testkit;
-
 
 inline const std::string kRecipients =
     "Zander\r\nz@x.de\r\n\r\n"

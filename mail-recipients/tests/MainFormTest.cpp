@@ -1,6 +1,9 @@
 // Brevix's window in-process under Wine: its files, lists, popup menu, dialogs, options and
 // help window.
 #include "BrevixWindowFixture.h"
+#include "LineFiles.h"
+#include "Runtime.h"
+#include "Texts.h"
 
 #include <cmath>
 #include <fstream>

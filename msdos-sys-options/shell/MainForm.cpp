@@ -5,6 +5,7 @@
 #include "LeadingNumber.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
+#include "MsdosOptions.h"
 #include "Runtime.h"
 #include "SystemFiles.h"
 #include "TextCase.h"

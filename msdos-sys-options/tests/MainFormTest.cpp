@@ -2,7 +2,6 @@
 // a fixture MSDOS.SYS, changed through its controls and saved; the files on disk checked.
 #include "MainForm.h"
 #include "MsdosOptions.h"
-#include "Runtime.h"
 #include "Immutable.h"
 #include "TestDrives.h"
 #include "TestSupport.h"

@@ -9,7 +9,6 @@
 #include <shlobj.h>
 
 #include <chrono>
-#include <cmath>
 
 using namespace platform;
 

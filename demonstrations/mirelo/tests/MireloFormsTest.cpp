@@ -1,5 +1,4 @@
 // The two menus of the bitmap demonstration, read back from the window manager.
-#include "MenuPictures.h"
 #include "MireloForms.h"
 
 #include <gtest/gtest.h>
