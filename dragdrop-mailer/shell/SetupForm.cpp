@@ -1,7 +1,7 @@
 #include "SetupForm.h"
 
 #include "Controls.h"
-#include "FormLayouts.h"
+#include "SetupFormLayout.h"
 #include "Message.h"
 #include "MsgBox.h"
 #include "ShellLink.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Brevix's main window in-process under Wine, on files of a temporary program folder.
 #include "Form.h"
-#include "Layouts.h"
+#include "MainFormLayout.h"
+#include "RecordDialogLayout.h"
 #include "MainForm.h"
 #include "TempFolder.h"
 #include "TestSupport.h"

@@ -1,6 +1,7 @@
 // Brevix's window in-process under Wine: its files, lists, popup menu, dialogs, options and
 // help window.
 #include "BrevixWindowFixture.h"
+#include "HelpFormLayout.h"
 #include "LineFiles.h"
 #include "Runtime.h"
 #include "Texts.h"

@@ -1,4 +1,4 @@
-#include "GlimsyLayout.h"
+#include "MainFormLayout.h"
 
 namespace glimsy {
 namespace {
@@ -31,6 +31,6 @@ const platform::FormLayout kLayout{.caption = kTitle, .width = 4980, .height = 2
 
 }  // namespace
 
-const platform::FormLayout& GlimsyLayout() { return kLayout; }
+const platform::FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace glimsy
