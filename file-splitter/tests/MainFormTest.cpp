@@ -139,12 +139,11 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
     putInDisk(0);
 
     std::vector<MsgBoxCall> calls;
-    auto previousResponder = SetMsgBoxResponder([&](const MsgBoxCall& call) {
-        calls.push_back(call);
-        if (call.prompt == texts::kNextDisk) takeOutDisk();
-        return static_cast<int>(vbOK);
-    });
     {
+        MsgBoxScript boxes;
+        boxes.WhileOpen([&](const MsgBoxCall& call) {
+            if (call.prompt == texts::kNextDisk) takeOutDisk();
+        });
         MainForm form(source, std::move(files));
         form.Show();
         form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
@@ -156,8 +155,8 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
         form.Ctl<Button>(L"Command1", 0).Press();
         EXPECT_FALSE(form.Loaded());
         EXPECT_EQ(form.Outcome(), SplitOutcome::Finished);
+        calls = boxes.Calls();
     }
-    SetMsgBoxResponder(previousResponder);
     takeOutDisk();
 
     ASSERT_EQ(disks.size(), 3u);

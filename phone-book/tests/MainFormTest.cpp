@@ -33,13 +33,12 @@ ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int 
 TEST_F(WendalWindow, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) {
     std::vector<MsgBoxCall> calls;
     bool fileWasThere = false;
-    auto previous = SetMsgBoxResponder([&](const MsgBoxCall& call) {
-        calls.push_back(call);
-        fileWasThere = FileExists(kDataFile);
-        return static_cast<int>(vbOK);
-    });
-    Start();
-    SetMsgBoxResponder(previous);
+    {
+        MsgBoxScript boxes;
+        boxes.WhileOpen([&](const MsgBoxCall&) { fileWasThere = FileExists(kDataFile); });
+        Start();
+        calls = boxes.Calls();
+    }
 
     EXPECT_EQ(ReadFile(kDataFile), FirstStartBytes());
     EXPECT_FALSE(FileExists(kBackupFile));

@@ -9,7 +9,8 @@ namespace platform::testkit {
 MsgBoxScript::MsgBoxScript() {
     previous_ = SetMsgBoxResponder([this](const MsgBoxCall& call) {
         calls_.push_back(call);
-        if (answers_.empty()) return static_cast<int>(vbOK);
+        if (look_) look_(call);
+        if (answers_.empty()) return otherwise_;
         const int answer = answers_.front();
         answers_.pop_front();
         return answer;

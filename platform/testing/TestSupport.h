@@ -22,10 +22,22 @@ public:
         answers_.push_back(answer);
         return *this;
     }
+    // The answer once the queue is empty, instead of vbOK.
+    MsgBoxScript& Otherwise(int answer) {
+        otherwise_ = answer;
+        return *this;
+    }
+    // Runs on every box while it is open, before the answer: to look at or act on the program.
+    MsgBoxScript& WhileOpen(std::function<void(const MsgBoxCall&)> look) {
+        look_ = std::move(look);
+        return *this;
+    }
     const std::vector<MsgBoxCall>& Calls() const { return calls_; }
 
 private:
     std::deque<int> answers_;
+    int otherwise_ = vbOK;
+    std::function<void(const MsgBoxCall&)> look_;
     std::vector<MsgBoxCall> calls_;
     MsgBoxResponder previous_;
 };

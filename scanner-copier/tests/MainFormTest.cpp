@@ -115,12 +115,11 @@ TEST_F(SkovelWindow, ACopyScansShowsAndPrintsThePageInTheCountedCopies) {
     bool shownWhenAsked = false;
     Check(L"AskBeforePrintChk", 1);
     MsgBoxScript boxes;
-    SetMsgBoxResponder([&](const MsgBoxCall& call) {
+    boxes.Otherwise(vbYes).WhileOpen([&](const MsgBoxCall& call) {
         shownWhenAsked = form_.ImgEdit1().ImageDisplayed() && form_.ImgEdit1().Zoom() < 100;
         EXPECT_EQ(call.prompt, L"Soll die eingescannte Seite jetzt gedruckt werden?");
         EXPECT_EQ(call.style, vbYesNo);
         EXPECT_EQ(call.title, kTitle);
-        return static_cast<int>(vbYes);
     });
     Copy();
     EXPECT_TRUE(shownWhenAsked) << "the page is fitted and shown while the question is open";
