@@ -1,7 +1,7 @@
 #include "OptionsForm.h"
 
-#include "MainFormLayout.h"
 #include "MonitorSettings.h"
+#include "OptionsFormLayout.h"
 
 namespace kondra {
 namespace {

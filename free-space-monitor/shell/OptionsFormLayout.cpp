@@ -1,4 +1,4 @@
-#include "MainFormLayout.h"
+#include "OptionsFormLayout.h"
 
 namespace kondra {
 namespace {
