@@ -6,34 +6,8 @@
 
 #include <commctrl.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <thread>
-
 using namespace platform::testkit;
 using platform::testkit::TempFolder;
-
-namespace {
-
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-std::string Content(const std::wstring& path) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 TEST(PilkoEndToEnd, DropMaskRename) {
     TempFolder dir;
@@ -57,8 +31,8 @@ TEST(PilkoEndToEnd, DropMaskRename) {
     Press(rename);
     ASSERT_TRUE(WaitFor([&] { return dir.Names() == std::set<std::wstring>{L"Neu_1.txt", L"Neu_2.txt", L"Neu_3.txt"}; }));
     // the list was sorted by name, so the counter follows a, b, c
-    EXPECT_EQ(Content(dir.Path() + L"Neu_1.txt"), "A");
-    EXPECT_EQ(Content(dir.Path() + L"Neu_3.txt"), "C");
+    EXPECT_EQ(dir.Read(L"Neu_1.txt"), "A");
+    EXPECT_EQ(dir.Read(L"Neu_3.txt"), "C");
     EXPECT_TRUE(WaitFor([&] { return SendMessageW(lists[0], LVM_GETITEMCOUNT, 0, 0) == 0; }));
 
     Press(FindChild(window, L"&Ende", L"Button"));

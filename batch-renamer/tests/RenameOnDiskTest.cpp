@@ -51,12 +51,11 @@ TEST(RenameOnDisk, ErrorBoxOkGoesOnWithTheNextFile) {
 TEST(RenameOnDisk, FilesRenamedBeforeTheErrorBoxHaveLeftTheList) {
     ThreeFilesOneBad f;
     std::vector<std::wstring> listedWithTheBox;
-    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
-        listedWithTheBox = f.w.Column(1);
-        return platform::vbOK;
-    });
-    f.w.Btn(kBtnRename).Press();
-    platform::SetMsgBoxResponder(previous);
+    {
+        platform::testkit::MsgBoxScript boxes;
+        boxes.WhileOpen([&](const platform::MsgBoxCall&) { listedWithTheBox = f.w.Column(1); });
+        f.w.Btn(kBtnRename).Press();
+    }
     EXPECT_EQ(listedWithTheBox, (std::vector<std::wstring>{L"a.txt", L"b.txt"}));  // c.txt is c_1.txt by then
     EXPECT_EQ(f.w.Column(1), (std::vector<std::wstring>{L"b.txt"}));
 }
@@ -83,12 +82,13 @@ TEST(RenameOnDisk, APendingCheckDoesNotChangeTheNamesDuringTheRun) {
     f.w.form.Ctl<platform::ComboBox>(L"Vornullenzeichen").SetListIndex(0);
     ASSERT_TRUE(f.w.Btn(kBtnRename).Enabled());
     // The error box's message loop runs the timer if it is still pending.
-    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
-        if (f.w.form.Ctl<platform::Timer>(L"Timer1").Enabled()) f.w.form.Fire(L"Timer1", platform::Event::Timer);
-        return static_cast<int>(platform::vbOK);
-    });
-    f.w.Btn(kBtnRename).Press();
-    platform::SetMsgBoxResponder(previous);
+    {
+        platform::testkit::MsgBoxScript boxes;
+        boxes.WhileOpen([&](const platform::MsgBoxCall&) {
+            if (f.w.form.Ctl<platform::Timer>(L"Timer1").Enabled()) f.w.form.Fire(L"Timer1", platform::Event::Timer);
+        });
+        f.w.Btn(kBtnRename).Press();
+    }
     EXPECT_EQ(f.dir.Names(), (Names{L"a_1.txt", L"b.txt", L"c_3.txt", L"x"}));
     EXPECT_EQ(f.w.form.Ctl<platform::TextBox>(L"Zahl").Text(), L"5");
     EXPECT_EQ(f.w.Column(2), (std::vector<std::wstring>{L"x\\y_5.txt"}));

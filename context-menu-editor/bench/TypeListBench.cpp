@@ -2,6 +2,7 @@
 // HKEY_CLASSES_ROOT holds a number of extra file types (each an extension whose default value
 // names its class), then removes them again.
 //   wine build/win/bin/ruvon_typelist_bench.exe [extra types]
+#include "ExportScript.h"
 #include "MainForm.h"
 #include "RegistryTypeKeys.h"
 #include "Runtime.h"
@@ -36,7 +37,7 @@ void SetTypes(int count, bool add) {
 
 int wmain(int argc, wchar_t** argv) {
     const int extra = argc > 1 ? _wtoi(argv[1]) : 5000;
-    platform::InitRuntime(L"Ruvon V1.1");
+    platform::InitRuntime(ruvon::kTitle);
     SetTypes(extra, true);
     for (int run = 1; run <= 3; ++run) {
         const auto start = std::chrono::steady_clock::now();

@@ -2,7 +2,6 @@
 
 #include "Blanks.h"
 #include "InfScript.h"
-#include "QuoteTidying.h"
 
 namespace ruvon {
 

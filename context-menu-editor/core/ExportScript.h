@@ -8,7 +8,7 @@
 
 namespace ruvon {
 
-inline constexpr const wchar_t* kProgramTitle = L"Ruvon V1.1";
+inline constexpr const wchar_t* kTitle = L"Ruvon V1.1";
 
 enum class ObjectChoice { Drives = 0, Folders = 1, FileType = 2 };
 

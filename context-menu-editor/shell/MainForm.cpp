@@ -7,7 +7,6 @@
 #include "InfScript.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
-#include "QuoteTidying.h"
 #include "RegistryTypeKeys.h"
 #include "SafeFile.h"
 #include "ShortName.h"
@@ -30,7 +29,7 @@ class WindowExportSurface : public ExportSurface {
 public:
     explicit WindowExportSurface(Form& form) : form_(form) {}
 
-    int MsgBox(const std::wstring& prompt, int style) override { return platform::MsgBox(prompt, style, kProgramTitle); }
+    int MsgBox(const std::wstring& prompt, int style) override { return platform::MsgBox(prompt, style, kTitle); }
     void ShowCommand(const std::wstring& command) override { form_.Ctl<TextBox>(L"KmBefehl").SetText(command); }
 
     std::optional<std::wstring> ChooseInfFile() override {
@@ -100,7 +99,7 @@ void MainForm::Form_Load() { InitVars(); }
 void MainForm::InitVars() {
     Option1(kOptDrives).SetValue(true);
     Option1_Click(kOptDrives);
-    SetCaption(kProgramTitle);
+    SetCaption(kTitle);
     FillTypeList();
     const RichTextBox help = Ctl<RichTextBox>(L"RichTextBox1");
     const float margin = help.Width() - kScrollBarsBesideText * toolbox::PixelsToTwipsX(*this, GetSystemMetrics(SM_CXVSCROLL));
@@ -141,7 +140,7 @@ void MainForm::Btn_Click(int index) {
     switch (index) {
     case kBtnEnde: Unload(); break;
     case kBtnSave: ExportScript(); break;
-    case kBtnInfo: toolbox::ShowAboutBox(kProgramTitle, toolbox::about::Ruvon.description); break;
+    case kBtnInfo: toolbox::ShowAboutBox(kTitle, toolbox::about::Ruvon.description); break;
     case kBtnRefresh:
         Btn(kBtnRefresh).SetEnabled(false);
         FillTypeList();

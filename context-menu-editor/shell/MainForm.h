@@ -5,8 +5,6 @@
 #include "Form.h"
 #include "HelpTopics.h"
 
-#include <string>
-
 namespace ruvon {
 
 class MainForm : public platform::Form {

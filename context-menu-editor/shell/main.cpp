@@ -7,7 +7,7 @@
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    platform::InitRuntime(ruvon::kProgramTitle);
+    platform::InitRuntime(ruvon::kTitle);
     ruvon::MainForm form;
     form.Show();
     return platform::RunMessageLoop();

@@ -1,13 +1,11 @@
 // Exported scripts installed by Wine's own setup engine, and the companion started as the
 // installed verb starts it.
 #include "ClassesRoot.h"
-#include "CompanionCommand.h"
 #include "MainForm.h"
 #include "Runtime.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
 #include "TimeTagOf.h"
-#include "TypeList.h"
 #include "UiDriver.h"
 
 #include <gtest/gtest.h>

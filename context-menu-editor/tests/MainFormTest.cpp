@@ -1,7 +1,6 @@
 // The editor window in-process under Wine: file types registered in the prefix's
 // HKEY_CLASSES_ROOT, real files written through the save dialog's answers.
 #include "ClassesRoot.h"
-#include "ExportScript.h"
 #include "InfScript.h"
 #include "MainForm.h"
 #include "TempFolder.h"

@@ -1,4 +1,3 @@
-#include "InfScript.h"
 #include "QuoteTidying.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "SetupForm.h"
 
 #include "Controls.h"
-#include "FormLayouts.h"
+#include "SetupFormLayout.h"
 #include "Message.h"
 #include "MsgBox.h"
 #include "ShellLink.h"
@@ -32,13 +32,13 @@ SetupForm::SetupForm(std::wstring programFolder, std::wstring exePath, Random ra
 }
 
 void SetupForm::Text1_Change() {
-    Ctl<platform::Button>(L"Btn", 0).SetEnabled(!TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty());
+    Ctl<platform::Button>(L"Btn", kSetupOk).SetEnabled(!TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty());
 }
 
 void SetupForm::LocOpt_Click(int index) { linkLocation_ = index == kDesktop ? kDesktop : kSendTo; }
 
 void SetupForm::Btn_Click(int index) {
-    if (index != 0) {
+    if (index != kSetupOk) {
         Unload();
         return;
     }

@@ -1,4 +1,4 @@
-#include "ComposeForm.h"
+#include "MainForm.h"
 #include "ItemFacts.h"
 #include "Message.h"
 #include "Runtime.h"
@@ -20,7 +20,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         setup.Show();
         return platform::RunMessageLoop();
     }
-    nuvick::ComposeForm compose(folder, nuvick::SplitCommandLine(platform::CommandLineArgs()), nuvick::InspectItem);
+    nuvick::MainForm compose(folder, nuvick::SplitCommandLine(platform::CommandLineArgs()), nuvick::InspectItem);
     compose.PrepareMessage();
     return platform::RunMessageLoop();
 }

@@ -82,13 +82,12 @@ TEST_F(RunTest, PulseFromTheSettingsAndToneFromTheScript) {
 TEST_F(RunTest, PausesAreWholeSecondsOfAtLeastOne) {
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::time_point> shown;
-    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
-        shown.push_back(Clock::now());
-        return 1;
-    });
-    Start(L"DIALOG a\\N\\LPAUSE 0\\N\\LDIALOG b\\N\\LPAUSE 2.5\\N\\LDIALOG c");
-    Program();
-    platform::SetMsgBoxResponder(previous);
+    {
+        platform::testkit::MsgBoxScript boxes;
+        boxes.WhileOpen([&](const platform::MsgBoxCall&) { shown.push_back(Clock::now()); });
+        Start(L"DIALOG a\\N\\LPAUSE 0\\N\\LDIALOG b\\N\\LPAUSE 2.5\\N\\LDIALOG c");
+        Program();
+    }
     ASSERT_EQ(shown.size(), 4u);  // three dialogs and the completion message
     const auto ms = [&](int i) { return std::chrono::duration_cast<std::chrono::milliseconds>(shown[i + 1] - shown[i]).count(); };
     EXPECT_GE(ms(0), 950);
@@ -186,14 +185,15 @@ TEST_F(RunTest, TheAbortTextStaysWhenTheModemAnswersTheHangUpWhileTheBoxIsOpen) 
     };
     SetTimer(nullptr, 0, 20, &DuringTheWait::Tick);
     std::wstring statusWithTheBox;
-    const auto previous = platform::SetMsgBoxResponder([&](const platform::MsgBoxCall&) {
-        EXPECT_TRUE(modem->WaitReceived("ATH0\r", 3000));
-        platform::testkit::PumpFor(600ms);  // the modem's "OK" comes in meanwhile
-        statusWithTheBox = StatusLine();
-        return platform::vbOK;
-    });
-    Program();
-    platform::SetMsgBoxResponder(previous);
+    {
+        platform::testkit::MsgBoxScript boxes;
+        boxes.WhileOpen([&](const platform::MsgBoxCall&) {
+            EXPECT_TRUE(modem->WaitReceived("ATH0\r", 3000));
+            platform::testkit::PumpFor(600ms);  // the modem's "OK" comes in meanwhile
+            statusWithTheBox = StatusLine();
+        });
+        Program();
+    }
     EXPECT_EQ(statusWithTheBox, L" Programmabbruch durch Anwender!");
     EXPECT_EQ(StatusLine(), L" Programmabbruch durch Anwender!");
 }

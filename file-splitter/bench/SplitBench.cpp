@@ -8,6 +8,7 @@
 #include "MsgBoxCodes.h"
 #include "RestoreJoin.h"
 #include "RestoreTexts.h"
+#include "Stopwatch.h"
 #include "Texts.h"
 #include "Win32FileSystem.h"
 
@@ -16,10 +17,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace trenzo;
+using toolbox::Seconds;
 
 namespace {
 
@@ -32,12 +33,6 @@ struct ChangeClock {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     ~ChangeClock() { gChanging += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
 };
-
-double Seconds(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::wstring Stacked(const std::wstring& stack, int disk) { return stack + L"disk" + std::to_wstring(disk) + L".sys"; }
 

@@ -1,5 +1,6 @@
 #include "CuttingEngine.h"
 
+#include "DiskLayout.h"
 #include "MsgBoxCodes.h"
 #include "Texts.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // Kopierer: writes the chosen file onto a series of disks, one piece per disk, with the restore
 // program on the first one; the user changes disks when asked.
-#include "DiskLayout.h"
 #include "SplitEvents.h"
 #include "FileSystem.h"
 

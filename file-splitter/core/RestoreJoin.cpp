@@ -5,7 +5,6 @@
 #include "RestoreTexts.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace trenzo {
 namespace {

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "BarProgress.h"
 #include "Blanks.h"
+#include "DiskLayout.h"
 #include "FormGeometry.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kOk = 0, kCancel = 1, kInfo = 2;
 constexpr int kOptDriveA = 0, kOptOther = 1;
+constexpr int kTipEstimate = 0;  // the label above the frame
 constexpr int kChkClear = 0, kChkAutorun = 1;
 constexpr int kIconCount = 4;
 constexpr float kIconPixels = 16;
@@ -94,7 +96,7 @@ bool MainForm::CheckSource() {
         return false;
     }
     storedName_ = *stored;
-    Ctl<Label>(L"Tip", 0).SetText(texts::EstimateCaption(storedName_, static_cast<long long>(DiskEstimate(file->Length()))));
+    Ctl<Label>(L"Tip", kTipEstimate).SetText(texts::EstimateCaption(storedName_, static_cast<long long>(DiskEstimate(file->Length()))));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "CuttingEngine.h"
+#include "DiskLayout.h"
 #include "MemoryFileSystem.h"
 #include "MsgBoxCodes.h"
 #include "ScriptedEvents.h"

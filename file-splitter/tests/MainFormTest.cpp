@@ -139,12 +139,11 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
     putInDisk(0);
 
     std::vector<MsgBoxCall> calls;
-    auto previousResponder = SetMsgBoxResponder([&](const MsgBoxCall& call) {
-        calls.push_back(call);
-        if (call.prompt == texts::kNextDisk) takeOutDisk();
-        return static_cast<int>(vbOK);
-    });
     {
+        MsgBoxScript boxes;
+        boxes.WhileOpen([&](const MsgBoxCall& call) {
+            if (call.prompt == texts::kNextDisk) takeOutDisk();
+        });
         MainForm form(source, std::move(files));
         form.Show();
         form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
@@ -156,8 +155,8 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
         form.Ctl<Button>(L"Command1", 0).Press();
         EXPECT_FALSE(form.Loaded());
         EXPECT_EQ(form.Outcome(), SplitOutcome::Finished);
+        calls = boxes.Calls();
     }
-    SetMsgBoxResponder(previousResponder);
     takeOutDisk();
 
     ASSERT_EQ(disks.size(), 3u);
@@ -177,12 +176,13 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
     ASSERT_TRUE(zulk.Started());
     // It goes on as a copy of itself outside the drive: its windows belong to another process.
     auto nextWindow = [](HWND previous = nullptr) {
-        for (int i = 0; i < 200 && previous && IsWindow(previous); ++i) Sleep(20);
-        for (int i = 0; i < 200; ++i) {
-            if (HWND box = FindWindowW(L"#32770", restore_texts::kTitle); box && IsWindowVisible(box)) return box;
-            Sleep(50);
-        }
-        return HWND{};
+        if (previous) testkit::WaitFor([&] { return !IsWindow(previous); }, std::chrono::seconds(4));
+        HWND box{};
+        const bool shown = testkit::WaitFor([&] {
+            box = FindWindowW(L"#32770", restore_texts::kTitle);
+            return box && IsWindowVisible(box);
+        });
+        return shown ? box : HWND{};
     };
     HWND dialog = nextWindow();
     ASSERT_TRUE(dialog);

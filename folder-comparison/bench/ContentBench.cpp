@@ -2,15 +2,13 @@
 //   sondrak_content_bench [work folder] [files] [megabytes per tree]
 #include "Comparison.h"
 #include "FolderDrop.h"
+#include "Stopwatch.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -94,18 +92,6 @@ public:
     bool WriteSafely(const std::wstring&, const std::string&) override { return false; }
 };
 
-double Seconds(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Best(int runs, const std::function<void()>& run) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) best = std::min(best, Seconds(run));
-    return best;
-}
-
 std::string RelativeName(int i) {
     char name[64];
     std::snprintf(name, sizeof name, "d%03d/file%05d.bin", i / kFilesPerFolder, i);
@@ -153,16 +139,16 @@ int main(int argc, char** argv) {
     RunEvents events;
     CompareResult result{};
     const std::wstring left(root.begin(), root.end()), right = left;
-    const double ours = Best(3, [&] {
+    const double ours = toolbox::BestSeconds(3, [&] {
         ComparisonList list;
         FillFromFolder(list, Side::First, left + L"\\L\\", fs, events);
         FillFromFolder(list, Side::Second, right + L"\\R\\", fs, events);
         result = Compare(list, CompareMode::Binary, fs, events);
     });
     const std::string cmpLoop = "cd '" + root + "/L' && for f in */*; do cmp -s \"$f\" \"../R/$f\"; done";
-    const double cmp = Best(3, [&] { std::system(cmpLoop.c_str()); });
+    const double cmp = toolbox::BestSeconds(3, [&] { std::system(cmpLoop.c_str()); });
     const std::string diffRun = "diff -rq '" + root + "/L' '" + root + "/R' > /dev/null";
-    const double diff = Best(3, [&] { std::system(diffRun.c_str()); });
+    const double diff = toolbox::BestSeconds(3, [&] { std::system(diffRun.c_str()); });
 
     std::printf("%zu pairs, %lld MB per tree: %ld identical, %ld differing\n", result.rows, megabytes,
                 result.counts.identical, result.counts.sameSizeNotIdentical + result.counts.differentLength);

@@ -8,28 +8,22 @@
 #include "MainForm.h"
 #include "MsgBox.h"
 #include "Runtime.h"
+#include "Stopwatch.h"
 #include "Win32FileSystem.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace sondrak;
+using toolbox::BestSeconds;
+using toolbox::Seconds;
 
 namespace {
 
 constexpr int kFilesPerFolder = 100;
-
-double Seconds(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void MakeTree(const std::wstring& root, int files) {
     CreateDirectoryW(root.c_str(), nullptr);
@@ -120,16 +114,13 @@ int wmain(int argc, wchar_t** argv) {
 
     if (argc > 2) {
         const std::wstring trees = argv[2];
-        double best = 1e9;
         CompareResult result{};
-        for (int run = 0; run < 3; ++run) {
-            best = std::min(best, Seconds([&] {
-                ComparisonList pairs;
-                FillFromFolder(pairs, Side::First, trees + L"\\L\\", fs, quiet);
-                FillFromFolder(pairs, Side::Second, trees + L"\\R\\", fs, quiet);
-                result = Compare(pairs, CompareMode::Binary, fs, quiet);
-            }));
-        }
+        const double best = BestSeconds(3, [&] {
+            ComparisonList pairs;
+            FillFromFolder(pairs, Side::First, trees + L"\\L\\", fs, quiet);
+            FillFromFolder(pairs, Side::Second, trees + L"\\R\\", fs, quiet);
+            result = Compare(pairs, CompareMode::Binary, fs, quiet);
+        });
         std::printf("scan and compare by content under Wine, %zu pairs: %.3f s (%ld identical)\n", result.rows, best,
                     result.counts.identical);
     }

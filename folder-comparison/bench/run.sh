@@ -9,9 +9,5 @@ work=${1:-/tmp/sondrak-bench}
 tools/install-deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPANDREL_SANITIZE=OFF >/dev/null
 cmake --build build/bench --target sondrak_content_bench
-cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-cmake --build build/win --target sondrak_drop_bench
 build/bench/folder-comparison/sondrak_content_bench "$work"
-source tools/wine-session.sh
-trap pandrel_wine_session_end EXIT
-wine build/win/bin/sondrak_drop_bench.exe 20000 "Z:${work//\//\\}"
+exec tools/wine-bench.sh sondrak_drop_bench build/win/bin/sondrak_drop_bench.exe 20000 "Z:${work//\//\\}"

@@ -251,19 +251,17 @@ TEST_F(MainWindow, FailureBoxAnswers) {
     // Rows from the last: older-left "<--" copies; newer-left "-->" fails: Retry after it became
     // writable; Readme "<-X" fails: Ignore; empty "X->" fails: Abort.
     std::vector<MsgBoxCall> calls;
-    const auto previous = SetMsgBoxResponder([&](const MsgBoxCall& call) {
-        calls.push_back(call);
-        // Neither a drop nor "&Vergleich" touches the rows while the run is on.
-        Drop({left.Root()}, true);
-        Press(8);
-        if (calls.size() == 1) {
-            right.SetReadOnly(L"sub\\deep\\newer-left.txt", false);
-            return static_cast<int>(vbRetry);
-        }
-        return static_cast<int>(calls.size() == 2 ? vbIgnore : vbAbort);
-    });
-    Press(7);
-    SetMsgBoxResponder(previous);
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbRetry).Then(vbIgnore).Otherwise(vbAbort).WhileOpen([&](const MsgBoxCall&) {
+            // Neither a drop nor "&Vergleich" touches the rows while the run is on.
+            Drop({left.Root()}, true);
+            Press(8);
+            if (boxes.Calls().size() == 1) right.SetReadOnly(L"sub\\deep\\newer-left.txt", false);
+        });
+        Press(7);
+        calls = boxes.Calls();
+    }
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].prompt, L"Abgleichsfehler:\r\rDie Datei '" + left.Path(L"sub\\deep\\newer-left.txt") +
                                    L"'\rkonnte nicht nach '" + right.Path(L"Sub\\deep\\newer-left.txt") +
@@ -287,13 +285,14 @@ TEST_F(MainWindow, EndAndCloseBoxWaitForTheRunningLoop) {
     Popup(ItemOf(L"big.bin"), 4);
     right.SetReadOnly(L"big.bin", true);
     bool closedDuringRun = true;
-    const auto previous = SetMsgBoxResponder([&](const MsgBoxCall&) {
-        closedDuringRun = form.Unload(vbFormControlMenu);
-        Press(9);
-        return static_cast<int>(vbIgnore);
-    });
-    Press(7);
-    SetMsgBoxResponder(previous);
+    {
+        MsgBoxScript boxes;
+        boxes.Otherwise(vbIgnore).WhileOpen([&](const MsgBoxCall&) {
+            closedDuringRun = form.Unload(vbFormControlMenu);
+            Press(9);
+        });
+        Press(7);
+    }
     EXPECT_FALSE(closedDuringRun);
     EXPECT_EQ(right.Read(L"big.bin"), Big('b'));
     EXPECT_FALSE(form.Loaded());  // ended once the run was over

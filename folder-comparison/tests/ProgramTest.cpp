@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <commctrl.h>
 
-#include <thread>
 
 using namespace platform::testkit;
 using sondrak::fakes::TempTree;
@@ -14,11 +13,7 @@ using sondrak::fakes::TempTree;
 namespace {
 
 bool WaitForRows(HWND list, LRESULT rows) {
-    for (int i = 0; i < 500; ++i) {
-        if (SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == rows) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return WaitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == rows; });
 }
 
 // Drops a folder where the cursor stands: the first column takes the first folder.

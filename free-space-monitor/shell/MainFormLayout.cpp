@@ -14,18 +14,19 @@ const ControlLayout kControls[] = {
 };
 
 const MenuLayout kMenus[] = {
-    {L"pum", -1, L"pum", nullptr, platform::MenuStyle::Hidden},
-    {L"pumxxx", 1, L"&\u00D6ffnen", L"pum"},
-    {L"pumxxx", 2, L"-", L"pum"},
-    {L"pumxxx", 3, L"&Optionen", L"pum"},
-    {L"pumxxx", 4, L"&Hilfe", L"pum"},
-    {L"pumxxx", 5, L"-", L"pum"},
-    {L"pumxxx", 6, L"&Beenden", L"pum"},
-    {L"pumxxx", 7, L"-", L"pum"},
-    {L"pumxxx", 8, L"&Abbrechen", L"pum"},
+    {.name = L"pum", .caption = L"pum", .style = platform::MenuStyle::Hidden},
+    {.name = L"pumxxx", .index = 1, .caption = L"&\u00D6ffnen", .parent = L"pum"},
+    {.name = L"pumxxx", .index = 2, .caption = L"-", .parent = L"pum"},
+    {.name = L"pumxxx", .index = 3, .caption = L"&Optionen", .parent = L"pum"},
+    {.name = L"pumxxx", .index = 4, .caption = L"&Hilfe", .parent = L"pum"},
+    {.name = L"pumxxx", .index = 5, .caption = L"-", .parent = L"pum"},
+    {.name = L"pumxxx", .index = 6, .caption = L"&Beenden", .parent = L"pum"},
+    {.name = L"pumxxx", .index = 7, .caption = L"-", .parent = L"pum"},
+    {.name = L"pumxxx", .index = 8, .caption = L"&Abbrechen", .parent = L"pum"},
 };
 
-const platform::FormLayout kMainForm{kTitle, 1800, 600, platform::FormStyle::FixedSingle, kControls, kMenus};
+const platform::FormLayout kMainForm{.caption = kTitle, .width = 1800, .height = 600,
+                                     .style = platform::FormStyle::FixedSingle, .controls = kControls, .menus = kMenus};
 
 }  // namespace
 

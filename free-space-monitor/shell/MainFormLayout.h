@@ -7,8 +7,6 @@ inline constexpr const wchar_t* kTitle = L"Kondra98";
 
 // The hidden main window: the timer and the tray menu.
 const platform::FormLayout& MainFormLayout();
-// The options window with its four pages.
-const platform::FormLayout& OptionsFormLayout();
 
 // Entries of the tray menu "pumxxx".
 enum TrayMenuEntry : int { kMenuOpen = 1, kMenuOptions = 3, kMenuHelp = 4, kMenuEnd = 6, kMenuCancel = 8 };

@@ -1,7 +1,7 @@
 #include "OptionsForm.h"
 
-#include "MainFormLayout.h"
 #include "MonitorSettings.h"
+#include "OptionsFormLayout.h"
 
 namespace kondra {
 namespace {
@@ -10,6 +10,8 @@ using namespace platform;
 
 constexpr int kPageCount = 4;
 enum Button : int { kOk = 0, kCancel = 1, kHelp = 2 };
+// The labels that show the sliders' values.
+enum ValueLabel : int { kIntervalLabel = 2, kLimitLabel = 3 };
 // The small picture on each page.
 constexpr int kPagePicture[kPageCount + 1] = {0, kDriveImage, 9, kAlarmImage, 18};
 constexpr const wchar_t* kTabToolTips[kPageCount + 1] = {
@@ -65,11 +67,11 @@ void OptionsForm::TabStrip1_Click() {
 }
 
 void OptionsForm::RefreshIntervalDisplay() {
-    Ctl<Label>(L"Label1", 2).SetText(std::to_wstring(TimerIntervalSlider().Value()) + L" Sekunden");
+    Ctl<Label>(L"Label1", kIntervalLabel).SetText(std::to_wstring(TimerIntervalSlider().Value()) + L" Sekunden");
 }
 
 void OptionsForm::RefreshLimitDisplay() {
-    Ctl<Label>(L"Label1", 3).SetText(std::to_wstring(MemLimitSlider().Value()) + L" Mbyte");
+    Ctl<Label>(L"Label1", kLimitLabel).SetText(std::to_wstring(MemLimitSlider().Value()) + L" Mbyte");
 }
 
 void OptionsForm::Btn_Click(int index) {

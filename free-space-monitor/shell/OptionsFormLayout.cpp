@@ -1,4 +1,4 @@
-#include "MainFormLayout.h"
+#include "OptionsFormLayout.h"
 
 namespace kondra {
 namespace {
@@ -65,8 +65,9 @@ const ControlLayout kControls[] = {
      .width = kButtonWidth, .height = kButtonHeight},
 };
 
-const platform::FormLayout kOptionsForm{L"Optionen", 5520, 3690,
-                                      platform::FormStyle::FixedDialog | platform::FormStyle::CenterScreen, kControls};
+const platform::FormLayout kOptionsForm{.caption = L"Optionen", .width = 5520, .height = 3690,
+                                        .style = platform::FormStyle::FixedDialog | platform::FormStyle::CenterScreen,
+                                        .controls = kControls};
 
 }  // namespace
 

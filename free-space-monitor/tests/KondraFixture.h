@@ -1,9 +1,7 @@
 #pragma once
 // Kondra's main window in-process, on a machine of the test's own: drives C, D and E, Explorer
 // recorded instead of started, and the real per-user settings store emptied before each test.
-#include "IconProbe.h"
 #include "MainForm.h"
-#include "MainFormLayout.h"
 #include "TrayNotify.h"
 #include "Runtime.h"
 #include "Settings.h"
@@ -72,21 +70,10 @@ protected:
     std::unique_ptr<MainForm> form;
 };
 
-// Answers the tray menu with one entry and records how it was opened.
-class TrayMenu {
+// Answers the tray menu with one entry, every time, and records how it was opened.
+class TrayMenu : public platform::testkit::PopupScript {
 public:
-    explicit TrayMenu(int choice = 0) {
-        previous_ = platform::Form::SetPopupResponder([this, choice](const std::wstring& menu, const std::wstring& def) {
-            opened.push_back(menu + L"/" + def);
-            if (choice == 0) return platform::Form::PopupChoice{};
-            return platform::Form::PopupChoice{L"pumxxx", choice};
-        });
-    }
-    ~TrayMenu() { platform::Form::SetPopupResponder(previous_); }
-    std::vector<std::wstring> opened;
-
-private:
-    platform::Form::PopupResponder previous_;
+    explicit TrayMenu(int choice) { Otherwise(L"pumxxx", choice); }
 };
 
 }  // namespace kondra::testing

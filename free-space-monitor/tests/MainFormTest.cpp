@@ -1,4 +1,6 @@
+#include "IconProbe.h"
 #include "KondraFixture.h"
+#include "MainFormLayout.h"
 #include "ShellLink.h"
 
 #include <filesystem>

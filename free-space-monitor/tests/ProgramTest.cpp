@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <thread>
 
 using namespace platform;
 using namespace platform::testkit;
@@ -19,40 +17,13 @@ namespace {
 const wchar_t* const kExe = L"..\\bin\\Kondra\\Kondra.exe";
 constexpr int kRightButtonDown = 516;
 
-// A top-level window of the program, shown or hidden, that fits.
-HWND FindWindowOf(const RunningProgram& program, const std::function<bool(HWND)>& fits) {
-    struct Search {
-        DWORD id;
-        const std::function<bool(HWND)>& fits;
-        HWND found = nullptr;
-    } search{program.Id(), fits};
-    EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(w, &pid);
-            if (pid == s->id && s->fits(w)) s->found = w;
-            return s->found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The hidden main window that owns the icons (message boxes share its caption).
 HWND MainWindow(const RunningProgram& program) {
-    return FindWindowOf(program, [](HWND w) { return TextOf(w) == L"Kondra98" && ClassOf(w) != L"#32770"; });
+    return program.FindTopWindow([](HWND w) { return TextOf(w) == L"Kondra98" && ClassOf(w) != L"#32770"; });
 }
 
 HWND VisibleMenu(const RunningProgram& program) {
-    return FindWindowOf(program, [](HWND w) { return ClassOf(w) == L"#32768" && IsWindowVisible(w); });
-}
-
-bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return program.FindTopWindow([](HWND w) { return ClassOf(w) == L"#32768" && IsWindowVisible(w); });
 }
 
 std::wstring Stored(const wchar_t* key) { return GetSetting(kondra::kSettingsSection, key, L"<none>"); }

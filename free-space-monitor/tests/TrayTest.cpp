@@ -1,4 +1,6 @@
+#include "IconProbe.h"
 #include "KondraFixture.h"
+#include "MainFormLayout.h"
 
 using namespace kondra;
 using namespace kondra::testing;
@@ -38,7 +40,7 @@ TEST_F(KondraWindow, RightClickOpensTheMenuAtOnceAndOpenUsesTheClickedIcon) {
     StartWith(L"CD");
     TrayMenu menu(kMenuOpen);
     Notify(2, kRightDown);
-    EXPECT_EQ(menu.opened, std::vector<std::wstring>{L"pum/pumxxx"});
+    EXPECT_EQ(menu.Opened(), std::vector<std::wstring>{L"pum/pumxxx"});
     EXPECT_EQ(form->ClickedIcon(), 2);
     EXPECT_EQ(machine.started, std::vector<std::wstring>{L"explorer D:"});
     // A right double-click opens it once, on its first button-down.
@@ -47,7 +49,7 @@ TEST_F(KondraWindow, RightClickOpensTheMenuAtOnceAndOpenUsesTheClickedIcon) {
     Notify(1, kRightUp);
     Notify(1, kRightDouble);
     Notify(1, kRightUp);
-    EXPECT_EQ(menu.opened.size(), 2u);
+    EXPECT_EQ(menu.Opened().size(), 2u);
     EXPECT_EQ(machine.started.back(), L"explorer C:");
 }
 
@@ -75,29 +77,25 @@ TEST_F(KondraWindow, AlarmBeepsEveryOtherTickPerAlarmingDrive) {
     Save(L"MemoryLimit", L"10");
     machine.drives[3] = DiskSpace{5 * kMB, 8 * kGB};  // below 10 MByte
     machine.drives[4] = DiskSpace{9 * kMB, 8 * kGB};
-    int beeps = 0;
-    auto previous = SetBeepHook([&] { ++beeps; });
+    BeepCounter beeps;
     StartWith(L"CD");
-    EXPECT_EQ(beeps, 2);  // the first pass is in the on-phase
+    EXPECT_EQ(beeps.Count(), 2);  // the first pass is in the on-phase
     form->Fire(L"Timer1", Event::Timer);
-    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(beeps.Count(), 2);
     form->Fire(L"Timer1", Event::Timer);
-    EXPECT_EQ(beeps, 4);
+    EXPECT_EQ(beeps.Count(), 4);
     Save(L"AlarmSoundEnabled", L"0");
     form->Unload();
     Start();
     form->Fire(L"Timer1", Event::Timer);
     form->Fire(L"Timer1", Event::Timer);
-    SetBeepHook(previous);
-    EXPECT_EQ(beeps, 4);
+    EXPECT_EQ(beeps.Count(), 4);
 }
 
 TEST_F(KondraWindow, UnreadableDriveKeepsItsIconAndTheOthersGoOn) {
-    int beeps = 0;
-    auto previous = SetBeepHook([&] { ++beeps; });
+    BeepCounter beeps;
     StartWith(L"EC");  // E has no medium
-    SetBeepHook(previous);
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(beeps.Count(), 1);
     EXPECT_TRUE(IconShown(form->hwnd(), 1));
     EXPECT_TRUE(IconShown(form->hwnd(), 2));
 }

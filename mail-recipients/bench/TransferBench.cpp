@@ -2,7 +2,7 @@
 // clients in the files, the save of both files, and the transfer of 100 recipients into the
 // stand-in mail window beside the same keys sent in one piece without any wait.
 #include "Form.h"
-#include "Layouts.h"
+#include "MainFormLayout.h"
 #include "LineFiles.h"
 #include "MainForm.h"
 #include "MsgBox.h"

@@ -1,7 +1,8 @@
 #include "HelpForm.h"
 
 #include "About.h"
-#include "Layouts.h"
+#include "HelpFormLayout.h"
+#include "MainFormLayout.h"
 #include "MainForm.h"
 #include "RecordDialog.h"
 

@@ -2,11 +2,12 @@
 
 #include "FormGeometry.h"
 #include "IniFile.h"
-#include "Layouts.h"
 #include "LineFiles.h"
 #include "ListItems.h"
+#include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Options.h"
+#include "RecordDialogLayout.h"
 #include "Runtime.h"
 #include "Texts.h"
 

@@ -1,6 +1,6 @@
 #include "RecordDialog.h"
 
-#include "Layouts.h"
+#include "RecordDialogLayout.h"
 #include "ListItems.h"
 #include "MainForm.h"
 

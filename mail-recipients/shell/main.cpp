@@ -1,5 +1,5 @@
 // Brevix: keeps e-mail recipients and types them into a mail program by key scripts.
-#include "Layouts.h"
+#include "MainFormLayout.h"
 #include "MainForm.h"
 #include "Runtime.h"
 

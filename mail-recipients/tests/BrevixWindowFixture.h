@@ -1,26 +1,19 @@
 #pragma once
 // Brevix's main window in-process under Wine, on files of a temporary program folder.
-#include "Cp1252.h"
 #include "Form.h"
-#include "Layouts.h"
-#include "LineFiles.h"
+#include "MainFormLayout.h"
+#include "RecordDialogLayout.h"
 #include "MainForm.h"
-#include "Runtime.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
-#include "Texts.h"
 #include "UiDriver.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <fstream>
 
 namespace brevix::testing {
 
 using namespace platform;
 using namespace platform::testkit;
-
 
 inline const std::string kRecipients =
     "Zander\r\nz@x.de\r\n\r\n"
@@ -28,22 +21,17 @@ inline const std::string kRecipients =
     "Becker\r\nb@x.de\r\n\r\n";
 
 // Answers the popup menu with one entry and notes which entries were open.
-class PopupChoice {
+class PopupChoice : public PopupScript {
 public:
     PopupChoice(MainForm& form, int entry) {
-        previous_ = Form::SetPopupResponder([this, &form, entry](const std::wstring&, const std::wstring& defaultItem) {
-            defaultItem_ = defaultItem;
+        if (entry) Otherwise(L"pum", entry);
+        WhileOpen([this, &form] {
             change = form.Menu(L"pum", kChangeEntry).Enabled();
             remove = form.Menu(L"pum", kDeleteEntry).Enabled();
-            return Form::PopupChoice{entry ? L"pum" : L"", entry};
         });
     }
-    ~PopupChoice() { Form::SetPopupResponder(previous_); }
+    std::wstring DefaultItem() const { return Calls().empty() ? L"" : Calls().back().defaultItem; }
     bool change = false, remove = false;
-    std::wstring defaultItem_;
-
-private:
-    Form::PopupResponder previous_;
 };
 
 // Fills a dialog's boxes and presses one of its buttons.

@@ -1,6 +1,10 @@
 // Brevix's window in-process under Wine: its files, lists, popup menu, dialogs, options and
 // help window.
 #include "BrevixWindowFixture.h"
+#include "HelpFormLayout.h"
+#include "LineFiles.h"
+#include "Runtime.h"
+#include "Texts.h"
 
 #include <cmath>
 #include <fstream>
@@ -48,7 +52,7 @@ TEST_F(BrevixWindow, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
         PopupChoice menu(*form, kInsertEntry);
         auto dialog = FillDialog({L"  Adler  ", L" a@\r\nx.de ", L" Notiz\r\nzwei "});
         RightClick(L"AdrList");
-        EXPECT_EQ(menu.defaultItem_, L"pum");
+        EXPECT_EQ(menu.DefaultItem(), L"pum");
     }
     EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Adler", L"Becker", L"Maier, Anna", L"Zander"}));
     EXPECT_TRUE(form->AdrDirty());

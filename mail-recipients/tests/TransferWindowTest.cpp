@@ -1,6 +1,8 @@
 // The transfer end to end: Brevix's window in-process types into the stand-in mail window, a
 // program of its own, through the platform's keyboard input.
 #include "BrevixWindowFixture.h"
+#include "LineFiles.h"
+#include "Texts.h"
 
 
 using namespace brevix;

@@ -5,6 +5,7 @@
 #include "LeadingNumber.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
+#include "MsdosOptions.h"
 #include "Runtime.h"
 #include "SystemFiles.h"
 #include "TextCase.h"
@@ -236,12 +237,12 @@ void MainForm::ShowTab(int tab) {
 
 void MainForm::Chk_GotFocus(int index) {
     switch (index) {
-        case 0: ShowTab(1); break;
-        case 5:
+        case kBootKeys: ShowTab(1); break;
+        case kBootFailSafe:
         case kZuzzoBox: ShowTab(2); break;
-        case 9:
-        case 11: ShowTab(4); break;
-        case 12: ShowTab(5); break;
+        case kDBLSpace:
+        case kLoadTop: ShowTab(4); break;
+        case kLogo: ShowTab(5); break;
         default: break;
     }
 }

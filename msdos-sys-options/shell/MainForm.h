@@ -3,7 +3,6 @@
 // defaults and cancel.
 #include "Form.h"
 #include "LogoPictures.h"
-#include "MsdosOptions.h"
 #include "Places.h"
 
 #include <array>

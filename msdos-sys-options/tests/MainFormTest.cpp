@@ -2,7 +2,6 @@
 // a fixture MSDOS.SYS, changed through its controls and saved; the files on disk checked.
 #include "MainForm.h"
 #include "MsdosOptions.h"
-#include "Runtime.h"
 #include "Immutable.h"
 #include "TestDrives.h"
 #include "TestSupport.h"
@@ -50,12 +49,8 @@ const std::string kAutoexecText = "@echo off  \r\n  SET PATH=C:\\DOS\r\n call c:
 
 class Window : public ::testing::Test {
 protected:
-    Window() {
-        previousBeep_ = SetBeepHook([this] { ++beeps; });
-    }
     ~Window() override {
         if (form && form->Loaded()) form->Unload();
-        SetBeepHook(previousBeep_);
     }
     void Open() {
         form = std::make_unique<MainForm>(drives.Drives());
@@ -83,10 +78,7 @@ protected:
 
     TestDrives drives;
     std::unique_ptr<MainForm> form;
-    int beeps = 0;
-
-private:
-    std::function<void()> previousBeep_;
+    testkit::BeepCounter beeps;
 };
 
 }  // namespace
@@ -215,7 +207,7 @@ TEST_F(Window, FatalExitWhenNoUsableMsdosSys) {
     for (const auto& c : cases) {
         TestDrives fresh;
         if (c.cFile) fresh.Write(kMsdos, std::string(c.cFile, c.cFile[0] == 'M' ? 8 : std::strlen(c.cFile)), kRhs);
-        beeps = 0;
+        testkit::BeepCounter caseBeeps;
         MsgBoxScript boxes;
         MainForm fatal(fresh.Drives());
         fatal.Show();
@@ -223,7 +215,7 @@ TEST_F(Window, FatalExitWhenNoUsableMsdosSys) {
         EXPECT_EQ(boxes.Calls()[0].prompt, c.message + L"\r\n\r\nDas Programm wird daher beendet.");
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
         EXPECT_EQ(boxes.Calls()[0].title, L"Vortel");
-        EXPECT_EQ(beeps, 1);
+        EXPECT_EQ(caseBeeps.Count(), 1);
         EXPECT_TRUE(fatal.Ended());
         EXPECT_FALSE(fatal.Loaded());
         if (c.cFile) {
@@ -252,20 +244,20 @@ TEST_F(Window, DelayFieldsTakeDigitsInRangeOnly) {
     EXPECT_EQ(Text1(0).SelLength(), 1);                  // the whole text selected
     Type(Text1(0), L"150");
     EXPECT_EQ(Text1(0).Text(), L"150");
-    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(beeps.Count(), 0);
     SetFocus(Text1(1).hwnd());
     EXPECT_EQ(Text1(0).Text(), L"2");
-    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(beeps.Count(), 1);
     EXPECT_TRUE(testkit::PumpUntil([&] { return GetFocus() == Text1(0).hwnd(); }));
     Type(Text1(0), L"x\b");                               // a letter and Backspace: two beeps, no change
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(beeps.Count(), 3);
     EXPECT_EQ(Text1(0).Text(), L"2");
     Text1(1).SetText(L"1a2");                             // pasted: the digits stay
     EXPECT_EQ(Text1(1).Text(), L"12");
     Text1(0).SetText(L"");                                // empty counts as 0
     SetFocus(Text1(1).hwnd());
     EXPECT_EQ(Text1(0).Text(), L"");
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(beeps.Count(), 3);
 }
 
 TEST_F(Window, FocusShowsThePageOfItsControl) {

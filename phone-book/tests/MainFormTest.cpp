@@ -33,13 +33,12 @@ ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int 
 TEST_F(WendalWindow, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) {
     std::vector<MsgBoxCall> calls;
     bool fileWasThere = false;
-    auto previous = SetMsgBoxResponder([&](const MsgBoxCall& call) {
-        calls.push_back(call);
-        fileWasThere = FileExists(kDataFile);
-        return static_cast<int>(vbOK);
-    });
-    Start();
-    SetMsgBoxResponder(previous);
+    {
+        MsgBoxScript boxes;
+        boxes.WhileOpen([&](const MsgBoxCall&) { fileWasThere = FileExists(kDataFile); });
+        Start();
+        calls = boxes.Calls();
+    }
 
     EXPECT_EQ(ReadFile(kDataFile), FirstStartBytes());
     EXPECT_FALSE(FileExists(kBackupFile));
@@ -238,12 +237,9 @@ TEST_F(WendalWindow, FailedSaveIsReportedAndKeepsBothFiles) {
 TEST_F(WendalWindow, RightClickWithoutSelectionDisablesChangeAndDelete) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     std::vector<bool> enabled;
-    std::wstring defaultItem;
-    auto previous = Form::SetPopupResponder([&](const std::wstring& menu, const std::wstring& def) {
-        EXPECT_EQ(menu, L"pummain");
-        defaultItem = def;
+    PopupScript popups;
+    popups.WhileOpen([&] {
         for (int i = 1; i <= 3; ++i) enabled.push_back(form->Menu(L"pum", i).Enabled());
-        return Form::PopupChoice{};
     });
     EventArgs args;
     args.index = 1;
@@ -251,9 +247,8 @@ TEST_F(WendalWindow, RightClickWithoutSelectionDisablesChangeAndDelete) {
     form->Fire(L"NamList", Event::MouseDown, args);
     List(1).SetListIndex(0);
     form->Fire(L"NamList", Event::MouseDown, args);
-    Form::SetPopupResponder(previous);
     EXPECT_EQ(enabled, (std::vector<bool>{true, false, false, true, true, true}));
-    EXPECT_EQ(defaultItem, L"pum");
+    EXPECT_EQ(popups.Opened(), (std::vector<std::wstring>(2, L"pummain/pum")));
 }
 
 TEST_F(WendalWindow, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {

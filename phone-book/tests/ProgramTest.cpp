@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 using namespace platform::testkit;
 
@@ -30,28 +29,7 @@ private:
 
 // The program's main window, shown or not (message boxes share its caption).
 HWND MainWindow(const RunningProgram& program) {
-    struct Search {
-        DWORD id;
-        HWND found = nullptr;
-    } search{program.Id()};
-    EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(w, &pid);
-            if (pid == s->id && TextOf(w) == L"Wendal" && ClassOf(w) != L"#32770") s->found = w;
-            return s->found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return program.FindTopWindow([](HWND w) { return TextOf(w) == L"Wendal" && ClassOf(w) != L"#32770"; });
 }
 
 }  // namespace

@@ -15,16 +15,6 @@ void Notify(const Form& form, std::initializer_list<int> messages) {
     for (int m : messages) PostMessageW(form.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(m, 0));
 }
 
-// The tray menu's popups, dismissed, as "menu/default entry".
-class TrayMenu : public PopupScript {
-public:
-    std::vector<std::wstring> Opened() const {
-        std::vector<std::wstring> opened;
-        for (const Call& call : Calls()) opened.push_back(call.menu + L"/" + call.defaultItem);
-        return opened;
-    }
-};
-
 bool TimerDone(const Form& form) { return !form.Ctl<Timer>(L"DblClkDelay").Enabled(); }
 
 }  // namespace
@@ -41,7 +31,7 @@ TEST_F(WendalWindow, LeftClickOnTheIconShowsTheWindowOnThePageLeftLast) {
 
 TEST_F(WendalWindow, RightClickOnTheIconOpensTheTrayMenu) {
     StartWith("");
-    TrayMenu menu;
+    PopupScript menu;  // dismisses the tray menu
     Notify(*form, {kRightDown, kRightUp});
     EXPECT_TRUE(PumpUntil([&] { return !menu.Opened().empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(menu.Opened(), std::vector<std::wstring>{L"pummain2/pum2"});
@@ -50,7 +40,7 @@ TEST_F(WendalWindow, RightClickOnTheIconOpensTheTrayMenu) {
 
 TEST_F(WendalWindow, RightDoubleClickOnTheIconOnlyBeeps) {
     StartWith("");
-    TrayMenu menu;
+    PopupScript menu;  // dismisses the tray menu
     BeepCounter beeps;
     Notify(*form, {kRightDown, kRightUp, kRightDouble, kRightUp});
     EXPECT_TRUE(PumpUntil([&] { return beeps.Count() > 0; }, std::chrono::seconds(5)));
@@ -76,7 +66,7 @@ TEST_F(WendalWindow, TrayMenuInfoShowsTheAboutBox) {
 
 TEST_F(WendalWindow, NoTrayMenuWhileADialogIsOpen) {
     StartWith("");
-    TrayMenu menu;
+    PopupScript menu;  // dismisses the tray menu
     EnableWindow(form->hwnd(), FALSE);  // as every modal window of the program leaves it
     Notify(*form, {kRightDown, kRightUp});
     ASSERT_TRUE(PumpUntil([&] { return !TimerDone(*form); }));

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 namespace platform {
@@ -37,6 +36,26 @@ std::wstring ItemText(HWND hwnd, UINT lenMsg, UINT textMsg, int index) {
     SendMessageW(hwnd, textMsg, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(n));
     return text;
+}
+
+// The caption of a list-view column or a tab (Item: LVCOLUMNW or TCITEMW, which share these fields).
+template <class Item>
+std::wstring CaptionOf(HWND hwnd, UINT getMsg, UINT textMask, int position) {
+    wchar_t buffer[260] = {};
+    Item item{};
+    item.mask = textMask;
+    item.pszText = buffer;
+    item.cchTextMax = 260;
+    SendMessageW(hwnd, getMsg, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(&item));
+    return buffer;
+}
+
+template <class Item>
+void SetCaptionOf(HWND hwnd, UINT setMsg, UINT textMask, int position, const std::wstring& caption) {
+    Item item{};
+    item.mask = textMask;
+    item.pszText = const_cast<wchar_t*>(caption.c_str());
+    SendMessageW(hwnd, setMsg, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(&item));
 }
 
 }  // namespace
@@ -287,19 +306,10 @@ void ListView::SetColumnWidth(int column, float widthTwips) const {
     SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), Px(widthTwips, Tpp(true)));
 }
 std::wstring ListView::ColumnText(int column) const {
-    wchar_t buffer[260] = {};
-    LVCOLUMNW col{};
-    col.mask = LVCF_TEXT;
-    col.pszText = buffer;
-    col.cchTextMax = 260;
-    SendMessageW(hwnd(), LVM_GETCOLUMNW, static_cast<WPARAM>(column - 1), reinterpret_cast<LPARAM>(&col));
-    return buffer;
+    return CaptionOf<LVCOLUMNW>(hwnd(), LVM_GETCOLUMNW, LVCF_TEXT, column - 1);
 }
 void ListView::SetColumnText(int column, const std::wstring& text) const {
-    LVCOLUMNW col{};
-    col.mask = LVCF_TEXT;
-    col.pszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(hwnd(), LVM_SETCOLUMNW, static_cast<WPARAM>(column - 1), reinterpret_cast<LPARAM>(&col));
+    SetCaptionOf<LVCOLUMNW>(hwnd(), LVM_SETCOLUMNW, LVCF_TEXT, column - 1, text);
 }
 int ListView::Count() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETITEMCOUNT, 0, 0)); }
 int ListView::Add(const std::wstring& text, intptr_t tag) const { return Insert(Count() + 1, text, tag); }
@@ -477,15 +487,7 @@ void Slider::SetLargeChange(int step) const { SendMessageW(hwnd(), TBM_SETPAGESI
 void Slider::SetTickFrequency(int ticks) const { SendMessageW(hwnd(), TBM_SETTICFREQ, static_cast<WPARAM>(ticks), 0); }
 
 int TabStrip::Count() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETITEMCOUNT, 0, 0)); }
-std::wstring TabStrip::TabCaption(int tab) const {
-    wchar_t buffer[260] = {};
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = buffer;
-    item.cchTextMax = 260;
-    SendMessageW(hwnd(), TCM_GETITEMW, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&item));
-    return buffer;
-}
+std::wstring TabStrip::TabCaption(int tab) const { return CaptionOf<TCITEMW>(hwnd(), TCM_GETITEMW, TCIF_TEXT, tab - 1); }
 int TabStrip::SelectedTab() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETCURSEL, 0, 0)) + 1; }
 void TabStrip::SetSelectedTab(int tab) const {
     if (SelectedTab() == tab) return;
@@ -493,10 +495,7 @@ void TabStrip::SetSelectedTab(int tab) const {
     ref_.info->form->Notify(*ref_.info, Event::Click);
 }
 void TabStrip::SetTabCaption(int tab, const std::wstring& caption) const {
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(caption.c_str());
-    SendMessageW(hwnd(), TCM_SETITEMW, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&item));
+    SetCaptionOf<TCITEMW>(hwnd(), TCM_SETITEMW, TCIF_TEXT, tab - 1, caption);
 }
 void TabStrip::SetTabToolTip(int tab, const std::wstring& text) const {
     auto tips = reinterpret_cast<HWND>(SendMessageW(hwnd(), TCM_GETTOOLTIPS, 0, 0));

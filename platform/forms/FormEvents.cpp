@@ -3,7 +3,6 @@
 #include "ControlKinds.h"
 #include "DropTarget.h"
 #include "FormInternals.h"
-#include "Runtime.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

@@ -5,13 +5,11 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
-#include <shellapi.h>
 
 #include <utility>
 
 namespace platform {
 namespace {
-
 
 float LogPixels(int index) {
     HDC dc = GetDC(nullptr);

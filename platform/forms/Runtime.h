@@ -2,7 +2,6 @@
 // Services of the old windowing runtime that the programs use outside their forms.
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 

@@ -1,6 +1,5 @@
 #pragma once
 // The window classes of forms and containers (frames, picture boxes) and the fonts of all forms.
-#include "FormLayout.h"
 
 #include <windows.h>
 

@@ -1,5 +1,7 @@
 #include "SimulatedModem.h"
 
+#include "UiDriver.h"
+
 #include <windows.h>
 
 #include <sstream>
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int kStartTimeoutMs = 15000;
 constexpr int kStopTimeoutMs = 5000;
-constexpr int kPollMs = 10;
 
 std::wstring Widen(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
@@ -94,11 +95,7 @@ std::string ReadFile(const std::wstring& path) {
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool WaitFor(const std::wstring& path, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += kPollMs) {
-        if (Exists(path)) return true;
-        Sleep(kPollMs);
-    }
-    return Exists(path);
+    return testkit::WaitFor([&] { return Exists(path); }, std::chrono::milliseconds(timeoutMs));
 }
 
 std::wstring NewWorkDir() {
@@ -156,11 +153,8 @@ std::string SimulatedModem::Received() const {
 }
 
 bool SimulatedModem::WaitReceived(const std::string& text, int timeoutMs) const {
-    for (int waited = 0;; waited += kPollMs) {
-        if (Received().find(text) != std::string::npos) return true;
-        if (waited >= timeoutMs) return false;
-        Sleep(kPollMs);
-    }
+    return testkit::WaitFor([&] { return Received().find(text) != std::string::npos; },
+                            std::chrono::milliseconds(timeoutMs));
 }
 
 void SimulatedModem::Stop() {

@@ -9,7 +9,8 @@ namespace platform::testkit {
 MsgBoxScript::MsgBoxScript() {
     previous_ = SetMsgBoxResponder([this](const MsgBoxCall& call) {
         calls_.push_back(call);
-        if (answers_.empty()) return static_cast<int>(vbOK);
+        if (look_) look_(call);
+        if (answers_.empty()) return otherwise_;
         const int answer = answers_.front();
         answers_.pop_front();
         return answer;
@@ -37,7 +38,8 @@ SaveDialogScript::~SaveDialogScript() { SetSaveDialogResponder(std::move(previou
 PopupScript::PopupScript() {
     previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& defaultItem) {
         calls_.push_back({menu, defaultItem});
-        if (choices_.empty()) return Form::PopupChoice{};
+        if (look_) look_();
+        if (choices_.empty()) return otherwise_;
         Form::PopupChoice choice = choices_.front();
         choices_.pop_front();
         return choice;
@@ -45,6 +47,12 @@ PopupScript::PopupScript() {
 }
 
 PopupScript::~PopupScript() { Form::SetPopupResponder(std::move(previous_)); }
+
+std::vector<std::wstring> PopupScript::Opened() const {
+    std::vector<std::wstring> opened;
+    for (const Call& call : calls_) opened.push_back(call.menu + L"/" + call.defaultItem);
+    return opened;
+}
 
 BeepCounter::BeepCounter() { previous_ = SetBeepHook([this] { ++count_; }); }
 

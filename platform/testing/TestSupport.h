@@ -22,10 +22,22 @@ public:
         answers_.push_back(answer);
         return *this;
     }
+    // The answer once the queue is empty, instead of vbOK.
+    MsgBoxScript& Otherwise(int answer) {
+        otherwise_ = answer;
+        return *this;
+    }
+    // Runs on every box while it is open, before the answer: to look at or act on the program.
+    MsgBoxScript& WhileOpen(std::function<void(const MsgBoxCall&)> look) {
+        look_ = std::move(look);
+        return *this;
+    }
     const std::vector<MsgBoxCall>& Calls() const { return calls_; }
 
 private:
     std::deque<int> answers_;
+    int otherwise_ = vbOK;
+    std::function<void(const MsgBoxCall&)> look_;
     std::vector<MsgBoxCall> calls_;
     MsgBoxResponder previous_;
 };
@@ -73,11 +85,25 @@ public:
         return *this;
     }
     PopupScript& ThenDismiss() { return Then(L""); }
+    // The choice once the queue is empty, instead of dismissing.
+    PopupScript& Otherwise(const std::wstring& item, int index = -1) {
+        otherwise_ = {item, index};
+        return *this;
+    }
+    // Runs on every menu while it is open, before the choice: to look at its entries.
+    PopupScript& WhileOpen(std::function<void()> look) {
+        look_ = std::move(look);
+        return *this;
+    }
     const std::vector<Call>& Calls() const { return calls_; }
+    // The menus opened, as "menu/default entry".
+    std::vector<std::wstring> Opened() const;
 
 private:
     std::deque<Form::PopupChoice> choices_;
+    Form::PopupChoice otherwise_;
     std::vector<Call> calls_;
+    std::function<void()> look_;
     Form::PopupResponder previous_;
 };
 

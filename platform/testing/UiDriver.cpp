@@ -11,12 +11,29 @@ namespace {
 
 template <class F>
 HWND Poll(std::chrono::milliseconds timeout, F find) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (HWND h = find()) return h;
-        if (std::chrono::steady_clock::now() >= end) return nullptr;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    HWND found = nullptr;
+    WaitFor([&] { return (found = find()) != nullptr; }, timeout);
+    return found;
+}
+
+// The program's top-level windows that fit, in z-order.
+std::vector<HWND> WindowsOf(DWORD pid, const std::function<bool(HWND)>& fits, bool firstOnly) {
+    struct Search {
+        DWORD pid;
+        const std::function<bool(HWND)>& fits;
+        bool firstOnly;
+        std::vector<HWND> found;
+    } search{pid, fits, firstOnly, {}};
+    EnumWindows(
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(h, &owner);
+            if (owner == s->pid && s->fits(h)) s->found.push_back(h);
+            return !(s->firstOnly && !s->found.empty());
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 void CollectChildren(HWND parent, std::vector<HWND>& out) {
@@ -61,20 +78,12 @@ bool RunningProgram::WaitForExit(std::chrono::milliseconds timeout, DWORD* code)
 }
 
 std::vector<HWND> RunningProgram::TopWindows() const {
-    struct Search {
-        DWORD pid;
-        std::vector<HWND> found;
-    } search{id_, {}};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(h, &pid);
-            if (pid == s->pid && IsWindowVisible(h)) s->found.push_back(h);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return WindowsOf(id_, [](HWND h) { return IsWindowVisible(h) != FALSE; }, false);
+}
+
+HWND RunningProgram::FindTopWindow(const std::function<bool(HWND)>& fits) const {
+    const auto found = WindowsOf(id_, fits, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 HWND RunningProgram::WaitForWindow(const std::wstring& caption, std::chrono::milliseconds timeout) const {
@@ -91,6 +100,15 @@ HWND RunningProgram::WaitForMessageBox(std::chrono::milliseconds timeout) const 
             if (ClassOf(h) == L"#32770") return h;
         return nullptr;
     });
+}
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 std::wstring TextOf(HWND window) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,17 @@ public:
     // A message box of the program (any caption) that is not in the list of known windows.
     HWND WaitForMessageBox(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     std::vector<HWND> TopWindows() const;
+    // A top-level window of the program, shown or hidden, that fits; nullptr if there is none.
+    HWND FindTopWindow(const std::function<bool(HWND)>& fits) const;
 
 private:
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
 };
+
+// Polls the condition until it holds or the time is up; returns the condition. It hands on no
+// messages of the test's own windows (PumpUntil does).
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);

@@ -9,7 +9,6 @@
 #include <shlobj.h>
 
 #include <chrono>
-#include <cmath>
 
 using namespace platform;
 
@@ -256,14 +255,10 @@ TEST_F(FormTest, TimerFiresThroughTheMessageLoop) {
 }
 
 TEST_F(FormTest, PopupMenuAndStatusPanels) {
-    std::wstring shownDefault;
-    const auto previous = Form::SetPopupResponder([&](const std::wstring&, const std::wstring& def) {
-        shownDefault = def;
-        return Form::PopupChoice{L"mnuAction", 1};
-    });
+    testkit::PopupScript popups;
+    popups.Then(L"mnuAction", 1);
     form.PopupMenu(L"mnuPopup", L"mnuCancel");
-    Form::SetPopupResponder(previous);
-    EXPECT_EQ(shownDefault, L"mnuCancel");
+    EXPECT_EQ(popups.Opened(), std::vector<std::wstring>{L"mnuPopup/mnuCancel"});
     EXPECT_EQ(form.log.back(), L"Menu1");
     EXPECT_EQ(form.Menu(L"mnuAction", 1).Caption(), L"&Löschen");
 

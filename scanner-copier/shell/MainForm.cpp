@@ -4,7 +4,6 @@
 #include "ButtonPicture.h"
 #include "CopierLayout.h"
 #include "CopierSettings.h"
-#include "CopyCounter.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"

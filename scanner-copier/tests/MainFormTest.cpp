@@ -40,11 +40,9 @@ protected:
         printer_->ClearOutput();
         SetScannerPages({page_});
         SetScannerMode(L"");
-        previousBeep_ = SetBeepHook([this] { ++beeps_; });
     }
     ~SkovelWindow() override {
         if (form_.Loaded()) form_.Unload();
-        SetBeepHook(previousBeep_);
         DeleteSetting(kSettingsSection);
     }
     void Show() {
@@ -71,8 +69,7 @@ protected:
     static inline std::wstring page_;
     static inline FilePrinter* printer_ = nullptr;
     MainForm form_;
-    int beeps_ = 0;
-    std::function<void()> previousBeep_;
+    BeepCounter beeps_;
 };
 
 }  // namespace
@@ -118,12 +115,11 @@ TEST_F(SkovelWindow, ACopyScansShowsAndPrintsThePageInTheCountedCopies) {
     bool shownWhenAsked = false;
     Check(L"AskBeforePrintChk", 1);
     MsgBoxScript boxes;
-    SetMsgBoxResponder([&](const MsgBoxCall& call) {
+    boxes.Otherwise(vbYes).WhileOpen([&](const MsgBoxCall& call) {
         shownWhenAsked = form_.ImgEdit1().ImageDisplayed() && form_.ImgEdit1().Zoom() < 100;
         EXPECT_EQ(call.prompt, L"Soll die eingescannte Seite jetzt gedruckt werden?");
         EXPECT_EQ(call.style, vbYesNo);
         EXPECT_EQ(call.title, kTitle);
-        return static_cast<int>(vbYes);
     });
     Copy();
     EXPECT_TRUE(shownWhenAsked) << "the page is fitted and shown while the question is open";
@@ -219,7 +215,7 @@ TEST_F(SkovelWindow, ThePrinterChoiceTakesTheDialogsCopiesUpToNinetyNine) {
 TEST_F(SkovelWindow, TheCounterCountsWithTheMouseAndBeepsAtItsEnds) {
     Show();
     RightOrLeftClick(vbRightButton);
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(beeps_.Count(), 1);
     EXPECT_EQ(Counter(), L"01");
     for (int i = 0; i < 8; ++i) RightOrLeftClick(vbLeftButton);
     EXPECT_EQ(Counter(), L"09");
@@ -230,7 +226,7 @@ TEST_F(SkovelWindow, TheCounterCountsWithTheMouseAndBeepsAtItsEnds) {
     int copies = 99;
     form_.SetCopyCounter(copies);
     RightOrLeftClick(vbLeftButton);
-    EXPECT_EQ(beeps_, 2);
+    EXPECT_EQ(beeps_.Count(), 2);
     EXPECT_EQ(Counter(), L"99");
     EXPECT_EQ(form_.ImgAdmin1().Copies(), 99);
 }

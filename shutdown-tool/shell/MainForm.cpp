@@ -3,7 +3,6 @@
 #include "AboutText.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
-#include "Runtime.h"
 #include "Session.h"
 #include "Texts.h"
 

@@ -29,8 +29,9 @@ const MenuLayout kMenus[] = {
     {.name = L"pumHalden", .index = kPumCancel, .caption = L"&Abbrechen", .parent = L"pum"},
 };
 
-const platform::FormLayout kLayout{kTitle, 3000, 1500, platform::FormStyle::FixedSingle | platform::FormStyle::ToolWindow,
-                                   kControls, kMenus};
+const platform::FormLayout kLayout{.caption = kTitle, .width = 3000, .height = 1500,
+                                   .style = platform::FormStyle::FixedSingle | platform::FormStyle::ToolWindow,
+                                   .controls = kControls, .menus = kMenus};
 
 }  // namespace
 

@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <initializer_list>
 
 using namespace halden;
 using platform::Form;
 using platform::testkit::MsgBoxScript;
+using platform::testkit::PopupScript;
 using toolbox::testing_support::TrayRecorder;
 
 namespace {
@@ -28,25 +29,12 @@ struct SessionRecorder {
     }
 };
 
-// Chooses popup-menu entries from a queue (an empty name dismisses the menu) and records each menu opened.
-class PopupScript {
+// Chooses entries of the tray menu from a queue (-1 chooses none) and records each menu opened.
+class TrayChoices : public PopupScript {
 public:
-    explicit PopupScript(std::deque<int> choices) : choices_(std::move(choices)) {
-        previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& item) {
-            opened_.push_back(menu + L"/" + item);
-            if (choices_.empty()) return Form::PopupChoice{};
-            const int index = choices_.front();
-            choices_.pop_front();
-            return Form::PopupChoice{L"pumHalden", index};
-        });
+    explicit TrayChoices(std::initializer_list<int> choices) {
+        for (int index : choices) Then(L"pumHalden", index);
     }
-    ~PopupScript() { Form::SetPopupResponder(previous_); }
-    const std::vector<std::wstring>& Opened() const { return opened_; }
-
-private:
-    std::deque<int> choices_;
-    std::vector<std::wstring> opened_;
-    Form::PopupResponder previous_;
 };
 
 std::wstring HelpBoxText() { return HelpText(); }
@@ -103,8 +91,8 @@ class HaldenTray : public ::testing::Test {
 protected:
     void SetUp() override { form.Load(); }
     void Click(int code) { form.NiKeyEvent(code); }
-    void Choose(std::deque<int> choices) {
-        PopupScript popup(std::move(choices));
+    void Choose(std::initializer_list<int> choices) {
+        TrayChoices popup(choices);
         Click(toolbox::cRightClick);
     }
 
@@ -146,7 +134,7 @@ TEST_F(HaldenTray, ClicksAndMenuEntriesWithAndWithoutForce) {
 }
 
 TEST_F(HaldenTray, ForceEntryTogglesAndReopensTheMenu) {
-    PopupScript popup({kPumForce, kPumForce, -1});
+    TrayChoices popup({kPumForce, kPumForce, -1});
     Click(toolbox::cRightClick);
     EXPECT_FALSE(form.ForceChecked());  // chosen twice
     EXPECT_EQ(popup.Opened(), (std::vector<std::wstring>(3, L"pum/pumHalden")));

@@ -1,12 +1,12 @@
-#include "GlimsyForm.h"
-#include "GlimsyLayout.h"
+#include "MainForm.h"
+#include "MainFormLayout.h"
 #include "Runtime.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     platform::InitRuntime(glimsy::kTitle);
-    glimsy::GlimsyForm form;
+    glimsy::MainForm form;
     form.Show();
     return platform::RunMessageLoop();
 }

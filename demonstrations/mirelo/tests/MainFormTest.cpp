@@ -1,6 +1,5 @@
 // The two menus of the bitmap demonstration, read back from the window manager.
-#include "MenuPictures.h"
-#include "MireloForms.h"
+#include "MainForm.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +33,8 @@ std::vector<unsigned char> Pixels(HBITMAP bitmap, SIZE& size) {
 class MireloTest : public ::testing::Test {
 protected:
     void SetUp() override { first.Show(); }
-    Form1 second;
-    Form01 first{second};
+    CheckMarkForm second;
+    MainForm first{second};
 };
 
 TEST_F(MireloTest, Menue2EntriesArePicturesThatKeepTheirIdsAndToggleTheirCheck) {

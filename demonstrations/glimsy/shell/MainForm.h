@@ -6,9 +6,9 @@
 
 namespace glimsy {
 
-class GlimsyForm : public platform::Form {
+class MainForm : public platform::Form {
 public:
-    GlimsyForm();
+    MainForm();
 
     void NiKeyEvent(int& iKeyEvent);
     int IconCount() const { return iconCount_; }

@@ -10,12 +10,12 @@
 
 namespace nuvick {
 
-class ComposeForm : public platform::Form {
+class MainForm : public platform::Form {
 public:
     using Inspector = std::function<ItemFacts(const std::wstring&)>;
     // programFolder: where "Nuvick.ini" lies (with a trailing backslash); attachFiles: the
     // command line's items.
-    ComposeForm(std::wstring programFolder, std::vector<std::wstring> attachFiles, Inspector inspect);
+    MainForm(std::wstring programFolder, std::vector<std::wstring> attachFiles, Inspector inspect);
 
     void PrepareMessage();
     const std::vector<Attachment>& Attachments() const { return plan_.attachments; }

@@ -1,5 +1,5 @@
 // The tray demonstration in-process: the shell calls are recorded (and still made).
-#include "GlimsyForm.h"
+#include "MainForm.h"
 #include "TestSupport.h"
 #include "TrayRecorder.h"
 
@@ -22,7 +22,7 @@ protected:
     std::wstring Report() { return form.Ctl<platform::Label>(L"Label1").Text(); }
 
     TrayRecorder tray;
-    GlimsyForm form;
+    MainForm form;
 };
 
 TEST_F(GlimsyTest, AddChangeAndDeleteWorkOnTheNewestIcon) {

@@ -1,5 +1,5 @@
 // The compose window in-process, sending through the system's mapi32.dll to the stand-in mail program.
-#include "ComposeForm.h"
+#include "MainForm.h"
 #include "ItemFacts.h"
 #include "MailStandIn.h"
 #include "TempFolder.h"
@@ -22,7 +22,7 @@ protected:
     void Open(const std::vector<std::wstring>& names) {
         std::vector<std::wstring> items;
         for (const auto& n : names) items.push_back(dir.Path() + n);
-        form = std::make_unique<ComposeForm>(dir.Path(), items, InspectItem);
+        form = std::make_unique<MainForm>(dir.Path(), items, InspectItem);
         form->PrepareMessage();
     }
     void Type(const wchar_t* box, const std::wstring& text) { form->Ctl<platform::TextBox>(box).SetText(text); }
@@ -44,7 +44,7 @@ protected:
     TempFolder dir;
     MailStandIn mail;
     MsgBoxScript boxes;
-    std::unique_ptr<ComposeForm> form;
+    std::unique_ptr<MainForm> form;
 };
 
 TEST_F(ComposeTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {

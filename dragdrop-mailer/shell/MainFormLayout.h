@@ -4,9 +4,7 @@
 namespace nuvick {
 
 // Form1: the compose window.
-const platform::FormLayout& ComposeFormLayout();
-// Form2: the set-up window.
-const platform::FormLayout& SetupFormLayout();
+const platform::FormLayout& MainFormLayout();
 
 // The compose window's buttons (Command1 indexes).
 enum ComposeButton : int { kSend = 0, kCancel = 1, kInfo = 3 };

@@ -1,8 +1,8 @@
-#include "ComposeForm.h"
+#include "MainForm.h"
 
 #include "About.h"
 #include "Controls.h"
-#include "FormLayouts.h"
+#include "MainFormLayout.h"
 #include "IniFile.h"
 #include "MsgBox.h"
 #include "Settings.h"
@@ -30,19 +30,19 @@ std::wstring FailureText(const MailResult& r) {
 
 }  // namespace
 
-ComposeForm::ComposeForm(std::wstring programFolder, std::vector<std::wstring> attachFiles, Inspector inspect)
-    : Form(ComposeFormLayout()),
+MainForm::MainForm(std::wstring programFolder, std::vector<std::wstring> attachFiles, Inspector inspect)
+    : Form(MainFormLayout()),
       settingsFile_(std::move(programFolder) + kSettingsFile),
       attachFiles_(std::move(attachFiles)),
       inspect_(std::move(inspect)) {
-    On(L"Command1", platform::Event::Click, &ComposeForm::Command1_Click);
-    On(L"EmpfName", platform::Event::Change, &ComposeForm::EmpfName_Change);
-    On(L"EmpfAdr", platform::Event::Change, &ComposeForm::EmpfAdr_Change);
+    On(L"Command1", platform::Event::Click, &MainForm::Command1_Click);
+    On(L"EmpfName", platform::Event::Change, &MainForm::EmpfName_Change);
+    On(L"EmpfAdr", platform::Event::Change, &MainForm::EmpfAdr_Change);
 }
 
-std::wstring ComposeForm::Text(const wchar_t* box) const { return Ctl<platform::TextBox>(box).Text(); }
+std::wstring MainForm::Text(const wchar_t* box) const { return Ctl<platform::TextBox>(box).Text(); }
 
-void ComposeForm::PrepareMessage() {
+void MainForm::PrepareMessage() {
     Load();
     LoadSettings();
     SetCaption(std::wstring(kTitle) + kComposeCaption);
@@ -55,14 +55,14 @@ void ComposeForm::PrepareMessage() {
     UpdateSendButton();
 }
 
-void ComposeForm::UpdateSendButton() {
+void MainForm::UpdateSendButton() {
     Ctl<platform::Button>(L"Command1", kSend).SetEnabled(SendEnabled(Text(L"EmpfName"), Text(L"EmpfAdr")));
 }
 
-void ComposeForm::EmpfName_Change() { UpdateSendButton(); }
-void ComposeForm::EmpfAdr_Change() { UpdateSendButton(); }
+void MainForm::EmpfName_Change() { UpdateSendButton(); }
+void MainForm::EmpfAdr_Change() { UpdateSendButton(); }
 
-void ComposeForm::Command1_Click(int index) {
+void MainForm::Command1_Click(int index) {
     switch (index) {
         case kSend: SendMessage(); break;
         case kCancel: Unload(); break;
@@ -72,7 +72,7 @@ void ComposeForm::Command1_Click(int index) {
 }
 
 // A failed mail call is reported by what failed; the window stays open and nothing is stored.
-bool ComposeForm::Check(const MailResult& result) {
+bool MainForm::Check(const MailResult& result) {
     if (result) return true;
     std::wstring text = FailureText(result);
     if (result.failed != MailStep::NoMailProgram) text += kMailErrorCode + std::to_wstring(result.code) + L").";
@@ -80,7 +80,7 @@ bool ComposeForm::Check(const MailResult& result) {
     return false;
 }
 
-void ComposeForm::SendMessage() {
+void MainForm::SendMessage() {
     const RecipientPlan recipient = PlanRecipient(Text(L"EmpfName"), Text(L"EmpfAdr"));
     if (!session_.LoggedOn() && !Check(session_.Logon())) return;
     platform::mail::MailRecipient to{recipient.displayName, recipient.address};
@@ -96,12 +96,12 @@ void ComposeForm::SendMessage() {
     Unload();
 }
 
-void ComposeForm::SignOffAndQuit() { session_.Logoff(); }
+void MainForm::SignOffAndQuit() { session_.Logoff(); }
 
 // Cancel, the close box and the end after a send all sign off.
-void ComposeForm::Form_Unload(int&) { SignOffAndQuit(); }
+void MainForm::Form_Unload(int&) { SignOffAndQuit(); }
 
-void ComposeForm::LoadSettings() {
+void MainForm::LoadSettings() {
     const ComposeFields fields = ReadFields(toolbox::LoadIni(settingsFile_));
     Ctl<platform::TextBox>(L"EmpfName").SetText(fields.name);
     Ctl<platform::TextBox>(L"EmpfAdr").SetText(fields.address);
@@ -109,7 +109,7 @@ void ComposeForm::LoadSettings() {
     Ctl<platform::TextBox>(L"Nachricht").SetText(fields.text);
 }
 
-void ComposeForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
+void MainForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
     toolbox::IniDocument ini = toolbox::LoadIni(settingsFile_);
     WriteFields(ini, {sentTo.displayName, sentTo.address, Text(L"Betreff"), Text(L"Nachricht")});
     if (!toolbox::SaveIni(settingsFile_, ini))

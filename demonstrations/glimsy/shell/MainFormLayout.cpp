@@ -1,4 +1,4 @@
-#include "GlimsyLayout.h"
+#include "MainFormLayout.h"
 
 namespace glimsy {
 namespace {
@@ -26,10 +26,11 @@ const ControlLayout kControls[] = {
     {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
 };
 
-const platform::FormLayout kLayout{kTitle, 4980, 2400, platform::FormStyle::FixedSingle, kControls};
+const platform::FormLayout kLayout{.caption = kTitle, .width = 4980, .height = 2400,
+                                   .style = platform::FormStyle::FixedSingle, .controls = kControls};
 
 }  // namespace
 
-const platform::FormLayout& GlimsyLayout() { return kLayout; }
+const platform::FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace glimsy

@@ -1,6 +1,6 @@
-#include "GlimsyForm.h"
+#include "MainForm.h"
 
-#include "GlimsyLayout.h"
+#include "MainFormLayout.h"
 
 namespace glimsy {
 namespace {
@@ -10,45 +10,45 @@ constexpr int kPictureIconResource[] = {2, 3};
 
 }  // namespace
 
-GlimsyForm::GlimsyForm() : Form(GlimsyLayout()) {
-    On(L"Command1", platform::Event::Click, &GlimsyForm::Command1_Click);
-    On(L"Command2", platform::Event::Click, &GlimsyForm::Command2_Click);
-    On(L"Command3", platform::Event::Click, &GlimsyForm::Command3_Click);
-    On(L"DblClkDelay", platform::Event::Timer, &GlimsyForm::DblClkDelay_Timer);
+MainForm::MainForm() : Form(MainFormLayout()) {
+    On(L"Command1", platform::Event::Click, &MainForm::Command1_Click);
+    On(L"Command2", platform::Event::Click, &MainForm::Command2_Click);
+    On(L"Command3", platform::Event::Click, &MainForm::Command3_Click);
+    On(L"DblClkDelay", platform::Event::Timer, &MainForm::DblClkDelay_Timer);
 }
 
 // The pictures are part of the window's design; nothing else happens at load.
-void GlimsyForm::Form_Load() {
+void MainForm::Form_Load() {
     for (int i : {0, 1}) {
         HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kPictureIconResource[i]));
         Ctl<platform::ImageBox>(L"Picture1", i).SetIcon(icon ? icon : LoadIconW(nullptr, IDI_APPLICATION));
     }
 }
 
-HICON GlimsyForm::PictureIcon(int index) const {
+HICON MainForm::PictureIcon(int index) const {
     return reinterpret_cast<HICON>(
         SendMessageW(Ctl<platform::ImageBox>(L"Picture1", index).hwnd(), STM_GETIMAGE, IMAGE_ICON, 0));
 }
 
-void GlimsyForm::Command1_Click() {
+void MainForm::Command1_Click() {
     ++iconCount_;
     iconPicIndex_ = 0;
     toolbox::ShowSysGlimsy(*this, iconCount_, PictureIcon(0), L"Eingesetzt durch ShowSysGlimsy");
 }
 
-void GlimsyForm::Command2_Click() {
+void MainForm::Command2_Click() {
     if (iconCount_ <= 0) return;
     iconPicIndex_ = (iconPicIndex_ + 1) & 1;
     toolbox::ChangeSysGlimsy(*this, iconCount_, PictureIcon(iconPicIndex_), L"Ge\u00E4ndert durch ChangeSysGlimsy");
 }
 
-void GlimsyForm::Command3_Click() {
+void MainForm::Command3_Click() {
     if (iconCount_ <= 0) return;
     toolbox::KillSysGlimsy(*this, iconCount_);
     --iconCount_;
 }
 
-void GlimsyForm::NiKeyEvent(int& iKeyEvent) {
+void MainForm::NiKeyEvent(int& iKeyEvent) {
     const wchar_t* name = nullptr;
     switch (iKeyEvent) {
         case toolbox::cLeftClick: name = L"cLeftClick"; break;
@@ -61,14 +61,14 @@ void GlimsyForm::NiKeyEvent(int& iKeyEvent) {
 }
 
 // The icons go while the window that owns them still exists.
-void GlimsyForm::Form_Unload(int&) {
+void MainForm::Form_Unload(int&) {
     for (int i = 1; i <= iconCount_; ++i) toolbox::KillSysGlimsy(*this, i);
     iconCount_ = 0;
 }
 
-void GlimsyForm::Form_MouseMove(int, int, float x, float) { tray_.MouseMove(x); }
+void MainForm::Form_MouseMove(int, int, float x, float) { tray_.MouseMove(x); }
 
-void GlimsyForm::DblClkDelay_Timer() {
+void MainForm::DblClkDelay_Timer() {
     int code = tray_.TimerFired();
     NiKeyEvent(code);
 }

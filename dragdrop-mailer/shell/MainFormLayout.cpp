@@ -1,4 +1,4 @@
-#include "FormLayouts.h"
+#include "MainFormLayout.h"
 
 #include "Texts.h"
 
@@ -13,7 +13,7 @@ constexpr int kLabelLeft = 120, kLabelWidth = 900, kBoxLeft = 1080, kBoxWidth = 
 constexpr int kButtonTop = 4800, kButtonWidth = 1335, kButtonHeight = 400;
 
 // In tab order: name, address, subject, text, attachments, the buttons.
-const ControlLayout kComposeControls[] = {
+const ControlLayout kControls[] = {
     {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Empf\u00E4ngerauswahl", .left = 120, .top = 60, .width = 6360, .height = 3420},
     {.name = L"NameLabel", .kind = Kind::Label, .caption = L"Name:", .left = kLabelLeft, .top = 330, .width = kLabelWidth, .height = 255, .container = L"Frame1"},
     {.name = L"AdrLabel", .kind = Kind::Label, .caption = L"Adresse:", .left = kLabelLeft, .top = 690, .width = kLabelWidth, .height = 255, .container = L"Frame1"},
@@ -31,24 +31,12 @@ const ControlLayout kComposeControls[] = {
     {.name = L"Command1", .kind = Kind::Button, .index = kInfo, .caption = L"&Info", .left = 5145, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight},
 };
 
-const ControlLayout kSetupControls[] = {
-    {.name = L"Frame1", .kind = Kind::Frame, .index = 0, .caption = L"Wie soll der neue Nuvick-Link hei\u00DFen?", .left = 120, .top = 60, .width = 4800, .height = 735},
-    {.name = L"Text1", .kind = Kind::TextBox, .left = 120, .top = 300, .width = 4560, .height = 300, .container = L"Frame1", .containerIndex = 0},
-    {.name = L"Frame1", .kind = Kind::Frame, .index = 1, .caption = L"Wo soll der neue Nuvick-Link erscheinen", .left = 120, .top = 900, .width = 4800, .height = 975},
-    {.name = L"LocOpt", .kind = Kind::OptionButton, .index = 0, .caption = L"Im Verzeichnis \"Senden an\"", .left = 120, .top = 270, .width = 4560, .height = 255,
-     .container = L"Frame1", .containerIndex = 1},
-    {.name = L"LocOpt", .kind = Kind::OptionButton, .index = 1, .caption = L"Auf der Arbeitsoberfl\u00E4che (Desktop)", .left = 120, .top = 570, .width = 4560, .height = 255,
-     .container = L"Frame1", .containerIndex = 1},
-    {.name = L"Btn", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 2160, .top = 2040, .width = kButtonWidth, .height = kButtonHeight, .style = Style::Disabled},
-    {.name = L"Btn", .kind = Kind::Button, .index = 1, .caption = L"&Abbruch", .left = 3585, .top = 2040, .width = kButtonWidth, .height = kButtonHeight},
-};
-
-const platform::FormLayout kCompose{kTitle, 6600, 5340, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kComposeControls};
-const platform::FormLayout kSetup{kTitle, 5040, 2580, platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen, kSetupControls};
+const platform::FormLayout kLayout{.caption = kTitle, .width = 6600, .height = 5340,
+                                   .style = platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen,
+                                   .controls = kControls};
 
 }  // namespace
 
-const platform::FormLayout& ComposeFormLayout() { return kCompose; }
-const platform::FormLayout& SetupFormLayout() { return kSetup; }
+const platform::FormLayout& MainFormLayout() { return kLayout; }
 
 }  // namespace nuvick

@@ -1,0 +1,14 @@
+#pragma once
+#include "FormLayout.h"
+
+namespace mirelo {
+
+inline constexpr const wchar_t* kTitle = L"Mirelo";
+
+// Form01 "Menue2", the start window: the four entries of its menu are pictures.
+const platform::FormLayout& MainFormLayout();
+
+// Resources: the four entry pictures.
+inline constexpr int kEntryBitmapResource = 101;  // 101 to 104
+
+}  // namespace mirelo

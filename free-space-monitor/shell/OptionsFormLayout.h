@@ -1,0 +1,9 @@
+#pragma once
+#include "FormLayout.h"
+
+namespace kondra {
+
+// The options window with its four pages.
+const platform::FormLayout& OptionsFormLayout();
+
+}  // namespace kondra

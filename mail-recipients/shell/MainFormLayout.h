@@ -1,0 +1,16 @@
+#pragma once
+// The main window's controls and popup menu, in twips.
+#include "FormLayout.h"
+
+namespace brevix {
+
+inline constexpr const wchar_t* kTitle = L"Brevix";
+
+const platform::FormLayout& MainFormLayout();
+
+// Buttons of the main window by index.
+enum MainButton : int { kEndButton = 3, kTransferButton = 4, kInfoButton = 5 };
+// Entries of the popup menu by index.
+enum PopupEntry : int { kInsertEntry = 1, kChangeEntry = 2, kDeleteEntry = 3, kCancelEntry = 5 };
+
+}  // namespace brevix
