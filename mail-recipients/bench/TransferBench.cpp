@@ -53,7 +53,8 @@ HWND StartStandIn(PROCESS_INFORMATION& pi) {
     std::wstring path = exe;
     path = path.substr(0, path.rfind(L'\\') + 1) + L"MailWindowStandIn.exe";
     std::wstring line = L"\"" + path + L"\" " + kStandInTitle;
-    STARTUPINFOW si{sizeof si};
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
     if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return nullptr;
     for (int i = 0; i < 200; ++i) {
         if (HWND w = FindWindowW(L"PandrelMailWindowStandIn", kStandInTitle)) return w;

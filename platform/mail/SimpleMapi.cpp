@@ -37,13 +37,19 @@ bool MailProgramRegistered() {
 
 struct MailSession::Api {
     HMODULE module = LoadLibraryW(L"mapi32.dll");
-    LPMAPILOGON logon = reinterpret_cast<LPMAPILOGON>(Proc("MAPILogon"));
-    LPMAPILOGOFF logoff = reinterpret_cast<LPMAPILOGOFF>(Proc("MAPILogoff"));
-    LPMAPIRESOLVENAME resolveName = reinterpret_cast<LPMAPIRESOLVENAME>(Proc("MAPIResolveName"));
-    LPMAPISENDMAIL sendMail = reinterpret_cast<LPMAPISENDMAIL>(Proc("MAPISendMail"));
-    LPMAPIFREEBUFFER freeBuffer = reinterpret_cast<LPMAPIFREEBUFFER>(Proc("MAPIFreeBuffer"));
+    LPMAPILOGON logon = Proc<LPMAPILOGON>("MAPILogon");
+    LPMAPILOGOFF logoff = Proc<LPMAPILOGOFF>("MAPILogoff");
+    LPMAPIRESOLVENAME resolveName = Proc<LPMAPIRESOLVENAME>("MAPIResolveName");
+    LPMAPISENDMAIL sendMail = Proc<LPMAPISENDMAIL>("MAPISendMail");
+    LPMAPIFREEBUFFER freeBuffer = Proc<LPMAPIFREEBUFFER>("MAPIFreeBuffer");
 
-    FARPROC Proc(const char* name) const { return module ? GetProcAddress(module, name) : nullptr; }
+    // GetProcAddress gives every export as FARPROC; going through void(*)() says the cast to the
+    // export's own type is meant.
+    template <typename Function>
+    Function Proc(const char* name) const {
+        if (!module) return nullptr;
+        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+    }
     bool Complete() const { return logon && logoff && resolveName && sendMail && freeBuffer; }
     ~Api() {
         if (module) FreeLibrary(module);

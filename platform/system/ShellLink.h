@@ -9,10 +9,10 @@ enum class SpecialFolder { SendTo, Desktop, Startup, Programs };
 std::wstring SpecialFolderPath(SpecialFolder folder);
 
 struct ShellLink {
-    std::wstring target;            // the program or file the shortcut starts
-    std::wstring arguments;
-    std::wstring workingDirectory;  // empty: none
-    std::wstring description;
+    std::wstring target{};            // the program or file the shortcut starts
+    std::wstring arguments{};
+    std::wstring workingDirectory{};  // empty: none
+    std::wstring description{};
 };
 
 // Writes the shortcut file (full path ending in ".lnk"), replacing one of that name.

@@ -72,13 +72,10 @@ protected:
     }
     void ScanPage() { ScanWith([&] { Btn(0).Press(); }); }
     void ChooseFromPageMenu(int entry) {
-        auto previous = Form::SetPopupResponder([entry](const std::wstring& menu, const std::wstring& defaultItem) {
-            EXPECT_EQ(menu, L"PumMain");
-            EXPECT_EQ(defaultItem, L"pum");
-            return Form::PopupChoice{L"pum", entry};
-        });
+        PopupScript popup;
+        popup.Then(L"pum", entry);
         form_.ImgThumbnail1().MouseDown(vbRightButton, 0, 10, 10, 1);
-        Form::SetPopupResponder(previous);
+        EXPECT_EQ(popup.Opened(), std::vector<std::wstring>{L"PumMain/pum"});
     }
 
     TempFolder folder_;

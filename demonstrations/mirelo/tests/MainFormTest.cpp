@@ -22,7 +22,12 @@ std::vector<unsigned char> Pixels(HBITMAP bitmap, SIZE& size) {
     GetObjectW(bitmap, sizeof b, &b);
     size = {b.bmWidth, b.bmHeight};
     BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), b.bmWidth, -b.bmHeight, 1, 32, BI_RGB};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = b.bmWidth;
+    bi.bmiHeader.biHeight = -b.bmHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
     std::vector<unsigned char> pixels(static_cast<size_t>(b.bmWidth) * b.bmHeight * 4);
     HDC screen = GetDC(nullptr);
     GetDIBits(screen, bitmap, 0, b.bmHeight, pixels.data(), &bi, DIB_RGB_COLORS);
