@@ -177,7 +177,7 @@ std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
 std::unique_ptr<OutputFile> Win32FileSystem::CreateTemporary(const std::wstring& folder, std::wstring& path) {
     wchar_t name[MAX_PATH + 1];
     // Reserves a fresh name in the folder by creating the file.
-    if (!GetTempFileNameW(folder.c_str(), L"ZLK", 0, name)) return nullptr;
+    if (!GetTempFileNameW(folder.c_str(), L"neu", 0, name)) return nullptr;
     path = name;
     auto file = CreateOutput(path, false);
     if (!file) DeleteFileW(name);

@@ -307,7 +307,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::CreateTemporary(const std::wstring
     if (!IsRoot(p) && !IsFolder(p)) return nullptr;
     if (Fails(kCreateOp, p)) return nullptr;
     do {
-        path = FolderPrefix(p) + L"ZLK" + std::to_wstring(++temporaries_) + L".tmp";
+        path = FolderPrefix(p) + L"neu" + std::to_wstring(++temporaries_) + L".tmp";
     } while (Find(path));
     return Create(path);
 }
