@@ -95,9 +95,9 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
     std::unique_ptr<OutputFile> out;
     while (!out) {
         if (!ChooseTarget(trailer, *name, replace)) return RestoreOutcome::Cancelled;
-        const std::wstring folder = target_.substr(0, target_.size() - name->size());
-        out = files_.CreateTemporary(folder, temporary);
-        if (!out) events_.Ask(texts::CannotCreate(folder), vbOKOnly | vbExclamation);
+        out = files_.CreateTemporaryFor(target_, temporary);
+        if (!out)
+            events_.Ask(texts::CannotCreate(target_.substr(0, target_.size() - name->size())), vbOKOnly | vbExclamation);
     }
     auto fail = [&](RestoreOutcome outcome) {
         out->Close();

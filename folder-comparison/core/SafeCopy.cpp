@@ -1,5 +1,7 @@
 #include "SafeCopy.h"
 
+#include "Paths.h"
+
 namespace sondrak {
 namespace {
 
@@ -33,21 +35,11 @@ int PreparePath(FileSystem& fs, const std::wstring& path) {
     return 0;
 }
 
-std::wstring TemporaryNameFor(FileSystem& fs, const std::wstring& target) {
-    const std::size_t slash = target.rfind(L'\\');
-    const std::wstring folder = target.substr(0, slash + 1);
-    const std::wstring name = target.substr(slash + 1);
-    for (int n = 0;; ++n) {
-        std::wstring candidate = folder + L"~" + name + L"." + std::to_wstring(n) + L".sondrak";
-        if (!fs.Exists(candidate)) return candidate;
-    }
-}
-
 bool SafeCopy(FileSystem& fs, const std::wstring& source, const std::wstring& target) {
     if (!IsFullPath(source) || !IsFullPath(target)) return false;
     PreparePath(fs, target);
-    const std::wstring temporary = TemporaryNameFor(fs, target);
-    if (!fs.CopyToNew(source, temporary)) return false;
+    const std::wstring temporary = toolbox::TemporaryPathFor(target);
+    if (!fs.RemoveStaleTemporary(target) || !fs.CopyToNew(source, temporary)) return false;
     if (fs.Replace(temporary, target)) return true;
     fs.Delete(temporary);
     return false;

@@ -11,11 +11,9 @@ using toolbox::FileSystem;
 // 1-based number of the folder that could not be created.
 int PreparePath(FileSystem& fs, const std::wstring& path);
 
-// A name beside the target that is free now, for the copy to land on first.
-std::wstring TemporaryNameFor(FileSystem& fs, const std::wstring& target);
-
 // Copies the source over the target without ever damaging it: the copy goes to a temporary
-// name in the target's folder and replaces the target only when it is complete; the source's
+// file beside the target (the house's one name for it, so that a copy stopped half-way leaves a file
+// the next copy replaces) and replaces the target only when it is complete; the source's
 // modification time is kept. Paths that are not full (a side without a folder) fail.
 bool SafeCopy(FileSystem& fs, const std::wstring& source, const std::wstring& target);
 

@@ -51,6 +51,17 @@ TEST(CollectFiles, UnreadableFolderIsSkippedAndTheRestCollected) {
     EXPECT_TRUE(CollectFiles(fs, L"C:\\Missing\\", events).empty());
 }
 
+TEST(CollectFiles, ACopysLeftOverTemporaryFileIsNoFileOfTheUsers) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\A\\big.bin", "1");
+    fs.AddFile(L"C:\\A\\~big.bin.neu", "half");  // a copy killed half-way
+    fs.AddFile(L"C:\\A\\~plain.txt", "2");
+    RecordingEvents events;
+    std::vector<std::wstring> paths;
+    for (const CollectedFile& f : CollectFiles(fs, L"C:\\A", events)) paths.push_back(f.path);
+    EXPECT_EQ(paths, (std::vector<std::wstring>{L"C:\\A\\big.bin", L"C:\\A\\~plain.txt"}));
+}
+
 TEST(CheckDrop, RefusalsInOrder) {
     MemoryFileSystem fs;
     fs.AddFile(L"C:\\A\\f.txt", "");

@@ -1,4 +1,5 @@
 #include "MemoryFileSystem.h"
+#include "Paths.h"
 #include "RecordingEvents.h"
 #include "SafeCopy.h"
 #include "Synchronisation.h"
@@ -110,7 +111,8 @@ TEST_F(Sync, EachActionOnDisk) {
     EXPECT_EQ(Content(L"C:\\L\\same.txt"), "1");
     EXPECT_EQ(Content(L"D:\\R\\same.txt"), "1");
     // No temporary file stays behind.
-    for (const std::wstring& path : fs.Paths()) EXPECT_EQ(path.find(L".sondrak"), std::wstring::npos) << path;
+    for (const std::wstring& path : fs.Paths())
+        EXPECT_FALSE(toolbox::IsTemporaryName(path.substr(path.rfind(L'\\') + 1))) << path;
     EXPECT_EQ(events.removed.size(), 11u);
     EXPECT_EQ(events.removed.front(), 10u);  // from the last row up
     EXPECT_DOUBLE_EQ(events.progress.back(), 0.0);
@@ -208,6 +210,19 @@ TEST_F(Sync, DeleteWithoutAFileOnThatSideFails) {
 TEST_F(Sync, EmptyListOnlyResetsTheGauge) {
     EXPECT_TRUE(Run());
     EXPECT_EQ(events.progress, (std::vector<double>{0.0}));
+}
+
+TEST(SafeCopy, ATemporaryFileLeftByAStoppedCopyIsReplaced) {
+    for (const unsigned attributes : {0u, unsigned{toolbox::kReadOnly}}) {
+        MemoryFileSystem fs;
+        fs.AddFile(L"C:\\L\\big.bin", "new");
+        fs.AddFile(L"D:\\R\\big.bin", "old");
+        fs.AddFile(L"D:\\R\\~big.bin.neu", "ne");  // the copy was killed half-way
+        fs.SetAttributes(L"D:\\R\\~big.bin.neu", attributes);  // as its source had them
+        EXPECT_TRUE(SafeCopy(fs, L"C:\\L\\big.bin", L"D:\\R\\big.bin")) << attributes;
+        EXPECT_EQ(fs.ReadWhole(L"D:\\R\\big.bin"), "new") << attributes;
+        EXPECT_FALSE(fs.Exists(L"D:\\R\\~big.bin.neu")) << attributes;
+    }
 }
 
 TEST(SafeCopy, PreparePathCreatesEveryMissingFolderOutermostFirst) {

@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include "Paths.h"
+
 namespace toolbox {
 
 bool FileSystem::Exists(const std::wstring& path) { return Attributes(path).has_value(); }
@@ -29,6 +31,21 @@ bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) 
     if (!file) return false;
     const bool written = file->Write(bytes.data(), bytes.size()) == bytes.size();
     return file->Close() && written;
+}
+
+bool FileSystem::RemoveStaleTemporary(const std::wstring& target) {
+    const std::wstring temporary = TemporaryPathFor(target);
+    const auto attributes = Attributes(temporary);
+    if (!attributes) return true;
+    if (*attributes & kFolderAttribute) return false;
+    // A copy takes its source's attributes along; a read-only one would not go.
+    return (!(*attributes & kReadOnly) || SetAttributes(temporary, 0)) && Delete(temporary);
+}
+
+std::unique_ptr<OutputFile> FileSystem::CreateTemporaryFor(const std::wstring& target, std::wstring& path) {
+    if (!RemoveStaleTemporary(target)) return nullptr;
+    path = TemporaryPathFor(target);
+    return Create(path);
 }
 
 bool FileSystem::MakeWritable(const std::wstring& path) {

@@ -71,8 +71,6 @@ public:
     virtual std::unique_ptr<InputFile> OpenRead(const std::wstring& path) = 0;
     // Creates the file anew, emptying one of that name; on a removable disk Close flushes it.
     virtual std::unique_ptr<OutputFile> Create(const std::wstring& path) = 0;
-    // A new empty file of a name no other file in the folder has; its path goes to path.
-    virtual std::unique_ptr<OutputFile> CreateTemporary(const std::wstring& folder, std::wstring& path) = 0;
     virtual bool CreateFolder(const std::wstring& path) = 0;
     // Copies contents and modification time to a file that must not exist yet; on failure
     // nothing is left at the target.
@@ -97,6 +95,11 @@ public:
     std::optional<std::string> ReadWhole(const std::wstring& path);
     // Creates the file with these bytes; false unless all of them are stored.
     bool WriteWhole(const std::wstring& path, const std::string& bytes);
+    // Removes the target's temporary file (TemporaryPathFor) that an earlier write stopped
+    // half-way left behind; true when there is none (any more).
+    bool RemoveStaleTemporary(const std::wstring& target);
+    // A new empty file under the target's temporary name, beside it; its path goes to path.
+    std::unique_ptr<OutputFile> CreateTemporaryFor(const std::wstring& target, std::wstring& path);
     // Clears the read-only attribute (a file copied from a CD has it); true when the file is writable.
     bool MakeWritable(const std::wstring& path);
 };

@@ -1,5 +1,6 @@
 #include "SafeFile.h"
 
+#include "Paths.h"
 #include "Win32FileSystem.h"
 
 #include <windows.h>
@@ -8,11 +9,6 @@
 
 namespace toolbox {
 namespace {
-
-std::wstring FolderOf(const std::wstring& path) {
-    const auto slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash + 1);
-}
 
 bool WriteAll(const std::wstring& path, const std::string& bytes) {
     HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -36,11 +32,12 @@ bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
-    wchar_t temp[MAX_PATH];
-    if (!GetTempFileNameW(FolderOf(path).c_str(), L"neu", 0, temp)) return false;
+    // What an earlier write of this target left behind goes first; the name is then ours.
+    if (!Win32FileSystem().RemoveStaleTemporary(path)) return false;
+    const std::wstring temp = TemporaryPathFor(path);
     if (!WriteAll(temp, bytes) ||
-        !MoveFileExW(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temp);
+        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temp.c_str());
         return false;
     }
     if (exists) SetFileAttributesW(path.c_str(), attributes);

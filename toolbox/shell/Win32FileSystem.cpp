@@ -174,16 +174,6 @@ std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
     return CreateOutput(path, removable);
 }
 
-std::unique_ptr<OutputFile> Win32FileSystem::CreateTemporary(const std::wstring& folder, std::wstring& path) {
-    wchar_t name[MAX_PATH + 1];
-    // Reserves a fresh name in the folder by creating the file.
-    if (!GetTempFileNameW(folder.c_str(), L"neu", 0, name)) return nullptr;
-    path = name;
-    auto file = CreateOutput(path, false);
-    if (!file) DeleteFileW(name);
-    return file;
-}
-
 bool Win32FileSystem::CreateFolder(const std::wstring& path) {
     return !path.empty() && CreateDirectoryW(path.c_str(), nullptr) != 0;
 }

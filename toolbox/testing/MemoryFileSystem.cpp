@@ -302,16 +302,6 @@ std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
     return std::make_unique<MemoryOutput>(*this, node->path);
 }
 
-std::unique_ptr<OutputFile> MemoryFileSystem::CreateTemporary(const std::wstring& folder, std::wstring& path) {
-    const std::wstring p = Trimmed(folder);
-    if (!IsRoot(p) && !IsFolder(p)) return nullptr;
-    if (Fails(kCreateOp, p)) return nullptr;
-    do {
-        path = FolderPrefix(p) + L"neu" + std::to_wstring(++temporaries_) + L".tmp";
-    } while (Find(path));
-    return Create(path);
-}
-
 bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
     if (Find(path) || IsRoot(Trimmed(path)) || !ParentExists(path) || Fails(kCreateFolderOp, path)) return false;
     Put({Trimmed(path), true, {}, Tick(), 0, std::nullopt});
@@ -388,7 +378,7 @@ bool MemoryFileSystem::SetAttributes(const std::wstring& path, unsigned attribut
 bool MemoryFileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
     MemoryNode* node = Find(path);
     if ((node && (node->folder || (node->attributes & kReadOnly))) || !ParentExists(path) ||
-        Fails(kCreateOp | kWriteOp | kRenameOp, path))
+        Fails(kCreateOp | kWriteOp | kRenameOp, path) || !RemoveStaleTemporary(path))
         return false;
     if (!node) node = &Put({Trimmed(path), false, {}, {}, 0, std::nullopt});
     node->content = bytes;

@@ -92,7 +92,6 @@ public:
     // Files' contents.
     std::unique_ptr<InputFile> OpenRead(const std::wstring& path) override;
     std::unique_ptr<OutputFile> Create(const std::wstring& path) override;
-    std::unique_ptr<OutputFile> CreateTemporary(const std::wstring& folder, std::wstring& path) override;
 
     // Changes of names and attributes.
     bool Rename(const std::wstring& from, const std::wstring& to) override;
@@ -141,7 +140,6 @@ private:
     std::vector<Failure> failures_;
     std::uint64_t nextOrder_ = 0;
     std::uint64_t seconds_ = 0;
-    int temporaries_ = 0;
 };
 
 }  // namespace toolbox::testing

@@ -138,8 +138,14 @@ TEST(MemoryFileSystem, ADiskChangeTakesTheFilesAndAFullDiskShortensWrites) {
     EXPECT_NE(fs.Inspect(L"A:\\piece")->modified, first);  // each write gets a time of its own
 
     std::wstring temporary;
-    auto temp = fs.CreateTemporary(L"C:\\", temporary);
+    auto temp = fs.CreateTemporaryFor(L"C:\\t.txt", temporary);
     ASSERT_TRUE(temp);
+    EXPECT_EQ(temporary, L"C:\\~t.txt.neu");
     EXPECT_TRUE(fs.IsFile(temporary));
-    EXPECT_FALSE(fs.CreateTemporary(L"C:\\missing\\", temporary));
+    EXPECT_FALSE(fs.CreateTemporaryFor(L"C:\\missing\\t.txt", temporary));
+    // What a writer stopped half-way left goes first, read-only or not.
+    fs.AddFile(L"C:\\~r.txt.neu", "stale");
+    fs.SetAttributes(L"C:\\~r.txt.neu", kReadOnly);
+    ASSERT_TRUE(fs.CreateTemporaryFor(L"C:\\r.txt", temporary));
+    EXPECT_EQ(fs.ReadWhole(temporary), "");
 }

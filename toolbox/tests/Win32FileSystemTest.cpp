@@ -1,5 +1,6 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
 #include "TempFolder.h"
+#include "SafeFile.h"
 #include "Win32FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -76,13 +77,30 @@ TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
     EXPECT_EQ(in->Read(buffer, 8), 0);
 
     std::wstring temporary;
-    auto out = fs.CreateTemporary(temp.Path(), temporary);
+    auto out = fs.CreateTemporaryFor(temp.Path(L"t.txt"), temporary);
     ASSERT_TRUE(out);
+    EXPECT_EQ(temporary, temp.Path(L"~t.txt.neu"));
     EXPECT_EQ(out->Write("xyz", 3), 3u);
     EXPECT_TRUE(out->Close());
     EXPECT_EQ(fs.ReadWhole(temporary), "xyz");
-    EXPECT_FALSE(fs.CreateTemporary(temp.Path(L"missing\\"), temporary));
+    EXPECT_FALSE(fs.CreateTemporaryFor(temp.Path(L"missing\\t.txt"), temporary));
     EXPECT_FALSE(fs.Create(temp.Path(L"missing\\f")));
     EXPECT_TRUE(fs.CreateFolder(temp.Path(L"new")));
     EXPECT_FALSE(fs.CreateFolder(temp.Path(L"new")));
+}
+
+TEST(WriteFileSafely, ReplacesWhatAStoppedWriteLeftAndLeavesNoTemporaryFile) {
+    TempFolder temp;
+    Win32FileSystem fs;
+    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"MSDOS.SYS"), "old"));
+    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"MSDOS.SYS"), kReadOnly | kHidden | kSystem));
+    // A save killed half-way left its temporary file, with the attributes of a copy of the target.
+    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"~MSDOS.SYS.neu"), "ha"));
+    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"~MSDOS.SYS.neu"), kReadOnly | kHidden | kSystem));
+    EXPECT_FALSE(WriteFileSafely(temp.Path(L"MSDOS.SYS"), "new"));  // the target itself is read-only
+    EXPECT_TRUE(fs.MakeWritable(temp.Path(L"MSDOS.SYS")));
+    EXPECT_TRUE(WriteFileSafely(temp.Path(L"MSDOS.SYS"), "new"));
+    EXPECT_EQ(fs.ReadWhole(temp.Path(L"MSDOS.SYS")), "new");
+    EXPECT_EQ(*fs.Attributes(temp.Path(L"MSDOS.SYS")) & (kHidden | kSystem), unsigned{kHidden | kSystem});
+    EXPECT_FALSE(fs.Exists(temp.Path(L"~MSDOS.SYS.neu")));
 }
