@@ -162,6 +162,7 @@ TEST_F(BrevixWindow, ChangeCancelInsertAndDelete) {
     // Three selected recipients go after one question.
     const auto list = form->Ctl<ListBox>(L"AdrList");
     for (int i = 0; i < 4; ++i) list.SetSelected(i, i != 1);
+    EXPECT_EQ(list.SelCount(), 3);
     MsgBoxScript boxes;
     boxes.Then(vbYes);
     {
