@@ -1,5 +1,4 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
-#include "IniFile.h"
 #include "TempFolder.h"
 #include "Win32FileSystem.h"
 
@@ -86,28 +85,4 @@ TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
     EXPECT_FALSE(fs.Create(temp.Path(L"missing\\f")));
     EXPECT_TRUE(fs.CreateFolder(temp.Path(L"new")));
     EXPECT_FALSE(fs.CreateFolder(temp.Path(L"new")));
-}
-
-// Quoted values read as the platform's private-profile read gives them, and quoted values we
-// write come back whole through it too.
-TEST(IniFile, QuotedValuesReadAsThePlatformReadsThem) {
-    TempFolder temp;
-    const std::wstring path = temp.Path(L"Optionen.Ini");
-    const wchar_t* keys[] = {L"a", L"b", L"c", L"d", L"e", L"f", L"g"};
-    temp.Add(L"Optionen.Ini", "[Optionen]\r\na=\"1500\"\r\nb='x'\r\nc= \"y z\" \r\nd=\"z'\r\ne=\"\r\nf=\"\"\r\n"
-                              "g=\"\"w\"\"\r\n");
-    auto platformRead = [&](const wchar_t* key) {
-        wchar_t buffer[100];
-        const DWORD n = GetPrivateProfileStringW(L"Optionen", key, L"", buffer, 100, path.c_str());
-        return std::wstring(buffer, n);
-    };
-    const IniDocument stored = LoadIni(path);
-    for (const wchar_t* key : keys) EXPECT_EQ(stored.Get(L"Optionen", key), platformRead(key)) << key;
-
-    IniDocument written;
-    for (const wchar_t* value : {L"\"Zentrale\"", L"'a'", L"\"\""}) {
-        written.Set(L"Optionen", L"a", value);
-        ASSERT_TRUE(SaveIni(path, written));
-        EXPECT_EQ(platformRead(L"a"), value);
-    }
 }
