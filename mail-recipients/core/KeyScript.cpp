@@ -1,9 +1,9 @@
 #include "KeyScript.h"
 
+#include "Digits.h"
 #include "TextCase.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace brevix {
 namespace {
@@ -35,7 +35,7 @@ std::optional<uint16_t> NamedKeyCode(const std::wstring& name) {
     if (upper.size() >= 2 && upper.size() <= 3 && upper[0] == L'F') {
         int n = 0;
         for (size_t i = 1; i < upper.size(); ++i) {
-            if (!std::iswdigit(upper[i])) return std::nullopt;
+            if (!toolbox::IsAsciiDigit(upper[i])) return std::nullopt;
             n = n * 10 + (upper[i] - L'0');
         }
         if (n >= 1 && n <= kFunctionKeys && upper[1] != L'0') return static_cast<uint16_t>(vk::F1 + n - 1);
@@ -115,22 +115,24 @@ private:
         const size_t close = s_.find(L'}', open + 2);
         if (open + 1 >= s_.size() || close == std::wstring_view::npos) return false;
         std::wstring content(s_.substr(open + 1, close - open - 1));
-        long count = 1;
+        int count = 1;
         const size_t blank = content.rfind(L' ');
         if (content.size() > 1 && blank != std::wstring::npos && blank > 0) {
             const std::wstring digits = content.substr(blank + 1);
             if (digits.empty() || digits.size() > kMaxCountDigits) return false;
-            for (wchar_t d : digits)
-                if (!std::iswdigit(d)) return false;
-            count = std::stol(digits);
+            count = 0;
+            for (wchar_t d : digits) {
+                if (!toolbox::IsAsciiDigit(d)) return false;
+                count = count * 10 + (d - L'0');
+            }
             content.resize(blank);
         }
         if (content.size() == 1) {
-            for (long i = 0; i < count; ++i) out_.push_back({KeyStroke::Char, static_cast<uint16_t>(content[0])});
+            for (int i = 0; i < count; ++i) out_.push_back({KeyStroke::Char, static_cast<uint16_t>(content[0])});
         } else {
             const auto code = NamedKeyCode(content);
             if (!code) return false;
-            for (long i = 0; i < count; ++i) Press(*code);
+            for (int i = 0; i < count; ++i) Press(*code);
         }
         pos_ = close + 1;
         return true;

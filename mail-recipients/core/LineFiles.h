@@ -22,7 +22,7 @@ inline constexpr const wchar_t* kClientBackup = L"Skripts.BAK";
 std::vector<std::wstring> SplitLines(std::wstring_view text);
 
 // Records as they stand in the file (values untrimmed, notes decoded); a last record of
-// fewer lines is left out. Separator characters in a value are dropped.
+// fewer lines is left out. Separator characters and NUL in a value are dropped.
 std::vector<Recipient> ParseRecipients(std::string_view bytes);
 std::vector<Client> ParseClients(std::string_view bytes);
 

@@ -8,7 +8,10 @@ const std::wstring& Push() {
     return blanks;
 }
 
-bool IsSeparator(wchar_t c) { return c == kFieldSeparator1 || c == kFieldSeparator2 || c == kFieldSeparator3; }
+// A NUL would end the item in the list control and cut off the hidden fields behind it.
+bool IsStripped(wchar_t c) {
+    return c == L'\0' || c == kFieldSeparator1 || c == kFieldSeparator2 || c == kFieldSeparator3;
+}
 
 }  // namespace
 
@@ -50,7 +53,7 @@ std::wstring CleanSingleLine(std::wstring_view value) {
     std::wstring out;
     out.reserve(value.size());
     for (wchar_t c : value)
-        if (c != L'\r' && c != L'\n' && !IsSeparator(c)) out += c;
+        if (c != L'\r' && c != L'\n' && !IsStripped(c)) out += c;
     return out;
 }
 
@@ -58,7 +61,7 @@ std::wstring CleanNotes(std::wstring_view value) {
     std::wstring out;
     out.reserve(value.size());
     for (wchar_t c : value)
-        if (!IsSeparator(c)) out += c;
+        if (!IsStripped(c)) out += c;
     return out;
 }
 

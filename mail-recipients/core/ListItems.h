@@ -30,7 +30,7 @@ std::wstring GetListField(std::wstring_view item, int n);
 Recipient RecipientOf(std::wstring_view item);
 Client ClientOf(std::wstring_view item);
 
-// Values of one-line fields lose line breaks and separators, notes keep their line breaks:
+// Values of one-line fields lose line breaks, separators and NUL, notes keep their line breaks:
 // a stray separator would shift the fields of the record.
 std::wstring CleanSingleLine(std::wstring_view value);
 std::wstring CleanNotes(std::wstring_view value);

@@ -1,7 +1,8 @@
 #include "Options.h"
 
+#include "Digits.h"
+
 #include <cmath>
-#include <cwctype>
 
 namespace brevix {
 
@@ -11,11 +12,11 @@ double OptionNumber(std::wstring_view text) {
     std::string number;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) number += static_cast<char>(text[i++]);
     bool digits = false;
-    while (i < text.size() && std::iswdigit(text[i])) number += static_cast<char>(text[i++]), digits = true;
+    while (i < text.size() && toolbox::IsAsciiDigit(text[i])) number += static_cast<char>(text[i++]), digits = true;
     if (i < text.size() && text[i] == L'.') {
         number += '.';
         ++i;
-        while (i < text.size() && std::iswdigit(text[i])) number += static_cast<char>(text[i++]), digits = true;
+        while (i < text.size() && toolbox::IsAsciiDigit(text[i])) number += static_cast<char>(text[i++]), digits = true;
     }
     if (!digits) return 0;
     return std::strtod(number.c_str(), nullptr);

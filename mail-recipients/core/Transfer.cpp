@@ -5,6 +5,9 @@
 namespace brevix {
 
 TransferResult AdressenTransfer(const Client& client, const std::vector<Recipient>& recipients, KeyTarget& target) {
+    if (recipients.empty()) return TransferResult::Done;
+    // A missing window is the first thing to tell, before any fault of the script.
+    if (!target.Activate(client.title)) return TransferResult::WindowNotFound;
     std::vector<std::vector<KeyStroke>> typed;
     typed.reserve(recipients.size());
     for (const auto& r : recipients) {
@@ -12,9 +15,9 @@ TransferResult AdressenTransfer(const Client& client, const std::vector<Recipien
         if (keys.error) return TransferResult::ScriptError;
         typed.push_back(std::move(keys.strokes));
     }
-    for (const auto& strokes : typed) {
-        if (!target.Activate(client.title)) return TransferResult::WindowNotFound;
-        if (!target.Type(strokes)) return TransferResult::WindowNotFound;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        if (i > 0 && !target.Activate(client.title)) return TransferResult::WindowNotFound;
+        if (!target.Type(typed[i])) return TransferResult::WindowNotFound;
         target.HandOnEvents();
     }
     return TransferResult::Done;

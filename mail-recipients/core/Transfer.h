@@ -23,7 +23,8 @@ public:
 
 enum class TransferResult { Done, WindowNotFound, ScriptError };
 
-// Recipients in list order. Every filled-in script is checked before the first key is typed.
+// Recipients in list order. The window is activated first; then every filled-in script is checked
+// before the first key is typed.
 TransferResult AdressenTransfer(const Client& client, const std::vector<Recipient>& recipients, KeyTarget& target);
 
 }  // namespace brevix

@@ -11,8 +11,6 @@
 #include "Runtime.h"
 #include "Texts.h"
 
-#include <windows.h>
-
 namespace brevix {
 using namespace platform;
 
@@ -138,7 +136,7 @@ ListState MainForm::State() const {
     ListState s;
     s.clientCurrent = McList().ListIndex() >= 0;
     s.recipientCount = adr.ListCount();
-    s.recipientsSelected = static_cast<int>(SendMessageW(adr.hwnd(), LB_GETSELCOUNT, 0, 0));
+    s.recipientsSelected = adr.SelCount();
     // A caret on an empty list or on no selection is no current recipient.
     s.recipientCurrent = adr.ListIndex() >= 0 && adr.ListIndex() < s.recipientCount && s.recipientsSelected > 0;
     return s;

@@ -72,6 +72,11 @@ TEST(KeyScript, ScriptsAndTheKeysTheyType) {
         {L"{TAB x}", nullptr},
         {L"{TAB -1}", nullptr},
         {L"{TAB 123456}", nullptr},
+        // Digits to the Windows runtime's iswdigit, but no count.
+        {L"{TAB \u00B2}", nullptr},
+        {L"{TAB 1\u00B2}", nullptr},
+        {L"{x \u0663}", nullptr},
+        {L"{F\u0661}", nullptr},
         {L"(ab", nullptr},
         {L"ab)", nullptr},
         {L"a+", nullptr},

@@ -8,10 +8,11 @@
 
 using namespace brevix;
 using namespace toolbox::testing;
+using namespace std::string_literals;
 
 TEST(LineFiles, RecipientFileReadsThreeLinesPerRecord) {
     struct Case {
-        const char* bytes;
+        std::string bytes;
         std::vector<Recipient> records;
     };
     const Case cases[] = {
@@ -26,6 +27,8 @@ TEST(LineFiles, RecipientFileReadsThreeLinesPerRecord) {
         {"a\nb\rc\r\nd\ne\nf", {{L"a", L"b", L"c"}, {L"d", L"e", L"f"}}},
         // Windows-1252, and separator characters cannot shift the fields.
         {"M\xfcller\x01\r\nm\x02@x.de\r\n\x80\x03\r\n", {{L"Müller", L"m@x.de", L"€"}}},
+        // A NUL in a damaged file would end the list item: it goes like a separator.
+        {"Nu\0ll\r\nn\0@x.de\r\nNo\0tiz\\N\0\r\n"s, {{L"Null", L"n@x.de", L"Notiz\r"}}},
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -46,6 +49,9 @@ TEST(LineFiles, ClientFileReadsFourLinesPerRecordAndOnlyDecodesNotes) {
     EXPECT_EQ(records[0].title, L"Neu");
     EXPECT_EQ(records[0].script, L"{Name}{TAB}\\N");  // the script is not coded
     EXPECT_EQ(records[0].notes, L"A\\B\rx");
+    const auto damaged = ParseClients("Mai\0ler\r\nN\0eu\r\n{TAB}\0~\r\nx\0\r\n"s);
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(ClientItem(damaged[0]), ClientItem({L"Mailer", L"Neu", L"{TAB}~", L"x"}));
 }
 
 TEST(LineFiles, WritingGivesTheBytesBack) {

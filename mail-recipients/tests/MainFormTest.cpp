@@ -75,6 +75,39 @@ TEST_F(BrevixWindow, OptionsOutOfRangeCentreAndSelectTheFirstClient) {
     EXPECT_FALSE(TransferEnabled());  // no recipient selected
 }
 
+TEST_F(BrevixWindow, QuotedOptionsAreReadAsThePlatformReadsThem) {
+    folder.Add(kClientFile, "B\r\nb\r\nx\r\n\r\nA\r\na\r\nx\r\n\r\n");
+    folder.Add(kOptionsFile, "[Optionen]\r\nX=\"600\"\r\nY= \"450\" \r\nImmerOben='1'\r\nClient=\"1\"\r\n");
+    Start();
+    EXPECT_NEAR(form->Left(), 600, 15);
+    EXPECT_NEAR(form->Top(), 450, 15);
+    EXPECT_EQ(form->Ctl<CheckBox>(L"AllwaysOnTop").Value(), 1);
+    EXPECT_EQ(form->Ctl<ListBox>(L"McList").ListIndex(), 1);
+    const auto left = static_cast<long>(std::lrint(form->Left()));
+    Close();
+    EXPECT_NE(folder.Read(kOptionsFile).find("X=" + std::to_string(left) + "\r\n"), std::string::npos);
+}
+
+TEST_F(BrevixWindow, ANulInTheFileCostsOnlyThatCharacter) {
+    using namespace std::string_literals;
+    folder.Add(kRecipientFile, "Nu\0ll\r\nn@x.de\r\nNo\0tiz\r\n"s + kRecipients);
+    Start();
+    EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Becker", L"Maier, Anna", L"Null", L"Zander"}));
+    SelectRecipients({2});
+    {
+        PopupChoice menu(*form, kChangeEntry);
+        std::vector<std::wstring> shown;
+        ModalScript dialog([&](Form& f) {
+            for (int i = 0; i < 3; ++i) shown.push_back(f.Ctl<TextBox>(L"Text1", i).Text());
+            f.Ctl<Button>(L"Btn", kOkButton).Press();
+        });
+        RightClick(L"AdrList");
+        EXPECT_EQ(shown, (std::vector<std::wstring>{L"Null", L"n@x.de", L"Notiz"}));
+    }
+    Close();
+    EXPECT_NE(folder.Read(kRecipientFile).find("Null\r\nn@x.de\r\nNotiz\r\nZander\r\n"), std::string::npos);
+}
+
 TEST_F(BrevixWindow, PopupMenuEntriesFollowTheLists) {
     folder.Add(kRecipientFile, kRecipients);
     Start();
@@ -129,6 +162,7 @@ TEST_F(BrevixWindow, ChangeCancelInsertAndDelete) {
     // Three selected recipients go after one question.
     const auto list = form->Ctl<ListBox>(L"AdrList");
     for (int i = 0; i < 4; ++i) list.SetSelected(i, i != 1);
+    EXPECT_EQ(list.SelCount(), 3);
     MsgBoxScript boxes;
     boxes.Then(vbYes);
     {

@@ -8,6 +8,8 @@ using namespace brevix;
 TEST(Options, NumbersAreReadByTheirLeadingPart) {
     const std::pair<const wchar_t*, double> cases[] = {
         {L"", 0}, {L"abc", 0}, {L"120", 120}, {L"  -1", -1}, {L"2.5x", 2.5}, {L"7 8", 7}, {L"+3", 3}, {L"-", 0},
+        // Only ASCII digits count; the Windows runtime's iswdigit passes "٥", and "1٥5" would become 1e5.
+        {L"1\u06655", 1}, {L"\u00B3", 0}, {L"2\u00B2", 2},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(OptionNumber(text), value) << text;
     EXPECT_EQ(OptionText(1234.5f), L"1234");

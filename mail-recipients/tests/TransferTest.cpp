@@ -45,9 +45,18 @@ TEST(Transfer, AWindowThatClosesEndsTheTransferAtTheNextRecipient) {
 TEST(Transfer, ABadScriptTypesNothing) {
     RecordingTarget t;
     EXPECT_EQ(AdressenTransfer({L"L", L"Mail", L"{$}{TABB}", L""}, kThree, t), TransferResult::ScriptError);
-    EXPECT_EQ(t.log, L"");
+    EXPECT_EQ(t.log, L"[Mail]");
     // A placeholder misspelt in braces is a bad key name.
+    t.log.clear();
     EXPECT_EQ(AdressenTransfer({L"L", L"Mail", L"{Nmae}", L""}, kThree, t), TransferResult::ScriptError);
+    EXPECT_EQ(t.log, L"[Mail]");
+}
+
+TEST(Transfer, AMissingWindowIsToldBeforeAFaultOfTheScript) {
+    RecordingTarget t;
+    t.windowLives = 0;
+    EXPECT_EQ(AdressenTransfer({L"L", L"Mail", L"{$}{TABB}", L""}, kThree, t), TransferResult::WindowNotFound);
+    EXPECT_EQ(AdressenTransfer({L"L", L"Mail", L"{$}~", L""}, kThree, t), TransferResult::WindowNotFound);
     EXPECT_EQ(t.log, L"");
 }
 

@@ -84,14 +84,28 @@ TEST_F(BrevixTransfer, NoMatchingWindowGivesTheFirstMessageAndTypesNothing) {
 TEST_F(BrevixTransfer, ABadScriptGivesTheSecondMessageAndTypesNothing) {
     StandIn mail(L"Neue Nachricht");
     ASSERT_TRUE(mail.Ready());
-    StartWith("{Name}{TABB}");
-    SelectRecipients({0, 1});
+    // "{TAB ²}": AltGr+2 on a German keyboard, a digit to the Windows runtime but no count.
+    for (const std::string script : {"{Name}{TABB}", "{TAB \xB2}"}) {
+        StartWith(script);
+        SelectRecipients({0, 1});
+        MsgBoxScript boxes;
+        Transfer();
+        ASSERT_EQ(boxes.Calls().size(), 1u) << script;
+        EXPECT_EQ(boxes.Calls()[0].prompt, kScriptErrorMessage);
+        EXPECT_EQ(boxes.Calls()[0].style, vbOKOnly);
+        EXPECT_TRUE(form->Loaded());
+        Close();
+    }
+    EXPECT_EQ(mail.Received(), L"");
+}
+
+TEST_F(BrevixTransfer, WithoutTheWindowABadScriptGivesTheFirstMessage) {
+    StartWith("{Name}{TABB}", "Keine Nachricht");
+    SelectRecipients({0});
     MsgBoxScript boxes;
     Transfer();
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, kScriptErrorMessage);
-    EXPECT_EQ(boxes.Calls()[0].style, vbOKOnly);
-    EXPECT_EQ(mail.Received(), L"");
+    EXPECT_EQ(boxes.Calls()[0].prompt, kWindowNotFoundMessage);
 }
 
 TEST_F(BrevixTransfer, TheExactTitleWinsOverAPrefix) {

@@ -1,8 +1,8 @@
 #include "LeadingNumber.h"
 
+#include "Digits.h"
 #include "OptionTable.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -39,18 +39,18 @@ double Decimal(const std::string& s) {
     if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
     std::string digits;  // mantissa as written, for one correctly rounded conversion
     bool any = false;
-    while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) digits += s[p++], any = true;
+    while (p < s.size() && toolbox::IsAsciiDigit(s[p])) digits += s[p++], any = true;
     if (p < s.size() && s[p] == '.') {
         digits += s[p++];
-        while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) digits += s[p++], any = true;
+        while (p < s.size() && toolbox::IsAsciiDigit(s[p])) digits += s[p++], any = true;
     }
     if (!any) return 0;
     if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == 'd' || s[p] == 'D')) {
         size_t q = p + 1;
         std::string exponent = "e";
         if (q < s.size() && (s[q] == '+' || s[q] == '-')) exponent += s[q++];
-        if (q < s.size() && std::isdigit(static_cast<unsigned char>(s[q]))) {
-            while (q < s.size() && std::isdigit(static_cast<unsigned char>(s[q]))) exponent += s[q++];
+        if (q < s.size() && toolbox::IsAsciiDigit(s[q])) {
+            while (q < s.size() && toolbox::IsAsciiDigit(s[q])) exponent += s[q++];
             digits += exponent;
         }
     }

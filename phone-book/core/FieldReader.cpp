@@ -1,8 +1,9 @@
 #include "FieldReader.h"
 
+#include "Digits.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cwctype>
 
 namespace wendal {
 
@@ -76,10 +77,10 @@ std::optional<double> ParseNumber(const std::wstring& field) {
     if (p < field.size() && (field[p] == L'-' || field[p] == L'+')) ++p;
     const size_t digitsStart = p;
     bool digits = false;
-    while (p < field.size() && std::iswdigit(field[p])) ++p, digits = true;
+    while (p < field.size() && toolbox::IsAsciiDigit(field[p])) ++p, digits = true;
     if (p < field.size() && field[p] == L'.') {
         ++p;
-        while (p < field.size() && std::iswdigit(field[p])) ++p, digits = true;
+        while (p < field.size() && toolbox::IsAsciiDigit(field[p])) ++p, digits = true;
     }
     if (!digits || p != field.size()) return std::nullopt;
     // All digits as one whole number, then scaled once: 9.75 is 975 / 100, correctly rounded.

@@ -113,6 +113,8 @@ TEST(DataFile, Reading) {
          }},
         {"text in a settings number keeps its default", File("x,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0", ""),
          [](const PhoneBook& b) { EXPECT_EQ(b.settings.comPort, 1); }},
+        {"a superscript digit is no digit", File("2\xB2,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0", ""),
+         [](const PhoneBook& b) { EXPECT_EQ(b.settings.comPort, 1); }},
         {"zero flags -1 and 2 give 1 and 0", File(kSettings, "1,\"A\",\"1\",-1\r\n1,\"B\",\"2\",2\r\n"),
          [](const PhoneBook& b) {
              ASSERT_EQ(b.lists[0].size(), 2u);

@@ -203,6 +203,11 @@ void ListBox::SetSelected(int index, bool selected) const {
     else
         SendMessageW(hwnd(), LB_SETCURSEL, selected ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1), 0);
 }
+int ListBox::SelCount() const {
+    const LRESULT count = SendMessageW(hwnd(), LB_GETSELCOUNT, 0, 0);
+    if (count != LB_ERR) return static_cast<int>(count);
+    return ListIndex() >= 0 ? 1 : 0;  // a single-selection list has no count of its own
+}
 intptr_t ListBox::ItemData(int index) const { return SendMessageW(hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0); }
 void ListBox::SetItemData(int index, intptr_t data) const {
     SendMessageW(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), data);

@@ -139,6 +139,7 @@ public:
     void SetListIndex(int index) const;  // fires Click
     bool Selected(int index) const;
     void SetSelected(int index, bool selected) const;
+    int SelCount() const;  // how many items are selected
     intptr_t ItemData(int index) const;
     void SetItemData(int index, intptr_t data) const;
     int TopIndex() const;

@@ -33,7 +33,7 @@ std::optional<LineSettings> ParseSettings(const std::wstring& text) {
     const auto parts = SplitCommas(text);
     if (parts.size() != 4 || parts[0].empty() || parts[0].size() > 7 || parts[2].size() != 1) return std::nullopt;
     for (wchar_t c : parts[0]) {
-        if (!std::iswdigit(c)) return std::nullopt;
+        if (c < L'0' || c > L'9') return std::nullopt;  // iswdigit also passes "²", which stoul refuses
     }
     LineSettings s{static_cast<DWORD>(std::stoul(parts[0])), NOPARITY, 8, ONESTOPBIT};
     if (parts[1].size() != 1) return std::nullopt;

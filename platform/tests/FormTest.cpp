@@ -168,6 +168,14 @@ TEST_F(FormTest, SortedListsSortAsTheListBoxDoes) {
     EXPECT_EQ(got, want);
 }
 
+TEST_F(FormTest, ASingleSelectionListCountsItsOneSelectedItem) {
+    const auto list = form.Ctl<ListBox>(L"List1");
+    for (const wchar_t* s : {L"a", L"b", L"c"}) list.AddItem(s);
+    EXPECT_EQ(list.SelCount(), 0);
+    list.SetListIndex(2);
+    EXPECT_EQ(list.SelCount(), 1);
+}
+
 TEST_F(FormTest, MessagesToAControlCostAboutWhatTheControlItselfTakes) {
     // The form sees every message of its controls; that must not add a trip to the Wine server
     // per message (filling a list of thousands of entries sends one per entry).

@@ -1,6 +1,6 @@
 #include "DeskSettings.h"
 
-#include <cwctype>
+#include "Digits.h"
 
 namespace dubrin {
 
@@ -16,7 +16,7 @@ std::optional<long> WholeNumber(const std::wstring& text) {
     if (i > last) return std::nullopt;
     long value = 0;
     for (; i <= last; ++i) {
-        if (!std::iswdigit(text[i])) return std::nullopt;
+        if (!toolbox::IsAsciiDigit(text[i])) return std::nullopt;
         value = value * 10 + (text[i] - L'0');
         if (value > 100000) return std::nullopt;  // far beyond any button
     }

@@ -13,6 +13,13 @@ std::wstring Trim(const std::wstring& s) {
 
 bool SameName(const std::wstring& a, const std::wstring& b) { return ToLower(Trim(a)) == ToLower(Trim(b)); }
 
+// A value that stands in one pair of quotes, double or single, blanks around it: the platform's
+// private-profile read gives what is inside.
+bool Quoted(const std::wstring& value) {
+    const std::wstring t = Trim(value);
+    return t.size() >= 2 && (t.front() == L'"' || t.front() == L'\'') && t.back() == t.front();
+}
+
 // The name inside "[name]", or nothing when the line is no section header.
 bool SectionName(const std::wstring& line, std::wstring& name) {
     const std::wstring t = Trim(line);
@@ -68,11 +75,15 @@ std::wstring IniDocument::Get(const std::wstring& section, const std::wstring& k
     if (header < 0) return {};
     const int line = FindKey(header, key);
     if (line < 0) return {};
-    return lines_[line].substr(lines_[line].find(L'=') + 1);
+    const std::wstring value = lines_[line].substr(lines_[line].find(L'=') + 1);
+    if (!Quoted(value)) return value;
+    const std::wstring t = Trim(value);
+    return t.substr(1, t.size() - 2);
 }
 
 void IniDocument::Set(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
-    const std::wstring entry = key + L"=" + value;
+    // A value that would lose its own quotes at reading gets one more pair.
+    const std::wstring entry = key + L"=" + (Quoted(value) ? L"\"" + value + L"\"" : value);
     int header = FindSection(section);
     if (header < 0) {
         if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();

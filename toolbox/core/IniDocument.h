@@ -1,6 +1,7 @@
 #pragma once
 // An INI file in the layout of the platform's private-profile functions, read and written by
-// us so that values keep their blanks and quotes and may be of any length.
+// us so that values keep their blanks and may be of any length. A value in quotes is read as
+// the platform reads it: without them.
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@ public:
     // The file's text (already decoded from Windows-1252); lines end in CR LF, LF or CR.
     explicit IniDocument(const std::wstring& text);
 
-    // The value after the first "=" of the key's line, unchanged; empty when missing.
-    // Sections and keys are found without regard to case, blanks around them ignored.
+    // The value after the first "=" of the key's line; empty when missing. A value in one pair
+    // of double or single quotes (blanks around them allowed) comes without them, others as they
+    // stand. Sections and keys are found without regard to case, blanks around them ignored.
     std::wstring Get(const std::wstring& section, const std::wstring& key) const;
     // Replaces the key's value in place, or adds the key at the end of its section, or the
-    // section (after a blank line) at the end of the file.
+    // section (after a blank line) at the end of the file. A value that stands in quotes itself
+    // is written in one more pair, so that it comes back whole.
     void Set(const std::wstring& section, const std::wstring& key, const std::wstring& value);
     // The whole text, lines ended by CR LF.
     std::wstring Text() const;

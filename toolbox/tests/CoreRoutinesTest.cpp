@@ -2,6 +2,7 @@
 #include "Paths.h"
 #include "Centering.h"
 #include "Cp1252.h"
+#include "Digits.h"
 #include "TextCase.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ TEST(Centering, RoundsTheDifferenceThenHalvesTowardZero) {
         {15360, 6570, 4395},
     };
     for (const auto& c : cases) EXPECT_EQ(CenteredPosition(c.screen, c.form), c.pos) << c.screen << " " << c.form;
+}
+
+TEST(Digits, OnlyTheTenAsciiDigitsCount) {
+    for (wchar_t c = L'0'; c <= L'9'; ++c) EXPECT_TRUE(IsAsciiDigit(c)) << static_cast<int>(c);
+    // Superscripts, Arabic-Indic and full-width digits pass the Windows runtime's iswdigit.
+    for (wchar_t c : {L'/', L':', L'\u00B2', L'\u00B3', L'\u00B9', L'\u0663', L'\u06F3', L'\uFF13', L'\0'})
+        EXPECT_FALSE(IsAsciiDigit(c)) << static_cast<int>(c);
+    EXPECT_TRUE(IsAsciiDigit('7'));
+    EXPECT_FALSE(IsAsciiDigit('\xB2'));  // "²" in Windows-1252
 }
 
 TEST(Cp1252, RoundTripOfEveryByte) {

@@ -40,6 +40,30 @@ TEST(IniDocument, ReadsHandWrittenFiles) {
     EXPECT_EQ(ini.Get(L"Data", L"ModemInit"), L"E0 V1");
 }
 
+// As the platform's private-profile read gives them: one pair of quotes around the value goes.
+TEST(IniDocument, QuotedValuesAreReadWithoutTheirQuotes) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"\"1500\"", L"1500"},   {L"'x'", L"x"},        {L" \"y\" ", L"y"},     {L"\"a b\"", L"a b"},
+        {L"\"\"", L""},           {L"\"\"w\"\"", L"\"w\""}, {L"\"z'", L"\"z'"},  {L"\"", L"\""},
+        {L"'", L"'"},             {L"\"1\" 2", L"\"1\" 2"}, {L" plain ", L" plain "},
+    };
+    for (const auto& [stored, read] : cases) {
+        const IniDocument ini(L"[Optionen]\r\nX=" + std::wstring(stored) + L"\r\n");
+        EXPECT_EQ(ini.Get(L"Optionen", L"X"), read) << stored;
+    }
+}
+
+TEST(IniDocument, ValuesInQuotesAreWrittenSoThatTheyComeBackWhole) {
+    for (const wchar_t* value : {L"\"Zentrale\"", L"'a'", L" \"b\" ", L"\"\"", L"\"", L"'", L"\"c'", L"\"\"d\"\""}) {
+        IniDocument ini;
+        ini.Set(L"Data", L"K", value);
+        EXPECT_EQ(IniDocument(ini.Text()).Get(L"Data", L"K"), value) << value;
+    }
+    IniDocument ini;
+    ini.Set(L"Data", L"K", L"\"Zentrale\"");
+    EXPECT_EQ(ini.Text(), L"[Data]\r\nK=\"\"Zentrale\"\"\r\n");
+}
+
 TEST(IniDocument, LongValuesAreKeptWhole) {
     const std::wstring longText(70000, L'x');
     IniDocument ini;
