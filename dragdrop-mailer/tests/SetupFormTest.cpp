@@ -55,6 +55,7 @@ TEST_F(SetupTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
 
 TEST_F(SetupTest, TheSendToFolderIsChosenAtStart) {
     Open({0.5});
+    EXPECT_EQ(form->Caption(), L"Nuvick - Neue Verkn\u00FCpfung erstellen");
     EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"LocOpt", 0).Value());
     EXPECT_FALSE(form->Ctl<platform::OptionButton>(L"LocOpt", 1).Value());
     Type(L"Vorgabe");

@@ -102,9 +102,10 @@ ULONG SendConverted(SendFunction send, LHANDLE session, Converted<String>& texts
     return send(session, 0, &m, 0, 0);
 }
 
-}  // namespace
-
+// True when the system names a mail program for Simple MAPI.
 bool MailProgramRegistered() { return !ReadString(kClientsKey, nullptr).empty(); }
+
+}  // namespace
 
 struct MailSession::Api {
     HMODULE module = LoadLibraryW(L"mapi32.dll");

@@ -39,9 +39,6 @@ struct MailMessage {
     std::vector<MailAttachment> attachments;
 };
 
-// True when the system names a mail program for Simple MAPI.
-bool MailProgramRegistered();
-
 class MailSession {
 public:
     MailSession();
