@@ -1,4 +1,5 @@
 #include "Setup.h"
+#include "Texts.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,10 @@ std::wstring CopyFolderName(double r) {
     std::swprintf(digits, std::size(digits), L"%08llX", static_cast<unsigned long long>(value));
     const std::wstring text = digits;
     return text.substr(text.size() - 8);
+}
+
+StartMode ChooseStartMode(toolbox::FileSystem& files, const std::wstring& programFolder) {
+    return files.Exists(programFolder + kMarkerFile) ? StartMode::Setup : StartMode::Compose;
 }
 
 }  // namespace nuvick

@@ -1,5 +1,7 @@
 #pragma once
 // Set-up mode: the new shortcut's name and the folder of the program's copy.
+#include "FileSystem.h"
+
 #include <string>
 
 namespace nuvick {
@@ -14,5 +16,10 @@ std::wstring CopyFolderName(double r);
 
 // Where the shortcut goes (the option buttons' indexes).
 enum LinkLocation : int { kSendTo = 0, kDesktop = 1 };
+
+// The installed program carries the marker file beside it and makes per-recipient copies; a
+// copy (without it) composes a message. programFolder ends with a backslash.
+enum class StartMode { Setup, Compose };
+StartMode ChooseStartMode(toolbox::FileSystem& files, const std::wstring& programFolder);
 
 }  // namespace nuvick

@@ -17,6 +17,10 @@ inline constexpr wchar_t kNoMailProgram[] =
 inline constexpr wchar_t kLogonFailed[] = L"Die Anmeldung beim Mail-System ist fehlgeschlagen";
 inline constexpr wchar_t kResolveFailed[] = L"Der Empf\u00E4nger ist dem Mail-System unbekannt";
 inline constexpr wchar_t kAttachmentFailed[] = L"Eine angeh\u00E4ngte Datei konnte nicht gelesen werden";
+inline constexpr wchar_t kAttachmentNameBefore[] = L"Die Datei '";
+inline constexpr wchar_t kAttachmentNameAfter[] =
+    L"' kann nicht angeh\u00E4ngt werden: Das Mail-Programm kann ihren Namen nicht lesen.\r"
+    L"Die Nachricht wurde nicht gesendet.";
 inline constexpr wchar_t kSendFailed[] = L"Die Nachricht konnte nicht gesendet werden";
 inline constexpr wchar_t kMailErrorCode[] = L" (Fehler ";
 inline constexpr wchar_t kSettingsNotSaved[] =

@@ -23,6 +23,7 @@ std::wstring FailureText(const MailResult& r) {
         case MailStep::Resolve: return kResolveFailed;
         case MailStep::Send:
             return r.code >= kFirstAttachmentError && r.code <= kLastAttachmentError ? kAttachmentFailed : kSendFailed;
+        case MailStep::AttachmentName: return kAttachmentNameBefore + r.file + kAttachmentNameAfter;
         case MailStep::None: break;
     }
     return {};
@@ -72,10 +73,13 @@ void MainForm::Command1_Click(int index) {
 }
 
 // A failed mail call is reported by what failed; the window stays open and nothing is stored.
+// A dialog of the mail system that the user cancelled (logon, choice of name) is no failure.
 bool MainForm::Check(const MailResult& result) {
     if (result) return true;
+    if (result.Cancelled()) return false;
     std::wstring text = FailureText(result);
-    if (result.failed != MailStep::NoMailProgram) text += kMailErrorCode + std::to_wstring(result.code) + L").";
+    if (result.failed != MailStep::NoMailProgram && result.failed != MailStep::AttachmentName)
+        text += kMailErrorCode + std::to_wstring(result.code) + L").";
     platform::MsgBox(text, platform::vbCritical, kTitle);
     return false;
 }

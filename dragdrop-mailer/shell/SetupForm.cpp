@@ -31,6 +31,12 @@ SetupForm::SetupForm(std::wstring programFolder, std::wstring exePath, Random ra
     On(L"Text1", platform::Event::Change, &SetupForm::Text1_Change);
 }
 
+// The window shows where the link goes before anything is clicked.
+void SetupForm::Form_Load() {
+    SetCaption(std::wstring(kTitle) + kSetupCaption);
+    Ctl<platform::OptionButton>(L"LocOpt", linkLocation_).SetValue(true);
+}
+
 void SetupForm::Text1_Change() {
     Ctl<platform::Button>(L"Btn", kSetupOk).SetEnabled(!TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty());
 }

@@ -20,6 +20,7 @@ public:
     const std::wstring& CopyFolder() const { return copyFolder_; }
 
 private:
+    void Form_Load() override;
     void Btn_Click(int index);
     void LocOpt_Click(int index);
     void Text1_Change();

@@ -1,22 +1,21 @@
-#include "MainForm.h"
+#include "FormGeometry.h"
 #include "ItemFacts.h"
+#include "MainForm.h"
 #include "Message.h"
 #include "Runtime.h"
+#include "Setup.h"
 #include "SetupForm.h"
 #include "Texts.h"
+#include "Win32FileSystem.h"
 
 #include <windows.h>
 
-// The installed program carries the marker file and makes per-recipient copies; a copy composes
-// a message with the files of its command line.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     platform::InitRuntime(nuvick::kTitle);
-    const std::wstring folder = platform::AppPath() + (platform::AppPath().back() == L'\\' ? L"" : L"\\");
-    const std::wstring marker = folder + nuvick::kMarkerFile;
-    if (GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    const std::wstring folder = toolbox::GetAppPath();
+    toolbox::Win32FileSystem files;
+    if (nuvick::ChooseStartMode(files, folder) == nuvick::StartMode::Setup) {
         nuvick::SetupForm setup(folder, folder + platform::ExeName() + L".exe", nuvick::TimeOfDayRandom());
-        setup.Load();
-        setup.SetCaption(std::wstring(nuvick::kTitle) + nuvick::kSetupCaption);
         setup.Show();
         return platform::RunMessageLoop();
     }

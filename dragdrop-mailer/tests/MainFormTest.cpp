@@ -170,4 +170,59 @@ TEST_F(ComposeTest, RefusedLogonAndMissingMailProgramAreReported) {
     EXPECT_FALSE(dir.Exists(L"Nuvick.ini"));
 }
 
+// U+03A9 (omega) has no place in Windows-1252: a best fit made "\u03A9datei.txt" the other file
+// "Odatei.txt" beside it. The stand-in here offers no Unicode entry point.
+TEST_F(ComposeTest, ADroppedFileTheCodePageCannotSpellGoesItselfNeverItsLookAlike) {
+    dir.Add(L"\u03A9datei.txt", "Dokument Omega");
+    dir.Add(L"Odatei.txt", "ein anderes Dokument");
+    Open({L"\u03A9datei.txt"});
+    EXPECT_EQ(Box(L"Anhang"), L"1: \u03A9datei.txt");
+    Type(L"EmpfAdr", L"max@example.invalid");
+    Type(L"Betreff", L"Betreff \u03A9");
+    Send();
+    const auto files = mail.LastSentFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].content, "Dokument Omega");  // through the short form of its path
+    EXPECT_NE(mail.LastSend().find("|Betreff ?|"), std::string::npos) << mail.LastSend();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_FALSE(form->Loaded());
+}
+
+TEST_F(ComposeTest, AFileWhosePathCannotBeGivenToTheMailProgramIsRefusedByName) {
+    dir.Add(L"\u03A9datei.txt", "Dokument Omega");
+    dir.Add(L"Odatei.txt", "ein anderes Dokument");
+    Open({L"\u03A9datei.txt"});
+    DeleteFileW(dir.Path(L"\u03A9datei.txt").c_str());  // gone before the send: no short form either
+    Type(L"EmpfAdr", L"max@example.invalid");
+    Send();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Datei '" + dir.Path(L"\u03A9datei.txt") +
+                                           L"' kann nicht angeh\u00E4ngt werden: Das Mail-Programm kann ihren Namen "
+                                           L"nicht lesen.\rDie Nachricht wurde nicht gesendet.");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbCritical);
+    EXPECT_EQ(mail.LastSend(), "");
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_FALSE(dir.Exists(L"Nuvick.ini"));
+}
+
+TEST_F(ComposeTest, ACancelledLogonOrNameDialogEndsQuietlyWithTheWindowOpen) {
+    constexpr unsigned long kUserAbort = 1;
+    mail.Fail("Logon", kUserAbort);
+    Open({});
+    Type(L"EmpfAdr", L"max@example.invalid");
+    Send();  // the logon is offered again and cancelled again
+    mail.Fail("ResolveName", kUserAbort);
+    Type(L"EmpfName", L"Max");
+    Type(L"EmpfAdr", L"");
+    Send();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_EQ(mail.LastSend(), "");
+    EXPECT_FALSE(dir.Exists(L"Nuvick.ini"));
+    mail.Fail("");
+    Send();  // and the message can still be sent
+    EXPECT_NE(mail.LastSend(), "");
+    EXPECT_FALSE(form->Loaded());
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "MemoryFileSystem.h"
 #include "Message.h"
 #include "Settings.h"
 #include "Setup.h"
@@ -93,6 +94,30 @@ TEST(Setup, LinkNamesAndFolderNames) {
     EXPECT_EQ(CopyFolderName(1.0 / 2147483648.0), L"00000001");
     EXPECT_EQ(CopyFolderName(0.9999999999), L"80000000");
     EXPECT_EQ(CopyFolderName(0.123456789), L"0FCD6E9C");
+}
+
+TEST(Setup, TheMarkerFileBesideTheProgramChoosesSetUpMode) {
+    struct Case {
+        const wchar_t* besideProgram;  // nullptr: nothing
+        bool folder;
+        StartMode mode;
+    };
+    const Case cases[] = {
+        {nullptr, false, StartMode::Compose},
+        {L"Nuvick.Root", false, StartMode::Setup},
+        {L"NUVICK.ROOT", false, StartMode::Setup},
+        {L"Nuvick.Root", true, StartMode::Setup},
+        {L"Nuvick.Roo", false, StartMode::Compose},
+        {L"Sub\\Nuvick.Root", false, StartMode::Compose},
+    };
+    for (const Case& c : cases) {
+        toolbox::testing::MemoryFileSystem files;
+        files.AddFolder(L"C:\\Nuvick");
+        if (c.besideProgram && c.folder) files.AddFolder(L"C:\\Nuvick\\" + std::wstring(c.besideProgram));
+        else if (c.besideProgram) files.AddFile(L"C:\\Nuvick\\" + std::wstring(c.besideProgram), "");
+        EXPECT_EQ(ChooseStartMode(files, L"C:\\Nuvick\\"), c.mode)
+            << testing::PrintToString(std::wstring(c.besideProgram ? c.besideProgram : L"(nothing)"));
+    }
 }
 
 TEST(Settings, FieldsComeBackAsWritten) {

@@ -46,4 +46,44 @@ TEST(NuvickProgram, SendsTheDroppedFilesToTheRecipient) {
     EXPECT_NE(dir.Read(L"Nuvick.ini").find("Name=Max M\xFCller\r\n"), std::string::npos);
 }
 
+// "\u03A9datei.txt" dropped with "Odatei.txt" beside it (a best fit to the ANSI code page makes the
+// one the other), with a mail program that offers the Unicode entry point and one that does not.
+TEST(NuvickProgram, SendsTheDroppedFileItselfWhateverItsName) {
+    struct Case {
+        MailStandIn::Entry entry;
+        const char* sentSubject;
+        bool pathAsDropped;  // else its short form
+    };
+    const Case cases[] = {
+        {MailStandIn::Entry::AnsiAndUnicode, "|Betreff \xCE\xA9|", true},
+        {MailStandIn::Entry::Ansi, "|Betreff ?|", false},
+    };
+    for (const Case& c : cases) {
+        const bool unicode = c.entry == MailStandIn::Entry::AnsiAndUnicode;
+        MailStandIn mail(c.entry);
+        TempFolder dir;
+        ASSERT_TRUE(CopyFileW(L"..\\bin\\Nuvick\\Nuvick.exe", (dir.Path() + L"Nuvick.exe").c_str(), FALSE));
+        const std::wstring omega = dir.Add(L"\u03A9datei.txt", "Dokument Omega");
+        dir.Add(L"Odatei.txt", "ein anderes Dokument");
+        RunningProgram nuvick(dir.Path() + L"Nuvick.exe", L"\"" + omega + L"\"");
+        ASSERT_TRUE(nuvick.Started());
+        HWND window = nuvick.WaitForWindow(L"Nuvick - Nachricht erstellen");
+        ASSERT_NE(window, nullptr);
+        const auto edits = ChildrenOfClass(window, L"Edit");
+        ASSERT_EQ(edits.size(), 5u);
+        EXPECT_EQ(TextOf(edits[4]), L"1: \u03A9datei.txt");
+        SetText(edits[1], L"max@example.invalid");
+        SetText(edits[2], L"Betreff \u03A9");
+        Press(FindChild(window, L"&Senden"));
+        ASSERT_TRUE(nuvick.WaitForExit(std::chrono::seconds(10)));
+        const std::string send = mail.LastSend();
+        EXPECT_EQ(send.rfind(unicode ? "SendMailW|" : "SendMail|", 0), 0u) << send;
+        EXPECT_NE(send.find(c.sentSubject), std::string::npos) << send;
+        const auto files = mail.LastSentFiles();
+        ASSERT_EQ(files.size(), 1u) << send;
+        EXPECT_EQ(files[0].content, "Dokument Omega") << send;
+        EXPECT_EQ(files[0].path == omega, c.pathAsDropped) << send;
+    }
+}
+
 }  // namespace

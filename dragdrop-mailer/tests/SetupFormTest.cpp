@@ -53,6 +53,18 @@ TEST_F(SetupTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
     EXPECT_EQ(GetFocus(), form->Ctl<platform::TextBox>(L"Text1").hwnd());
 }
 
+TEST_F(SetupTest, TheSendToFolderIsChosenAtStart) {
+    Open({0.5});
+    EXPECT_EQ(form->Caption(), L"Nuvick - Neue Verkn\u00FCpfung erstellen");
+    EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"LocOpt", 0).Value());
+    EXPECT_FALSE(form->Ctl<platform::OptionButton>(L"LocOpt", 1).Value());
+    Type(L"Vorgabe");
+    Ok();
+    const std::wstring link = platform::SpecialFolderPath(platform::SpecialFolder::SendTo) + L"Vorgabe.lnk";
+    EXPECT_NE(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileW(link.c_str());
+}
+
 TEST_F(SetupTest, CopyGoesIntoANewHexFolderAndTheShortcutIntoTheChosenFolder) {
     dir.AddFolder(L"40000000");
     for (int location : {0, 1}) {

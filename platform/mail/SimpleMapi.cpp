@@ -1,17 +1,45 @@
 #include "SimpleMapi.h"
+#include "MapiUnicode.h"
 
 #include <windows.h>
 #include <mapi.h>
 
+#include <optional>
+
 namespace platform::mail {
 namespace {
 
-std::string Ansi(const std::wstring& text) {
+constexpr wchar_t kClientsKey[] = L"Software\\Clients\\Mail";
+
+// Characters the ANSI code page cannot spell become its default character ("?"), never a
+// look-alike: a best fit turns a Greek capital omega into "O", and so a file name into another.
+std::string Ansi(const std::wstring& text, bool* unspellable = nullptr) {
+    if (unspellable) *unspellable = false;
     if (text.empty()) return {};
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size = static_cast<int>(text.size());
+    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), size, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    BOOL usedDefault = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), size, out.data(), n, nullptr, &usedDefault);
+    if (unspellable) *unspellable = usedDefault != FALSE;
     return out;
+}
+
+// A path the ANSI code page cannot spell goes as the file's short form; none when that cannot
+// be spelled either (or the file has none).
+std::optional<std::string> AnsiPath(const std::wstring& path) {
+    bool unspellable = false;
+    std::string ansi = Ansi(path, &unspellable);
+    if (!unspellable) return ansi;
+    const DWORD n = GetShortPathNameW(path.c_str(), nullptr, 0);
+    if (n == 0) return std::nullopt;
+    std::wstring shortPath(n, L'\0');
+    const DWORD written = GetShortPathNameW(path.c_str(), shortPath.data(), n);
+    if (written == 0 || written >= n) return std::nullopt;
+    shortPath.resize(written);
+    ansi = Ansi(shortPath, &unspellable);
+    if (unspellable) return std::nullopt;
+    return ansi;
 }
 
 std::wstring Wide(const char* text) {
@@ -24,16 +52,60 @@ std::wstring Wide(const char* text) {
 }
 
 char* Field(std::string& text) { return text.empty() ? nullptr : text.data(); }
+wchar_t* Field(std::wstring& text) { return text.empty() ? nullptr : text.data(); }
+
+std::wstring ReadString(const std::wstring& key, const wchar_t* value) {
+    wchar_t text[MAX_PATH];
+    DWORD size = sizeof text;
+    // REG_EXPAND_SZ comes back expanded.
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), value, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
+        return {};
+    return text;
+}
+
+// The registered mail program's Simple MAPI DLL, as loaded in this process (by mapi32.dll).
+HMODULE LoadedMailProgram() {
+    const std::wstring name = ReadString(kClientsKey, nullptr);
+    if (name.empty()) return nullptr;
+    const std::wstring path = ReadString(std::wstring(kClientsKey) + L"\\" + name, L"DLLPath");
+    return path.empty() ? nullptr : GetModuleHandleW(path.c_str());
+}
+
+// A message's texts in the form of one entry point (ANSI or wide).
+template <typename String>
+struct Converted {
+    String subject, note, recipName, recipAddress;
+    std::vector<String> paths, names;  // one each per attachment
+};
+
+template <typename Message, typename Recip, typename File, typename String, typename SendFunction>
+ULONG SendConverted(SendFunction send, LHANDLE session, Converted<String>& texts, const MailMessage& message) {
+    Recip to{};
+    to.ulRecipClass = MAPI_TO;
+    to.lpszName = Field(texts.recipName);
+    to.lpszAddress = Field(texts.recipAddress);
+    std::vector<File> files;
+    for (size_t i = 0; i < texts.paths.size(); ++i) {
+        File file{};
+        file.nPosition = message.attachments[i].position;
+        file.lpszPathName = texts.paths[i].data();
+        file.lpszFileName = texts.names[i].data();
+        files.push_back(file);
+    }
+    Message m{};
+    m.lpszSubject = Field(texts.subject);
+    m.lpszNoteText = Field(texts.note);
+    m.nRecipCount = 1;
+    m.lpRecips = &to;
+    m.nFileCount = static_cast<ULONG>(files.size());
+    m.lpFiles = files.empty() ? nullptr : files.data();
+    return send(session, 0, &m, 0, 0);
+}
+
+// True when the system names a mail program for Simple MAPI.
+bool MailProgramRegistered() { return !ReadString(kClientsKey, nullptr).empty(); }
 
 }  // namespace
-
-bool MailProgramRegistered() {
-    wchar_t name[256];
-    DWORD size = sizeof name;
-    return RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Clients\\Mail", nullptr, RRF_RT_REG_SZ, nullptr, name,
-                        &size) == ERROR_SUCCESS &&
-           name[0] != L'\0';
-}
 
 struct MailSession::Api {
     HMODULE module = LoadLibraryW(L"mapi32.dll");
@@ -41,6 +113,7 @@ struct MailSession::Api {
     LPMAPILOGOFF logoff = Proc<LPMAPILOGOFF>("MAPILogoff");
     LPMAPIRESOLVENAME resolveName = Proc<LPMAPIRESOLVENAME>("MAPIResolveName");
     LPMAPISENDMAIL sendMail = Proc<LPMAPISENDMAIL>("MAPISendMail");
+    LPMAPISENDMAILW sendMailW = Proc<LPMAPISENDMAILW>("MAPISendMailW");
     LPMAPIFREEBUFFER freeBuffer = Proc<LPMAPIFREEBUFFER>("MAPIFreeBuffer");
 
     // GetProcAddress gives every export as FARPROC; going through void(*)() says the cast to the
@@ -51,6 +124,12 @@ struct MailSession::Api {
         return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
     }
     bool Complete() const { return logon && logoff && resolveName && sendMail && freeBuffer; }
+    // mapi32.dll offers MAPISendMailW either way, but without the mail program's own it converts
+    // the texts to ANSI by best fit: use it only when the mail program has it.
+    bool Unicode() const {
+        const HMODULE program = sendMailW ? LoadedMailProgram() : nullptr;
+        return program && GetProcAddress(program, "MAPISendMailW");
+    }
     ~Api() {
         if (module) FreeLibrary(module);
     }
@@ -65,10 +144,10 @@ bool MailSession::LoggedOn() const { return session_ != 0; }
 MailResult MailSession::Logon() {
     // Without a registered mail program the system's fallback would drop the attachments and
     // still report success.
-    if (!MailProgramRegistered() || !api_->Complete()) return {MailStep::NoMailProgram, MAPI_E_FAILURE};
+    if (!MailProgramRegistered() || !api_->Complete()) return {MailStep::NoMailProgram, MAPI_E_FAILURE, {}};
     LHANDLE session = 0;
     const ULONG code = api_->logon(0, nullptr, nullptr, MAPI_LOGON_UI, 0, &session);
-    if (code != SUCCESS_SUCCESS) return {MailStep::Logon, code};
+    if (code != SUCCESS_SUCCESS) return {MailStep::Logon, code, {}};
     session_ = session;
     return {};
 }
@@ -78,7 +157,7 @@ MailResult MailSession::ResolveName(const std::wstring& name, bool dialog, MailR
     lpMapiRecipDesc recipient = nullptr;
     const ULONG code = api_->resolveName(static_cast<LHANDLE>(session_), 0, ansiName.data(), dialog ? MAPI_DIALOG : 0,
                                          0, &recipient);
-    if (code != SUCCESS_SUCCESS || !recipient) return {MailStep::Resolve, code != SUCCESS_SUCCESS ? code : MAPI_E_FAILURE};
+    if (code != SUCCESS_SUCCESS || !recipient) return {MailStep::Resolve, code != SUCCESS_SUCCESS ? code : MAPI_E_FAILURE, {}};
     resolved.displayName = Wide(recipient->lpszName);
     std::wstring address = Wide(recipient->lpszAddress);
     // Simple MAPI addresses carry their transport ("SMTP:max@...").
@@ -89,36 +168,28 @@ MailResult MailSession::ResolveName(const std::wstring& name, bool dialog, MailR
 }
 
 MailResult MailSession::Send(const MailMessage& message) {
-    std::string subject = Ansi(message.subject), note = Ansi(message.noteText);
-    std::string recipName = Ansi(message.to.displayName);
-    std::string recipAddress = message.to.address.empty() ? std::string() : "SMTP:" + Ansi(message.to.address);
-    MapiRecipDesc to{};
-    to.ulRecipClass = MAPI_TO;
-    to.lpszName = Field(recipName);
-    to.lpszAddress = Field(recipAddress);
-
-    std::vector<std::string> paths, names;
-    paths.reserve(message.attachments.size());
-    names.reserve(message.attachments.size());
-    std::vector<MapiFileDesc> files;
-    for (const auto& a : message.attachments) {
-        paths.push_back(Ansi(a.path));
-        names.push_back(Ansi(a.name));
-        MapiFileDesc file{};
-        file.nPosition = a.position;
-        file.lpszPathName = paths.back().data();
-        file.lpszFileName = names.back().data();
-        files.push_back(file);
+    const std::wstring address = message.to.address.empty() ? std::wstring() : L"SMTP:" + message.to.address;
+    const auto session = static_cast<LHANDLE>(session_);
+    ULONG code = SUCCESS_SUCCESS;
+    if (api_->Unicode()) {
+        Converted<std::wstring> texts{message.subject, message.noteText, message.to.displayName, address, {}, {}};
+        for (const auto& a : message.attachments) {
+            texts.paths.push_back(a.path);
+            texts.names.push_back(a.name);
+        }
+        code = SendConverted<MapiMessageW, MapiRecipDescW, MapiFileDescW>(api_->sendMailW, session, texts, message);
+    } else {
+        Converted<std::string> texts{Ansi(message.subject), Ansi(message.noteText), Ansi(message.to.displayName),
+                                     Ansi(address), {}, {}};
+        for (const auto& a : message.attachments) {
+            std::optional<std::string> path = AnsiPath(a.path);
+            if (!path) return {MailStep::AttachmentName, 0, a.path};
+            texts.paths.push_back(std::move(*path));
+            texts.names.push_back(Ansi(a.name));
+        }
+        code = SendConverted<MapiMessage, MapiRecipDesc, MapiFileDesc>(api_->sendMail, session, texts, message);
     }
-    MapiMessage m{};
-    m.lpszSubject = Field(subject);
-    m.lpszNoteText = Field(note);
-    m.nRecipCount = 1;
-    m.lpRecips = &to;
-    m.nFileCount = static_cast<ULONG>(files.size());
-    m.lpFiles = files.empty() ? nullptr : files.data();
-    const ULONG code = api_->sendMail(static_cast<LHANDLE>(session_), 0, &m, 0, 0);
-    if (code != SUCCESS_SUCCESS) return {MailStep::Send, code};
+    if (code != SUCCESS_SUCCESS) return {MailStep::Send, code, {}};
     return {};
 }
 

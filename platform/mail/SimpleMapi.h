@@ -8,11 +8,17 @@
 namespace platform::mail {
 
 // How a call ended: ok, or the step that failed with the mail system's code.
-enum class MailStep { None, NoMailProgram, Logon, Resolve, Send };
+// AttachmentName: a mail program without Unicode entry point cannot be given the file's path
+// (the ANSI code page cannot spell it and the file has no short name that it can); nothing was sent.
+enum class MailStep { None, NoMailProgram, Logon, Resolve, Send, AttachmentName };
 struct MailResult {
     MailStep failed = MailStep::None;
     unsigned long code = 0;  // MAPI_E_... of the failed step (11 to 13: an attachment)
+    std::wstring file;       // AttachmentName: the attachment's path
     explicit operator bool() const { return failed == MailStep::None; }
+    // The user cancelled the mail system's dialog (logon, choice of name): no failure to report.
+    bool Cancelled() const { return failed != MailStep::None && code == kUserAbort; }
+    static constexpr unsigned long kUserAbort = 1;  // MAPI_USER_ABORT
 };
 
 struct MailRecipient {
@@ -33,9 +39,6 @@ struct MailMessage {
     std::vector<MailAttachment> attachments;
 };
 
-// True when the system names a mail program for Simple MAPI.
-bool MailProgramRegistered();
-
 class MailSession {
 public:
     MailSession();
@@ -48,7 +51,8 @@ public:
     MailResult Logon();
     // Looks the name up; the mail system may show its own choice when dialog is true.
     MailResult ResolveName(const std::wstring& name, bool dialog, MailRecipient& resolved);
-    // Sends without the mail system's dialog.
+    // Sends without the mail system's dialog: through its Unicode entry point when the mail
+    // program offers one, else with texts in the ANSI code page, never by look-alike characters.
     MailResult Send(const MailMessage& message);
     void Logoff();
 

@@ -6,7 +6,7 @@
 #include "MsgBox.h"
 #include "PageLabels.h"
 #include "PagePrinting.h"
-#include "Paths.h"
+#include "FormGeometry.h"
 #include "PrinterChoice.h"
 #include "Printers.h"
 #include "Runtime.h"
@@ -80,7 +80,7 @@ void MainForm::Form_Load() {
 
     SelectStartOptions();
 
-    workFile_ = toolbox::AddBackslash(AppPath()) + kWorkFileName;
+    workFile_ = toolbox::GetAppPath() + kWorkFileName;
     scanner_ = std::make_unique<ImageScanner>(hwnd());
     scanner_->SetFile(workFile_);
     scanner_->SetPageMode(ScanPageMode::Append);
