@@ -70,6 +70,7 @@ public:
         return platform::vbOK;
     }
     std::optional<std::wstring> AskFolder(const std::wstring&, const std::wstring&) override { return target_; }
+    std::optional<std::wstring> AskName(const std::wstring&, const std::wstring& proposal) override { return proposal; }
     int last = 0;
 
 private:

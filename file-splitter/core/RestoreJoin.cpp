@@ -34,7 +34,22 @@ bool IsDeviceName(const std::wstring& name) {
     while (!base.empty() && base.back() == L' ') base.pop_back();
     std::transform(base.begin(), base.end(), base.begin(), Upper);
     if (base == L"CON" || base == L"PRN" || base == L"AUX" || base == L"NUL" || base == L"CLOCK$") return true;
-    return base.size() == 4 && (base.starts_with(L"COM") || base.starts_with(L"LPT")) && base[3] >= L'0' && base[3] <= L'9';
+    if (base.size() != 4 || !(base.starts_with(L"COM") || base.starts_with(L"LPT"))) return false;
+    // Windows also reserves the ports with a superscript one, two or three.
+    const wchar_t port = base[3];
+    return (port >= L'0' && port <= L'9') || port == L'\u00B9' || port == L'\u00B2' || port == L'\u00B3';
+}
+
+constexpr std::wstring_view kNotInNames = L"\\/:*?\"<>|";
+
+// A proposal for a name that cannot be used: each character a name cannot hold (a "?" stands
+// for one the trailer's code page could not spell) becomes "_"; empty when that is no help.
+std::wstring UsableName(std::wstring name) {
+    for (wchar_t& c : name) {
+        if (c < 32 || kNotInNames.find(c) != std::wstring_view::npos) c = L'_';
+    }
+    if (IsDeviceName(name)) name.insert(0, 1, L'_');
+    return IsBareFileName(name) ? name : std::wstring();
 }
 
 }  // namespace
@@ -73,7 +88,7 @@ bool IsBareFileName(const std::wstring& name) {
     if (name.empty() || name.size() > 255) return false;
     if (name.find_first_not_of(L". ") == std::wstring::npos) return false;
     for (wchar_t c : name) {
-        if (c < 32 || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) return false;
+        if (c < 32 || kNotInNames.find(c) != std::wstring_view::npos) return false;
     }
     return !IsDeviceName(name);
 }
@@ -85,11 +100,9 @@ std::optional<std::wstring> RestoreName(const Trailer& trailer) {
 }
 
 RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot) {
-    const auto name = RestoreName(trailer);
-    if (!name) {
-        events_.Ask(texts::kBadTrailer, vbOKOnly | vbCritical);
-        return RestoreOutcome::Failed;
-    }
+    auto name = RestoreName(trailer);
+    if (!name) name = AskName(trailer);
+    if (!name) return RestoreOutcome::Cancelled;
     bool replace = false;
     std::wstring temporary;
     std::unique_ptr<OutputFile> out;
@@ -123,6 +136,17 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
     }
     events_.Ask(texts::Restored(target_), vbOKOnly | vbInformation);
     return RestoreOutcome::Restored;
+}
+
+std::optional<std::wstring> Joiner::AskName(const Trailer& trailer) {
+    std::wstring refused = trailer.storedName;
+    std::wstring proposal = UsableName(trailer.storedName);
+    if (proposal.empty()) proposal = UsableName(trailer.commandName);
+    for (;;) {
+        auto typed = events_.AskName(texts::BadName(refused), proposal);
+        if (!typed || IsBareFileName(*typed)) return typed;
+        refused = proposal = *typed;
+    }
 }
 
 bool Joiner::ChooseTarget(const Trailer& trailer, const std::wstring& name, bool& replace) {

@@ -21,7 +21,8 @@ std::optional<std::size_t> ImageEnd(std::string_view program);
 
 // A plain name for a file in a folder: no folder part, drive, wildcard or device name.
 bool IsBareFileName(const std::wstring& name);
-// The name to rebuild under: the stored name, else the command-line name, if bare.
+// The name to rebuild under: the stored name, else the command-line name, if bare. When neither
+// is (a character the trailer could not spell, a reserved name), the joiner asks the user.
 std::optional<std::wstring> RestoreName(const Trailer& trailer);
 
 class RestoreEvents {
@@ -30,6 +31,8 @@ public:
     virtual int Ask(const std::wstring& prompt, int style) = 0;
     // The folder the user typed, or nothing when cancelled.
     virtual std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) = 0;
+    // The file name the user typed over the proposal, or nothing when cancelled.
+    virtual std::optional<std::wstring> AskName(const std::wstring& prompt, const std::wstring& proposal) = 0;
 };
 
 enum class RestoreOutcome { Restored, Cancelled, Failed };
@@ -42,6 +45,7 @@ public:
     const std::wstring& Target() const { return target_; }
 
 private:
+    std::optional<std::wstring> AskName(const Trailer& trailer);
     bool ChooseTarget(const Trailer& trailer, const std::wstring& name, bool& replace);
     std::unique_ptr<InputFile> InsertPiece(const std::wstring& diskRoot, int disk, std::uint64_t room);
     bool CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& name);

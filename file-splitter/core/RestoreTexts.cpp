@@ -8,6 +8,9 @@ const std::wstring kInsert = L"Bitte legen Sie die Diskette ";
 const std::wstring kClickOk = L" ein und klicken Sie auf OK.";
 }  // namespace
 
+std::wstring BadName(const std::wstring& name) {
+    return L"'" + name + L"' ist kein g\u00FCltiger Dateiname.\rUnter welchem Namen soll die Datei wiederhergestellt werden?";
+}
 std::wstring AskFolder(const std::wstring& name) {
     return L"In welchem Ordner soll die Datei '" + name + L"' wiederhergestellt werden?";
 }

@@ -14,6 +14,7 @@ inline constexpr const wchar_t* kWriteFailed =
 inline constexpr const wchar_t* kNoCopy =
     L"Das Programm konnte nicht in den tempor\u00E4ren Ordner kopiert werden.\rDie Wiederherstellung wird abgebrochen.";
 
+std::wstring BadName(const std::wstring& name);
 std::wstring AskFolder(const std::wstring& name);
 std::wstring NoFolder(const std::wstring& folder);
 std::wstring CannotCreate(const std::wstring& folder);

@@ -82,14 +82,14 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-std::optional<std::wstring> AskFolder(const wchar_t* title, const std::wstring& prompt, const std::wstring& folder) {
+std::optional<std::wstring> AskText(const wchar_t* title, const std::wstring& prompt, const std::wstring& text) {
     Template dialog;
     dialog.Header(title, 4, 260, 78);
     dialog.Item(kStaticClass, L"", kPromptId, SS_LEFT, 7, 7, 246, 24);
     dialog.Item(kEditClass, L"", kFolderId, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 34, 246, 13);
     dialog.Item(kButtonClass, L"OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 146, 57, 50, 14);
     dialog.Item(kButtonClass, L"Abbrechen", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 203, 57, 50, 14);
-    DialogState state{&prompt, folder};
+    DialogState state{&prompt, text};
     if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), nullptr, DialogProc,
                                 reinterpret_cast<LPARAM>(&state)) != IDOK)
         return std::nullopt;

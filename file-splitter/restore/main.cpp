@@ -20,20 +20,28 @@ namespace texts = trenzo::restore_texts;
 constexpr wchar_t kDriveSwitch[] = L"/laufwerk=";
 constexpr wchar_t kCopyName[] = L"ZULK-Wiederherstellung.exe";
 
-int Show(const std::wstring& prompt, int style) {
+// The messages end their lines with CR alone; the windows want CR LF.
+std::wstring WithLineFeeds(const std::wstring& prompt) {
     std::wstring text;
     for (wchar_t c : prompt) {
         text += c;
         if (c == L'\r') text += L'\n';
     }
-    return MessageBoxW(nullptr, text.c_str(), texts::kTitle, static_cast<UINT>(style) | MB_SETFOREGROUND);
+    return text;
+}
+
+int Show(const std::wstring& prompt, int style) {
+    return MessageBoxW(nullptr, WithLineFeeds(prompt).c_str(), texts::kTitle, static_cast<UINT>(style) | MB_SETFOREGROUND);
 }
 
 class DialogEvents : public RestoreEvents {
 public:
     int Ask(const std::wstring& prompt, int style) override { return Show(prompt, style); }
     std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
-        return trenzo::AskFolder(texts::kTitle, prompt, folder);
+        return AskText(texts::kTitle, WithLineFeeds(prompt), folder);
+    }
+    std::optional<std::wstring> AskName(const std::wstring& prompt, const std::wstring& proposal) override {
+        return AskText(texts::kTitle, WithLineFeeds(prompt), proposal);
     }
 };
 

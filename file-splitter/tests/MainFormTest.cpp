@@ -2,6 +2,7 @@
 // of drive Q: (a folder of the build mapped as a drive, a floppy-sized tmpfs where the machine
 // allows it) and rebuilt by the restore program from those disks.
 #include "CapacityLimit.h"
+#include "Cp1252.h"
 #include "DiskLayout.h"
 #include "MainForm.h"
 #include "Runtime.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <functional>
 
 using namespace platform;
 using namespace trenzo;
@@ -44,6 +47,53 @@ std::vector<std::wstring> FileNames(const std::wstring& folder) {
     for (const auto& entry : entries)
         if (!entry.folder) names.push_back(entry.name);
     return names;
+}
+
+void EmptyDrive() {
+    for (const auto& name : FileNames(kDrive)) DeleteFileW((std::wstring(kDrive) + name).c_str());
+}
+
+// Cuts the file onto drive Q: with the autorun file; the message boxes the run showed.
+std::vector<MsgBoxCall> SplitOntoDrive(const std::wstring& source, std::unique_ptr<FileSystem> files,
+                                       std::function<void(const MsgBoxCall&)> whileOpen = {}) {
+    MsgBoxScript boxes;
+    if (whileOpen) boxes.WhileOpen(std::move(whileOpen));
+    MainForm form(source, std::move(files));
+    form.Show();
+    form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+    auto drives = form.Ctl<ComboBox>(L"Drive1");
+    for (int i = 0; i < drives.ListCount(); ++i)
+        if (drives.List(i).starts_with(L"q:")) drives.SetListIndex(i);
+    EXPECT_TRUE(drives.List(drives.ListIndex()).starts_with(L"q:"));
+    form.Ctl<CheckBox>(L"Chk", 1).SetValue(1);
+    form.Ctl<Button>(L"Command1", 0).Press();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(form.Outcome(), SplitOutcome::Finished);
+    return boxes.Calls();
+}
+
+// The restore program's next window (its dialogs and message boxes share one caption) once the
+// previous one has gone. It runs as a copy of itself outside the drive: another process.
+HWND NextRestoreWindow(HWND previous = nullptr) {
+    if (previous) testkit::WaitFor([&] { return !IsWindow(previous); }, std::chrono::seconds(4));
+    HWND box{};
+    const bool shown = testkit::WaitFor([&] {
+        box = FindWindowW(L"#32770", restore_texts::kTitle);
+        return box && IsWindowVisible(box);
+    });
+    return shown ? box : HWND{};
+}
+
+// Types the text into the restore program's text box and presses OK; the prompt it showed.
+std::wstring AnswerTextDialog(HWND dialog, const std::wstring& offered, const std::wstring& typed) {
+    const auto edits = testkit::ChildrenOfClass(dialog, L"Edit");
+    const auto labels = testkit::ChildrenOfClass(dialog, L"Static");
+    if (edits.size() != 1 || labels.empty()) return L"(no text dialog)";
+    const std::wstring prompt = testkit::TextOf(labels[0]);
+    EXPECT_EQ(testkit::TextOf(edits[0]), offered);
+    testkit::SetText(edits[0], typed);
+    testkit::Press(testkit::FindChild(dialog, L"OK"));
+    return prompt;
 }
 
 }  // namespace
@@ -131,32 +181,16 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
     };
     // Disk 0: an empty one.
     auto putInDisk = [&](std::size_t number) {
-        for (const auto& name : FileNames(kDrive)) DeleteFileW((kDrive + name).c_str());
+        EmptyDrive();
         if (number == 0) return;
         for (const auto& name : temp.Names(L"disk" + std::to_wstring(number) + L"\\"))
             CopyFileW((disks[number - 1] + name).c_str(), (kDrive + name).c_str(), FALSE);
     };
     putInDisk(0);
 
-    std::vector<MsgBoxCall> calls;
-    {
-        MsgBoxScript boxes;
-        boxes.WhileOpen([&](const MsgBoxCall& call) {
-            if (call.prompt == texts::kNextDisk) takeOutDisk();
-        });
-        MainForm form(source, std::move(files));
-        form.Show();
-        form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
-        auto drives = form.Ctl<ComboBox>(L"Drive1");
-        for (int i = 0; i < drives.ListCount(); ++i)
-            if (drives.List(i).starts_with(L"q:")) drives.SetListIndex(i);
-        ASSERT_TRUE(drives.List(drives.ListIndex()).starts_with(L"q:"));
-        form.Ctl<CheckBox>(L"Chk", 1).SetValue(1);
-        form.Ctl<Button>(L"Command1", 0).Press();
-        EXPECT_FALSE(form.Loaded());
-        EXPECT_EQ(form.Outcome(), SplitOutcome::Finished);
-        calls = boxes.Calls();
-    }
+    const auto calls = SplitOntoDrive(source, std::move(files), [&](const MsgBoxCall& call) {
+        if (call.prompt == texts::kNextDisk) takeOutDisk();
+    });
     takeOutDisk();
 
     ASSERT_EQ(disks.size(), 3u);
@@ -174,37 +208,59 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
     putInDisk(1);
     testkit::RunningProgram zulk(std::wstring(kDrive) + L"ZULK.EXE");
     ASSERT_TRUE(zulk.Started());
-    // It goes on as a copy of itself outside the drive: its windows belong to another process.
-    auto nextWindow = [](HWND previous = nullptr) {
-        if (previous) testkit::WaitFor([&] { return !IsWindow(previous); }, std::chrono::seconds(4));
-        HWND box{};
-        const bool shown = testkit::WaitFor([&] {
-            box = FindWindowW(L"#32770", restore_texts::kTitle);
-            return box && IsWindowVisible(box);
-        });
-        return shown ? box : HWND{};
-    };
-    HWND dialog = nextWindow();
+    HWND dialog = NextRestoreWindow();
     ASSERT_TRUE(dialog);
-    const auto edits = testkit::ChildrenOfClass(dialog, L"Edit");
-    ASSERT_EQ(edits.size(), 1u);
-    EXPECT_EQ(testkit::TextOf(edits[0]), temp.Path());
-    testkit::SetText(edits[0], out);
-    testkit::Press(testkit::FindChild(dialog, L"OK"));
+    EXPECT_EQ(AnswerTextDialog(dialog, temp.Path(), out), restore_texts::AskFolder(L"Archiv.bin"));
     HWND previous = dialog;
     for (std::size_t disk = 2; disk <= disks.size(); ++disk) {
-        HWND box = nextWindow(previous);
+        HWND box = NextRestoreWindow(previous);
         ASSERT_TRUE(box);
         EXPECT_EQ(testkit::MessageBoxText(box), restore_texts::InsertDisk(static_cast<int>(disk)));
         putInDisk(disk);
         testkit::Press(testkit::FindChild(box, L"OK"));
         previous = box;
     }
-    HWND done = nextWindow(previous);
+    HWND done = NextRestoreWindow(previous);
     ASSERT_TRUE(done);
     const std::wstring rebuilt = toolbox::AddBackslash(out) + L"Archiv.bin";
     EXPECT_EQ(testkit::MessageBoxText(done), restore_texts::Restored(rebuilt));
     testkit::Press(testkit::FindChild(done, L"OK"));
     EXPECT_TRUE(ReadAll(rebuilt) == content);
     EXPECT_EQ(temp.Names(L"Ziel\\"), std::set<std::wstring>{L"Archiv.bin"});  // no temporary file left
+}
+
+// A name outside the trailer's code page: the trailer keeps its format (the name as that code
+// page spells it, "?" for what it cannot), and the restore program from the disk asks for the
+// name instead of sending the user to another disk.
+TEST(TrenzoEndToEnd, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
+    TempFolder temp;
+    const std::wstring name = L"\u03A9mega.bin";
+    const std::string content = Pattern(70000);
+    const std::wstring source = temp.Add(name, content);
+    EmptyDrive();
+    const auto calls = SplitOntoDrive(source, std::make_unique<toolbox::Win32FileSystem>());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].prompt, texts::kFinished);
+    const std::string program = ReadAll(toolbox::GetAppPath() + L"ZULK.SYS");
+    EXPECT_EQ(ReadAll(std::wstring(kDrive) + L"ZULK.EXE"),
+              program + "70000\r\n" + toolbox::ToCp1252(temp.Path()) + "\r\n?mega.bin\r\n?mega.bin\r\n");
+
+    const std::wstring out = temp.AddFolder(L"Ziel");
+    testkit::RunningProgram zulk(std::wstring(kDrive) + L"ZULK.EXE");
+    ASSERT_TRUE(zulk.Started());
+    HWND ask = NextRestoreWindow();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(AnswerTextDialog(ask, L"_mega.bin", name),
+              L"'?mega.bin' ist kein g\u00FCltiger Dateiname.\r\nUnter welchem Namen soll die Datei wiederhergestellt werden?");
+    HWND folder = NextRestoreWindow(ask);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(AnswerTextDialog(folder, temp.Path(), out), restore_texts::AskFolder(name));
+    HWND done = NextRestoreWindow(folder);
+    ASSERT_TRUE(done);
+    const std::wstring rebuilt = out + name;
+    EXPECT_EQ(testkit::MessageBoxText(done), restore_texts::Restored(rebuilt));
+    testkit::Press(testkit::FindChild(done, L"OK"));
+    EXPECT_TRUE(zulk.WaitForExit(std::chrono::seconds(10)));
+    EXPECT_TRUE(ReadAll(rebuilt) == content);
+    EXPECT_EQ(temp.Names(L"Ziel\\"), std::set<std::wstring>{name});
 }

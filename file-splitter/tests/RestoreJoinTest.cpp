@@ -22,6 +22,7 @@ struct FakeRestore : RestoreEvents {
     std::vector<std::map<std::wstring, std::string>> disksToCome;
     std::deque<int> answers;
     std::deque<std::optional<std::wstring>> folderAnswers;
+    std::deque<std::optional<std::wstring>> nameAnswers;
     std::vector<std::wstring> prompts;
 
     FakeRestore() {
@@ -47,10 +48,18 @@ struct FakeRestore : RestoreEvents {
         return answer;
     }
     std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
-        prompts.push_back(prompt + L" [" + folder + L"]");
-        if (folderAnswers.empty()) return folder;
-        auto answer = folderAnswers.front();
-        folderAnswers.pop_front();
+        return Typed(folderAnswers, prompt, folder);
+    }
+    std::optional<std::wstring> AskName(const std::wstring& prompt, const std::wstring& proposal) override {
+        return Typed(nameAnswers, prompt, proposal);
+    }
+    // Records the prompt with the text offered; the next scripted answer, else the text as offered.
+    std::optional<std::wstring> Typed(std::deque<std::optional<std::wstring>>& answers, const std::wstring& prompt,
+                                      const std::wstring& offered) {
+        prompts.push_back(prompt + L" [" + offered + L"]");
+        if (answers.empty()) return offered;
+        auto answer = answers.front();
+        answers.pop_front();
         return answer;
     }
 };
@@ -118,15 +127,57 @@ TEST(RestoreJoin, OnlyBareNamesFromTheTrailer) {
     const std::pair<const wchar_t*, bool> cases[] = {
         {L"Brief.doc", true}, {L"a b.txt", true}, {L"..\\..\\Windows\\win.ini", false}, {L"C:\\x.txt", false},
         {L"sub/x.txt", false}, {L"..", false}, {L".", false}, {L"", false}, {L"con", false}, {L"NUL.txt", false},
-        {L"com1", false}, {L"COM10", true}, {L"x?.txt", false}, {L"a\tb", false}, {L"Gro\u00DF.zip", true}};
+        {L"com1", false}, {L"COM10", true}, {L"x?.txt", false}, {L"a\tb", false}, {L"Gro\u00DF.zip", true},
+        // Windows reserves the ports with superscript digits as well, but only one to three.
+        {L"COM\u00B9", false}, {L"com\u00B2.txt", false}, {L"LPT\u00B3", false}, {L"lpt\u00B9 .log", false},
+        {L"COM\u2074", true}, {L"LPT\u00B9\u00B9", true}};
     for (const auto& [name, bare] : cases) EXPECT_EQ(IsBareFileName(name), bare) << name;
     EXPECT_EQ(RestoreName({1, L"", L"..\\evil.exe", L"ok.txt"}), L"ok.txt");
     EXPECT_FALSE(RestoreName({1, L"", L"C:\\a", L"\\b"}));
+    EXPECT_FALSE(RestoreName({1, L"", L"COM\u00B9", L"lpt\u00B2.txt"}));
+}
 
-    FakeRestore fake;
-    Joiner joiner(fake.fs, fake);
-    EXPECT_EQ(joiner.Join({1, L"C:\\", L"..\\x", L"C:\\y"}, L"A:\\"), RestoreOutcome::Failed);
-    EXPECT_EQ(fake.prompts, std::vector<std::wstring>{texts::kBadTrailer});
+// A name the restore program cannot use (a character the trailer's code page could not spell
+// arrives as "?"; a reserved name; a forged path) is no fault of the disk: the user names the
+// file, starting from a proposal, and the name is never used as it stands.
+TEST(RestoreJoin, NamesItCannotUseAreAskedFor) {
+    struct Case {
+        std::wstring stored, command;
+        std::wstring proposal;                        // offered in the name prompt
+        std::vector<std::optional<std::wstring>> typed;  // the user's answers, one per prompt
+        std::wstring restored;                        // the file rebuilt in C:\Daten, or none
+    };
+    const Case cases[] = {
+        {L"?mega.bin", L"?mega.bin", L"_mega.bin", {std::wstring(L"_mega.bin")}, L"_mega.bin"},
+        {L"?mega.bin", L"?mega.bin", L"_mega.bin", {std::wstring(L"\u03A9mega.bin")}, L"\u03A9mega.bin"},
+        {L"???.txt", L"???.txt", L"___.txt", {std::wstring(L"a:b"), std::wstring(L"nul"), std::wstring(L"ab.txt")}, L"ab.txt"},
+        {L"COM\u00B9", L"COM\u00B9", L"_COM\u00B9", {std::wstring(L"_COM\u00B9")}, L"_COM\u00B9"},
+        {L"..\\x", L"C:\\y", L".._x", {std::wstring(L".._x")}, L".._x"},
+        {L"", L"?.doc", L"_.doc", {std::wstring(L"_.doc")}, L"_.doc"},
+        {L"con", L"..", L"_con", {std::nullopt}, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.stored) + " / " + testing::PrintToString(c.command));
+        FakeRestore fake;
+        fake.fs.AddFile(L"A:\\ZulkMe01.sys", "0123456789");
+        fake.nameAnswers.assign(c.typed.begin(), c.typed.end());
+        Joiner joiner(fake.fs, fake);
+        const RestoreOutcome outcome = joiner.Join({10, L"C:\\Daten\\", c.stored, c.command}, L"A:\\");
+        ASSERT_GE(fake.prompts.size(), c.typed.size());
+        EXPECT_EQ(fake.prompts[0], texts::BadName(c.stored) + L" [" + c.proposal + L"]");
+        for (std::size_t i = 1; i < c.typed.size(); ++i)
+            EXPECT_EQ(fake.prompts[i], texts::BadName(*c.typed[i - 1]) + L" [" + *c.typed[i - 1] + L"]");
+        EXPECT_EQ(std::count(fake.prompts.begin(), fake.prompts.end(), texts::kBadTrailer), 0);
+        if (c.restored.empty()) {
+            EXPECT_EQ(outcome, RestoreOutcome::Cancelled);
+            EXPECT_EQ(fake.fs.Paths().size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(outcome, RestoreOutcome::Restored);
+        EXPECT_EQ(fake.prompts[c.typed.size()], texts::AskFolder(c.restored) + L" [C:\\Daten\\]");
+        EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\" + c.restored), "0123456789");
+        EXPECT_EQ(fake.fs.Paths().size(), 2u);  // the piece and the rebuilt file, nothing beside them
+    }
 }
 
 TEST(RestoreJoin, ImageEndOfAProgram) {
