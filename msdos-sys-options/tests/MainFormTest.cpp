@@ -4,6 +4,7 @@
 #include "MsdosOptions.h"
 #include "Immutable.h"
 #include "TestDrives.h"
+#include "WorkedExample.h"
 #include "TestSupport.h"
 #include "ZuzzoBatch.h"
 
@@ -20,6 +21,8 @@ using namespace vortel;
 using testkit::MsgBoxScript;
 using vortel::testing::Immutable;
 using vortel::testing::TestDrives;
+using vortel::testing::kWorkedExampleAfter;
+using vortel::testing::kWorkedExampleBefore;
 
 namespace {
 
@@ -108,48 +111,28 @@ TEST_F(Window, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
 }
 
 TEST_F(Window, OkWritesTheControlsAndTheStartFiles) {
-    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kMsdos, kWorkedExampleBefore, kRhs);
     drives.Write(kAutoexec, "@echo off  \r\n  SET PATH=C:\\DOS");
     Open();
     EXPECT_EQ(Chk(13).Value(), 0);
+    EXPECT_EQ(Chk(kBootGUI).Value(), 1);
     Click(Chk(kBootMenu));
     Click(Chk(kDRVSpace));
     EXPECT_EQ(Tab(), 1);
     Click(Chk(kBootFailSafe));                            // never written
     EXPECT_EQ(Tab(), 2);
+    Click(Chk(kBootMulti));
     Click(Option1(1));
     EXPECT_EQ(Tab(), 3);
+    Click(Chk(kLogo));
     StartArt().SetListIndex(2);
-    SetFocus(Text1(0).hwnd());
-    Type(Text1(0), L"7");
-    Text1(1).SetText(L"");
-    Click(Chk(13));
+    SetFocus(Text1(1).hwnd());
+    Type(Text1(1), L"045");
+    Text1(0).SetText(L"");
+    Click(Chk(13));                                       // unticks BootGUI
     Press(0);
     EXPECT_TRUE(form->Ended());
-    EXPECT_EQ(drives.Read(kMsdos),
-              "[Paths]\r\n"
-              "WinDir=C:\\WINDOWS  \r\n"
-              "HostWinBootDrv=C\r\n"
-              "\r\n"
-              "[options]\r\n"
-              "DoubleBuffer=1\r\n"
-              "BootMenuDelay=\r\n"
-              "BootDelay=7\r\n"
-              "Logo=1\r\n"
-              "LoadTop=1\r\n"
-              "DRVSpace=0\r\n"
-              "DBLSpace=1\r\n"
-              "BootWin=1\r\n"
-              "BootMulti=0\r\n"
-              "BootGUI=0\r\n"
-              "BootWarn=1\r\n"
-              "Network=0\r\n"
-              "BootMenuDefault=3\r\n"
-              "BootMenu=1\r\n"
-              "BootKeys=1\r\n"
-              ";Logo=0\r\n"
-              "BootFailSafe=1\r\n"
-              ";xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n");
+    EXPECT_EQ(drives.Read(kMsdos), kWorkedExampleAfter);
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(drives.Read(kZuzzo), ZuzzoBatchText());
     EXPECT_EQ(drives.Read(kAutoexec), "@echo off  \r\n  SET PATH=C:\\DOS\r\n" + kCall);
