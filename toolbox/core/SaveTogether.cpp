@@ -68,7 +68,8 @@ SaveTogetherResult SaveTogether(FileSystem& fs, const std::vector<FileChange>& c
         if (Put(fs, changes[i].path, changes[i].bytes.has_value())) continue;
         result.failed = i;
         for (std::size_t done = i; done-- > 0;)
-            if (!PutBack(fs, changes[done].path, earlier[done])) result.notPutBack.insert(result.notPutBack.begin(), done);
+            if (!PutBack(fs, changes[done].path, earlier[done]))
+                result.notPutBack.insert(result.notPutBack.begin(), done);
         break;
     }
     removeTemporaries();

@@ -133,7 +133,8 @@ TEST(SaveTogether, PutsBackWhatWasReplacedWhenAnOpenFileCannotBe) {
     EXPECT_EQ(fs.ReadWhole(temp.Path(L"AUTOEXEC.BAT")), "old autoexec");
 
     // Opened without any sharing: not even readable, so nothing is touched.
-    HANDLE locked = CreateFileW(temp.Path(L"AUTOEXEC.BAT").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE locked =
+        CreateFileW(temp.Path(L"AUTOEXEC.BAT").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
     EXPECT_EQ(SaveTogether(fs, changes).failed, 2u);
     CloseHandle(locked);
