@@ -1,6 +1,7 @@
 #pragma once
 // The program's own captions and messages.
 #include <string>
+#include <vector>
 
 namespace vortel {
 
@@ -29,6 +30,15 @@ inline std::wstring FatalText(const std::wstring& message) {
 inline std::wstring SaveFailed(const std::wstring& path) {
     return L"Die Datei " + path + L" konnte nicht gespeichert werden; sie ist unverändert geblieben." +
            L"\r\n\r\nDas Speichern wurde abgebrochen.";
+}
+
+// A save that failed after some files were changed and could not put all of them back.
+inline std::wstring PartlySaved(const std::wstring& path, const std::vector<std::wstring>& changed) {
+    std::wstring list;
+    for (const std::wstring& file : changed) list += (list.empty() ? L"" : L", ") + file;
+    return L"Die Datei " + path + L" konnte nicht gespeichert werden; sie ist unverändert geblieben." +
+           L"\r\n\r\nSchon neu geschrieben oder gelöscht und nicht wiederhergestellt: " + list + L"." +
+           L"\r\n\r\nDas Speichern ist unvollständig; bitte prüfen Sie diese Dateien.";
 }
 
 }  // namespace vortel

@@ -30,18 +30,28 @@ namespace {
 
 bool IsCallLine(std::string_view line) { return UpperAscii(TrimBlanks(line)) == ZuzzoCallLine(); }
 
+// The command interpreter reads a batch file up to its first end-of-file mark (Ctrl+Z); what
+// lies from the mark on is never run.
+constexpr char kEndOfFile = '\x1A';
+
+std::string_view ReadPart(std::string_view text) { return text.substr(0, text.find(kEndOfFile)); }
+
 }  // namespace
 
 bool AutoexecContainsZuzzo(std::string_view autoexecText) {
-    const auto lines = SplitLines(autoexecText);
+    const auto lines = SplitLines(ReadPart(autoexecText));
     return std::any_of(lines.begin(), lines.end(), IsCallLine);
 }
 
 std::string PlantZuzzoIntoAutoexec(std::string_view autoexecText, bool doPlant) {
-    auto lines = SplitLines(autoexecText);
+    const std::string_view read = ReadPart(autoexecText);
+    auto lines = SplitLines(read);
     std::erase_if(lines, IsCallLine);
     if (doPlant) lines.push_back(ZuzzoCallLine());
-    return JoinLines(lines);
+    // The mark and what follows it stay, but for call lines planted behind it by mistake.
+    const std::string_view rest = autoexecText.substr(read.size());
+    auto after = SplitLines(rest);
+    return JoinLines(lines) + (std::erase_if(after, IsCallLine) > 0 ? JoinLines(after) : std::string(rest));
 }
 
 }  // namespace vortel

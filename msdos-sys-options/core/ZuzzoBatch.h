@@ -15,9 +15,11 @@ std::string ZuzzoCallLine();
 // The batch file's eleven lines, each ended by CR LF.
 std::string ZuzzoBatchText();
 
+// Only what lies before an end-of-file mark (Ctrl+Z) counts: the command interpreter stops there.
 bool AutoexecContainsZuzzo(std::string_view autoexecText);
-// The start file without any call line and, when planting, with the call line as its last line.
-// A missing start file is passed as an empty text.
+// The start file without any call line and, when planting, with the call line as its last line
+// read, which is before an end-of-file mark; the mark stays. A missing start file is passed as
+// an empty text.
 std::string PlantZuzzoIntoAutoexec(std::string_view autoexecText, bool doPlant);
 
 }  // namespace vortel

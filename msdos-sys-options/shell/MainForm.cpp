@@ -7,9 +7,11 @@
 #include "MsgBox.h"
 #include "MsdosOptions.h"
 #include "Runtime.h"
+#include "SaveTogether.h"
 #include "SystemFiles.h"
 #include "TextCase.h"
 #include "Texts.h"
+#include "Win32FileSystem.h"
 #include "ZuzzoBatch.h"
 
 namespace vortel {
@@ -167,22 +169,25 @@ bool MainForm::WriteCurrentSettings() {
     if (!current || !IsTextFile(*current))
         MsgBox(SaveFailed(msdosSysPath_), vbCritical, kTitle);
     else
-        saved = SaveFile(msdosSysPath_, WriteOptionTexts(*current, texts), kSystemFileAttributes) &&
-                WriteZuzzo(Chk(kZuzzoBox).Value() == 1);
+        saved = SaveFiles(WriteOptionTexts(*current, texts), Chk(kZuzzoBox).Value() == 1);
     gauge.Set(0);
     return saved;
 }
 
-bool MainForm::WriteZuzzo(bool on) {
-    if (on) {
-        if (!SaveFile(kZuzzoPath, ZuzzoBatchText(), FILE_ATTRIBUTE_NORMAL)) return false;
-    } else if (FileExists(File(kZuzzoPath), false)) {
-        if (!DeleteFileW(File(kZuzzoPath).c_str())) {
-            MsgBox(SaveFailed(kZuzzoPath), vbCritical, kTitle);
-            return false;
-        }
-    }
-    // A start file keeps its attributes; a hidden one is rewritten too rather than replaced.
+// MSDOS.SYS, the start batch and the start file change together or not at all: a machine told
+// to start at the prompt with nothing there to call Windows is worse off than with the old files.
+bool MainForm::SaveFiles(const std::string& msdosText, bool zuzzo) {
+    std::vector<std::wstring> paths{msdosSysPath_};
+    std::vector<toolbox::FileChange> changes{{File(msdosSysPath_), msdosText, kSystemFileAttributes}};
+    auto change = [&](const std::wstring& path, std::optional<std::string> bytes, DWORD attributes) {
+        paths.push_back(path);
+        changes.push_back({File(path), std::move(bytes), attributes});
+    };
+    if (zuzzo)
+        change(kZuzzoPath, ZuzzoBatchText(), 0);
+    else if (FileExists(File(kZuzzoPath), false))
+        change(kZuzzoPath, std::nullopt, 0);
+    // A start file keeps its attributes; a hidden one is rewritten too.
     const std::wstring autoexec = File(kAutoexecPath);
     const DWORD attributes = GetFileAttributesW(autoexec.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -191,12 +196,14 @@ bool MainForm::WriteZuzzo(bool on) {
         MsgBox(SaveFailed(kAutoexecPath), vbCritical, kTitle);
         return false;
     }
-    return SaveFile(kAutoexecPath, PlantZuzzoIntoAutoexec(*old, on), exists ? attributes : FILE_ATTRIBUTE_NORMAL);
-}
-
-bool MainForm::SaveFile(const std::wstring& path, const std::string& bytes, DWORD attributesAfter) {
-    if (WriteSystemFile(File(path), bytes, attributesAfter)) return true;
-    MsgBox(SaveFailed(path), vbCritical, kTitle);
+    change(kAutoexecPath, PlantZuzzoIntoAutoexec(*old, zuzzo), exists ? attributes : 0);
+    toolbox::Win32FileSystem fs;
+    const toolbox::SaveTogetherResult result = toolbox::SaveTogether(fs, changes);
+    if (result.Saved()) return true;
+    std::vector<std::wstring> changed;
+    for (size_t i : result.notPutBack) changed.push_back(paths[i]);
+    MsgBox(changed.empty() ? SaveFailed(paths[*result.failed]) : PartlySaved(paths[*result.failed], changed),
+           vbCritical, kTitle);
     return false;
 }
 

@@ -49,8 +49,7 @@ private:
     void SetAllValuesToDefault();
     void ShowValue(int index, int value);
     std::string ValueText(int index) const;
-    bool WriteZuzzo(bool on);
-    bool SaveFile(const std::wstring& path, const std::string& bytes, DWORD attributesAfter);
+    bool SaveFiles(const std::string& msdosText, bool zuzzo);
     void FatalExit(const std::wstring& message);
     void EndProgram();
 

@@ -26,16 +26,4 @@ bool SetAttributes(const std::wstring& path, DWORD attributes) {
     return SetFileAttributesW(path.c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
-bool WriteSystemFile(const std::wstring& path, const std::string& bytes, DWORD attributesAfter) {
-    const DWORD before = AttributesOf(path);
-    const bool exists = before != INVALID_FILE_ATTRIBUTES;
-    if (exists && !SetAttributes(path, FILE_ATTRIBUTE_NORMAL)) return false;
-    if (!toolbox::WriteFileSafely(path, bytes)) {
-        if (exists) SetAttributes(path, before);
-        return false;
-    }
-    SetAttributes(path, attributesAfter);
-    return true;
-}
-
 }  // namespace vortel

@@ -14,9 +14,4 @@ bool FileExists(const std::wstring& path, bool hiddenAndSystemToo);
 std::optional<std::string> ReadFileBytes(const std::wstring& path);
 bool SetAttributes(const std::wstring& path, DWORD attributes);
 
-// Writes the file's new content whole or not at all: its attributes are cleared just before,
-// the text goes to a temporary file beside it that then replaces it, and `attributesAfter` are
-// set just after. On failure the old file stays as it was, attributes included.
-bool WriteSystemFile(const std::wstring& path, const std::string& bytes, DWORD attributesAfter);
-
 }  // namespace vortel

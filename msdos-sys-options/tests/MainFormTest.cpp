@@ -4,6 +4,7 @@
 #include "MsdosOptions.h"
 #include "Immutable.h"
 #include "TestDrives.h"
+#include "WorkedExample.h"
 #include "TestSupport.h"
 #include "ZuzzoBatch.h"
 
@@ -11,6 +12,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -19,6 +21,8 @@ using namespace vortel;
 using testkit::MsgBoxScript;
 using vortel::testing::Immutable;
 using vortel::testing::TestDrives;
+using vortel::testing::kWorkedExampleAfter;
+using vortel::testing::kWorkedExampleBefore;
 
 namespace {
 
@@ -107,48 +111,28 @@ TEST_F(Window, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
 }
 
 TEST_F(Window, OkWritesTheControlsAndTheStartFiles) {
-    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kMsdos, kWorkedExampleBefore, kRhs);
     drives.Write(kAutoexec, "@echo off  \r\n  SET PATH=C:\\DOS");
     Open();
     EXPECT_EQ(Chk(13).Value(), 0);
+    EXPECT_EQ(Chk(kBootGUI).Value(), 1);
     Click(Chk(kBootMenu));
     Click(Chk(kDRVSpace));
     EXPECT_EQ(Tab(), 1);
     Click(Chk(kBootFailSafe));                            // never written
     EXPECT_EQ(Tab(), 2);
+    Click(Chk(kBootMulti));
     Click(Option1(1));
     EXPECT_EQ(Tab(), 3);
+    Click(Chk(kLogo));
     StartArt().SetListIndex(2);
-    SetFocus(Text1(0).hwnd());
-    Type(Text1(0), L"7");
-    Text1(1).SetText(L"");
-    Click(Chk(13));
+    SetFocus(Text1(1).hwnd());
+    Type(Text1(1), L"045");
+    Text1(0).SetText(L"");
+    Click(Chk(13));                                       // unticks BootGUI
     Press(0);
     EXPECT_TRUE(form->Ended());
-    EXPECT_EQ(drives.Read(kMsdos),
-              "[Paths]\r\n"
-              "WinDir=C:\\WINDOWS  \r\n"
-              "HostWinBootDrv=C\r\n"
-              "\r\n"
-              "[options]\r\n"
-              "DoubleBuffer=1\r\n"
-              "BootMenuDelay=\r\n"
-              "BootDelay=7\r\n"
-              "Logo=1\r\n"
-              "LoadTop=1\r\n"
-              "DRVSpace=0\r\n"
-              "DBLSpace=1\r\n"
-              "BootWin=1\r\n"
-              "BootMulti=0\r\n"
-              "BootGUI=0\r\n"
-              "BootWarn=1\r\n"
-              "Network=0\r\n"
-              "BootMenuDefault=3\r\n"
-              "BootMenu=1\r\n"
-              "BootKeys=1\r\n"
-              ";Logo=0\r\n"
-              "BootFailSafe=1\r\n"
-              ";xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n");
+    EXPECT_EQ(drives.Read(kMsdos), kWorkedExampleAfter);
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(drives.Read(kZuzzo), ZuzzoBatchText());
     EXPECT_EQ(drives.Read(kAutoexec), "@echo off  \r\n  SET PATH=C:\\DOS\r\n" + kCall);
@@ -306,7 +290,7 @@ TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
     {
-        // MSDOS.SYS and the batch file are written, the start file cannot be replaced.
+        // The start file cannot be replaced: MSDOS.SYS and the batch file stay as they were too.
         Immutable autoexec(drives.Physical(kAutoexec));
         ASSERT_TRUE(autoexec.Locked());
         MsgBoxScript boxes;
@@ -315,9 +299,81 @@ TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
         EXPECT_NE(boxes.Calls()[0].prompt.find(L"C:\\autoexec.bat"), std::wstring::npos);
     }
     EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
-    EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootMenu], 1);
+    EXPECT_EQ(drives.Read(kMsdos), kFixture);
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS"}));
+}
+
+// Another program holds the start file open, or the batch file is read-only: MSDOS.SYS, the batch
+// file and the start file are all saved or all stay as they were, and the box says which.
+TEST_F(Window, TheThreeFilesAreSavedTogetherOrNotAtAll) {
+    const std::wstring unchanged = L"Die Datei C:\\autoexec.bat konnte nicht gespeichert werden; sie ist "
+                                   L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.";
+    const struct {
+        const char* name;
+        bool startBatch;       // ticked before OK
+        DWORD autoexecShare;   // how the other program opened the start file; -1: it did not
+        DWORD batchAttributes; // of an existing WINZuzzo.BAT; 0: there is none
+        bool saved;
+    } cases[] = {
+        {"start file open for reading", true, FILE_SHARE_READ, 0, false},
+        {"start file open without sharing", true, 0, 0, false},
+        {"start file open, batch file to go", false, FILE_SHARE_READ, FILE_ATTRIBUTE_NORMAL, false},
+        {"read-only batch file to go", false, DWORD(-1), FILE_ATTRIBUTE_READONLY, true},
+        {"read-only batch file rewritten", true, DWORD(-1), FILE_ATTRIBUTE_READONLY, true},
+    };
+    for (const auto& c : cases) {
+        TestDrives fresh;
+        fresh.Write(kMsdos, kFixture, kRhs);
+        fresh.Write(kAutoexec, kAutoexecText);
+        if (c.batchAttributes) fresh.Write(kZuzzo, "old batch", c.batchAttributes);
+        MainForm window(fresh.Drives());
+        window.Show();
+        const CheckBox box = window.Ctl<CheckBox>(L"Chk", 13);
+        if ((box.Value() == 1) != c.startBatch) SendMessageW(box.hwnd(), BM_CLICK, 0, 0);
+        HANDLE other = c.autoexecShare == DWORD(-1)
+                           ? INVALID_HANDLE_VALUE
+                           : CreateFileW(fresh.Physical(kAutoexec).c_str(), GENERIC_READ, c.autoexecShare, nullptr,
+                                         OPEN_EXISTING, 0, nullptr);
+        {
+            MsgBoxScript boxes;
+            SendMessageW(window.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);
+            if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
+            ASSERT_EQ(boxes.Calls().size(), c.saved ? 0u : 1u) << c.name;
+            if (!c.saved) EXPECT_EQ(boxes.Calls()[0].prompt, unchanged) << c.name;
+        }
+        EXPECT_EQ(window.Ended(), c.saved) << c.name;
+        if (window.Loaded()) window.Unload();
+        EXPECT_EQ(fresh.Attributes(kMsdos), kRhs) << c.name;
+        if (c.saved) {
+            EXPECT_EQ(ReadOptionValues(fresh.Read(kMsdos))[kBootGUI], 0) << c.name;
+            EXPECT_EQ(fresh.Read(kZuzzo), c.startBatch ? ZuzzoBatchText() : "<missing>") << c.name;
+            EXPECT_EQ(AutoexecContainsZuzzo(fresh.Read(kAutoexec)), c.startBatch) << c.name;
+        } else {
+            EXPECT_EQ(fresh.Read(kMsdos), kFixture) << c.name;
+            EXPECT_EQ(fresh.Read(kZuzzo), c.batchAttributes ? "old batch" : "<missing>") << c.name;
+            EXPECT_EQ(fresh.Read(kAutoexec), kAutoexecText) << c.name;
+        }
+        const std::set<std::wstring> names = fresh.Names();
+        EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::wstring& n) { return n[0] == L'~'; }), 0)
+            << c.name;
+    }
+}
+
+// What a save killed half-way left beside its files goes with the next save; MSDOS.SYS keeps
+// its attributes.
+TEST_F(Window, ASaveRemovesWhatAStoppedSaveLeft) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kAutoexec, kAutoexecText);
+    drives.Write(L"C:\\~msdos.sys.neu", "[Options]\r\nBootGUI=", kRhs);
+    drives.Write(L"C:\\~autoexec.bat.neu", "@echo");
+    Open();
+    Press(0);
+    EXPECT_TRUE(form->Ended());
     EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT"}));
+    EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
+    EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootMenuDelay], 15);
+    EXPECT_TRUE(AutoexecContainsZuzzo(drives.Read(kAutoexec)));
 }
 
 namespace {
@@ -383,4 +439,26 @@ TEST_F(Window, EachTabHasItsTip) {
         SendMessageW(strip.hwnd(), TCM_GETITEMRECT, static_cast<WPARAM>(tab - 1), reinterpret_cast<LPARAM>(&place));
         EXPECT_TRUE(EqualRect(&tool.rect, &place)) << tab;
     }
+}
+
+// What the user sees: unticking the logo box empties the three previews at once.
+TEST_F(Window, UntickingTheLogosEmptiesThePreviewsOnScreen) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    Open();
+    SetFocus(Chk(kLogo).hwnd());
+    ASSERT_EQ(Tab(), 5);
+    auto pixel = [&](HWND window, int x, int y) {
+        RedrawWindow(form->hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        HDC dc = GetDC(window);
+        const COLORREF color = GetPixel(dc, x, y);
+        ReleaseDC(window, dc);
+        return color;
+    };
+    // Off the text in the middle of the stand-ins.
+    auto shown = [&](int i) { return pixel(form->Ctl<ImageBox>(L"Logo", i).hwnd(), 3, 3); };
+    const COLORREF page = pixel(form->Ctl<PictureBox>(L"Picture1", 4).hwnd(), 3, 3);
+    EXPECT_EQ(shown(0), RGB(0, 0, 128));  // the start logo's stand-in
+    EXPECT_EQ(shown(1), RGB(0, 0, 0));
+    Click(Chk(kLogo));
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(shown(i), page) << i;
 }

@@ -1,11 +1,13 @@
 #include "LeadingNumber.h"
 #include "MsdosOptions.h"
+#include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 using namespace vortel;
+using namespace vortel::testing;
 
 TEST(OptionTable, RangesDefaultsAndNames) {
     EXPECT_EQ(EntryName(kBootMenuDefault), "BootMenuDefault");
@@ -70,60 +72,6 @@ TEST(MsdosOptions, DelayFieldLeftInRange) {
     EXPECT_FALSE(DelayTextInRange(kBootDelay, "150"));
     EXPECT_FALSE(DelayTextInRange(kBootMenuDelay, "100"));
 }
-
-namespace {
-
-const char kWorkedExampleBefore[] =
-    "[Paths]\r\n"
-    "WinDir=C:\\WINDOWS   \r\n"
-    "WinBootDir=C:\\WINDOWS\r\n"
-    "HostWinBootDrv=C\r\n"
-    "\r\n"
-    "  [Options]  \r\n"
-    "BootMulti=1\r\n"
-    "  BootGUI=1  \r\n"
-    ";The following lines are required for compatibility with other programs.\r\n"
-    ";Do not remove them (MSDOS.SYS needs to be >1024 bytes).\r\n"
-    "Network=1\r\n"
-    "BootFailSafe=1\r\n"
-    "   SomethingElse=abc   \r\n"
-    "Logo=0\r\n"
-    "Logo=1\r\n"
-    "\r\n"
-    "[Other]\r\n"
-    "  Indented=1  \r\n";
-
-const char kWorkedExampleAfter[] =
-    "[Paths]\r\n"
-    "WinDir=C:\\WINDOWS   \r\n"
-    "WinBootDir=C:\\WINDOWS\r\n"
-    "HostWinBootDrv=C\r\n"
-    "\r\n"
-    "  [Options]  \r\n"
-    "DoubleBuffer=1\r\n"
-    "BootMenuDelay=045\r\n"
-    "BootDelay=\r\n"
-    "Logo=1\r\n"
-    "LoadTop=1\r\n"
-    "DRVSpace=0\r\n"
-    "DBLSpace=1\r\n"
-    "BootWin=1\r\n"
-    "BootMulti=0\r\n"
-    "BootGUI=0\r\n"
-    "BootWarn=1\r\n"
-    "Network=1\r\n"
-    "BootMenuDefault=3\r\n"
-    "BootMenu=1\r\n"
-    "BootKeys=1\r\n"
-    ";The following lines are required for compatibility with other programs.\r\n"
-    ";Do not remove them (MSDOS.SYS needs to be >1024 bytes).\r\n"
-    "BootFailSafe=1\r\n"
-    "SomethingElse=abc\r\n"
-    "\r\n"
-    "[Other]\r\n"
-    "  Indented=1  \r\n";
-
-}  // namespace
 
 TEST(MsdosOptions, SaveWritesTheKeysInReverseTableOrder) {
     OptionTexts texts{"1", "1", "3", "1", "1", "0", "0", "0", "1", "1", "0", "1", "1", "", "045", "1"};

@@ -31,6 +31,8 @@ TEST(ZuzzoBatch, StartFileHoldsTheCallLine) {
         {"CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem mine\r\n", false},
         {"CALL C:\\WINZUZZO.BAT\r\n", false},
         {"\tCALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0***\r\n", false},
+        {"@echo off\r\n\x1A\r\nCALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0***\r\n", false},  // never read
+        {"CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0***\r\n\x1A", true},
     };
     for (const auto& c : cases) EXPECT_EQ(AutoexecContainsZuzzo(c.autoexec), c.contains) << c.autoexec;
 }
@@ -54,6 +56,14 @@ TEST(ZuzzoBatch, PlantingRemovesEveryCallLineAndKeepsTheRest) {
         {commented, false, commented},         // a call line with more behind it is no call line
         {commented, true, commented + call},
         {"@echo off", true, "@echo off\r\n" + call},
+        // The command interpreter stops at an end-of-file mark: the call goes before it.
+        {"@echo off\r\n\x1A", true, "@echo off\r\n" + call + "\x1A"},
+        {"@echo off\x1A", true, "@echo off\r\n" + call + "\x1A"},
+        {"@echo off\r\n" + call + "\x1A", false, "@echo off\r\n\x1A"},
+        {"\x1A", true, call + "\x1A"},
+        {"@echo off\r\n\x1A\x1A  tail\r\n", true, "@echo off\r\n" + call + "\x1A\x1A  tail\r\n"},
+        // A call planted behind the mark by mistake goes; what else lies there stays.
+        {"@echo off\r\n\x1A\r\n" + call, true, "@echo off\r\n" + call + "\x1A\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlantZuzzoIntoAutoexec(c.before, c.plant), c.after) << c.before << " plant " << c.plant;

@@ -553,16 +553,21 @@ void PictureBox::SetBackColor(COLORREF color) const {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-void ImageBox::SetIcon(HICON icon) const {
-    LONG style = GetWindowLongW(hwnd(), GWL_STYLE);
-    SetWindowLongW(hwnd(), GWL_STYLE, (style & ~SS_TYPEMASK) | SS_ICON);
-    SendMessageW(hwnd(), STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+namespace {
+void SetImage(HWND hwnd, LONG type, UINT imageType, HANDLE image) {
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE) & ~SS_TYPEMASK;
+    SetWindowLongW(hwnd, GWL_STYLE, style | type);
+    SendMessageW(hwnd, STM_SETIMAGE, imageType, reinterpret_cast<LPARAM>(image));
+    if (image) return;
+    // An image control without its image paints nothing, so the old picture stayed on screen;
+    // as an empty label it paints its background.
+    SetWindowLongW(hwnd, GWL_STYLE, style | SS_LEFT);
+    InvalidateRect(hwnd, nullptr, TRUE);
 }
-void ImageBox::SetBitmap(HBITMAP bitmap) const {
-    LONG style = GetWindowLongW(hwnd(), GWL_STYLE);
-    SetWindowLongW(hwnd(), GWL_STYLE, (style & ~SS_TYPEMASK) | SS_BITMAP);
-    SendMessageW(hwnd(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
-}
+}  // namespace
+
+void ImageBox::SetIcon(HICON icon) const { SetImage(hwnd(), SS_ICON, IMAGE_ICON, icon); }
+void ImageBox::SetBitmap(HBITMAP bitmap) const { SetImage(hwnd(), SS_BITMAP, IMAGE_BITMAP, bitmap); }
 bool ImageBox::LoadPicture(const std::wstring& file) const {
     const bool icon = file.size() > 4 && lstrcmpiW(file.c_str() + file.size() - 4, L".ico") == 0;
     HANDLE image = LoadImageW(nullptr, file.c_str(), icon ? IMAGE_ICON : IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);

@@ -135,6 +135,40 @@ TEST_F(FormTest, ControlsArePlacedInTwipsAndReadBack) {
     EXPECT_EQ(form.log.front(), L"Load");
 }
 
+// What the image control shows on screen, as the user sees it.
+TEST_F(FormTest, AnImageTakenAwayLeavesTheBackgroundOnScreen) {
+    const ImageBox image = form.Ctl<ImageBox>(L"Image1");
+    auto pixel = [&](HWND window) {
+        RedrawWindow(form.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        HDC dc = GetDC(window);
+        const COLORREF color = GetPixel(dc, 2, 2);
+        ReleaseDC(window, dc);
+        return color;
+    };
+    const COLORREF background = pixel(form.hwnd());
+    HDC screen = GetDC(nullptr);
+    HBITMAP red = CreateCompatibleBitmap(screen, 32, 32);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, red);
+    RECT all{0, 0, 32, 32};
+    HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &all, brush);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    for (bool icon : {false, true}) {
+        image.SetBitmap(red);
+        EXPECT_EQ(pixel(image.hwnd()), RGB(255, 0, 0));
+        if (icon)
+            image.SetIcon(nullptr);
+        else
+            image.SetBitmap(nullptr);
+        EXPECT_EQ(pixel(image.hwnd()), background) << icon;
+    }
+    DeleteObject(red);
+}
+
 TEST_F(FormTest, NotificationsReachTheirHandlers) {
     SendMessageW(form.Ctl<Button>(L"Btn", 1).hwnd(), BM_CLICK, 0, 0);
     SendMessageW(form.Ctl<OptionButton>(L"Opt", 1).hwnd(), BM_CLICK, 0, 0);

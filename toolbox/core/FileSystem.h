@@ -69,7 +69,8 @@ public:
     virtual DriveKind KindOfDrive(const std::wstring& root) = 0;
 
     virtual std::unique_ptr<InputFile> OpenRead(const std::wstring& path) = 0;
-    // Creates the file anew, emptying one of that name; on a removable disk Close flushes it.
+    // Creates the file anew, emptying one of that name; on a removable disk, and for a temporary
+    // file (TemporaryPathFor), Close flushes it.
     virtual std::unique_ptr<OutputFile> Create(const std::wstring& path) = 0;
     virtual bool CreateFolder(const std::wstring& path) = 0;
     // Copies contents and modification time to a file that must not exist yet; on failure

@@ -1,6 +1,7 @@
 #include "Win32FileSystem.h"
 
 #include "LocalTime.h"
+#include "Paths.h"
 #include "SafeFile.h"
 
 #include <windows.h>
@@ -169,9 +170,10 @@ std::unique_ptr<InputFile> Win32FileSystem::OpenRead(const std::wstring& path) {
 
 std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
     if (path.empty()) return nullptr;
-    // A removable disk must have the file on it before the user takes it out.
+    // A removable disk must have the file on it before the user takes it out, and a temporary
+    // file must be stored before it replaces its target.
     const bool removable = path.size() >= 3 && path[1] == L':' && KindOfDrive(path.substr(0, 3)) == DriveKind::Removable;
-    return CreateOutput(path, removable);
+    return CreateOutput(path, removable || IsTemporaryName(path.substr(path.find_last_of(L"\\/") + 1)));
 }
 
 bool Win32FileSystem::CreateFolder(const std::wstring& path) {

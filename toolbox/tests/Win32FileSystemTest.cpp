@@ -1,6 +1,7 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
 #include "TempFolder.h"
 #include "SafeFile.h"
+#include "SaveTogether.h"
 #include "Win32FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -103,4 +104,53 @@ TEST(WriteFileSafely, ReplacesWhatAStoppedWriteLeftAndLeavesNoTemporaryFile) {
     EXPECT_EQ(fs.ReadWhole(temp.Path(L"MSDOS.SYS")), "new");
     EXPECT_EQ(*fs.Attributes(temp.Path(L"MSDOS.SYS")) & (kHidden | kSystem), unsigned{kHidden | kSystem});
     EXPECT_FALSE(fs.Exists(temp.Path(L"~MSDOS.SYS.neu")));
+}
+
+TEST(SaveTogether, PutsBackWhatWasReplacedWhenAnOpenFileCannotBe) {
+    TempFolder temp;
+    Win32FileSystem fs;
+    const unsigned rhs = kReadOnly | kHidden | kSystem;
+    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"MSDOS.SYS"), "old msdos"));
+    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"MSDOS.SYS"), rhs));
+    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"AUTOEXEC.BAT"), "old autoexec"));
+    const std::vector<FileChange> changes = {{temp.Path(L"MSDOS.SYS"), "new msdos", rhs},
+                                             {temp.Path(L"WINZUZZO.BAT"), "batch", 0},
+                                             {temp.Path(L"AUTOEXEC.BAT"), "new autoexec", 0}};
+    auto attributes = [&](const wchar_t* name) { return *fs.Attributes(temp.Path(name)) & ~unsigned{kArchive}; };
+    {
+        // Another program reads the start file and lets no one replace it meanwhile.
+        HANDLE open = CreateFileW(temp.Path(L"AUTOEXEC.BAT").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(open, INVALID_HANDLE_VALUE);
+        const SaveTogetherResult result = SaveTogether(fs, changes);
+        CloseHandle(open);
+        EXPECT_EQ(result.failed, 2u);
+        EXPECT_TRUE(result.notPutBack.empty());
+    }
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"AUTOEXEC.BAT", L"MSDOS.SYS"}));
+    EXPECT_EQ(fs.ReadWhole(temp.Path(L"MSDOS.SYS")), "old msdos");
+    EXPECT_EQ(attributes(L"MSDOS.SYS"), rhs);
+    EXPECT_EQ(fs.ReadWhole(temp.Path(L"AUTOEXEC.BAT")), "old autoexec");
+
+    // Opened without any sharing: not even readable, so nothing is touched.
+    HANDLE locked =
+        CreateFileW(temp.Path(L"AUTOEXEC.BAT").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(SaveTogether(fs, changes).failed, 2u);
+    CloseHandle(locked);
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"AUTOEXEC.BAT", L"MSDOS.SYS"}));
+    EXPECT_EQ(fs.ReadWhole(temp.Path(L"MSDOS.SYS")), "old msdos");
+
+    // A read-only target and a read-only file that goes; the system file has its attributes at once.
+    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"WINZUZZO.BAT"), "batch"));
+    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"WINZUZZO.BAT"), kReadOnly));
+    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"AUTOEXEC.BAT"), kReadOnly));
+    EXPECT_TRUE(SaveTogether(fs, {changes[0], {temp.Path(L"WINZUZZO.BAT"), std::nullopt},
+                                  {temp.Path(L"AUTOEXEC.BAT"), "new autoexec", kReadOnly}})
+                    .Saved());
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"AUTOEXEC.BAT", L"MSDOS.SYS"}));
+    EXPECT_EQ(fs.ReadWhole(temp.Path(L"MSDOS.SYS")), "new msdos");
+    EXPECT_EQ(attributes(L"MSDOS.SYS"), rhs);
+    EXPECT_EQ(fs.ReadWhole(temp.Path(L"AUTOEXEC.BAT")), "new autoexec");
+    EXPECT_EQ(attributes(L"AUTOEXEC.BAT"), unsigned{kReadOnly});
 }
