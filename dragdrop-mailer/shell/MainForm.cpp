@@ -15,6 +15,8 @@ using platform::mail::MailResult;
 using platform::mail::MailStep;
 
 constexpr unsigned long kFirstAttachmentError = 11, kLastAttachmentError = 13;
+constexpr toolbox::ProgramAbout kAbout{kTitle, L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.", L"1998",
+                                       toolbox::AboutForm::Web};
 
 std::wstring FailureText(const MailResult& r) {
     switch (r.failed) {
@@ -66,7 +68,7 @@ void MainForm::Command1_Click(int index) {
     switch (index) {
         case kSend: SendMessage(); break;
         case kCancel: Unload(); break;
-        case kInfo: toolbox::ShowAbout(toolbox::about::Nuvick); break;
+        case kInfo: toolbox::ShowAboutBox(kAbout); break;
         default: break;
     }
 }

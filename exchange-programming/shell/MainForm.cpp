@@ -213,7 +213,7 @@ void MainForm::Command1_Click(int index) {
             if (DebugMode()) DebugLog(text::kDebugRule);
             SendSkript();
             return;
-        case kInfoButton: toolbox::ShowAboutBox(text::kAbout, toolbox::AboutForm::Plain); return;
+        case kInfoButton: toolbox::ShowAboutBox(text::kAbout); return;
         case kEndButton:
             SaveSkript();
             if (debug_) debug_->Unload();

@@ -16,6 +16,8 @@ using namespace platform;
 
 namespace {
 constexpr int kMsPerSecond = 1000;
+constexpr toolbox::ProgramAbout kAbout{kTitle, L"Kondra98 - den aktuellen Speicherstand immer im Blick.",
+                                       L"1996 - 1998", toolbox::AboutForm::Web};
 constexpr UINT kEndProgramMessage = WM_APP + 1;  // a second instance ends after its load
 }  // namespace
 
@@ -149,7 +151,7 @@ void MainForm::OpenDriveInExplorer() {
 }
 
 void MainForm::ShowHelp(Form& owner) {
-    help_ = std::make_unique<toolbox::HelpForm>([] { toolbox::ShowAbout(toolbox::about::Kondra); });
+    help_ = std::make_unique<toolbox::HelpForm>([] { toolbox::ShowAboutBox(kAbout); });
     help_->ShowModal(&owner);
 }
 
