@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "About.h"
+#include "Blanks.h"
 #include "Controls.h"
 #include "MainFormLayout.h"
 #include "IniFile.h"
@@ -88,7 +89,8 @@ void MainForm::SendMessage() {
     platform::mail::MailRecipient to{recipient.displayName, recipient.address};
     if (recipient.resolveName && !Check(session_.ResolveName(recipient.displayName, true, to))) return;
 
-    platform::mail::MailMessage message{TrimBlanks(Text(L"Betreff")), TrimBlanks(Text(L"Nachricht")), to, {}};
+    platform::mail::MailMessage message{toolbox::TrimBlanks(Text(L"Betreff")), toolbox::TrimBlanks(Text(L"Nachricht")),
+                                        to, {}};
     for (const Attachment& a : plan_.attachments)
         message.attachments.push_back({a.path, a.name, static_cast<unsigned long>(a.position)});
     if (!Check(session_.Send(message))) return;

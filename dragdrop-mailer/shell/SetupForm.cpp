@@ -1,5 +1,6 @@
 #include "SetupForm.h"
 
+#include "Blanks.h"
 #include "Controls.h"
 #include "SetupFormLayout.h"
 #include "Message.h"
@@ -32,7 +33,8 @@ SetupForm::SetupForm(std::wstring programFolder, std::wstring exePath, Random ra
 }
 
 void SetupForm::Text1_Change() {
-    Ctl<platform::Button>(L"Btn", kSetupOk).SetEnabled(!TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty());
+    const bool named = !toolbox::TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty();
+    Ctl<platform::Button>(L"Btn", kSetupOk).SetEnabled(named);
 }
 
 void SetupForm::LocOpt_Click(int index) { linkLocation_ = index == kDesktop ? kDesktop : kSendTo; }
@@ -42,7 +44,7 @@ void SetupForm::Btn_Click(int index) {
         Unload();
         return;
     }
-    const std::wstring linkName = TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text());
+    const std::wstring linkName = toolbox::TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text());
     if (!IsValidLinkName(linkName)) {
         platform::MsgBox(kInvalidLinkName, platform::vbCritical, kTitle);
         Ctl<platform::TextBox>(L"Text1").SetFocus();
