@@ -36,16 +36,23 @@ function(pandrel_program name)
 endfunction()
 
 # One subsystem's usual targets, named after its prefix (sondrak, telvix, ...):
-#   <prefix>_core          CORE sources, platform-neutral, built natively too; links toolbox_core
-#   <prefix>_core_tests    CORE_TESTS, natively under the sanitizers and under Wine
-#   <prefix>_shell         SHELL sources (windows), links the core, the toolbox and the platform
-#                          (the toolbox's own is also named plain "toolbox")
-#   PROGRAM                the program from shell/main.cpp with FILES beside it (and RESOURCES)
-#   <prefix>_window_tests  WINDOW_TESTS, the shell in-process under Wine
-# Further tests (a program started under Wine, say) are added with pandrel_wine_test.
+#   <prefix>_core           CORE sources, platform-neutral, built natively too; links toolbox_core
+#   <prefix>_core_tests     CORE_TESTS, natively under the sanitizers and under Wine
+#   <prefix>_shell          SHELL sources (windows), links the core, the toolbox and the platform
+#                           (the toolbox's own is also named plain "toolbox")
+#   PROGRAM                 the program from shell/main.cpp with FILES beside it, its RESOURCES
+#                           (.rc files) and the PICTURES set they draw on (tools/draw-pictures.py)
+#   <prefix>_window_tests   WINDOW_TESTS, the shell in-process under Wine
+#   <prefix>_program_tests  PROGRAM_TESTS, the program started as its own process under Wine
+#   <prefix>_bench          BENCH, a Windows benchmark run by hand through bench/run.sh
+#                           (tools/wine-bench.sh), not a test; lands in build/win/bin/
+#   <prefix>_native_bench   NATIVE_BENCH, a benchmark of the core in the native build
+# The test programs and benchmarks also find the headers of tests/. Further tests are added
+# with pandrel_wine_test.
 function(pandrel_subsystem prefix)
-  cmake_parse_arguments(S "" "PROGRAM"
-    "CORE;CORE_LIBS;CORE_TESTS;SHELL;SHELL_LIBS;FILES;RESOURCES;WINDOW_TESTS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(S "" "PROGRAM;PICTURES"
+    "CORE;CORE_LIBS;CORE_TESTS;SHELL;SHELL_LIBS;FILES;RESOURCES;WINDOW_TESTS;PROGRAM_TESTS;TEST_LIBS;BENCH;NATIVE_BENCH"
+    ${ARGN})
   if(S_CORE)
     add_library(${prefix}_core STATIC ${S_CORE})
     target_include_directories(${prefix}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
@@ -59,6 +66,10 @@ function(pandrel_subsystem prefix)
     target_include_directories(${prefix}_core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
   if(NOT PANDREL_WINDOWS)
+    if(S_NATIVE_BENCH)
+      add_executable(${prefix}_native_bench ${S_NATIVE_BENCH})
+      target_link_libraries(${prefix}_native_bench PRIVATE ${prefix}_core)
+    endif()
     return()
   endif()
   if(S_SHELL)
@@ -74,10 +85,33 @@ function(pandrel_subsystem prefix)
   endif()
   if(S_PROGRAM)
     pandrel_program(${S_PROGRAM} SOURCES shell/main.cpp ${S_RESOURCES} LIBS ${prefix}_shell FILES ${S_FILES})
+    if(S_PICTURES)
+      pandrel_pictures(${S_PROGRAM} ${S_PICTURES})
+    endif()
   endif()
   if(S_WINDOW_TESTS)
     pandrel_wine_test(${prefix}_window_tests SOURCES ${S_WINDOW_TESTS} LIBS ${prefix}_shell ${S_TEST_LIBS})
     target_include_directories(${prefix}_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    # Window tests that build the program's resources in draw on its pictures too.
+    if(S_PICTURES AND "${S_WINDOW_TESTS}" MATCHES "\\.rc(;|$)")
+      pandrel_pictures(${prefix}_window_tests ${S_PICTURES})
+    endif()
+  endif()
+  if(S_PROGRAM_TESTS)
+    set(core_lib)
+    if(S_CORE)
+      set(core_lib ${prefix}_core)
+    endif()
+    pandrel_wine_test(${prefix}_program_tests SOURCES ${S_PROGRAM_TESTS} LIBS ${core_lib} ${S_TEST_LIBS})
+    target_include_directories(${prefix}_program_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    add_dependencies(${prefix}_program_tests ${S_PROGRAM})
+  endif()
+  if(S_BENCH)
+    add_executable(${prefix}_bench ${S_BENCH})
+    target_link_libraries(${prefix}_bench PRIVATE ${prefix}_shell platform_testing ${S_TEST_LIBS})
+    target_include_directories(${prefix}_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_link_options(${prefix}_bench PRIVATE -municode)
+    set_target_properties(${prefix}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   endif()
 endfunction()
 

@@ -4,11 +4,11 @@
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Runtime.h"
+#include "Stopwatch.h"
 #include "Win32FileSystem.h"
 
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -16,9 +16,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+using toolbox::Seconds;
 
 std::wstring Numbered(const std::wstring& folder, const wchar_t* prefix, int i) {
     wchar_t name[32];
@@ -60,9 +58,9 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     // The plain loop: one rename per file, nothing else.
-    auto start = Clock::now();
-    for (int i = 0; i < count; ++i) MoveFileW(Numbered(folder, L"f", i).c_str(), Numbered(folder, L"p", i).c_str());
-    const double plainLoop = Seconds(start);
+    const double plainLoop = Seconds([&] {
+        for (int i = 0; i < count; ++i) MoveFileW(Numbered(folder, L"f", i).c_str(), Numbered(folder, L"p", i).c_str());
+    });
 
     toolbox::Win32FileSystem fs;
     pilko::MainForm form(fs);
@@ -70,21 +68,15 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::wstring> paths;
     for (int i = 0; i < count; ++i) paths.push_back(Numbered(folder, L"p", i));
 
-    start = Clock::now();
     platform::EventArgs drop;
     drop.files = &paths;
-    form.Fire(L"Liste", platform::Event::OLEDragDrop, drop);
-    const double dropTime = Seconds(start);
+    const double dropTime = Seconds([&] { form.Fire(L"Liste", platform::Event::OLEDragDrop, drop); });
 
     form.Ctl<platform::TextBox>(L"Maske").SetText(L"Neu_[ZAHL][Typ]");
-    start = Clock::now();
-    form.Fire(L"Timer1", platform::Event::Timer);
-    const double namePass = Seconds(start);
+    const double namePass = Seconds([&] { form.Fire(L"Timer1", platform::Event::Timer); });
 
     const bool ready = form.Ctl<platform::Button>(L"Btn", pilko::kBtnRename).Enabled();
-    start = Clock::now();
-    form.Ctl<platform::Button>(L"Btn", pilko::kBtnRename).Press();
-    const double run = Seconds(start);
+    const double run = Seconds([&] { form.Ctl<platform::Button>(L"Btn", pilko::kBtnRename).Press(); });
     const size_t left = form.List().Count();
     form.Unload();
     RemoveFolder(folder);

@@ -1,15 +1,10 @@
 #include "MaskParser.h"
 
+#include "Blanks.h"
 #include "TextCase.h"
 
 namespace pilko {
 namespace {
-
-std::wstring_view TrimBlanks(std::wstring_view s) {
-    while (!s.empty() && s.front() == L' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == L' ') s.remove_suffix(1);
-    return s;
-}
 
 struct ParseFailure {
     int code;
@@ -109,7 +104,7 @@ private:
 
 MaskParse TranslateMaske(std::wstring_view maskBoxText) {
     MaskParse result;
-    const std::wstring_view text = TrimBlanks(maskBoxText);
+    const std::wstring text = toolbox::TrimBlanks(maskBoxText);
     if (text.empty()) return result;
     try {
         Parser(text).Run(result.tokens);

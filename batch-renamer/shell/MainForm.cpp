@@ -336,7 +336,7 @@ void MainForm::SelectAllText(const wchar_t* textFeld) {
 void MainForm::ShowInfo() {
     const std::wstring text = std::wstring(kTitle) + L" - ein Tool zum kinderleichten 'Umtaufen'\r" +
                               L"unzähliger Dateien unter Windows 9x und NT 4.0.";
-    toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears}, toolbox::AboutForm::Web);
+    toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears, toolbox::AboutForm::Web});
 }
 
 void MainForm::ShowList() {

@@ -1,15 +1,15 @@
 // Measures under Wine how long the editor window takes to fill its type list when
 // HKEY_CLASSES_ROOT holds a number of extra file types (each an extension whose default value
 // names its class), then removes them again.
-//   wine build/win/bin/ruvon_typelist_bench.exe [extra types]
+//   context-menu-editor/bench/run.sh [extra types]
 #include "ExportScript.h"
 #include "MainForm.h"
 #include "RegistryTypeKeys.h"
 #include "Runtime.h"
+#include "Stopwatch.h"
 
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -40,20 +40,19 @@ int wmain(int argc, wchar_t** argv) {
     platform::InitRuntime(ruvon::kTitle);
     SetTypes(extra, true);
     for (int run = 1; run <= 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        ruvon::RegistryTypeKeys keys;
-        const size_t n = ruvon::CollectTypeItems(keys).size();
-        std::printf("run %d: %zu keys read from the registry alone in %.3f s\n", run, n,
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        size_t n = 0;
+        const double s = toolbox::Seconds([&] {
+            ruvon::RegistryTypeKeys keys;
+            n = ruvon::CollectTypeItems(keys).size();
+        });
+        std::printf("run %d: %zu keys read from the registry alone in %.3f s\n", run, n, s);
     }
     {
         ruvon::MainForm form;
         form.Show();
         form.Ctl<platform::OptionButton>(L"Option1", 2).SetValue(true);
         for (int run = 1; run <= 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            form.Ctl<platform::Button>(L"Btn", 3).Press();  // "&Auffrischen"
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double s = toolbox::Seconds([&] { form.Ctl<platform::Button>(L"Btn", 3).Press(); });  // "&Auffrischen"
             std::printf("run %d: %d items in the type list, filled in %.3f s\n", run,
                         form.Ctl<platform::ComboBox>(L"TypeList").ListCount(), s);
         }

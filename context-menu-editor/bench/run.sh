@@ -3,4 +3,4 @@
 # (5,000 unless given), three times, and removes the types again.
 #   context-menu-editor/bench/run.sh [extra types]
 set -euo pipefail
-exec "$(dirname "$0")/../../tools/wine-bench.sh" ruvon_typelist_bench build/win/bin/ruvon_typelist_bench.exe "${1:-5000}"
+exec "$(dirname "$0")/../../tools/wine-bench.sh" ruvon_bench build/win/bin/ruvon_bench.exe "${1:-5000}"

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
 constexpr int kOptDrives = 0, kOptFiles = 2;
+constexpr const wchar_t* kAboutText =
+    L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95";
 // The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.
 constexpr float kScrollBarsBesideText = 1.28f;
 // A type-list item: key name, default value twice and the separator's 201 characters.
@@ -140,7 +142,7 @@ void MainForm::Btn_Click(int index) {
     switch (index) {
     case kBtnEnde: Unload(); break;
     case kBtnSave: ExportScript(); break;
-    case kBtnInfo: toolbox::ShowAboutBox(kTitle, toolbox::about::Ruvon.description); break;
+    case kBtnInfo: toolbox::ShowAboutBox({kTitle, kAboutText, L"1996, 1997"}); break;
     case kBtnRefresh:
         Btn(kBtnRefresh).SetEnabled(false);
         FillTypeList();

@@ -1,5 +1,7 @@
 #include "Message.h"
 
+#include "Blanks.h"
+
 namespace nuvick {
 
 std::vector<std::wstring> SplitCommandLine(const std::wstring& commandLine) {
@@ -63,18 +65,12 @@ AttachmentPlan PlanAttachments(const std::vector<std::wstring>& items,
     return plan;
 }
 
-std::wstring TrimBlanks(const std::wstring& text) {
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 bool SendEnabled(const std::wstring& name, const std::wstring& address) {
-    return !TrimBlanks(address + name).empty();
+    return !toolbox::TrimBlanks(address + name).empty();
 }
 
 RecipientPlan PlanRecipient(const std::wstring& name, const std::wstring& address) {
-    const std::wstring n = TrimBlanks(name), a = TrimBlanks(address);
+    const std::wstring n = toolbox::TrimBlanks(name), a = toolbox::TrimBlanks(address);
     if (n.empty()) return {a, {}, false};
     return {n, a, a.empty()};
 }

@@ -43,7 +43,4 @@ struct RecipientPlan {
 };
 RecipientPlan PlanRecipient(const std::wstring& name, const std::wstring& address);
 
-// Blanks (character 32) removed at both ends.
-std::wstring TrimBlanks(const std::wstring& text);
-
 }  // namespace nuvick

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "About.h"
+#include "Blanks.h"
 #include "Controls.h"
 #include "MainFormLayout.h"
 #include "IniFile.h"
@@ -15,6 +16,8 @@ using platform::mail::MailResult;
 using platform::mail::MailStep;
 
 constexpr unsigned long kFirstAttachmentError = 11, kLastAttachmentError = 13;
+constexpr toolbox::ProgramAbout kAbout{kTitle, L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.", L"1998",
+                                       toolbox::AboutForm::Web};
 
 std::wstring FailureText(const MailResult& r) {
     switch (r.failed) {
@@ -67,7 +70,7 @@ void MainForm::Command1_Click(int index) {
     switch (index) {
         case kSend: SendMessage(); break;
         case kCancel: Unload(); break;
-        case kInfo: toolbox::ShowAbout(toolbox::about::Nuvick); break;
+        case kInfo: toolbox::ShowAboutBox(kAbout); break;
         default: break;
     }
 }
@@ -90,7 +93,8 @@ void MainForm::SendMessage() {
     platform::mail::MailRecipient to{recipient.displayName, recipient.address};
     if (recipient.resolveName && !Check(session_.ResolveName(recipient.displayName, true, to))) return;
 
-    platform::mail::MailMessage message{TrimBlanks(Text(L"Betreff")), TrimBlanks(Text(L"Nachricht")), to, {}};
+    platform::mail::MailMessage message{toolbox::TrimBlanks(Text(L"Betreff")), toolbox::TrimBlanks(Text(L"Nachricht")),
+                                        to, {}};
     for (const Attachment& a : plan_.attachments)
         message.attachments.push_back({a.path, a.name, static_cast<unsigned long>(a.position)});
     if (!Check(session_.Send(message))) return;

@@ -1,5 +1,6 @@
 #include "SetupForm.h"
 
+#include "Blanks.h"
 #include "Controls.h"
 #include "SetupFormLayout.h"
 #include "Message.h"
@@ -38,7 +39,8 @@ void SetupForm::Form_Load() {
 }
 
 void SetupForm::Text1_Change() {
-    Ctl<platform::Button>(L"Btn", kSetupOk).SetEnabled(!TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty());
+    const bool named = !toolbox::TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text()).empty();
+    Ctl<platform::Button>(L"Btn", kSetupOk).SetEnabled(named);
 }
 
 void SetupForm::LocOpt_Click(int index) { linkLocation_ = index == kDesktop ? kDesktop : kSendTo; }
@@ -48,7 +50,7 @@ void SetupForm::Btn_Click(int index) {
         Unload();
         return;
     }
-    const std::wstring linkName = TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text());
+    const std::wstring linkName = toolbox::TrimBlanks(Ctl<platform::TextBox>(L"Text1").Text());
     if (!IsValidLinkName(linkName)) {
         platform::MsgBox(kInvalidLinkName, platform::vbCritical, kTitle);
         Ctl<platform::TextBox>(L"Text1").SetFocus();

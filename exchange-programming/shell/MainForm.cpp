@@ -33,7 +33,61 @@ std::wstring TimeOfDay() {
     return buffer;
 }
 
+// Hands pending events on; sleeps a little first when nothing is pending, so a waiting run
+// does not spin.
+void WaitForEvents() {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleWaitMs, QS_ALLINPUT);
+    platform::DoEvents();
+}
+
 }  // namespace
+
+// The run of a script on this window: the current editor, the buttons, the status line and
+// the serial port.
+class EditorRunHost : public RunHost {
+public:
+    explicit EditorRunHost(MainForm& form) : form_(form) {}
+
+    void BeginRun() override { form_.BeginRun(); }
+    void EndRun() override { form_.EndRun(); }
+    bool OpenPort(int port, const std::wstring& lineSettings) override {
+        try {
+            platform::SerialPort& comm1 = form_.comm1_;
+            comm1.SetCommPort(port);
+            comm1.SetSettings(lineSettings);
+            comm1.SetInputLen(0);
+            comm1.SetHandshaking(platform::comRTS);
+            comm1.SetPortOpen(true);
+            return true;
+        } catch (const platform::SerialPortError&) {
+            return false;
+        }
+    }
+    void ClosePort() override {
+        if (form_.comm1_.PortOpen()) form_.comm1_.SetPortOpen(false);
+    }
+    bool Output(const std::wstring& command) override {
+        try {
+            form_.comm1_.Output(command);
+            return true;
+        } catch (const platform::SerialPortError&) {
+            return false;
+        }
+    }
+    void DoEvents() override { WaitForEvents(); }
+    void Pause(int milliseconds) override { form_.Pause(milliseconds); }
+    void Status(const std::wstring& text) override { form_.Status(text); }
+    void Message(const std::wstring& text, int style, const std::wstring& title) override {
+        platform::MsgBox(text, style, title);
+    }
+    void Beep() override { platform::Beep(); }
+    std::wstring ScriptText() override { return form_.CurrentEdit().Text(); }
+    void SelectLine(int start, int length) override { form_.CurrentEdit().SetSel(start, length); }
+    std::wstring ScriptName() override { return form_.settings_.names[form_.settings_.currSkript]; }
+
+private:
+    MainForm& form_;
+};
 
 MainForm::MainForm(std::wstring appFolder, std::wstring commandLine)
     : Form(MainFormLayout()), appFolder_(std::move(appFolder)), commandLine_(std::move(commandLine)) {
@@ -213,7 +267,7 @@ void MainForm::Command1_Click(int index) {
             if (DebugMode()) DebugLog(text::kDebugRule);
             SendSkript();
             return;
-        case kInfoButton: toolbox::ShowAboutBox(text::kAbout, toolbox::AboutForm::Plain); return;
+        case kInfoButton: toolbox::ShowAboutBox(text::kAbout); return;
         case kEndButton:
             SaveSkript();
             if (debug_) debug_->Unload();
@@ -366,7 +420,8 @@ void MainForm::SendSkript() {
     options.modemInit = settings_.modemInit;
     options.dialMethod = settings_.dialMethod;
     options.unattended = unattended_;
-    const RunResult result = telvix::SendSkript(*this, dialogue_, options);
+    EditorRunHost host(*this);
+    const RunResult result = telvix::SendSkript(host, dialogue_, options);
     if (unattended_) exitCode_ = result == RunResult::Completed ? 0 : 1;
 }
 
@@ -397,43 +452,12 @@ void MainForm::EndRun() {
     program.SetEnabled(previousTab_ != kOptionsTab);
 }
 
-bool MainForm::OpenPort(int port, const std::wstring& lineSettings) {
-    try {
-        comm1_.SetCommPort(port);
-        comm1_.SetSettings(lineSettings);
-        comm1_.SetInputLen(0);
-        comm1_.SetHandshaking(platform::comRTS);
-        comm1_.SetPortOpen(true);
-        return true;
-    } catch (const platform::SerialPortError&) {
-        return false;
-    }
-}
-
-void MainForm::ClosePort() {
-    if (comm1_.PortOpen()) comm1_.SetPortOpen(false);
-}
-
-bool MainForm::Output(const std::wstring& command) {
-    try {
-        comm1_.Output(command);
-        return true;
-    } catch (const platform::SerialPortError&) {
-        return false;
-    }
-}
-
-void MainForm::DoEvents() {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, kIdleWaitMs, QS_ALLINPUT);
-    platform::DoEvents();
-}
-
 void MainForm::Pause(int milliseconds) {
     pauseElapsed_ = false;
     const platform::Timer timer = Ctl<platform::Timer>(L"Timer1");
     timer.SetInterval(milliseconds);
     timer.SetEnabled(true);
-    while (!pauseElapsed_) DoEvents();
+    while (!pauseElapsed_) WaitForEvents();
 }
 
 void MainForm::Timer1_Timer() {
@@ -453,17 +477,5 @@ void MainForm::Comm1_OnComm() {
 }
 
 void MainForm::Status(const std::wstring& text) { Ctl<platform::Label>(L"StatusDisplay").SetText(L" " + text); }
-
-void MainForm::Message(const std::wstring& text, int style, const std::wstring& title) {
-    platform::MsgBox(text, style, title);
-}
-
-void MainForm::Beep() { platform::Beep(); }
-
-std::wstring MainForm::ScriptText() { return CurrentEdit().Text(); }
-
-void MainForm::SelectLine(int start, int length) { CurrentEdit().SetSel(start, length); }
-
-std::wstring MainForm::ScriptName() { return settings_.names[settings_.currSkript]; }
 
 }  // namespace telvix

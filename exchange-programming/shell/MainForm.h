@@ -14,7 +14,7 @@
 
 namespace telvix {
 
-class MainForm : public platform::Form, private RunHost {
+class MainForm : public platform::Form {
 public:
     // appFolder: where "Telvix.Ini" lives (with its trailing backslash); commandLine: the
     // words after the program's name.
@@ -63,7 +63,7 @@ private:
     void SaveSkript() { WriteCurrSkriptText(); }
     void SendSkript();
     // " " + text in the status line (also the run's status).
-    void Status(const std::wstring& text) override;
+    void Status(const std::wstring& text);
     // One box when the save fails, worded for what was saved (failure: its first line).
     void SaveIniOrReport(const IniDocument& ini, const std::wstring& failure);
     void ModemStringChanged(const wchar_t* box, std::wstring& setting);
@@ -71,19 +71,11 @@ private:
     platform::TextBox CurrentEdit() const;
     void SetTabSelection(int tab);
 
-    // RunHost
-    void BeginRun() override;
-    void EndRun() override;
-    bool OpenPort(int port, const std::wstring& lineSettings) override;
-    void ClosePort() override;
-    bool Output(const std::wstring& command) override;
-    void DoEvents() override;
-    void Pause(int milliseconds) override;
-    void Message(const std::wstring& text, int style, const std::wstring& title) override;
-    void Beep() override;
-    std::wstring ScriptText() override;
-    void SelectLine(int start, int length) override;
-    std::wstring ScriptName() override;
+    // The run's editor, buttons, port and waits (EditorRunHost).
+    friend class EditorRunHost;
+    void BeginRun();
+    void EndRun();
+    void Pause(int milliseconds);
 
     std::wstring appFolder_;
     std::wstring commandLine_;

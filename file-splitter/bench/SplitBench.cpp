@@ -2,7 +2,7 @@
 // off to a stack folder at the prompt) and rebuilds it from them, each beside a plain copy of
 // the same file on the same disk. The time spent carrying disks about stands for the user
 // changing disks and is left out of the runs' times.
-//   wine build/win/bin/trenzo_split_bench.exe Z:\tmp\trenzo-bench [megabytes]
+//   file-splitter/bench/run.sh [work folder] [megabytes]
 #include "CapacityLimit.h"
 #include "CuttingEngine.h"
 #include "MsgBoxCodes.h"
@@ -15,7 +15,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -29,11 +28,6 @@ constexpr std::uint64_t kFloppy = 1457664;
 // Time spent changing "disks" (moving files about in place of the user), left out of the runs.
 double gChanging = 0;
 
-struct ChangeClock {
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    ~ChangeClock() { gChanging += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
-};
-
 std::wstring Stacked(const std::wstring& stack, int disk) { return stack + L"disk" + std::to_wstring(disk) + L".sys"; }
 
 // Answers every prompt with OK; a full disk goes onto the stack.
@@ -41,12 +35,12 @@ class DiskChanger : public SplitEvents {
 public:
     DiskChanger(std::wstring disk, std::wstring stack) : disk_(std::move(disk)), stack_(std::move(stack)) {}
     int Ask(const std::wstring& prompt, int) override {
-        ChangeClock clock;
-        if (prompt == texts::kNextDisk) {
+        gChanging += Seconds([&] {
+            if (prompt != texts::kNextDisk) return;
             ++disks;
             MoveFileW((disk_ + PieceName(disks)).c_str(), Stacked(stack_, disks).c_str());
             if (disks == 1) MoveFileW((disk_ + kRestoreTargetName).c_str(), (stack_ + kRestoreTargetName).c_str());
-        }
+        });
         return platform::vbOK;
     }
     int disks = 0;
@@ -61,12 +55,13 @@ public:
     DiskFeeder(std::wstring disk, std::wstring stack, std::wstring target)
         : disk_(std::move(disk)), stack_(std::move(stack)), target_(std::move(target)) {}
     int Ask(const std::wstring& prompt, int) override {
-        ChangeClock clock;
-        for (int disk = 2; disk <= last; ++disk) {
-            if (prompt != restore_texts::InsertDisk(disk)) continue;
-            DeleteFileW((disk_ + PieceName(disk - 1)).c_str());
-            MoveFileW(Stacked(stack_, disk).c_str(), (disk_ + PieceName(disk)).c_str());
-        }
+        gChanging += Seconds([&] {
+            for (int disk = 2; disk <= last; ++disk) {
+                if (prompt != restore_texts::InsertDisk(disk)) continue;
+                DeleteFileW((disk_ + PieceName(disk - 1)).c_str());
+                MoveFileW(Stacked(stack_, disk).c_str(), (disk_ + PieceName(disk)).c_str());
+            }
+        });
         return platform::vbOK;
     }
     std::optional<std::wstring> AskFolder(const std::wstring&, const std::wstring&) override { return target_; }
@@ -104,7 +99,7 @@ void Empty(const std::wstring& folder) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
-        std::printf("usage: trenzo_split_bench.exe WORK-FOLDER [megabytes]\n");
+        std::printf("usage: trenzo_bench.exe WORK-FOLDER [megabytes]\n");
         return 2;
     }
     const std::wstring work = std::wstring(argv[1]) + L"\\";

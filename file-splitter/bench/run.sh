@@ -5,5 +5,5 @@
 set -euo pipefail
 work=$(realpath -m "${1:-/tmp/trenzo-bench}")
 mkdir -p "$work"
-exec "$(dirname "$0")/../../tools/wine-bench.sh" trenzo_split_bench build/win/bin/trenzo_split_bench.exe \
+exec "$(dirname "$0")/../../tools/wine-bench.sh" trenzo_bench build/win/bin/trenzo_bench.exe \
   "Z:${work//\//\\}" "${2:-500}"

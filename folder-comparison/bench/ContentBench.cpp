@@ -1,5 +1,5 @@
 // Measures the content comparison on two real trees against cmp and diff on the same pairs:
-//   sondrak_content_bench [work folder] [files] [megabytes per tree]
+//   sondrak_native_bench [work folder] [files] [megabytes per tree]
 #include "Comparison.h"
 #include "FolderDrop.h"
 #include "Stopwatch.h"

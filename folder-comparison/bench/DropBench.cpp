@@ -2,7 +2,7 @@
 // whole drop on the window with the list filled), the window's comparison of those rows by date
 // and by content beside a plain loop that reads the same files, and, given the folder of the
 // content benchmark's trees, their comparison by content through the Win32 file system.
-//   wine build/win/bin/sondrak_drop_bench.exe [files per tree] [Z:\tmp\sondrak-bench]
+//   wine build/win/bin/sondrak_bench.exe [files per tree] [Z:\tmp\sondrak-bench]
 #include "Comparison.h"
 #include "FolderDrop.h"
 #include "MainForm.h"

@@ -8,6 +8,6 @@ cd "$(dirname "$0")/../.."
 work=${1:-/tmp/sondrak-bench}
 tools/install-deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPANDREL_SANITIZE=OFF >/dev/null
-cmake --build build/bench --target sondrak_content_bench
-build/bench/folder-comparison/sondrak_content_bench "$work"
-exec tools/wine-bench.sh sondrak_drop_bench build/win/bin/sondrak_drop_bench.exe 20000 "Z:${work//\//\\}"
+cmake --build build/bench --target sondrak_native_bench
+build/bench/folder-comparison/sondrak_native_bench "$work"
+exec tools/wine-bench.sh sondrak_bench build/win/bin/sondrak_bench.exe 20000 "Z:${work//\//\\}"

@@ -313,7 +313,7 @@ void MainForm::ShowHelp() {
         const std::wstring text = std::wstring(kTitle) +
                                   L" - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
                                   L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
-        toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears}, toolbox::AboutForm::Support, kSupport);
+        toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears, toolbox::AboutForm::Support, kSupport});
     });
     help_->Show();
 }

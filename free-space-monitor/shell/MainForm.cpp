@@ -16,7 +16,8 @@ using namespace platform;
 
 namespace {
 constexpr int kMsPerSecond = 1000;
-constexpr UINT kEndProgramMessage = WM_APP + 1;  // a second instance ends after its load
+constexpr toolbox::ProgramAbout kAbout{kTitle, L"Kondra98 - den aktuellen Speicherstand immer im Blick.",
+                                       L"1996 - 1998", toolbox::AboutForm::Web};
 }  // namespace
 
 MainForm::MainForm(Machine& machine, SettingsStore& store) : Form(MainFormLayout()), machine_(machine), store_(store) {
@@ -34,10 +35,10 @@ void MainForm::Form_Load() {
     if (PrevInstance()) {
         MsgBox(std::wstring(kTitle) + L" wird bereits ausgef\u00FChrt. Benutzen Sie das Kontextmen\u00FC, um die Optionen zu \u00E4ndern.",
                vbInformation, kTitle);
-        PostMessageW(hwnd(), kEndProgramMessage, 0, 0);
+        RunAfterLoad([this] { Unload(); });
         return;
     }
-    HookWindow(hwnd(), *this);
+    icons_.Attach(hwnd(), *this);
     fat32Support_ = machine_.GetDiskFreeSpaceExSupported();
     machine_.UseExtendedFunction(fat32Support_);
     SaveProbeResult(store_, fat32Support_);
@@ -46,18 +47,17 @@ void MainForm::Form_Load() {
     UpdateIcons();
 }
 
-bool MainForm::Form_Message(UINT msg, WPARAM, LPARAM, LRESULT& result) {
-    if (msg != kEndProgramMessage) return false;
-    Unload();
+bool MainForm::Form_Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (!icons_.IconMessage(msg, wp, lp)) return false;
     result = 0;
     return true;
 }
 
-// "&Beenden" and any other end: the window procedure goes first, then the other windows,
-// then the icons.
+// "&Beenden" and any other end: the icons' clicks go first, then the other windows, then
+// the icons.
 void MainForm::Form_Unload(int&) {
     Ctl<Timer>(L"Timer1").SetEnabled(false);
-    UnhookWindow();
+    icons_.StopClicks();
     if (help_) help_->Unload();
     optionen_.Unload();
     monitor_.RemoveAllIcons();
@@ -149,7 +149,7 @@ void MainForm::OpenDriveInExplorer() {
 }
 
 void MainForm::ShowHelp(Form& owner) {
-    help_ = std::make_unique<toolbox::HelpForm>([] { toolbox::ShowAbout(toolbox::about::Kondra); });
+    help_ = std::make_unique<toolbox::HelpForm>([] { toolbox::ShowAboutBox(kAbout); });
     help_->ShowModal(&owner);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The monitor's own tray mechanism: its icons report to the main window as message 1024,
-// which a replacement window procedure hands to the click handlers at once.
+// which the window hands to IconMessage and so to the click handlers at once.
 #include "IconImages.h"
 #include "TrayIcons.h"
 
@@ -8,7 +8,7 @@
 
 namespace kondra {
 
-// The four clicks the replacement procedure reports, with the icon's id.
+// The two clicks the icons report, with the icon's id.
 class IconClicks {
 public:
     virtual ~IconClicks() = default;
@@ -16,15 +16,17 @@ public:
     virtual void IconRightDown(int id) = 0;
 };
 
-// Installs the replacement procedure on hWnd; the clicks go to the handlers given.
-void HookWindow(HWND hWnd, IconClicks& clicks);
-// Puts the previous procedure back.
-void UnhookWindow();
-bool WindowHooked();
-
-// Adds, changes and removes the icons of the hooked window through the shell.
+// Adds, changes and removes the icons of one window through the shell and reports their clicks.
 class NotifyIcons : public TrayIcons {
 public:
+    // The icons belong to window from now on; their clicks go to clicks until StopClicks.
+    void Attach(HWND window, IconClicks& clicks);
+    // The clicks are no longer reported; the icons can still be changed and removed.
+    void StopClicks() { clicks_ = nullptr; }
+    // A message of the icons' window: a notification of an icon is handed to the clicks (true),
+    // every other message is left to the window (false).
+    bool IconMessage(UINT msg, WPARAM wp, LPARAM lp);
+
     void AddIcon(int id, int image, const std::wstring& tip) override;
     void ModifyIcon(int id, int image, const std::wstring& tip) override;
     void DeleteIcon(int id) override;
@@ -33,6 +35,8 @@ public:
 private:
     void NotifyIconCall(int message, int id, HICON icon, const std::wstring& tip);
     IconImages images_;
+    HWND window_ = nullptr;
+    IconClicks* clicks_ = nullptr;
 };
 
 }  // namespace kondra

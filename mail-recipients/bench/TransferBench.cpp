@@ -8,22 +8,20 @@
 #include "MsgBox.h"
 #include "Runtime.h"
 #include "SafeFile.h"
+#include "Stopwatch.h"
 
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 using namespace brevix;
-using Clock = std::chrono::steady_clock;
+using toolbox::Seconds;
 
 namespace {
 
 constexpr int kRecipients = 10000, kClients = 100, kTyped = 100;
 constexpr const wchar_t* kStandInTitle = L"Brevix Messung";
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 std::wstring Folder() {
     wchar_t temp[MAX_PATH];
@@ -92,10 +90,11 @@ double RawTyping(HWND standIn, const std::vector<std::wstring>& names, const std
     }
     SetForegroundWindow(standIn);
     Sleep(200);
-    const auto start = Clock::now();
-    SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
-    while (TextLength(standIn) < expected && Seconds(start) < 120) Sleep(1);
-    return Seconds(start);
+    return Seconds([&] {
+        SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+        const ULONGLONG giveUp = GetTickCount64() + 120000;
+        while (TextLength(standIn) < expected && GetTickCount64() < giveUp) Sleep(1);
+    });
 }
 
 }  // namespace
@@ -109,10 +108,12 @@ int wmain() {
     const std::wstring folder = Folder();
     WriteFiles(folder);
 
-    auto start = Clock::now();
-    auto form = std::make_unique<MainForm>(folder);
-    form->Show();
-    const double startTime = Seconds(start);
+    std::unique_ptr<MainForm> form;
+    const auto startForm = [&] {
+        form = std::make_unique<MainForm>(folder);
+        form->Show();
+    };
+    const double startTime = Seconds(startForm);
     std::printf("start with %d recipients and %d clients (file in shuffled order): %.3f s\n", kRecipients, kClients, startTime);
 
     // One change in each list, so both are written at the end.
@@ -120,20 +121,13 @@ int wmain() {
     form->SaveDataInAdrDialog();
     form->Form2().SetValues({L"Neu", L"x", L"{Name}", L""});
     form->SaveDataInMcDialog();
-    start = Clock::now();
-    form->Unload();
-    std::printf("save of both lists and the options: %.3f s\n", Seconds(start));
+    std::printf("save of both lists and the options: %.3f s\n", Seconds([&] { form->Unload(); }));
 
     // The files as Brevix writes them, in the order of its lists.
-    start = Clock::now();
-    form = std::make_unique<MainForm>(folder);
-    form->Show();
-    std::printf("start from the files as saved (list order): %.3f s\n", Seconds(start));
+    std::printf("start from the files as saved (list order): %.3f s\n", Seconds(startForm));
     form->Form4().SetValues({L"Neu 2", L"neu@example.de", L""});
     form->SaveDataInAdrDialog();
-    start = Clock::now();
-    form->Unload();
-    std::printf("save again: %.3f s\n", Seconds(start));
+    std::printf("save again: %.3f s\n", Seconds([&] { form->Unload(); }));
 
     // Typing: 100 recipients into the stand-in window.
     PROCESS_INFORMATION pi{};
@@ -159,9 +153,7 @@ int wmain() {
         if (GetListField(form->Ctl<platform::ListBox>(L"McList").List(i), 1) == kStandInTitle) clientIndex = i;
     form->Ctl<platform::ListBox>(L"McList").SetListIndex(clientIndex);
 
-    start = Clock::now();
-    form->Ctl<platform::Button>(L"Btn", kTransferButton).Press();
-    const double transfer = Seconds(start);
+    const double transfer = Seconds([&] { form->Ctl<platform::Button>(L"Btn", kTransferButton).Press(); });
     const size_t typed = TextLength(standIn);
     std::printf("transfer of %d recipients (%zu characters): %.3f s, %s\n", kTyped, expected, transfer,
                 typed == expected ? "all arrived" : "INCOMPLETE");

@@ -1,5 +1,7 @@
 #include "ListItems.h"
 
+#include "Blanks.h"
+
 namespace brevix {
 namespace {
 
@@ -31,7 +33,7 @@ std::wstring GetListField(std::wstring_view item, int n) {
     }
     size_t end = item.find(static_cast<wchar_t>(n + 1), start);
     if (end == std::wstring_view::npos) end = item.size();
-    return TrimBlanks(item.substr(start, end - start));
+    return toolbox::TrimBlanks(item.substr(start, end - start));
 }
 
 Recipient RecipientOf(std::wstring_view item) {
@@ -40,13 +42,6 @@ Recipient RecipientOf(std::wstring_view item) {
 
 Client ClientOf(std::wstring_view item) {
     return {GetListField(item, 0), GetListField(item, 1), GetListField(item, 2), GetListField(item, 3)};
-}
-
-std::wstring TrimBlanks(std::wstring_view value) {
-    const size_t first = value.find_first_not_of(L' ');
-    if (first == std::wstring_view::npos) return {};
-    const size_t last = value.find_last_not_of(L' ');
-    return std::wstring(value.substr(first, last - first + 1));
 }
 
 std::wstring CleanSingleLine(std::wstring_view value) {

@@ -34,8 +34,6 @@ Client ClientOf(std::wstring_view item);
 // a stray separator would shift the fields of the record.
 std::wstring CleanSingleLine(std::wstring_view value);
 std::wstring CleanNotes(std::wstring_view value);
-// Trimmed of leading and trailing blanks (as the dialogs store their values).
-std::wstring TrimBlanks(std::wstring_view value);
 
 // The indices to remove for "delete the selected", from the last down to the first, so that
 // removing one does not move the next.

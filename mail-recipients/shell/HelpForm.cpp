@@ -23,7 +23,7 @@ void HelpForm::Form_Load() {
 
 void HelpForm::Command1_Click(int index) {
     if (index == kAboutButton) {
-        toolbox::ShowAboutBox(toolbox::about::Brevix.title, toolbox::about::Brevix.description);
+        toolbox::ShowAboutBox({kTitle, L"EIN Adre\u00DFbuch f\u00FCr ALLE E-Mail Clients", L"1996, 1997"});
         return;
     }
     Unload();

@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "Blanks.h"
 #include "FormGeometry.h"
 #include "IniFile.h"
 #include "LineFiles.h"
@@ -13,6 +14,7 @@
 
 namespace brevix {
 using namespace platform;
+using toolbox::TrimBlanks;
 
 namespace {
 

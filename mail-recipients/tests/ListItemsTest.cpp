@@ -1,4 +1,5 @@
 #include "ListItems.h"
+#include "Blanks.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ TEST(ListItems, FieldsOfRecipientAndClientItems) {
 TEST(ListItems, CleaningKeepsRecordsFromShifting) {
     EXPECT_EQ(CleanSingleLine(L"a\r\nb\x01" L"c\x02" L"d\x03" L"e\nf\rg"), L"abcdefg");
     EXPECT_EQ(CleanNotes(L"a\r\nb\x01" L"c\x03"), L"a\r\nbc");
-    EXPECT_EQ(TrimBlanks(L"  a b  "), L"a b");
-    EXPECT_EQ(TrimBlanks(L"   "), L"");
+    EXPECT_EQ(toolbox::TrimBlanks(L"  a b  "), L"a b");
+    EXPECT_EQ(toolbox::TrimBlanks(L"   "), L"");
 }
 
 TEST(ListItems, RemovalGoesFromTheLastSelectedDown) {

@@ -1,18 +1,19 @@
 // Measures under Wine how long Wendal takes to start (window created, phone book read and its
 // lists filled) with a phone book of many entries.
-//   ./run.sh WendalBench [entries]
+//   phone-book/bench/run.sh [entries]
 #include "DataFileFormat.h"
 #include "Entry.h"
 #include "MainForm.h"
 #include "Runtime.h"
+#include "Stopwatch.h"
 
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 int wmain(int argc, wchar_t** argv) {
@@ -33,11 +34,12 @@ int wmain(int argc, wchar_t** argv) {
         std::ofstream(folder / L"WENDAL.DAT", std::ios::binary) << wendal::FormatDataFile(book);
         double best = 1e9;
         for (int run = 0; run < 3; ++run) {
-            const auto begin = std::chrono::steady_clock::now();
-            wendal::MainForm form;
-            form.Load();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-            form.Unload(platform::vbFormCode);
+            std::optional<wendal::MainForm> form;
+            best = std::min(best, toolbox::Seconds([&] {
+                form.emplace();
+                form->Load();
+            }));
+            form->Unload(platform::vbFormCode);
         }
         std::printf("start with %d entries, %ls: %.3f s (best of 3)\n", entries, what, best);
     };

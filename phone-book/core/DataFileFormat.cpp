@@ -1,5 +1,6 @@
 #include "DataFileFormat.h"
 
+#include "Blanks.h"
 #include "Cp1252.h"
 #include "Entry.h"
 #include "FieldReader.h"
@@ -48,7 +49,7 @@ void ReadSettings(LineFields line, PhoneBook& book) {
     line.Text(s.forwardNumber);
     line.Integer(s.forwardAfterDial);
     if (s.ownCountryCode == L"0") s.ownCountryCode = L"49";
-    s.ownCountryCode = Trim(s.ownCountryCode);
+    s.ownCountryCode = toolbox::TrimBlanks(s.ownCountryCode);
 }
 
 enum class EntryLine { Added, Skipped, EndOfList };
@@ -75,7 +76,7 @@ std::wstring Quoted(const std::wstring& text) { return L'"' + text + L'"'; }
 std::optional<ParsedDataFile> ParseDataFile(std::string_view bytes, const PhoneBook& start) {
     FieldReader r(toolbox::FromCp1252(bytes));
     ParsedDataFile parsed{start, false};
-    const std::wstring header = Trim(r.ReadLine());
+    const std::wstring header = toolbox::TrimBlanks(r.ReadLine());
     if (header == kHeader20) parsed.isV20 = true;
     else if (header != kHeader22) return std::nullopt;
 
@@ -128,8 +129,8 @@ std::string FormatDataFile(PhoneBook& book) {
     }
     for (int list = 0; list < kListCount; ++list) {
         for (const auto& item : book.lists[list]) {
-            std::wstring name = Trim(TeilnehmerName(item));
-            std::wstring number = Trim(TelefonNummer(item));
+            std::wstring name = toolbox::TrimBlanks(TeilnehmerName(item));
+            std::wstring number = toolbox::TrimBlanks(TelefonNummer(item));
             ExchangeQuotes(name);
             ExchangeQuotes(number);
             out += std::to_wstring(list + 1) + L',' + Quoted(name) + L',' + Quoted(number) + L',' +

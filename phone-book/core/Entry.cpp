@@ -1,5 +1,7 @@
 #include "Entry.h"
 
+#include "Blanks.h"
+
 #include <algorithm>
 
 namespace wendal {
@@ -9,14 +11,8 @@ const std::wstring& Sep() {
     return sep;
 }
 
-std::wstring Trim(const std::wstring& s) {
-    const auto first = s.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    return s.substr(first, s.find_last_not_of(L' ') - first + 1);
-}
-
 std::wstring MakeItem(const std::wstring& name, const std::wstring& number, int zeroFlag) {
-    return Trim(name) + Sep() + Trim(number) + L'~' + (zeroFlag != 0 ? L'1' : L'0');
+    return toolbox::TrimBlanks(name) + Sep() + toolbox::TrimBlanks(number) + L'~' + (zeroFlag != 0 ? L'1' : L'0');
 }
 
 std::wstring TeilnehmerName(const std::wstring& item) {

@@ -18,7 +18,4 @@ int ZeroFlag(const std::wstring& item);
 // Double quotes cannot be stored in the file: each becomes an apostrophe, in place.
 void ExchangeQuotes(std::wstring& s);
 
-// Leading and trailing blanks removed (blanks only, as the runtime's Trim).
-std::wstring Trim(const std::wstring& s);
-
 }  // namespace wendal

@@ -208,6 +208,6 @@ void MainForm::pum2_Click(int index) {
     }
 }
 
-void MainForm::ShowInfo() { toolbox::ShowAboutBox(kAbout, toolbox::AboutForm::Plain); }
+void MainForm::ShowInfo() { toolbox::ShowAboutBox(kAbout); }
 
 }  // namespace wendal

@@ -1,6 +1,7 @@
 // The options page and the switching between the pages.
 #include "MainForm.h"
 
+#include "Blanks.h"
 #include "Entry.h"
 
 #include <cmath>
@@ -57,9 +58,9 @@ void MainForm::LoadOptionControls() {
 
 void MainForm::SaveOptionControls() {
     Settings& s = settings_;
-    s.outsideLinePrefix = Trim(Ctl<TextBox>(L"Text1", 0).Text());
-    s.internationalPrefix = Trim(Ctl<TextBox>(L"Text1", 1).Text());
-    s.ownCountryCode = Trim(Ctl<TextBox>(L"Text1", 2).Text());
+    s.outsideLinePrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", 0).Text());
+    s.internationalPrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", 1).Text());
+    s.ownCountryCode = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", 2).Text());
     s.extraModemCommands = Ctl<TextBox>(L"Text3").Text();
     s.forwardNumber = Ctl<TextBox>(L"Text5").Text();
     s.forwardAfterDial = Ctl<CheckBox>(L"UebergabeChk").Value() == 1 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "MsgBox.h"
 #include "Runtime.h"
 #include "Settings.h"
+#include "Stopwatch.h"
 #include "TestScanner.h"
 #include "TestSupport.h"
 #include "Texts.h"
@@ -33,7 +34,9 @@ ImagePage A4Page() {
     return page;
 }
 
+// The cycle's steps are timed between its events; a plain piece of work with toolbox::Seconds.
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+constexpr double kMsPerSecond = 1000;
 
 }  // namespace
 
@@ -82,10 +85,9 @@ int wmain(int argc, wchar_t** argv) {
     DeleteFileW(work.c_str());
     const ImagePage a4 = A4Page();
     for (int pageNumber = 1; pageNumber <= 100; ++pageNumber) {
-        const auto start = Clock::now();
-        TiffFile::AppendPage(work, a4);
+        const double seconds = toolbox::Seconds([&] { TiffFile::AppendPage(work, a4); });
         if (pageNumber == 1 || pageNumber == 2 || pageNumber == 100)
-            std::printf("append page %3d of a 300 dpi A4 work file: %6.0f ms\n", pageNumber, Ms(Clock::now() - start));
+            std::printf("append page %3d of a 300 dpi A4 work file: %6.0f ms\n", pageNumber, kMsPerSecond * seconds);
     }
     DeleteFileW(work.c_str());
     DeleteSetting(skovel::kSettingsSection);

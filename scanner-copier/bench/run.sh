@@ -3,4 +3,4 @@
 # job written, for a 300 dpi A4 bilevel page from the test scanner.
 #   scanner-copier/bench/run.sh [copies]
 set -euo pipefail
-exec "$(dirname "$0")/../../tools/wine-bench.sh" skovel_copy_bench build/win/bin/skovel_copy_bench.exe "${1:-5}"
+exec "$(dirname "$0")/../../tools/wine-bench.sh" skovel_bench build/win/bin/skovel_bench.exe "${1:-5}"

@@ -8,6 +8,7 @@
 #include "MainForm.h"
 #include "Runtime.h"
 #include "Settings.h"
+#include "Stopwatch.h"
 #include "TestScanner.h"
 #include "TestSupport.h"
 #include "Texts.h"
@@ -20,18 +21,17 @@
 #include <string>
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+constexpr double kMsPerSecond = 1000;
 
 // Presses "&Scannen" and waits until the page is in the file, the view and the thumbnails.
 double ScanOnePage(dubrin::MainForm& form) {
-    const auto start = Clock::now();
-    form.Ctl<Button>(L"Btn", 0).Press();
-    testkit::PumpUntil([&] { return !form.ImgScan1().Scanning(); }, std::chrono::seconds(60));
-    return Ms(Clock::now() - start);
+    return kMsPerSecond * toolbox::Seconds([&] {
+        form.Ctl<Button>(L"Btn", 0).Press();
+        testkit::PumpUntil([&] { return !form.ImgScan1().Scanning(); }, std::chrono::seconds(60));
+    });
 }
 
 void Benchmark(dubrin::MainForm& form, const std::wstring& temp) {
@@ -47,11 +47,12 @@ void Benchmark(dubrin::MainForm& form, const std::wstring& temp) {
                         TiffFile::PageCount(form.WorkFile()));
     }
     ThumbnailStrip& thumbs = form.ImgThumbnail1();
-    const auto start = Clock::now();
-    thumbs.SetFile(form.WorkFile());
-    thumbs.MakePictures(1, thumbs.Count());
-    UpdateWindow(thumbs.hwnd());
-    std::printf("thumbnails of all %d pages made and shown: %6.0f ms\n", thumbs.Count(), Ms(Clock::now() - start));
+    const double seconds = toolbox::Seconds([&] {
+        thumbs.SetFile(form.WorkFile());
+        thumbs.MakePictures(1, thumbs.Count());
+        UpdateWindow(thumbs.hwnd());
+    });
+    std::printf("thumbnails of all %d pages made and shown: %6.0f ms\n", thumbs.Count(), kMsPerSecond * seconds);
     DeleteFileW(page.c_str());
 }
 

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 out=$(realpath -m "${1:-scanning-desk/bench/dubrin-screenshot.png}")
 page=/tmp/dubrin-screenshot-page.tif
 cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-cmake --build build/win --target dubrin_desk_bench
+cmake --build build/win --target dubrin_bench
 # A letter on an A4 page at 150 dpi, bilevel.
 convert -size 1240x1754 xc:white -font DejaVu-Sans -fill black -pointsize 40 -annotate +120+300 "Telefax" \
   -pointsize 26 -annotate +120+420 "An: Brisko Falmer\nBetreff: Angebot Nr. 815\n\nSehr geehrte Damen und Herren,\n\nanbei erhalten Sie unser Angebot\nauf drei Seiten." \
@@ -16,7 +16,7 @@ convert -size 1240x1754 xc:white -font DejaVu-Sans -fill black -pointsize 40 -an
 [ "$(convert "$page" -format '%[fx:minima]' info:)" = 0 ] || { echo "the page has no text: $page" >&2; exit 1; }
 source tools/wine-session.sh
 trap 'pandrel_wine_session_end; rm -f "$page"' EXIT
-wine build/win/bin/dubrin_desk_bench.exe --show "Z:${page//\//\\}" 12 >/dev/null 2>&1 &
+wine build/win/bin/dubrin_bench.exe --show "Z:${page//\//\\}" 12 >/dev/null 2>&1 &
 bench=$!
 sleep 9
 import -window root -crop 700x500+0+0 "$out"

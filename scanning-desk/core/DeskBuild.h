@@ -2,6 +2,9 @@
 // What sets the two builds of the scanning desk apart: one window, one workflow, and these
 // switches. The Windows 98 build chooses its printer and stores its choices; the Windows 95
 // build faxes to a fixed printer and starts with fixed options.
+#include "AboutText.h"
+#include "Texts.h"
+
 #include <string>
 
 namespace dubrin {
@@ -13,8 +16,7 @@ enum class ZoomLabelStyle {
 
 struct DeskBuild {
     const wchar_t* title;          // window title; also the settings section and the boxes' title
-    const wchar_t* aboutTitle;
-    bool supportAbout;             // the about box with support and web lines, else the plain one
+    toolbox::ProgramAbout about;   // the 98 build's box has support and web lines, the 95 build's the plain one
     bool printerList;              // the printer frame, the "no printer" check and the chosen fax printer
     const wchar_t* fixedFaxPrinter;  // the fax printer without a list (driver and port empty)
     bool storesSettings;           // options and the rescan notice are stored
@@ -27,11 +29,13 @@ struct DeskBuild {
 };
 
 inline constexpr DeskBuild kDubrin98{
-    L"Dubrin 1.2 f\u00FCr Windows 98", L"Dubrin 1.2 f\u00FCr Windows 98", true, true, L"", true, true, true, true, 1,
-    true, ZoomLabelStyle::WholePercent};
+    L"Dubrin 1.2 f\u00FCr Windows 98",
+    {L"Dubrin 1.2 f\u00FCr Windows 98", kAboutText, L"1996 - 1998", toolbox::AboutForm::Support,
+     {29, toolbox::kAuthorMail}},
+    true, L"", true, true, true, true, 1, true, ZoomLabelStyle::WholePercent};
 
 inline constexpr DeskBuild kDubrin95{
-    L"Dubrin f\u00FCr Windows", L"Dubrin f\u00FCr Windows 95", false, false, L"Microsoft Fax", false, false, false,
-    false, 5, false, ZoomLabelStyle::FullNumber};
+    L"Dubrin f\u00FCr Windows", {L"Dubrin f\u00FCr Windows 95", kAboutText, L"1996 - '98"}, false, L"Microsoft Fax",
+    false, false, false, false, 5, false, ZoomLabelStyle::FullNumber};
 
 }  // namespace dubrin

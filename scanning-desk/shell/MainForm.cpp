@@ -337,10 +337,7 @@ void MainForm::Btn_Click(int index) {
     case kBtnScan: Scan(); break;
     case kBtnEnd: Unload(); break;
     case kBtnFax: Fax(); break;
-    case kBtnInfo:
-        if (build_.supportAbout) toolbox::ShowSupportAboutBox(build_.aboutTitle, kAboutText);
-        else toolbox::ShowAboutBox(build_.aboutTitle, kAboutText);
-        break;
+    case kBtnInfo: toolbox::ShowAboutBox(build_.about); break;
     case kBtnFit: {
         float zoom = kFitZoom;
         DoZoom(zoom, false);

@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "Blanks.h"
 #include "TextCase.h"
 #include "Texts.h"
 
@@ -42,16 +43,10 @@ constexpr const wchar_t* kHelpLines[] = {
     L"so wird das Kommando zwangsweise ausgef\u00FChrt.",
 };
 
-std::wstring TrimBlanks(const std::wstring& s) {
-    const size_t first = s.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    return s.substr(first, s.find_last_not_of(L' ') - first + 1);
-}
-
 }  // namespace
 
 StartSwitch ReadStartSwitch(const std::wstring& commandLine) {
-    StartSwitch result{toolbox::ToUpper(TrimBlanks(commandLine)), std::nullopt};
+    StartSwitch result{toolbox::ToUpper(toolbox::TrimBlanks(commandLine)), std::nullopt};
     for (const auto& [text, mode] : kSwitches)
         if (result.converted == text) result.mode = mode;
     return result;

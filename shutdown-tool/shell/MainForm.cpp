@@ -1,6 +1,6 @@
 #include "MainForm.h"
 
-#include "AboutText.h"
+#include "About.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
 #include "Session.h"
@@ -72,10 +72,9 @@ void MainForm::ShowPum() {
     PopupMenu(L"pum", L"pumHalden", kPumCancel);
 }
 
-void MainForm::ShowInfo() { bf_info(kTitle, HelpText()); }
-
-void MainForm::bf_info(const std::wstring& t, const std::wstring& s) {
-    platform::MsgBox(toolbox::PlainAboutMessage(s, kYears), toolbox::kAboutBoxStyle, t);
+void MainForm::ShowInfo() {
+    const std::wstring text = HelpText();
+    toolbox::ShowAboutBox({kTitle, text.c_str(), kYears});
 }
 
 bool MainForm::ForceChecked() const { return Menu(L"pumHalden", kPumForce).Checked(); }

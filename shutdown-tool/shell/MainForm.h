@@ -20,7 +20,6 @@ public:
     void DoHalden(unsigned i);
     void ShowPum();
     void ShowInfo();
-    void bf_info(const std::wstring& t, const std::wstring& s);
 
     bool ForceChecked() const;
     int ExitCode() const { return exitCode_; }

@@ -13,7 +13,7 @@ using namespace halden;
 using platform::Form;
 using platform::testkit::MsgBoxScript;
 using platform::testkit::PopupScript;
-using toolbox::testing_support::TrayRecorder;
+using toolbox::testing::TrayRecorder;
 
 namespace {
 

@@ -1,15 +1,13 @@
 #include "IniDocument.h"
 
+#include "Blanks.h"
 #include "TextCase.h"
 
 namespace toolbox {
 namespace {
 
-std::wstring Trim(const std::wstring& s) {
-    const size_t first = s.find_first_not_of(L" \t");
-    if (first == std::wstring::npos) return {};
-    return s.substr(first, s.find_last_not_of(L" \t") - first + 1);
-}
+// Names and lines lose tabs as well as blanks at their ends.
+std::wstring Trim(const std::wstring& s) { return TrimBlanks(s, L" \t"); }
 
 bool SameName(const std::wstring& a, const std::wstring& b) { return ToLower(Trim(a)) == ToLower(Trim(b)); }
 

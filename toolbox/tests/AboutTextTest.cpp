@@ -10,28 +10,33 @@ const std::wstring kPlainTail =
     L"\r\rCopyright \u00A9 1996, 1997 Brisko Falmer\r\r"
     L"'Verbesserungsvorschl\u00E4ge und konstruktive\rKritik sind mir immer willkommen!'\r\r"
     L"E-Mail: brisko.falmer@example.invalid";
+const std::wstring kWendalText = L"DIE Wahlhilfe f\u00FCr Windows 95/NT";
+const std::wstring kRuvonText = L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95";
+const std::wstring kSondrakText = L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
+                                  L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+const SupportContact kSondrakContact{26, kSupportMail};
+const SupportContact kDubrinContact{29, kAuthorMail};
 }
 
 TEST(AboutText, PlainFormJoinsTextAndClosingBlock) {
-    EXPECT_EQ(PlainAboutMessage(about::Wendal.description, about::Wendal.years),
+    EXPECT_EQ(PlainAboutMessage(kWendalText, L"1996, 1997"),
               L"DIE Wahlhilfe f\u00FCr Windows 95/NT" + kPlainTail);
     // An empty text still gets the whole block, starting with the blank line.
     EXPECT_EQ(PlainAboutMessage(L"", L"1996, 1997"), kPlainTail);
     // A description with its own CR: nothing is inserted after it.
-    EXPECT_EQ(PlainAboutMessage(about::Ruvon.description, about::Ruvon.years),
+    EXPECT_EQ(PlainAboutMessage(kRuvonText, L"1996, 1997"),
               L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95" + kPlainTail);
 }
 
 TEST(AboutText, WebFormEndsWithTheWebLine) {
-    EXPECT_EQ(WebAboutMessage(about::Nuvick.description, about::Nuvick.years),
+    EXPECT_EQ(WebAboutMessage(L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.", L"1998"),
               L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.\r\rCopyright \u00A9 1998 Brisko Falmer\r\r"
               L"'Verbesserungsvorschl\u00E4ge und konstruktive\rKritik sind mir immer willkommen!'\r\r"
               L"E-Mail: brisko.falmer@example.invalid\r\rWeb: www.example.invalid/pandrel/");
 }
 
 TEST(AboutText, SupportFormIndentsAndEndsWithCR) {
-    const std::wstring text = SupportAboutMessage(about::Sondrak.description, about::Sondrak.years,
-                                                  about::SondrakContact);
+    const std::wstring text = SupportAboutMessage(kSondrakText, L"1996 - 1998", kSondrakContact);
     EXPECT_EQ(text,
               L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
               L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0\r\r"
@@ -40,7 +45,7 @@ TEST(AboutText, SupportFormIndentsAndEndsWithCR) {
               L"                          support@example.invalid\r\r"
               L"Weitere interessante Infos und Tools finden Sie auf meiner Web-Site \r\r"
               L"                             http://www.example.invalid/pandrel/\r");
-    const std::wstring dubrin = SupportAboutMessage(L"", L"1996 - 1998", about::DubrinContact);
+    const std::wstring dubrin = SupportAboutMessage(L"", L"1996 - 1998", kDubrinContact);
     EXPECT_NE(dubrin.find(L"\r" + std::wstring(29, L' ') + L"brisko.falmer@example.invalid\r"), std::wstring::npos);
 }
 

@@ -1,3 +1,4 @@
+#include "Blanks.h"
 #include "LineBreaks.h"
 #include "Paths.h"
 #include "Centering.h"
@@ -30,6 +31,20 @@ TEST(LineBreaks, DecodingHandWrittenValues) {
         {L"\\Q\\q", L"Qq"},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeLineBreaks(c.stored), c.text) << c.stored;
+}
+
+TEST(Blanks, TrimOnlyTheNamedCharactersAtBothEnds) {
+    struct Case { const wchar_t* text; const wchar_t* blanks; const wchar_t* trimmed; } cases[] = {
+        {L"  a b  ", L" ", L"a b"},
+        {L"   ", L" ", L""},
+        {L"", L" ", L""},
+        {L"\ta\t", L" ", L"\ta\t"},       // tabs, line breaks and hard spaces stay by default
+        {L"\r\na\u00A0", L" ", L"\r\na\u00A0"},
+        {L" \t a \t ", L" \t", L"a"},     // an INI line's set
+        {L"\t \t", L" \t", L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text, c.blanks), c.trimmed) << "'" << c.text << "'";
+    EXPECT_EQ(TrimBlanks(L" x "), L"x");
 }
 
 TEST(Paths, AddBackslash) {

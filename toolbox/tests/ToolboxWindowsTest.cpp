@@ -56,15 +56,22 @@ TEST(HelpForm, MissingHelpFileGivesAnEmptyText) {
 }
 
 TEST(About, BoxesAreInformationBoxesWithTheProgramsTitle) {
+    const wchar_t* const telvixText = L"Programmierhilfe f\u00FCr Telefonanlagen via Modem.";
+    const wchar_t* const sondrakText = L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
+                                       L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+    const SupportContact sondrakContact{26, kSupportMail};
     MsgBoxScript script;
-    ShowAboutBox(about::Telvix.title, about::Telvix.description);
-    ShowSupportAboutBox(about::Sondrak.title, about::Sondrak.description);
-    ShowAbout(about::Kondra);
+    ShowAboutBox({L"Telvix III", telvixText, L"1996 - 1998"});
+    ShowAboutBox({L"Sondrak 98-B", sondrakText, L"1996 - 1998", AboutForm::Support, sondrakContact});
+    ShowAboutBox({L"Kondra98", L"Kondra98 - den aktuellen Speicherstand immer im Blick.", L"1996 - 1998",
+                  AboutForm::Web});
     ASSERT_EQ(script.Calls().size(), 3u);
     EXPECT_EQ(script.Calls()[0].title, L"Telvix III");
-    EXPECT_EQ(script.Calls()[0].prompt, PlainAboutMessage(about::Telvix.description, L"1996 - 1998"));
-    EXPECT_EQ(script.Calls()[1].prompt, SupportAboutMessage(about::Sondrak.description, L"1996 - 1998", about::SondrakContact));
+    EXPECT_EQ(script.Calls()[0].prompt, PlainAboutMessage(telvixText, L"1996 - 1998"));
+    EXPECT_EQ(script.Calls()[1].prompt, SupportAboutMessage(sondrakText, L"1996 - 1998", sondrakContact));
     EXPECT_EQ(script.Calls()[2].title, L"Kondra98");
+    EXPECT_EQ(script.Calls()[2].prompt,
+              WebAboutMessage(L"Kondra98 - den aktuellen Speicherstand immer im Blick.", L"1996 - 1998"));
     for (const auto& call : script.Calls()) EXPECT_EQ(call.style, 64);
 }
 

@@ -7,7 +7,7 @@
 
 using namespace glimsy;
 using platform::Event;
-using toolbox::testing_support::TrayRecorder;
+using toolbox::testing::TrayRecorder;
 
 namespace {
 

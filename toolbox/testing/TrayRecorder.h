@@ -1,11 +1,12 @@
 #pragma once
 // Records the notify-icon calls of a test while it lives (the icons still reach the shell).
+// Windows tests only.
 #include "TrayIcon.h"
 
 #include <string>
 #include <vector>
 
-namespace toolbox::testing_support {
+namespace toolbox::testing {
 
 class TrayRecorder {
 public:
@@ -32,4 +33,4 @@ private:
     NotifyIconHook previous_;
 };
 
-}  // namespace toolbox::testing_support
+}  // namespace toolbox::testing
