@@ -56,12 +56,16 @@ UInt16 ImageScanner::Call(Identity* dest, UInt32 dg, UInt16 dat, UInt16 msg, voi
     return entry_(&app_, dest, dg, dat, msg, data);
 }
 
+ImagingError ImageScanner::Failure(const wchar_t* what, const Status& status) {
+    return ImagingError(std::wstring(what) + L" (TWAIN-Zustand " + std::to_wstring(status.ConditionCode) + L")",
+                        kImagingScannerFailed, L"ImageScanner");
+}
+
 void ImageScanner::Fail(const wchar_t* what, Identity* dest) {
     Status status{};
     Call(dest, DG_CONTROL, DAT_STATUS, MSG_GET, &status);
     CloseSession();
-    throw ImagingError(std::wstring(what) + L" (TWAIN-Zustand " + std::to_wstring(status.ConditionCode) + L")",
-                       kImagingScannerFailed, L"ImageScanner");
+    throw Failure(what, status);
 }
 
 void ImageScanner::OpenManager() {
@@ -176,6 +180,9 @@ bool ImageScanner::Transfer() {
     Call(&source_, DG_IMAGE, DAT_IMAGEINFO, MSG_GET, &info);
     HANDLE dib = nullptr;
     const UInt16 rc = Call(&source_, DG_IMAGE, DAT_IMAGENATIVEXFER, MSG_GET, &dib);
+    // The condition code describes the last operation only: read it before ending the transfer.
+    Status status{};
+    if (rc == TWRC_FAILURE) Call(&source_, DG_CONTROL, DAT_STATUS, MSG_GET, &status);
     PendingXfers pending{};
     Call(&source_, DG_CONTROL, DAT_PENDINGXFERS, MSG_ENDXFER, &pending);
     if (pending.Count != 0) Call(&source_, DG_CONTROL, DAT_PENDINGXFERS, MSG_RESET, &pending);
@@ -186,7 +193,8 @@ bool ImageScanner::Transfer() {
     }
     if (rc != TWRC_XFERDONE || !dib) {
         if (dib) GlobalFree(dib);
-        Fail(L"Die Bildübertragung vom Scanner ist fehlgeschlagen.", &source_);
+        CloseSession();
+        throw Failure(L"Die Bildübertragung vom Scanner ist fehlgeschlagen.", status);
     }
     CloseSession();
     try {

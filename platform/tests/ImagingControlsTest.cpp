@@ -135,7 +135,10 @@ TEST_F(ImagingDesk, ACancelledOrFailedScanRaisesNoScanDoneAndLeavesTheFile) {
     SetScannerMode(L"fail");
     Scan();
     ASSERT_EQ(failures_.size(), 1u);
-    EXPECT_NE(failures_[0].find(L"TWAIN"), std::wstring::npos) << failures_[0];
+    // The source's condition code of the failed transfer, not the one of a later call.
+    EXPECT_NE(failures_[0].find(L"(TWAIN-Zustand " + std::to_wstring(twain::TWCC_OPERATIONERROR) + L")"),
+              std::wstring::npos)
+        << failures_[0];
     EXPECT_EQ(done_, 1);
     EXPECT_EQ(Widths(), (std::vector<int>{101}));
     EXPECT_FALSE(scanner_->Scanning());
