@@ -113,7 +113,15 @@ void ImageScanner::CloseSession() {
     }
 }
 
+void ImageScanner::EndSettingsSession() {
+    // The source ends its settings dialog with MSG_CLOSEDSOK or MSG_CLOSEDSREQ, but some source
+    // managers (Wine's) drop MSG_CLOSEDSOK: a settings session still open when the scanner is
+    // asked for again belongs to a dialog the user has left.
+    if (enabled_ && settingsOnly_) CloseSession();
+}
+
 void ImageScanner::StartScan() {
+    EndSettingsSession();
     if (enabled_) throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.StartScan");
     if (file_.empty()) throw ImagingError(L"Es ist keine Bilddatei angegeben.", kImagingFileNotFound, L"ImageScanner.StartScan");
     OpenSource();
@@ -138,6 +146,7 @@ void ImageScanner::SelectScanner() {
 }
 
 void ImageScanner::ShowImageSettings() {
+    EndSettingsSession();
     if (enabled_) throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.ShowImageSettings");
     OpenSource();
     UserInterface ui{1, 1, window_};

@@ -61,6 +61,7 @@ private:
     void OpenManager();
     void OpenSource();
     void CloseSession();
+    void EndSettingsSession();
     void OnSourceEvent(twain::UInt16 message);
     bool Transfer();  // true: a page arrived; false: the source cancelled
     void StorePage(HANDLE dib);

@@ -68,6 +68,7 @@ protected:
     }
     void TearDown() override {
         SetScannerMode(L"");
+        SetScannerSettingsAnswer(L"ok");
         scanner_.reset();
         thumbs_.reset();
         view_.reset();
@@ -145,6 +146,23 @@ TEST_F(ImagingDesk, ACancelledOrFailedScanRaisesNoScanDoneAndLeavesTheFile) {
     SetScannerMode(L"");
     Scan();  // the scanner is usable again
     EXPECT_EQ(done_, 2);
+}
+
+// However the user leaves the source's own settings dialog, the next scan runs.
+TEST_F(ImagingDesk, AfterTheSourcesSettingsDialogTheNextScanRuns) {
+    scanner_->SetPageMode(ScanPageMode::Append);
+    int scanned = 0;
+    for (const wchar_t* answer : {L"ok", L"cancel", L"ok", L"ok"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(answer)));
+        SetScannerSettingsAnswer(answer);
+        scanner_->ShowImageSettings();
+        PumpFor(std::chrono::milliseconds(200));  // the source's answer arrives
+        Scan();
+        EXPECT_EQ(done_, ++scanned) << (failures_.empty() ? L"" : failures_.back());
+        EXPECT_FALSE(scanner_->Scanning());
+    }
+    EXPECT_EQ(cancelled_, 0) << "leaving the settings is no cancelled scan";
+    EXPECT_EQ(Widths().size(), 4u);
 }
 
 TEST_F(ImagingDesk, ASecondStartWhileScanningIsRefused) {

@@ -189,15 +189,17 @@ TEST_F(SkovelWindow, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhas
 // However the source's own settings dialog ends, its session ends with it and copying goes on.
 TEST_F(SkovelWindow, AfterTheImageSettingsTheNextCopyScansAndPrints) {
     Show();
-    int printed = 0;
     for (const wchar_t* answer : {L"ok", L"cancel", L"ok"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(answer)));
         SetScannerSettingsAnswer(answer);
         Btn(3).Press();
-        ASSERT_TRUE(PumpUntil([&] { return !form_.ImgScan1().Scanning(); })) << "the settings session never ended";
+        PumpFor(std::chrono::milliseconds(200));  // the source's answer arrives
         EXPECT_TRUE(Btn(0).Enabled());
+        printer_->ClearOutput();
+        const int scans = ScansStarted();
         Copy();  // an unscripted box (a scan still running) would fail the test
-        EXPECT_EQ(printer_->PagesPrinted(), ++printed);
+        EXPECT_EQ(ScansStarted(), scans + 1);
+        EXPECT_EQ(printer_->PagesPrinted(), 1);
         EXPECT_EQ(TiffFile::PageCount(ScanFile()), 1);
     }
 }
