@@ -211,7 +211,7 @@ TEST_F(SkovelWindow, OnAFullDiskTheCopyIsReportedAndNoEmptyScanFileIsLeft) {
     {
         MsgBoxScript boxes;
         {
-            FullDisk disk(0);
+            FullDisk disk(300);  // room for a part of the new bytes
             Copy();
         }
         ASSERT_EQ(boxes.Calls().size(), 1u);

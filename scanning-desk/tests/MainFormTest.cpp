@@ -422,7 +422,7 @@ TEST_F(DeskWindow, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
         {
             MsgBoxScript boxes;
             {
-                FullDisk disk(0);
+                FullDisk disk(300);  // room for a part of the new bytes
                 step.run();
             }
             ASSERT_EQ(boxes.Calls().size(), 1u);
