@@ -20,10 +20,17 @@ FreeSpaceProc realFreeSpace = nullptr;
 std::uint64_t bytesLeft = 0;
 bool active = false;
 
+// The test's own output may go to a file too: it is never cut.
+bool OnTheDisk(HANDLE file) {
+    return GetFileType(file) == FILE_TYPE_DISK && file != GetStdHandle(STD_OUTPUT_HANDLE) &&
+           file != GetStdHandle(STD_ERROR_HANDLE);
+}
+
 BOOL WINAPI LimitedWriteFile(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED at) {
-    if (GetFileType(file) != FILE_TYPE_DISK || size <= bytesLeft) {
+    const bool disk = OnTheDisk(file);
+    if (!disk || size <= bytesLeft) {
         const BOOL ok = realWriteFile(file, data, size, written, at);
-        if (ok && GetFileType(file) == FILE_TYPE_DISK) bytesLeft -= std::min<std::uint64_t>(bytesLeft, size);
+        if (ok && disk) bytesLeft -= std::min<std::uint64_t>(bytesLeft, size);
         return ok;
     }
     if (bytesLeft == 0) {
