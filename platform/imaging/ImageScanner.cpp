@@ -56,12 +56,16 @@ UInt16 ImageScanner::Call(Identity* dest, UInt32 dg, UInt16 dat, UInt16 msg, voi
     return entry_(&app_, dest, dg, dat, msg, data);
 }
 
+ImagingError ImageScanner::Failure(const wchar_t* what, const Status& status) {
+    return ImagingError(std::wstring(what) + L" (TWAIN-Zustand " + std::to_wstring(status.ConditionCode) + L")",
+                        kImagingScannerFailed, L"ImageScanner");
+}
+
 void ImageScanner::Fail(const wchar_t* what, Identity* dest) {
     Status status{};
     Call(dest, DG_CONTROL, DAT_STATUS, MSG_GET, &status);
     CloseSession();
-    throw ImagingError(std::wstring(what) + L" (TWAIN-Zustand " + std::to_wstring(status.ConditionCode) + L")",
-                       kImagingScannerFailed, L"ImageScanner");
+    throw Failure(what, status);
 }
 
 void ImageScanner::OpenManager() {
@@ -109,7 +113,15 @@ void ImageScanner::CloseSession() {
     }
 }
 
+void ImageScanner::EndSettingsSession() {
+    // The source ends its settings dialog with MSG_CLOSEDSOK or MSG_CLOSEDSREQ, but some source
+    // managers (Wine's) drop MSG_CLOSEDSOK: a settings session still open when the scanner is
+    // asked for again belongs to a dialog the user has left.
+    if (enabled_ && settingsOnly_) CloseSession();
+}
+
 void ImageScanner::StartScan() {
+    EndSettingsSession();
     if (enabled_) throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.StartScan");
     if (file_.empty()) throw ImagingError(L"Es ist keine Bilddatei angegeben.", kImagingFileNotFound, L"ImageScanner.StartScan");
     OpenSource();
@@ -134,6 +146,7 @@ void ImageScanner::SelectScanner() {
 }
 
 void ImageScanner::ShowImageSettings() {
+    EndSettingsSession();
     if (enabled_) throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.ShowImageSettings");
     OpenSource();
     UserInterface ui{1, 1, window_};
@@ -176,6 +189,9 @@ bool ImageScanner::Transfer() {
     Call(&source_, DG_IMAGE, DAT_IMAGEINFO, MSG_GET, &info);
     HANDLE dib = nullptr;
     const UInt16 rc = Call(&source_, DG_IMAGE, DAT_IMAGENATIVEXFER, MSG_GET, &dib);
+    // The condition code describes the last operation only: read it before ending the transfer.
+    Status status{};
+    if (rc == TWRC_FAILURE) Call(&source_, DG_CONTROL, DAT_STATUS, MSG_GET, &status);
     PendingXfers pending{};
     Call(&source_, DG_CONTROL, DAT_PENDINGXFERS, MSG_ENDXFER, &pending);
     if (pending.Count != 0) Call(&source_, DG_CONTROL, DAT_PENDINGXFERS, MSG_RESET, &pending);
@@ -186,7 +202,8 @@ bool ImageScanner::Transfer() {
     }
     if (rc != TWRC_XFERDONE || !dib) {
         if (dib) GlobalFree(dib);
-        Fail(L"Die Bildübertragung vom Scanner ist fehlgeschlagen.", &source_);
+        CloseSession();
+        throw Failure(L"Die Bildübertragung vom Scanner ist fehlgeschlagen.", status);
     }
     CloseSession();
     try {

@@ -55,10 +55,13 @@ public:
 
 private:
     twain::UInt16 Call(twain::Identity* dest, twain::UInt32 dg, twain::UInt16 dat, twain::UInt16 msg, void* data);
+    // Reads the condition code of the operation that just failed, ends the session and raises.
     [[noreturn]] void Fail(const wchar_t* what, twain::Identity* dest);
+    static ImagingError Failure(const wchar_t* what, const twain::Status& status);
     void OpenManager();
     void OpenSource();
     void CloseSession();
+    void EndSettingsSession();
     void OnSourceEvent(twain::UInt16 message);
     bool Transfer();  // true: a page arrived; false: the source cancelled
     void StorePage(HANDLE dib);

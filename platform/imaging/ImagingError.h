@@ -31,6 +31,8 @@ private:
 // Error numbers of the imaging layer (the platform's own HRESULT or TWAIN codes come on top).
 enum ImagingErrorNumber : long {
     kImagingFileNotFound = 53,
+    kImagingDiskFull = 61,
+    kImagingWriteFailed = 75,
     kImagingBadPage = 380,
     kImagingNoScanner = 1001,
     kImagingScannerFailed = 1002,

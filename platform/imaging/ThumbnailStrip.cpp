@@ -118,6 +118,26 @@ RECT ThumbnailStrip::CellRect(int number) const {
     return RECT{left, top, left + thumbWidth_, top + thumbHeight_ + kCaptionHeight};
 }
 
+void ThumbnailStrip::ScrollIntoView(int number) {
+    if (number < 1 || number > count_) return;
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    const RECT cell = CellRect(number);
+    // The gap around the cell comes along, so its caption is not cut at the edge.
+    if (cell.bottom + kGap > area.bottom) scroll_ += cell.bottom + kGap - area.bottom;
+    if (cell.top - kGap < 0) scroll_ += cell.top - kGap;
+    UpdateScrollBar();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool ThumbnailStrip::InSight(int number) const {
+    if (number < 1 || number > count_) return false;
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    const RECT cell = CellRect(number);
+    return cell.top >= 0 && cell.bottom <= area.bottom;
+}
+
 int ThumbnailStrip::HitTest(int x, int y) const {
     for (int n = 1; n <= count_; ++n) {
         const RECT cell = CellRect(n);

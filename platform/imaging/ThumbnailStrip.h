@@ -44,6 +44,10 @@ public:
     // Removes count thumbnails from the given one on, after the same pages left the file: the
     // ones behind move up and show the pages that moved up in the file.
     void RemoveThumbnails(int number, int count);
+    // Scrolls as little as needed to bring the thumbnail wholly into sight.
+    void ScrollIntoView(int number);
+    // Whether the thumbnail is wholly in sight.
+    bool InSight(int number) const;
     // The thumbnail at a point of the control (pixels), 0 when none.
     int HitTest(int x, int y) const;
     // The thumbnail's picture, made now if it was not shown yet (tests and benchmarks).

@@ -1,6 +1,7 @@
 #include "TiffFile.h"
 
 #include "ImagingError.h"
+#include "SafeFile.h"
 #include "TiffChain.h"
 #include "Wic.h"
 
@@ -103,26 +104,46 @@ void EncodeFrames(IStream* stream, const std::vector<ComPtr<IWICBitmapSource>>& 
     Check(encoder->Commit(), L"EncoderCommit");
 }
 
-// Writes the frames into a new file beside the target, then puts it in the target's place.
+// The frames as a TIFF file in memory: the encoder does not report a write that falls short,
+// so it never writes to a disk itself.
+std::string EncodeToMemory(const std::vector<ComPtr<IWICBitmapSource>>& frames) {
+    ComPtr<IStream> stream;
+    Check(CreateStreamOnHGlobal(nullptr, TRUE, &stream), L"CreateStreamOnHGlobal");
+    EncodeFrames(stream.Get(), frames);
+    STATSTG stat{};
+    Check(stream->Stat(&stat, STATFLAG_NONAME), L"TiffFile");
+    std::string bytes(static_cast<size_t>(stat.cbSize.QuadPart), '\0');
+    LARGE_INTEGER start{};
+    Check(stream->Seek(start, STREAM_SEEK_SET, nullptr), L"TiffFile");
+    ULONG read = 0;
+    Check(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), L"TiffFile");
+    if (read != bytes.size()) Check(E_FAIL, L"TiffFile");
+    return bytes;
+}
+
+// The error of a write that failed, naming a full disk when that is the cause: a write that
+// falls short on a full disk may report no error at all, so the free space decides too.
+ImagingError WriteError(const std::wstring& path, DWORD error, std::uint64_t needed) {
+    const auto slash = path.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring(L".\\") : path.substr(0, slash + 1);
+    ULARGE_INTEGER available{};
+    const bool full = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
+                      (GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) && available.QuadPart < needed);
+    if (full)
+        return ImagingError(L"Die Datei \"" + path + L"\" kann nicht geschrieben werden: Der Datenträger ist voll.",
+                            kImagingDiskFull, L"TiffFile");
+    return ImagingError(L"Die Datei \"" + path + L"\" kann nicht geschrieben werden.", kImagingWriteFailed,
+                        L"TiffFile");
+}
+
+// The file holds these bytes afterwards, or the old ones when anything fails.
+void StoreFile(const std::wstring& path, const std::string& bytes) {
+    SetLastError(ERROR_SUCCESS);
+    if (!toolbox::WriteFileSafely(path, bytes)) throw WriteError(path, GetLastError(), bytes.size());
+}
+
 void WriteFrames(const std::wstring& path, const std::vector<ComPtr<IWICBitmapSource>>& frames) {
-    const std::wstring temporary = path + L".neu";
-    {
-        ComPtr<IWICStream> stream;
-        Check(wic::Factory()->CreateStream(&stream), L"CreateStream");
-        Check(stream->InitializeFromFilename(temporary.c_str(), GENERIC_WRITE), L"TiffFile");
-        try {
-            EncodeFrames(stream.Get(), frames);
-        } catch (...) {
-            stream.Reset();
-            DeleteFileW(temporary.c_str());
-            throw;
-        }
-    }
-    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        DeleteFileW(temporary.c_str());
-        Check(HRESULT_FROM_WIN32(error), L"TiffFile");
-    }
+    StoreFile(path, EncodeToMemory(frames));
 }
 
 std::vector<ComPtr<IWICBitmapSource>> AllFrames(const OpenFile& file) {
@@ -153,6 +174,11 @@ public:
         DWORD done = 0;
         return ReadFile(handle_, buffer, size, &done, &at) && done == size;
     }
+    bool CutTo(std::uint64_t size) const {
+        LARGE_INTEGER at{};
+        at.QuadPart = static_cast<LONGLONG>(size);
+        return SetFilePointerEx(handle_, at, nullptr, FILE_BEGIN) && SetEndOfFile(handle_) && FlushFileBuffers(handle_);
+    }
     bool WriteAt(std::uint64_t offset, const void* buffer, DWORD size) const {
         OVERLAPPED at{};
         at.Offset = static_cast<DWORD>(offset);
@@ -177,18 +203,8 @@ std::optional<tiffchain::Chain> ChainOf(const std::wstring& path) {
 
 // The page as a TIFF file of its own, in memory.
 std::vector<std::uint8_t> EncodeSinglePage(const ImagePage& page) {
-    ComPtr<IStream> stream;
-    Check(CreateStreamOnHGlobal(nullptr, TRUE, &stream), L"CreateStreamOnHGlobal");
-    EncodeFrames(stream.Get(), {wic::ToBitmap(page)});
-    STATSTG stat{};
-    Check(stream->Stat(&stat, STATFLAG_NONAME), L"TiffFile");
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(stat.cbSize.QuadPart));
-    LARGE_INTEGER start{};
-    Check(stream->Seek(start, STREAM_SEEK_SET, nullptr), L"TiffFile");
-    ULONG read = 0;
-    Check(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), L"TiffFile");
-    bytes.resize(read);
-    return bytes;
+    const std::string bytes = EncodeToMemory({wic::ToBitmap(page)});
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 // Writes the page behind the file's end, then links the last page to it: until that last
@@ -205,9 +221,17 @@ bool AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& si
     if (!moved || at > 0xFFFFFFFF) return false;
     const std::uint8_t link[4] = {static_cast<std::uint8_t>(directory), static_cast<std::uint8_t>(directory >> 8),
                                   static_cast<std::uint8_t>(directory >> 16), static_cast<std::uint8_t>(directory >> 24)};
+    const std::uint64_t oldSize = file.Size();
+    SetLastError(ERROR_SUCCESS);
     if (!file.WriteAt(at, moved->data(), static_cast<DWORD>(moved->size())) || !FlushFileBuffers(file.Get()) ||
-        !file.WriteAt(chain->lastLink, link, 4))
-        Check(HRESULT_FROM_WIN32(GetLastError()), L"TiffFile");
+        !file.WriteAt(chain->lastLink, link, 4) || !FlushFileBuffers(file.Get())) {
+        // Whatever was written goes again: the file is as it was, its last page unlinked.
+        const DWORD error = GetLastError();
+        const std::uint8_t none[4] = {};
+        file.WriteAt(chain->lastLink, none, 4);
+        file.CutTo(oldSize);
+        throw WriteError(path, error, at - oldSize + moved->size());
+    }
     return true;
 }
 

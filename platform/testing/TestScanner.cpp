@@ -43,6 +43,7 @@ void InstallTestScanner() {
         RegCloseKey(key);
     }
     SetScannerMode(L"");
+    SetScannerSettingsAnswer(L"ok");
 }
 
 void SetScannerPages(const std::vector<std::wstring>& files) {
@@ -54,6 +55,10 @@ void SetScannerPages(const std::vector<std::wstring>& files) {
 
 void SetScannerMode(const std::wstring& mode) {
     SetEnvironmentVariableW(L"PANDREL_TEST_SCANNER_MODE", mode.empty() ? nullptr : mode.c_str());
+}
+
+void SetScannerSettingsAnswer(const std::wstring& answer) {
+    SetEnvironmentVariableW(L"PANDREL_TEST_SCANNER_SETTINGS", answer.c_str());
 }
 
 bool ScannerSetupShown() { return Env(L"PANDREL_TEST_SCANNER_SETUP") == L"1"; }

@@ -13,6 +13,8 @@ void InstallTestScanner();
 void SetScannerPages(const std::vector<std::wstring>& files);
 // "cancel": the next scans are cancelled in the source; "fail": their transfer fails; "": normal.
 void SetScannerMode(const std::wstring& mode);
+// How the user leaves the source's own settings dialog: L"ok" or L"cancel" (closing it is the same).
+void SetScannerSettingsAnswer(const std::wstring& answer);
 // Whether the last scan asked for the source's own set-up dialog, and how many scans began.
 bool ScannerSetupShown();
 int ScansStarted();

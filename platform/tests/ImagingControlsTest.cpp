@@ -68,6 +68,7 @@ protected:
     }
     void TearDown() override {
         SetScannerMode(L"");
+        SetScannerSettingsAnswer(L"ok");
         scanner_.reset();
         thumbs_.reset();
         view_.reset();
@@ -135,13 +136,33 @@ TEST_F(ImagingDesk, ACancelledOrFailedScanRaisesNoScanDoneAndLeavesTheFile) {
     SetScannerMode(L"fail");
     Scan();
     ASSERT_EQ(failures_.size(), 1u);
-    EXPECT_NE(failures_[0].find(L"TWAIN"), std::wstring::npos) << failures_[0];
+    // The source's condition code of the failed transfer, not the one of a later call.
+    EXPECT_NE(failures_[0].find(L"(TWAIN-Zustand " + std::to_wstring(twain::TWCC_OPERATIONERROR) + L")"),
+              std::wstring::npos)
+        << failures_[0];
     EXPECT_EQ(done_, 1);
     EXPECT_EQ(Widths(), (std::vector<int>{101}));
     EXPECT_FALSE(scanner_->Scanning());
     SetScannerMode(L"");
     Scan();  // the scanner is usable again
     EXPECT_EQ(done_, 2);
+}
+
+// However the user leaves the source's own settings dialog, the next scan runs.
+TEST_F(ImagingDesk, AfterTheSourcesSettingsDialogTheNextScanRuns) {
+    scanner_->SetPageMode(ScanPageMode::Append);
+    int scanned = 0;
+    for (const wchar_t* answer : {L"ok", L"cancel", L"ok", L"ok"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(answer)));
+        SetScannerSettingsAnswer(answer);
+        scanner_->ShowImageSettings();
+        PumpFor(std::chrono::milliseconds(200));  // the source's answer arrives
+        Scan();
+        EXPECT_EQ(done_, ++scanned) << (failures_.empty() ? L"" : failures_.back());
+        EXPECT_FALSE(scanner_->Scanning());
+    }
+    EXPECT_EQ(cancelled_, 0) << "leaving the settings is no cancelled scan";
+    EXPECT_EQ(Widths().size(), 4u);
 }
 
 TEST_F(ImagingDesk, ASecondStartWhileScanningIsRefused) {

@@ -1,5 +1,6 @@
 // Multi-page TIFF files through the platform's codecs: count, append, replace, delete, and
 // the compression bilevel pages are stored with.
+#include "FullDisk.h"
 #include "ImagingError.h"
 #include "TiffFile.h"
 #include "ImagingTestPages.h"
@@ -11,9 +12,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace platform;
+using platform::testkit::FullDisk;
 using platform::testkit::MarkedPage;
 using platform::testkit::TempFolder;
 
@@ -135,4 +138,60 @@ TEST(TiffFile, AFileWhosePageChainRunsInACircleIsRefused) {
     EXPECT_THROW(TiffFile::PageCount(file), ImagingError);
     EXPECT_THROW(TiffFile::ReadPage(file, 1), ImagingError);
     EXPECT_THROW(TiffFile::AppendPage(file, MarkedPage(101)), ImagingError);
+}
+
+// Every change of a file on a disk that fills up during the write: the change is refused with
+// the disk named as the cause, and the file keeps its old bytes (no stray ones behind its end,
+// no temporary file beside it), whether the disk takes nothing more or a part of the new bytes.
+TEST(TiffFile, AChangeThatDoesNotFitOnTheDiskLeavesTheFileAsItWas) {
+    struct Case {
+        const char* change;
+        std::function<void(const std::wstring& file, const std::wstring& other)> run;
+    };
+    const Case cases[] = {
+        {"delete a page", [](const std::wstring& file, const std::wstring&) { TiffFile::DeletePages(file, 1, 1); }},
+        {"replace a page", [](const std::wstring& file, const std::wstring&) { TiffFile::ReplacePage(file, 2, MarkedPage(120)); }},
+        {"append a page", [](const std::wstring& file, const std::wstring&) { TiffFile::AppendPage(file, MarkedPage(103)); }},
+        {"write a single page", [](const std::wstring& file, const std::wstring&) { TiffFile::WriteSinglePage(file, MarkedPage(150)); }},
+        {"copy the pages", [](const std::wstring& file, const std::wstring& other) { TiffFile::CopyPages(other, file); }},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t bytesLeft : {0, 300}) {
+            SCOPED_TRACE(std::string(c.change) + ", bytes left on the disk: " + std::to_string(bytesLeft));
+            TempFolder folder;
+            const std::wstring file = folder.Path() + L"tmp.tif", other = folder.Path() + L"andere.tif";
+            for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
+            for (int width : {110, 111, 112}) TiffFile::AppendPage(other, MarkedPage(width));
+            const std::string before = folder.Read(L"tmp.tif");
+            try {
+                FullDisk disk(bytesLeft);
+                c.run(file, other);
+                ADD_FAILURE() << "the change was not refused";
+            } catch (const ImagingError& error) {
+                EXPECT_EQ(error.Number(), kImagingDiskFull);
+                EXPECT_NE(error.Description().find(L"Der Datenträger ist voll"), std::wstring::npos)
+                    << testing::PrintToString(error.Description());
+            }
+            EXPECT_TRUE(folder.Read(L"tmp.tif") == before) << "the file changed";
+            EXPECT_EQ(Widths(file), (std::vector<int>{101, 102}));
+            EXPECT_EQ(folder.Files(), (std::vector<std::wstring>{L"andere.tif", L"tmp.tif"}));
+        }
+    }
+}
+
+TEST(TiffFile, AFileThatCannotBeWrittenIsReportedAsSuch) {
+    TempFolder folder;
+    const std::wstring file = folder.Path() + L"schreibgeschuetzt.tif";
+    for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
+    folder.SetReadOnly(L"schreibgeschuetzt.tif", true);
+    const std::string before = folder.Read(L"schreibgeschuetzt.tif");
+    try {
+        TiffFile::ReplacePage(file, 1, MarkedPage(120));
+        ADD_FAILURE() << "the change was not refused";
+    } catch (const ImagingError& error) {
+        EXPECT_EQ(error.Number(), kImagingWriteFailed);
+        EXPECT_EQ(error.Description(), L"Die Datei \"" + file + L"\" kann nicht geschrieben werden.");
+    }
+    EXPECT_TRUE(folder.Read(L"schreibgeschuetzt.tif") == before);
+    folder.SetReadOnly(L"schreibgeschuetzt.tif", false);
 }

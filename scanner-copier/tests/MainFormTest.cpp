@@ -2,6 +2,7 @@
 // source manager, printing to a PostScript printer that writes a file, the counter, the
 // stored options, the tab strip and the sizing rules.
 #include "FilePrinter.h"
+#include "FullDisk.h"
 #include "ImagingTestPages.h"
 #include "MainForm.h"
 #include "Runtime.h"
@@ -40,6 +41,7 @@ protected:
         printer_->ClearOutput();
         SetScannerPages({page_});
         SetScannerMode(L"");
+        SetScannerSettingsAnswer(L"ok");
     }
     ~SkovelWindow() override {
         if (form_.Loaded()) form_.Unload();
@@ -182,6 +184,46 @@ TEST_F(SkovelWindow, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhas
     EXPECT_EQ(box.prompt.rfind(L"Es kam zu folgendem Problem:\r\r", 0), 0u) << box.prompt;
     EXPECT_TRUE(box.prompt.ends_with(L"\r\rOrt: ImageScanner\r\rPhase: 1")) << box.prompt;
     EXPECT_TRUE(Btn(0).Enabled());
+}
+
+// However the source's own settings dialog ends, its session ends with it and copying goes on.
+TEST_F(SkovelWindow, AfterTheImageSettingsTheNextCopyScansAndPrints) {
+    Show();
+    for (const wchar_t* answer : {L"ok", L"cancel", L"ok"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(answer)));
+        SetScannerSettingsAnswer(answer);
+        Btn(3).Press();
+        PumpFor(std::chrono::milliseconds(200));  // the source's answer arrives
+        EXPECT_TRUE(Btn(0).Enabled());
+        printer_->ClearOutput();
+        const int scans = ScansStarted();
+        Copy();  // an unscripted box (a scan still running) would fail the test
+        EXPECT_EQ(ScansStarted(), scans + 1);
+        EXPECT_EQ(printer_->PagesPrinted(), 1);
+        EXPECT_EQ(TiffFile::PageCount(ScanFile()), 1);
+    }
+}
+
+// A full disk: the scanned page cannot be stored, the box says why, and no empty scan file is
+// left behind; with room again the next copy works.
+TEST_F(SkovelWindow, OnAFullDiskTheCopyIsReportedAndNoEmptyScanFileIsLeft) {
+    Show();
+    {
+        MsgBoxScript boxes;
+        {
+            FullDisk disk(300);  // room for a part of the new bytes
+            Copy();
+        }
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        const std::wstring& prompt = boxes.Calls()[0].prompt;
+        EXPECT_NE(prompt.find(L"Der Datentr\u00E4ger ist voll"), std::wstring::npos) << testing::PrintToString(prompt);
+        EXPECT_TRUE(prompt.ends_with(L"\r\rPhase: 1")) << testing::PrintToString(prompt);
+    }
+    EXPECT_EQ(GetFileAttributesW(ScanFile().c_str()), INVALID_FILE_ATTRIBUTES) << "no scan file without a page";
+    EXPECT_EQ(printer_->PagesPrinted(), 0);
+    Copy();
+    EXPECT_EQ(TiffFile::PageCount(ScanFile()), 1);
+    EXPECT_EQ(printer_->PagesPrinted(), 1);
 }
 
 TEST_F(SkovelWindow, AFailedPrintIsReportedInPhaseOneAndStillCountsAsPrinted) {

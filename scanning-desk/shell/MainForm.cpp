@@ -198,6 +198,8 @@ void MainForm::ShowPages(bool reloadThumbnails) {
     } catch (const ImagingError& error) {
         ReportFailure(kScanFailed, error);
     }
+    // Reading the thumbnails anew starts them at the top: the current page's comes back into sight.
+    thumbs_->ScrollIntoView(view_->Page());
     const int pages = build_.enablesByPages ? thumbs_->Count() : view_->PageCount();
     Ctl<Label>(L"CountLbl").SetText(CountLabel(pages));
     ShowCurrPageInFrameTitle();

@@ -3,6 +3,7 @@
 // the stored options and printer choice, and faxes to PostScript printers that write files.
 #include "DeskSettings.h"
 #include "FilePrinter.h"
+#include "FullDisk.h"
 #include "ImagingTestPages.h"
 #include "MainForm.h"
 #include "MainFormLayout.h"
@@ -10,6 +11,7 @@
 #include "Paths.h"
 #include "Printers.h"
 #include "Runtime.h"
+#include "SafeFile.h"
 #include "Settings.h"
 #include "TempFolder.h"
 #include "TestScanner.h"
@@ -393,6 +395,66 @@ TEST_F(DeskWindow, AFailedScanOrFaxKeepsThePages) {
     }
     EXPECT_EQ(PagesInFile(), 3);
     EXPECT_TRUE(form_.Loaded());
+}
+
+// The disk fills up: deleting, rescanning or appending a page is refused with the full disk
+// named, the work file keeps its bytes, and count, thumbnails and view show the pages it holds.
+TEST_F(DeskWindow, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
+    Show();
+    ScanPage();
+    ScanPage();
+    SaveSetting(kSection98, kKeyUnableToRescan, L"1");  // no notice before the rescan
+    const std::string before = toolbox::ReadWholeFile(form_.WorkFile()).value_or("");
+    ASSERT_FALSE(before.empty());
+    struct Step {
+        const char* what;
+        const wchar_t* failure;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"Seite l\xC3\xB6schen", kDeleteFailed, [&] { ChooseFromPageMenu(1); }},
+        {"Erneut scannen", kScanFailed, [&] { ScanWith([&] { ChooseFromPageMenu(0); }); }},
+        {"Scannen", kScanFailed, [&] { ScanPage(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        form_.ImgThumbnail1().Click(2);
+        {
+            MsgBoxScript boxes;
+            {
+                FullDisk disk(300);  // room for a part of the new bytes
+                step.run();
+            }
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            const std::wstring& prompt = boxes.Calls()[0].prompt;
+            EXPECT_EQ(prompt.rfind(step.failure, 0), 0u) << testing::PrintToString(prompt);
+            EXPECT_NE(prompt.find(L"Der Datentr\u00E4ger ist voll"), std::wstring::npos) << testing::PrintToString(prompt);
+        }
+        EXPECT_TRUE(toolbox::ReadWholeFile(form_.WorkFile()) == before) << "the work file changed";
+        EXPECT_EQ(form_.ImgThumbnail1().Count(), 2);
+        EXPECT_EQ(form_.ImgEdit1().PageCount(), 2);
+        EXPECT_LE(form_.ImgEdit1().Page(), 2);
+        EXPECT_EQ(CountLbl(), L"2 Seiten");
+        EXPECT_EQ(form_.ImgScan1().PageMode(), ScanPageMode::Append);
+    }
+    // With room again, the next page is the third.
+    SetScannerPages({pages_[2]});
+    ScanPage();
+    ASSERT_EQ(PagesInFile(), 3);
+    EXPECT_EQ(WidthOfPage(3), 500);
+    EXPECT_EQ(form_.ImgThumbnail1().Count(), 3);
+}
+
+TEST_F(DeskWindow, TheNewPagesThumbnailIsInSightAfterEachScan) {
+    Show();
+    for (int page = 1; page <= 12; ++page) TiffFile::AppendPage(form_.WorkFile(), MarkedPage(100 + page));
+    ScanPage();
+    ASSERT_EQ(form_.ImgThumbnail1().Count(), 13);
+    EXPECT_EQ(form_.ImgEdit1().Page(), 13);
+    EXPECT_TRUE(form_.ImgThumbnail1().InSight(13));
+    EXPECT_FALSE(form_.ImgThumbnail1().InSight(1)) << "the strip holds fewer than 13 thumbnails";
+    ScanPage();
+    EXPECT_TRUE(form_.ImgThumbnail1().InSight(14));
 }
 
 TEST_F(DeskWindow, ALeftoverWorkFileIsRemovedAtStartAndTheWorkFileAtExit) {

@@ -3,6 +3,8 @@
 // variables of its own process (the source is loaded into that process):
 //   PANDREL_TEST_SCANNER_PAGES  image files separated by "|"; the last one repeats
 //   PANDREL_TEST_SCANNER_MODE   "cancel": the user cancels in the source; "fail": the transfer fails
+//   PANDREL_TEST_SCANNER_SETTINGS  how the user leaves the source's own settings dialog: "cancel"
+//                                  (or closing it), else OK
 // and reads back what the source saw:
 //   PANDREL_TEST_SCANNER_SETUP  "1" when the last scan asked for the source's own dialog, else "0"
 //   PANDREL_TEST_SCANNER_SCANS  the number of scans started
@@ -78,7 +80,8 @@ UInt16 Fail(UInt16 code) {
 
 UInt16 Enable(const UserInterface* ui, bool settingsOnly) {
     if (settingsOnly) {
-        Notify(MSG_CLOSEDSOK);
+        // The dialog ends: OK is reported as such, a cancel or a closed dialog as a close request.
+        Notify(Env(L"PANDREL_TEST_SCANNER_SETTINGS") == L"cancel" ? MSG_CLOSEDSREQ : MSG_CLOSEDSOK);
         return TWRC_SUCCESS;
     }
     SetEnv(L"PANDREL_TEST_SCANNER_SETUP", ui && ui->ShowUI ? L"1" : L"0");
