@@ -126,7 +126,9 @@ void ExpectAStoppedSaveWithoutItsWholeFileToBeTakenBack(const std::wstring& fold
         EXPECT_EQ(BookIn(fs, folder, kDataFile), c.file);
         EXPECT_EQ(BookIn(fs, folder, kBackupFile), c.backup);
         EXPECT_FALSE(fs.Exists(folder.Path(kOldBackupFile)));
-        if (c.withBackups) EXPECT_FALSE(fs.Exists(folder.Path(kTempFile)));
+        if (c.withBackups) {
+            EXPECT_FALSE(fs.Exists(folder.Path(kTempFile)));
+        }
     }
 }
 
