@@ -1,8 +1,8 @@
 #include "MainForm.h"
 
 #include "About.h"
-#include "ArrowIcons.h"
 #include "BarProgress.h"
+#include "ButtonPictures.h"
 #include "HelpForm.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
@@ -99,6 +99,7 @@ void MainForm::Form_Load() {
     Ctl<platform::StatusBar>(L"Status").SetPanels({kCountPanelWidth, -1});
     SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveDown).hwnd(), false);
     SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveUp).hwnd(), true);
+    SetClearPicture(Ctl<platform::Button>(L"Btn", kBtnClearMask).hwnd());
     Ctl<platform::CheckBox>(L"ToolTipCheck").SetValue(0);
     rules_.counterStart = 1;
     Ctl<TextBox>(L"Zahl").SetText(L"1");

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace pilko;
 using pilko::testing_support::PilkoWindow;
 using platform::testkit::TempFolder;
@@ -94,6 +97,43 @@ TEST(PilkoWindow, MaskButtonsInsertAtTheCaret) {
     w.Btn(kBtnInsertName).Press();
     EXPECT_EQ(mask.Text(), L"[NAME]_[]");
     w.Btn(kBtnClearMask).Press();
+    EXPECT_EQ(mask.Text(), L"");
+}
+
+TEST(PilkoWindow, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
+    PilkoWindow w;
+    w.form.Show();
+    const HWND button = w.Btn(kBtnClearMask).hwnd();
+    EXPECT_EQ(w.Btn(kBtnClearMask).Text(), L"&Löschen");
+    EXPECT_TRUE(GetWindowLongW(button, GWL_STYLE) & BS_BITMAP);
+    const auto picture = reinterpret_cast<HBITMAP>(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(picture, nullptr);
+
+    // The picture fits inside the button and holds the red cross and the caption.
+    BITMAP facts{};
+    ASSERT_TRUE(GetObjectW(picture, sizeof facts, &facts));
+    RECT client;
+    GetClientRect(button, &client);
+    EXPECT_LE(facts.bmWidth, client.right);
+    EXPECT_LE(facts.bmHeight, client.bottom);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), facts.bmWidth, -facts.bmHeight, 1, 32, BI_RGB};
+    std::vector<RGBQUAD> pixels(static_cast<size_t>(facts.bmWidth) * facts.bmHeight);
+    HDC screen = GetDC(nullptr);
+    ASSERT_EQ(GetDIBits(screen, picture, 0, facts.bmHeight, pixels.data(), &info, DIB_RGB_COLORS), facts.bmHeight);
+    ReleaseDC(nullptr, screen);
+    auto count = [&](COLORREF colour) {
+        return std::count_if(pixels.begin(), pixels.end(), [&](RGBQUAD p) {
+            return RGB(p.rgbRed, p.rgbGreen, p.rgbBlue) == colour;
+        });
+    };
+    EXPECT_GT(count(RGB(192, 0, 0)), 20);
+    EXPECT_GT(count(GetSysColor(COLOR_BTNTEXT)), 20);
+
+    // Its access key still presses it.
+    const auto mask = w.form.Ctl<TextBox>(L"Maske");
+    MSG altL{mask.hwnd(), WM_SYSCHAR, L'l', 1 << 29};
+    EXPECT_TRUE(IsDialogMessageW(w.form.hwnd(), &altL));
     EXPECT_EQ(mask.Text(), L"");
 }
 

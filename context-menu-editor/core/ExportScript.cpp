@@ -51,6 +51,11 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
         if (!chosen) return ExportOutcome::Stopped;
         path = *chosen;
         probe = surface.ProbeName(path);
+        // Without a file the check has no short form to compare: the name is not to blame.
+        if (!probe.creatable) {
+            surface.MsgBox(std::wstring(texts::kInfNotCreatable) + L"\r" + path, kError);
+            continue;
+        }
         if (IsShortInfName(probe.shortPath, probe.listedName)) break;
         surface.MsgBox(texts::kNotShortName, kError);
     }

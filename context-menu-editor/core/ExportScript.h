@@ -32,6 +32,7 @@ public:
     struct NameProbe {
         std::wstring shortPath;   // empty when there is none or it needs more than 66 characters
         std::wstring listedName;  // the name as the file system lists it
+        bool creatable = true;    // false when the file was not there and could not be created
     };
     // Asks the file system for the chosen file's short form without changing an existing file.
     virtual NameProbe ProbeName(const std::wstring& path) = 0;

@@ -24,8 +24,10 @@ std::wstring TidyQuotes(const std::wstring& command) {
         if (s.compare(i, 2, kPlaceholder) != 0) continue;
         if (!open) {
             s.insert(i, 1, L'"');
-            s.insert(i + 3, 1, L'"');
-            i += 3;  // on the closing quote we just wrote
+            // A quote already behind the placeholder closes it; a second one would leave the
+            // command unbalanced.
+            if (i + 3 >= s.size() || s[i + 3] != L'"') s.insert(i + 3, 1, L'"');
+            i += 3;  // on the closing quote
             continue;
         }
         // Inside quotes: only blanks between the opening quote and "%1" are dropped, and then
@@ -37,7 +39,14 @@ std::wstring TidyQuotes(const std::wstring& command) {
         s.erase(openedAt + 1, i - openedAt - 1);
         i = openedAt + 1;
         const size_t closing = s.find(L'"', i + 2);
-        if (closing != std::wstring::npos && AllBlanks(s, i + 2, closing)) s.erase(i + 2, closing - i - 2);
+        if (closing == std::wstring::npos) {
+            // A quote left open is closed right after the placeholder.
+            s.insert(i + 2, 1, L'"');
+            open = false;
+            i += 2;  // on the closing quote
+            continue;
+        }
+        if (AllBlanks(s, i + 2, closing)) s.erase(i + 2, closing - i - 2);
         ++i;
     }
     return s;

@@ -7,6 +7,7 @@ extern const wchar_t* const kNoHotkey;
 extern const wchar_t* const kNoPlaceholder;
 extern const wchar_t* const kBackslashInEntry;
 extern const wchar_t* const kNotShortName;
+extern const wchar_t* const kInfNotCreatable;
 extern const wchar_t* const kWrapperQuestion;
 extern const wchar_t* const kCompanionMissing;
 extern const wchar_t* const kCompanionNotCopied;

@@ -43,8 +43,9 @@ public:
         // The file system gives a short form only for a file that exists: a new file is
         // created for the question and removed again; an existing one is left untouched.
         HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (created != INVALID_HANDLE_VALUE) CloseHandle(created);
         NameProbe probe;
+        probe.creatable = created != INVALID_HANDLE_VALUE || GetLastError() == ERROR_FILE_EXISTS;
+        if (created != INVALID_HANDLE_VALUE) CloseHandle(created);
         wchar_t shortPath[kShortPathBuffer] = {};
         const DWORD length = GetShortPathNameW(path.c_str(), shortPath, kShortPathBuffer);
         if (length > 0 && length < kShortPathBuffer) probe.shortPath = shortPath;

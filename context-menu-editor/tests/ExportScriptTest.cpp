@@ -134,6 +134,19 @@ TEST(ExportScript, LongNameIsRefusedAndTheDialogComesBack) {
     EXPECT_EQ(s.files.count(L"C:\\INF\\kurz.inf"), 1u);
 }
 
+TEST(ExportScript, AFolderWhereNoFileCanBeCreatedIsNamedAndTheDialogComesBack) {
+    FakeSurface s;
+    s.probes[L"C:\\GESPERRT\\T2.INF"] = {L"", L"", false};
+    s.choices = {L"C:\\GESPERRT\\T2.INF", L"C:\\INF\\kurz.inf"};
+    EXPECT_EQ(ExportScript(Input(L"&A", L"a.exe %1"), s), ExportOutcome::Written);
+    EXPECT_EQ(s.dialogs, 2);
+    ASSERT_EQ(s.boxes.size(), 1u);
+    EXPECT_EQ(s.boxes[0].prompt, std::wstring(texts::kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF");
+    EXPECT_EQ(s.boxes[0].style, kError);
+    EXPECT_EQ(s.files.size(), 1u);
+    EXPECT_EQ(s.files.count(L"C:\\INF\\kurz.inf"), 1u);
+}
+
 TEST(ExportScript, CancelledDialogStops) {
     FakeSurface s;
     s.choices = {L"C:\\INF\\langername.inf"};

@@ -194,6 +194,22 @@ TEST_F(MainWindow, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {
     EXPECT_NE(folder.Read(L"KuRz1.InF").find("UninstFile = KURZ1.INF\r\n"), std::string::npos);
 }
 
+TEST_F(MainWindow, AFolderWhereNoFileCanBeCreatedIsNamedNotTheFileName) {
+    Compose(L"&A", L"a.exe %1");
+    MsgBoxScript boxes;
+    SaveDialogScript dialogs;
+    const std::wstring blocked = folder.Path() + L"fehlt\\T2.INF";  // the folder is not there
+    dialogs.Then(blocked).Then(folder.Path() + L"T2.INF");
+    Btn(kBtnSave).Press();
+    EXPECT_EQ(dialogs.Requests().size(), 2u);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"In diesem Verzeichnis kann die INF-Datei nicht geschrieben werden - bitte ein anderes w\u00E4hlen.\r" + blocked);
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Ruvon V1.1");
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"T2.INF"}));
+}
+
 TEST_F(MainWindow, AnyFileWithTheWrapperPutsTheCompanionBesideTheScript) {
     ChooseType(L"*");
     Compose(L"&Zeigen", L"a.exe %1");

@@ -27,7 +27,13 @@ TEST(QuoteTidying, EveryPlaceholderEndsUpQuoted) {
         {L"\"C:\\Program Files\\x.exe\" %1", L"\"C:\\Program Files\\x.exe\" \"%1\""},
         {L"copy \"%1\" \"%1.bak\"", L"copy \"%1\" \"%1.bak\""},
         {L"x.exe \"C:\\%1\\y\"", L"x.exe \"C:\\%1\\y\""},
-        {L"x.exe \"  %1", L"x.exe \"%1"},
+        // A quote already behind the placeholder closes it; a quote left open is closed after it.
+        {L"prog %1\"", L"prog \"%1\""},
+        {L"prog %1\" /p", L"prog \"%1\" /p"},
+        {L"prog \"%1", L"prog \"%1\""},
+        {L"prog \"%1 /p", L"prog \"%1\" /p"},
+        {L"x.exe \"  %1", L"x.exe \"%1\""},
+        {L"x.exe \"  %1  ", L"x.exe \"%1\"  "},
         {L"x.exe %2", L"x.exe %2"},
     };
     for (const Case& c : cases) {

@@ -74,7 +74,11 @@ std::wstring Quoted(const std::wstring& text) { return L'"' + text + L'"'; }
 }  // namespace
 
 std::optional<ParsedDataFile> ParseDataFile(std::string_view bytes, const PhoneBook& start) {
-    FieldReader r(toolbox::FromCp1252(bytes));
+    // A list item, a tab caption and a text box end at a NUL, so a damaged value would lose
+    // everything behind it; the byte alone goes, no field moves.
+    std::wstring text = toolbox::FromCp1252(bytes);
+    std::erase(text, L'\0');
+    FieldReader r(std::move(text));
     ParsedDataFile parsed{start, false};
     const std::wstring header = toolbox::TrimBlanks(r.ReadLine());
     if (header == kHeader20) parsed.isV20 = true;

@@ -27,6 +27,8 @@ struct LoadResult {
     PhoneBook book;  // the defaults unless read
 };
 
+// A save that was stopped between its renames (a crash, a power cut) is finished first, or
+// taken back when its new file did not reach the disk whole, so the newest whole file is read.
 LoadResult LoadDataFile(const DataFolder& folder, const PhoneBook& defaults = {});
 
 // The new file is written completely under a temporary name before "WENDAL.BAK" and

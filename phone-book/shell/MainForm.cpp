@@ -5,8 +5,6 @@
 #include "MsgBox.h"
 #include "Runtime.h"
 
-#include <algorithm>
-
 namespace wendal {
 using namespace platform;
 
@@ -82,26 +80,10 @@ void MainForm::ApplyPhoneBook(const PhoneBook& book) {
     auto tabs = Ctl<TabStrip>(L"TabStrip1");
     for (int i = 1; i <= kListCount; ++i) {
         tabs.SetTabCaption(i, book.cardNames[i - 1]);
-        FillSortedList(Ctl<ListBox>(L"NamList", i), book.lists[i - 1]);
+        const auto list = Ctl<ListBox>(L"NamList", i);
+        list.Clear();
+        list.AddItems(book.lists[i - 1]);
     }
-}
-
-void MainForm::FillSortedList(const ListBox& list, const std::vector<std::wstring>& items) {
-    // The file holds each list in the order the sorted list box keeps it, so the entries can
-    // go in at the end without the list box searching the place of each; only a list out of
-    // order (a file edited by hand) is sorted in one by one.
-    HWND box = list.hwnd();
-    const auto locale = static_cast<LCID>(SendMessageW(box, LB_GETLOCALE, 0, 0));
-    const bool inOrder = std::is_sorted(items.begin(), items.end(), [locale](const std::wstring& a, const std::wstring& b) {
-        return CompareStringW(locale, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
-    });
-    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    list.Clear();
-    for (const auto& item : items) {
-        if (inOrder) list.InsertItem(item, -1);
-        else list.AddItem(item);
-    }
-    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
 }
 
 void MainForm::EndAtOnce() {

@@ -49,7 +49,6 @@ protected:
 private:
     void InitMyApp();
     void ApplyPhoneBook(const PhoneBook& book);
-    static void FillSortedList(const platform::ListBox& list, const std::vector<std::wstring>& items);
     void EndAtOnce();
     void ShowFromTray();
     void ShowInfo();

@@ -2,6 +2,7 @@
 #include "DataFileStore.h"
 #include "Entry.h"
 #include "SampleBook.h"
+#include "StoppedSave.h"
 #include "TempFolder.h"
 #include "Win32FileSystem.h"
 
@@ -41,4 +42,14 @@ TEST(DataFileOnDisk, ReadOnlyFilesFromACdDoNotStopLaterSaves) {
             EXPECT_FALSE(temp.Exists(L"WENDAL.BK$"));
         }
     }
+}
+
+TEST(DataFileOnDisk, ASaveStoppedAtAnyStepLosesNothingAtTheNextStart) {
+    TempFolder temp;
+    ExpectEachStoppedSaveToLoseNothing<toolbox::Win32FileSystem>(temp.Path());
+}
+
+TEST(DataFileOnDisk, AStoppedSaveWhoseNewFileIsNotWholeIsTakenBack) {
+    TempFolder temp;
+    ExpectAStoppedSaveWithoutItsWholeFileToBeTakenBack<toolbox::Win32FileSystem>(temp.Path());
 }

@@ -2,6 +2,7 @@
 #include "Entry.h"
 #include "MemoryFileSystem.h"
 #include "SampleBook.h"
+#include "StoppedSave.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,27 @@ struct MemoryFolder {
 };
 
 }  // namespace
+
+TEST(DataFileStore, ASaveStoppedAtAnyStepLosesNothingAtTheNextStart) {
+    ExpectEachStoppedSaveToLoseNothing<MemoryFileSystem>({});
+}
+
+TEST(DataFileStore, AStoppedSaveWhoseNewFileIsNotWholeIsTakenBack) {
+    ExpectAStoppedSaveWithoutItsWholeFileToBeTakenBack<MemoryFileSystem>({});
+}
+
+TEST(DataFileStore, AStoppedSaveIsReadEvenWhenItsFilesCannotBeRenamed) {
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        MemoryFileSystem fs;
+        const DataFolder folder{fs, {}};
+        fs.AddFile(kTempFile, whole ? kNew : "");
+        fs.AddFile(kBackupFile, kPrevious);
+        fs.Fail(toolbox::testing::kRenameOp);
+        EXPECT_EQ(LoadedBook(LoadDataFile(folder)), whole ? L"Neu" : L"Bisher");
+        EXPECT_EQ(fs.Content(kBackupFile), kPrevious);
+    }
+}
 
 TEST(DataFileStore, Loading) {
     MemoryFolder files;
@@ -82,10 +104,19 @@ TEST(DataFileStore, FailedSaveKeepsBothEarlierFiles) {
 }
 
 TEST(DataFileStore, FailedFinalRenamePutsTheFileBack) {
-    MemoryFolder files;
+    // Only the rename away from the temporary name fails, not the writing of the file.
+    struct FinalRenameFails : MemoryFileSystem {
+        bool Rename(const std::wstring& from, const std::wstring& to) override {
+            return from != kTempFile && MemoryFileSystem::Rename(from, to);
+        }
+    };
+    struct {
+        FinalRenameFails fs;
+        DataFolder folder{fs, {}};
+        operator const DataFolder&() const { return folder; }
+    } files;
     files.fs.AddFile(kDataFile, "dat");
     files.fs.AddFile(kBackupFile, "bak");
-    files.fs.Fail(kRenameOp, kTempFile);
     PhoneBook book = BookWith(L"Neu");
     EXPECT_FALSE(SaveDataFile(files, book));
     EXPECT_EQ(files.fs.Content(kDataFile), "dat");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace wendal;
@@ -21,6 +22,12 @@ std::string File(const std::string& settings, const std::string& entries, const 
 }
 
 const std::string kSettings = "2,0,7,\"0\",7,\"00\",\"49\",12,\"X3\",\"22\",1";
+
+// The bytes with each "@" made a NUL byte.
+std::string WithNul(std::string bytes) {
+    std::replace(bytes.begin(), bytes.end(), '@', '\0');
+    return bytes;
+}
 
 ParsedDataFile Parse(const std::string& bytes) {
     auto parsed = ParseDataFile(bytes);
@@ -142,6 +149,20 @@ TEST(DataFile, Reading) {
          [](const PhoneBook& b) { EXPECT_EQ(b.lists[0].size(), 1u); }},
         {"the last line without its line break", File(kSettings, "1,\"A\",\"1\",0"),
          [](const PhoneBook& b) { EXPECT_EQ(b.lists[0], std::vector<std::wstring>{MakeItem(L"A", L"1", 0)}); }},
+        // A list box item ends at a NUL: the number and flag behind it would be lost at the next save.
+        {"a NUL byte in a name is dropped", WithNul(File(kSettings, "1,\"Nu@ll\",\"222\",1\r\n")),
+         [](const PhoneBook& b) { EXPECT_EQ(b.lists[0], std::vector<std::wstring>{MakeItem(L"Null", L"222", 1)}); }},
+        {"NUL bytes in settings, card names, numbers and flags are dropped",
+         WithNul("[WENDAL VERSION 2.2]\r\n1,1,0,\"0@\",0,\"00\",\"4@9\",12,\"X@3\",\"2@2\",0\r\n"
+                 "\"Fir@ma\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n2,\"A\",\"4@9 1\",@1\r\n"),
+         [](const PhoneBook& b) {
+             EXPECT_EQ(b.settings.outsideLinePrefix, L"0");
+             EXPECT_EQ(b.settings.ownCountryCode, L"49");
+             EXPECT_EQ(b.settings.extraModemCommands, L"X3");
+             EXPECT_EQ(b.settings.forwardNumber, L"22");
+             EXPECT_EQ(b.cardNames[0], L"Firma");
+             EXPECT_EQ(b.lists[1], std::vector<std::wstring>{MakeItem(L"A", L"49 1", 1)});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -66,6 +66,22 @@ TEST_F(WendalWindow, ExistingFileStartsHiddenWithSortedLists) {
     EXPECT_EQ(form->Ctl<StatusBar>(L"StatusBar1").Text(), L"49 1");
 }
 
+TEST_F(WendalWindow, AStartAfterASaveStoppedBetweenItsRenamesGoesOnWithTheNewFile) {
+    const std::string header = "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings;
+    const std::string newer = header + "1,\"Neu\",\"49 1\",1\r\n", previous = header + "1,\"Bisher\",\"49 1\",1\r\n";
+    WriteFile(kTempFile, newer);
+    WriteFile(kBackupFile, previous);
+    WriteFile(kOldBackupFile, header);
+    MsgBoxScript boxes;  // nothing to say: no box
+    Start();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Neu"});
+    EXPECT_EQ(ReadFile(kDataFile), newer);
+    EXPECT_EQ(ReadFile(kBackupFile), previous);
+    EXPECT_FALSE(FileExists(kTempFile));
+    EXPECT_FALSE(FileExists(kOldBackupFile));
+}
+
 TEST_F(WendalWindow, EveryTextFitsItsControl) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     EXPECT_THAT(platform::testkit::CutTexts(form->hwnd()), ::testing::IsEmpty());
@@ -93,6 +109,13 @@ TEST_F(WendalWindow, Version20FileIsRewrittenAtOnce) {
     EXPECT_EQ(ReadFile(kBackupFile), old);
     EXPECT_EQ(ReadFile(kDataFile), "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings +
                                        "1,\"Adler\",\"41 2\",1\r\n1,\"Zorn\",\"49 1\",1\r\n");
+}
+
+TEST_F(WendalWindow, ANulByteInTheFileCostsOnlyThatByteAtTheNextSave) {
+    StartWith(std::string("1,\"Nu\0ll\",\"222\",1\r\n", 19));
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Null"});
+    form->SaveDataFile();
+    EXPECT_EQ(ReadFile(kDataFile), "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings + "1,\"Null\",\"222\",1\r\n");
 }
 
 TEST_F(WendalWindow, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
