@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace platform::testkit {
 
 MsgBoxScript::MsgBoxScript() {
@@ -70,6 +74,23 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         DoEvents();
     }
     return true;
+}
+
+void PressKey(UINT key, int shift) {
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    BYTE held[256];
+    std::copy(std::begin(saved), std::end(saved), held);
+    for (auto [mask, vk] : {std::pair{vbShiftMask, VK_SHIFT}, {vbCtrlMask, VK_CONTROL}, {vbAltMask, VK_MENU}})
+        held[vk] = (shift & mask) ? 0x80 : 0;
+    SetKeyboardState(held);
+    const bool alt = (shift & vbAltMask) != 0;
+    const LPARAM lp = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (alt ? 1 << 29 : 0);
+    const HWND to = GetFocus();
+    PostMessageW(to, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, lp);
+    PostMessageW(to, alt ? WM_SYSKEYUP : WM_KEYUP, key, lp | 0xC0000000);
+    DoEvents();
+    SetKeyboardState(saved);
 }
 
 void PumpFor(std::chrono::milliseconds time) {
