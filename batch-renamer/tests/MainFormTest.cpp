@@ -246,7 +246,7 @@ TEST(PilkoWindow, TheSharedAccessKeyOnlyMovesTheFocusAndRenamesNothing) {
     std::vector<HWND> reached;
     for (int i = 0; i < 3; ++i) {
         platform::testkit::PressKey('U', platform::vbAltMask);
-        reached.push_back(GetFocus());
+        reached.push_back(platform::testkit::KeyFocus());
     }
     EXPECT_EQ(reached, (std::vector<HWND>{rename, invert, rename}));
     EXPECT_EQ(GetFileAttributesW(a.c_str()) != INVALID_FILE_ATTRIBUTES, true);

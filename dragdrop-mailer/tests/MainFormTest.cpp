@@ -193,12 +193,12 @@ TEST_F(ComposeTest, EscapeInTheMessageOrAttachmentsKeepsTheWindowAndTabLeavesThe
     const HWND send = form->Ctl<platform::Button>(L"Command1", 0).hwnd();
     SetFocus(form->Ctl<platform::TextBox>(L"Nachricht").hwnd());
     PressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), form->Ctl<platform::TextBox>(L"Anhang").hwnd());
+    EXPECT_EQ(platform::testkit::KeyFocus(), form->Ctl<platform::TextBox>(L"Anhang").hwnd());
     PressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), send);
+    EXPECT_EQ(platform::testkit::KeyFocus(), send);
     PressKey(VK_TAB, platform::vbShiftMask);
     PressKey(VK_TAB, platform::vbShiftMask);
-    EXPECT_EQ(GetFocus(), form->Ctl<platform::TextBox>(L"Nachricht").hwnd());
+    EXPECT_EQ(platform::testkit::KeyFocus(), form->Ctl<platform::TextBox>(L"Nachricht").hwnd());
     EXPECT_EQ(Box(L"Nachricht"), L"Text");
     EXPECT_TRUE(mail.Calls().empty() || SendCalls().empty());
 }

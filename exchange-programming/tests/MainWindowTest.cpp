@@ -178,16 +178,16 @@ TEST_F(WindowTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
     const HWND editor = Box(L"Edit", 0).hwnd();
     SetFocus(editor);
     platform::testkit::PressKey(VK_TAB);
-    EXPECT_NE(GetFocus(), editor);
+    EXPECT_NE(platform::testkit::KeyFocus(), editor);
     SetFocus(editor);
     platform::testkit::PressKey(VK_TAB, platform::vbShiftMask);
-    EXPECT_NE(GetFocus(), editor);
+    EXPECT_NE(platform::testkit::KeyFocus(), editor);
     Tabs().SetSelectedTab(11);
     Box(L"ModemInitEdit").SetFocus();
     for (int i = 0; i < 40; ++i) {
         platform::testkit::PressKey(VK_TAB);
-        ASSERT_NE(GetFocus(), editor) << "after Tab " << i + 1;
-        ASSERT_NE(GetFocus(), Box(L"Edit", 1).hwnd()) << "after Tab " << i + 1;
+        ASSERT_NE(platform::testkit::KeyFocus(), editor) << "after Tab " << i + 1;
+        ASSERT_NE(platform::testkit::KeyFocus(), Box(L"Edit", 1).hwnd()) << "after Tab " << i + 1;
     }
     EXPECT_EQ(Box(L"Edit", 0).Text(), L"");
 }
@@ -207,7 +207,7 @@ TEST_F(WindowTest, TheFramesAccessKeysLeadIntoThem) {
     };
     for (const auto& c : cases) {
         platform::testkit::PressKey(static_cast<UINT>(c.key), platform::vbAltMask);
-        EXPECT_EQ(GetFocus(), c.lands) << static_cast<char>(c.key);
+        EXPECT_EQ(platform::testkit::KeyFocus(), c.lands) << static_cast<char>(c.key);
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(MainWindow, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
             platform::testkit::PressKey(key);
             EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 0).Value()) << key;
             EXPECT_FALSE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value()) << key;
-            EXPECT_EQ(GetFocus(), form.Ctl<CheckBox>(check).hwnd()) << key;
+            EXPECT_EQ(platform::testkit::KeyFocus(), form.Ctl<CheckBox>(check).hwnd()) << key;
         }
     }
     // Within the two modes the arrows still choose.

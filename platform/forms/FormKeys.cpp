@@ -67,11 +67,14 @@ std::vector<ControlInfo*> Form::TabOrder() const {
 // the window is left to the program, whose page comes in as the focus arrives.
 bool Form::TakesPart(HWND hwnd) const {
     if (!IsWindowVisible(hwnd)) return false;
-    RECT own;
+    RECT own, client, overlap;
     GetWindowRect(hwnd, &own);
+    GetClientRect(hwnd_, &client);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const bool inWindow = IntersectRect(&overlap, &own, &client);
     for (HWND w = hwnd; w && w != hwnd_; w = GetParent(w)) {
         if (!IsWindowEnabled(w)) return false;
-        for (HWND above = GetWindow(w, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        for (HWND above = inWindow ? GetWindow(w, GW_HWNDPREV) : nullptr; above; above = GetWindow(above, GW_HWNDPREV)) {
             RECT r;
             if (IsWindowVisible(above) && IsContainer(above) && GetWindowRect(above, &r) && Contains(r, own)) return false;
         }

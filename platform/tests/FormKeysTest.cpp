@@ -71,7 +71,7 @@ public:
     // The name of the control with the focus.
     std::wstring Focused() const {
         for (const ControlLayout& row : kControls)
-            if (row.kind != Kind::Timer && Ref(row.name, row.index).hwnd() == GetFocus()) return row.name;
+            if (row.kind != Kind::Timer && Ref(row.name, row.index).hwnd() == platform::testkit::KeyFocus()) return row.name;
         return L"?";
     }
 
