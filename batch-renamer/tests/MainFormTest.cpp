@@ -271,3 +271,25 @@ TEST(PilkoWindow, HelpWindowRunsTheAboutBox) {
     EXPECT_TRUE(w.form.Help()->Visible());
     w.form.Help()->Unload();
 }
+
+TEST(PilkoWindow, TheSharedAccessKeyOnlyMovesTheFocusAndRenamesNothing) {
+    TempFolder dir;
+    const std::wstring a = dir.Add(L"a.txt"), b = dir.Add(L"b.txt");
+    PilkoWindow w;
+    w.form.Show();
+    w.Drop({a, b});
+    w.SetText(L"Maske", L"Bild[ZAHL][Typ]");
+    w.RunDelayedCheck();
+    ASSERT_TRUE(w.Btn(kBtnRename).Enabled());
+    const HWND invert = w.Btn(3).hwnd(), rename = w.Btn(kBtnRename).hwnd();
+    SetFocus(w.form.Ctl<TextBox>(L"Maske").hwnd());
+    std::vector<HWND> reached;
+    for (int i = 0; i < 3; ++i) {
+        platform::testkit::PressKey('U', platform::vbAltMask);
+        reached.push_back(platform::testkit::KeyFocus());
+    }
+    EXPECT_EQ(reached, (std::vector<HWND>{rename, invert, rename}));
+    EXPECT_EQ(GetFileAttributesW(a.c_str()) != INVALID_FILE_ATTRIBUTES, true);
+    EXPECT_EQ(GetFileAttributesW(b.c_str()) != INVALID_FILE_ATTRIBUTES, true);
+    EXPECT_EQ(w.Panel(1), L"2 von 2 Dateien markiert");
+}

@@ -226,3 +226,34 @@ TEST_F(ComposeTest, ACancelledLogonOrNameDialogEndsQuietlyWithTheWindowOpen) {
 }
 
 }  // namespace
+
+TEST_F(ComposeTest, EscapeInTheMessageOrAttachmentsKeepsTheWindowAndTabLeavesThem) {
+    using platform::testkit::PressKey;
+    Open({L"a.txt"});
+    Type(L"EmpfName", L"Anna");
+    Type(L"EmpfAdr", L"anna@example.org");
+    Type(L"Betreff", L"Hallo");
+    Type(L"Nachricht", L"Text");
+    const HWND frame = form->Ctl<platform::Frame>(L"Frame1").hwnd();
+    for (const wchar_t* box : {L"Nachricht", L"Anhang"}) {
+        SetFocus(form->Ctl<platform::TextBox>(box).hwnd());
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(form->Loaded()) << box;
+        EXPECT_TRUE(IsWindow(frame)) << box;
+        EXPECT_EQ(Box(L"EmpfName"), L"Anna") << box;
+        EXPECT_EQ(Box(L"Nachricht"), L"Text") << box;
+        EXPECT_TRUE(SendEnabled()) << box;
+    }
+    // The tab order goes on from the text to the attachments and the send button, and back.
+    const HWND send = form->Ctl<platform::Button>(L"Command1", 0).hwnd();
+    SetFocus(form->Ctl<platform::TextBox>(L"Nachricht").hwnd());
+    PressKey(VK_TAB);
+    EXPECT_EQ(platform::testkit::KeyFocus(), form->Ctl<platform::TextBox>(L"Anhang").hwnd());
+    PressKey(VK_TAB);
+    EXPECT_EQ(platform::testkit::KeyFocus(), send);
+    PressKey(VK_TAB, platform::vbShiftMask);
+    PressKey(VK_TAB, platform::vbShiftMask);
+    EXPECT_EQ(platform::testkit::KeyFocus(), form->Ctl<platform::TextBox>(L"Nachricht").hwnd());
+    EXPECT_EQ(Box(L"Nachricht"), L"Text");
+    EXPECT_TRUE(mail.Calls().empty() || SendCalls().empty());
+}

@@ -160,6 +160,57 @@ TEST_F(WindowTest, TheSaveQuestionDecidesWhatTheNextLoadShows) {
     EXPECT_EQ(Box(L"Edit", 0).Text(), L"W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");  // only blanks are trimmed
 }
 
+TEST_F(WindowTest, EscapeInTheEditorKeepsThePageAndTheStoredScript) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Zentrale\r\nSkriptText1=PAUSE 1\r\n");
+    Open();
+    const HWND page = form->Ctl<platform::PictureBox>(L"Layer", 1).hwnd();
+    Box(L"Edit", 0).SetFocus();
+    platform::testkit::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(form->Loaded());
+    EXPECT_TRUE(IsWindow(page));
+    EXPECT_EQ(Box(L"Edit", 0).Text(), L"PAUSE 1");
+    form->Ctl<platform::Button>(L"Command1", 2).Press();
+    EXPECT_NE(folder.ReadIni().find(L"SkriptText1=PAUSE 1\r\n"), std::wstring::npos);
+}
+
+TEST_F(WindowTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
+    Open();
+    const HWND editor = Box(L"Edit", 0).hwnd();
+    SetFocus(editor);
+    platform::testkit::PressKey(VK_TAB);
+    EXPECT_NE(platform::testkit::KeyFocus(), editor);
+    SetFocus(editor);
+    platform::testkit::PressKey(VK_TAB, platform::vbShiftMask);
+    EXPECT_NE(platform::testkit::KeyFocus(), editor);
+    Tabs().SetSelectedTab(11);
+    Box(L"ModemInitEdit").SetFocus();
+    for (int i = 0; i < 40; ++i) {
+        platform::testkit::PressKey(VK_TAB);
+        ASSERT_NE(platform::testkit::KeyFocus(), editor) << "after Tab " << i + 1;
+        ASSERT_NE(platform::testkit::KeyFocus(), Box(L"Edit", 1).hwnd()) << "after Tab " << i + 1;
+    }
+    EXPECT_EQ(Box(L"Edit", 0).Text(), L"");
+}
+
+TEST_F(WindowTest, TheFramesAccessKeysLeadIntoThem) {
+    Open();
+    const auto Chosen = [&](const wchar_t* options) { return form->Ctl<platform::OptionButton>(options, 1).Value() ? 1 : 0; };
+    Tabs().SetSelectedTab(11);
+    Box(L"ModemInitEdit").SetFocus();
+    const struct {
+        wchar_t key;
+        HWND lands;
+    } cases[] = {
+        {L'S', Box(L"SkriptName", 1).hwnd()},
+        {L'W', form->Ctl<platform::OptionButton>(L"WahllverfahrenOpt", Chosen(L"WahllverfahrenOpt")).hwnd()},
+        {L'M', form->Ctl<platform::OptionButton>(L"PortOpt", 1).hwnd()},  // the chosen port
+    };
+    for (const auto& c : cases) {
+        platform::testkit::PressKey(static_cast<UINT>(c.key), platform::vbAltMask);
+        EXPECT_EQ(platform::testkit::KeyFocus(), c.lands) << static_cast<char>(c.key);
+    }
+}
+
 TEST_F(WindowTest, AScriptLongerThanThirtyTwoThousandCharactersComesBackWhole) {
     std::wstring longScript;
     while (longScript.size() < 40000) longScript += L"MODEM ATS7=60\r\n";

@@ -108,6 +108,22 @@ TEST_F(MainWindow, StartsInBinaryModeWithEmptyTips) {
     EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
 }
 
+TEST_F(MainWindow, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
+    for (const wchar_t* check : {L"ToolTipCheck", L"SpeedCheck"}) {
+        for (UINT key : {VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT}) {
+            SetFocus(form.Ctl<CheckBox>(check).hwnd());
+            platform::testkit::PressKey(key);
+            EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 0).Value()) << key;
+            EXPECT_FALSE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value()) << key;
+            EXPECT_EQ(platform::testkit::KeyFocus(), form.Ctl<CheckBox>(check).hwnd()) << key;
+        }
+    }
+    // Within the two modes the arrows still choose.
+    SetFocus(form.Ctl<OptionButton>(L"CompModeOpt", 0).hwnd());
+    platform::testkit::PressKey(VK_UP);
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value());
+}
+
 TEST_F(MainWindow, EveryTextFitsItsControl) {
     EXPECT_THAT(platform::testkit::CutTexts(form.hwnd()), ::testing::IsEmpty());
 }

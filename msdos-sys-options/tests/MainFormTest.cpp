@@ -270,6 +270,19 @@ TEST_F(Window, FocusShowsThePageOfItsControl) {
     EXPECT_EQ(Tab(), 2);
 }
 
+TEST_F(Window, TheTabKeyTypedGoesThroughAllFivePagesInTurn) {
+    drives.Write(kMsdos, kFixture, kRhs);
+    Open();
+    SetFocus(StartArt().hwnd());
+    std::vector<int> tabs{Tab()};
+    for (int i = 0; i < 80 && tabs.size() < 6; ++i) {
+        platform::testkit::PressKey(VK_TAB);
+        if (Tab() != tabs.back()) tabs.push_back(Tab());
+        ASSERT_EQ(PageInView(), form->Ctl<PictureBox>(L"Picture1", Tab() - 1).hwnd()) << "Tab " << i + 1;
+    }
+    EXPECT_EQ(tabs, (std::vector<int>{1, 2, 3, 4, 5, 1}));
+}
+
 TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(kAutoexec, kAutoexecText);

@@ -309,3 +309,36 @@ TEST_F(WendalWindow, WindowsShuttingDownSavesTheOptionsPage) {
     EXPECT_FALSE(form->Loaded());
     EXPECT_NE(ReadFile(kDataFile).find(",\"33\",0\r\n"), std::string::npos);
 }
+
+TEST_F(WendalWindow, TabAndCtrlTabOnTheOptionsPageNeverReachTheCoveredLists) {
+    StartWith("1,\"Adler\",\"41 3\",1\r\n");
+    form->Show();
+    SelectTab(kOptionsPage);
+    const auto onCoveredPage = [&] {
+        for (int page = 1; page <= 4; ++page)
+            if (IsChild(form->Ctl<PictureBox>(L"Picture1", page).hwnd(), platform::testkit::KeyFocus())) return true;
+        return false;
+    };
+    for (int shift : {0, int{vbCtrlMask}, int{vbShiftMask}}) {
+        SetFocus(form->Ctl<CheckBox>(L"UebergabeChk").hwnd());
+        for (int i = 0; i < 30; ++i) {
+            platform::testkit::PressKey(VK_TAB, shift);
+            ASSERT_FALSE(onCoveredPage()) << "shift " << shift << ", Tab " << i + 1;
+        }
+    }
+}
+
+TEST_F(WendalWindow, EscapeInTheModemAnswerKeepsItsFrameAndTabLeavesIt) {
+    StartWith("1,\"Adler\",\"41 3\",1\r\n");
+    form->Show();
+    SelectTab(kOptionsPage);
+    const HWND answer = form->Ctl<TextBox>(L"Text4").hwnd();
+    const HWND frame = form->Ctl<Frame>(L"Frame1", 7).hwnd();
+    SetFocus(answer);
+    platform::testkit::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(form->Loaded());
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(IsWindowVisible(answer));
+    platform::testkit::PressKey(VK_TAB);
+    EXPECT_NE(platform::testkit::KeyFocus(), answer);
+}

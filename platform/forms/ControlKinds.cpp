@@ -66,7 +66,7 @@ void CheckBoxWindow(const ControlLayout& row, WindowRecipe& w) {
 
 void OptionButtonWindow(const ControlLayout&, WindowRecipe& w) {
     w.cls = L"BUTTON";
-    w.style |= BS_AUTORADIOBUTTON | (w.firstOption ? WS_GROUP | WS_TABSTOP : 0);
+    w.style |= BS_AUTORADIOBUTTON | (w.firstOption ? WS_TABSTOP : 0);
 }
 
 void ComboBoxWindow(const ControlLayout& row, WindowRecipe& w) {
@@ -215,6 +215,9 @@ HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tp
     w.firstOption = firstOption;
     if (!(row.style & Style::Hidden)) w.style |= WS_VISIBLE;
     if (row.style & Style::Disabled) w.style |= WS_DISABLED;
+    // Each control is a group of its own but for option buttons that follow each other: the
+    // arrow keys move within such a group only.
+    if (row.kind != Kind::OptionButton || firstOption) w.style |= WS_GROUP;
     kind.window(row, w);
     const int x = Px(static_cast<float>(row.left), tppX), y = Px(static_cast<float>(row.top), tppY);
     int width = Px(static_cast<float>(row.width), tppX), height = Px(static_cast<float>(row.height), tppY);

@@ -112,7 +112,7 @@ void Form::ShowModal(Form* owner) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (IsDialogMessageW(GetAncestor(msg.hwnd, GA_ROOT), &msg)) continue;
+        if (TranslateFormKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -324,7 +324,7 @@ int RunMessageLoop() {
     while (gLoadedForms > 0) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got <= 0) return got == 0 ? static_cast<int>(msg.wParam) : 1;
-        if (msg.hwnd && IsDialogMessageW(GetAncestor(msg.hwnd, GA_ROOT), &msg)) continue;
+        if (TranslateFormKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

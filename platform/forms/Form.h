@@ -171,6 +171,14 @@ private:
     LRESULT ControlProc(ControlInfo& info, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     bool OnCommand(WPARAM wp, LPARAM lp);
     bool OnNotify(LPARAM lp, LRESULT& result);
+    // The keyboard of the form (FormKeys.cpp).
+    bool TranslateKey(MSG& msg);
+    bool AccessKey(wchar_t key);
+    std::vector<ControlInfo*> TabOrder() const;
+    bool TakesPart(HWND hwnd) const;
+    HWND NextTabStop(HWND from, bool previous, bool after = true) const;
+    void MoveFocus(HWND to);
+    friend bool TranslateFormKeys(MSG& msg);
     ControlInfo* FindByHwnd(HWND hwnd);
     ControlInfo* FindById(int id);
     void FireDrop(ControlInfo& info, const std::vector<std::wstring>& files);
@@ -196,6 +204,11 @@ private:
 
 // Runs the message loop until the last form is unloaded; returns the exit code.
 int RunMessageLoop();
+
+// Hands a message from a message loop to the keyboard of the form it belongs to (Tab, Escape,
+// Enter, arrows, access keys), as the dialog manager does for a dialog. Returns true when it
+// was handled there; otherwise the loop translates and dispatches it.
+bool TranslateFormKeys(MSG& msg);
 
 // Template definitions of the typed bindings.
 template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)()) {

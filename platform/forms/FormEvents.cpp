@@ -30,6 +30,11 @@ int ShiftState() {
     return shift;
 }
 
+// The boxes that take every key the dialog manager hands them, Tab and Escape included.
+bool IsMultiLineBox(const ControlInfo& c) {
+    return c.kind == Kind::RichText || (c.kind == Kind::TextBox && (c.row->style & Style::MultiLine));
+}
+
 int ButtonsOf(WPARAM wp) {
     int b = 0;
     if (wp & MK_LBUTTON) b |= vbLeftButton;
@@ -247,10 +252,11 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_HSCROLL:
         case WM_VSCROLL:
             if (ControlInfo* c = FindByHwnd(reinterpret_cast<HWND>(lp)); c && c->kind == Kind::Slider) {
+                // Every move by the user scrolls: the thumb dragged or let go, a click on the
+                // track, a key. The end of a move only closes it and moves nothing.
                 const int pos = static_cast<int>(SendMessageW(c->hwnd, TBM_GETPOS, 0, 0));
-                if (LOWORD(wp) == TB_THUMBTRACK) {
-                    Dispatch(*c, Event::Scroll, {});
-                } else if (pos != c->lastValue) {
+                if (LOWORD(wp) != TB_ENDTRACK) Dispatch(*c, Event::Scroll, {});
+                if (LOWORD(wp) != TB_THUMBTRACK && pos != c->lastValue) {
                     c->lastValue = pos;
                     Dispatch(*c, Event::Change, {});
                 }
@@ -283,9 +289,7 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
             // the first one in tab order, not to the window itself (keys would miss the controls
             // and a letter would press the button it is the access key of).
             if (HIWORD(wp) || inside(GetFocus())) break;
-            HWND target = inside(lastFocus_) && IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_)
-                              ? lastFocus_
-                              : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+            HWND target = inside(lastFocus_) && TakesPart(lastFocus_) ? lastFocus_ : NextTabStop(nullptr, false);
             if (!target) break;
             SetFocus(target);
             return 0;
@@ -296,6 +300,14 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
                 return TRUE;
             }
             break;
+        case WM_NEXTDLGCTL:
+            // From a multi-line or rich-text box (Tab, Shift+Tab) or the dialog manager (arrows).
+            if (LOWORD(lp)) {
+                if (reinterpret_cast<HWND>(wp)) MoveFocus(reinterpret_cast<HWND>(wp));
+            } else {
+                MoveFocus(NextTabStop(GetFocus(), wp != 0));
+            }
+            return 0;
         case WM_CLOSE:
             Unload(vbFormControlMenu);
             return 0;
@@ -330,6 +342,9 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     };
     switch (msg) {
         case WM_CHAR:
+            // Their key-downs were the window's Escape and a move to the next control (a rich-text
+            // box would type the tab after the focus has left it).
+            if ((wp == VK_ESCAPE || wp == L'\t') && IsMultiLineBox(c)) return 0;
             if (IsBound(c.name, Event::KeyPress)) {
                 int key = static_cast<int>(wp);
                 EventArgs args;
@@ -349,6 +364,12 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
                 Dispatch(c, event, args);
                 if (key == 0) return 0;
                 wp = static_cast<WPARAM>(key);
+            }
+            // A multi-line box would ask its parent to close on Escape (and a frame or picture
+            // box would go with all it holds): Escape does what it does in the rest of the window.
+            if (msg == WM_KEYDOWN && wp == VK_ESCAPE && IsMultiLineBox(c)) {
+                SendMessageW(hwnd_, WM_COMMAND, IDCANCEL, 0);
+                return 0;
             }
             break;
         case WM_LBUTTONDOWN: mouse(Event::MouseDown, vbLeftButton); break;

@@ -1,5 +1,6 @@
 #include "Runtime.h"
 
+#include "Form.h"
 #include "MsgBox.h"
 
 #include <windows.h>
@@ -51,8 +52,7 @@ void DoEvents() {
             PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
             break;
         }
-        HWND top = GetAncestor(msg.hwnd, GA_ROOT);
-        if (top && IsDialogMessageW(top, &msg)) continue;
+        if (TranslateFormKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -66,6 +66,11 @@ LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 return 0;
             }
             break;
+        case WM_NEXTDLGCTL:  // a text box moves on by Tab: the form knows the order
+            return SendMessageW(GetAncestor(hwnd, GA_ROOT), msg, wp, lp);
+        case WM_CLOSE:
+            // A text box asks its parent to close on Escape; a frame or picture box never closes.
+            return 0;
         case WM_SETTEXT: {
             const LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
             InvalidateRect(hwnd, nullptr, TRUE);

@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace platform::testkit {
 
 MsgBoxScript::MsgBoxScript() {
@@ -70,6 +74,48 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         DoEvents();
     }
     return true;
+}
+
+namespace {
+
+HWND gFocused = nullptr;  // the window of this thread that took the focus last
+
+LRESULT CALLBACK TrackFocus(int code, WPARAM wp, LPARAM lp) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && sent->message == WM_SETFOCUS) gFocused = sent->hwnd;
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+}  // namespace
+
+HWND KeyFocus() {
+    static const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, TrackFocus, nullptr, GetCurrentThreadId());
+    (void)hook;
+    if (HWND focus = GetFocus()) return gFocused = focus;
+    return IsWindow(gFocused) ? gFocused : nullptr;
+}
+
+void PressKey(UINT key, int shift) {
+    // Tests run side by side on one display: another program coming to the front takes the
+    // focus from this thread's window, and the user's key belongs where the focus was.
+    const HWND to = KeyFocus();
+    if (to && GetFocus() != to) {
+        SetActiveWindow(GetAncestor(to, GA_ROOT));
+        SetFocus(to);
+    }
+    BYTE saved[256];
+    GetKeyboardState(saved);
+    BYTE held[256];
+    std::copy(std::begin(saved), std::end(saved), held);
+    for (auto [mask, vk] : {std::pair{vbShiftMask, VK_SHIFT}, {vbCtrlMask, VK_CONTROL}, {vbAltMask, VK_MENU}})
+        held[vk] = (shift & mask) ? 0x80 : 0;
+    SetKeyboardState(held);
+    const bool alt = (shift & vbAltMask) != 0;
+    const LPARAM lp = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (alt ? 1 << 29 : 0);
+    PostMessageW(to, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, lp);
+    PostMessageW(to, alt ? WM_SYSKEYUP : WM_KEYUP, key, lp | 0xC0000000);
+    DoEvents();
+    SetKeyboardState(saved);
 }
 
 void PumpFor(std::chrono::milliseconds time) {

@@ -132,6 +132,14 @@ private:
     std::function<void(int)> previous_;
 };
 
+// A key as the user types it: pressed and released at the window with the focus while the
+// shift keys given are held (vbShiftMask, vbCtrlMask, vbAltMask), and handed through the message
+// loop with its translation into characters and the forms' keyboard handling.
+void PressKey(UINT key, int shift = 0);
+// The window with the keyboard focus in this thread, or the one that had it last when another
+// program (a test beside this one) came to the front.
+HWND KeyFocus();
+
 // Hands pending messages on until the condition holds or the time is up; returns the condition.
 // The time is generous: on a machine busy with other builds a window can take long to appear.
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));

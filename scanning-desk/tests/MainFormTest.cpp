@@ -264,6 +264,21 @@ TEST_F(DeskWindow, ZoomLabelAndSliderFollowTheFitTheButtonsAndTheSlider) {
     EXPECT_EQ(slider.Value(), SliderValue(fitted, kZoomSliderMin, kZoomSliderMax));
 }
 
+TEST_F(DeskWindow, TheSliderZoomsWhenItsKeysMoveIt) {
+    Show();
+    ScanPage();
+    Btn(5).Press();
+    const Slider slider = form_.Ctl<Slider>(L"ZoomSlider");
+    SetFocus(slider.hwnd());
+    platform::testkit::PressKey(VK_RIGHT);
+    EXPECT_EQ(slider.Value(), 101);
+    EXPECT_EQ(ZoomLbl(), L"Zoom (101%):");
+    EXPECT_FLOAT_EQ(form_.ImgEdit1().Zoom(), 101);
+    platform::testkit::PressKey(VK_END);
+    EXPECT_EQ(ZoomLbl(), L"Zoom (" + std::to_wstring(kZoomSliderMax) + L"%):");
+    EXPECT_FLOAT_EQ(form_.ImgEdit1().Zoom(), static_cast<float>(kZoomSliderMax));
+}
+
 TEST_F(DeskWindow, FirstStartSelectsTheDefaultOptionsAndStoresOnlyThePrinter) {
     Show();
     EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", 1).Value());

@@ -55,6 +55,23 @@ TEST(HelpForm, MissingHelpFileGivesAnEmptyText) {
     EXPECT_FALSE(help.Loaded());
 }
 
+TEST(HelpForm, TabLeavesTheTextAndEscapeClosesThroughOk) {
+    HelpForm help(nullptr);
+    help.Show();
+    const HWND text = help.Ctl<RichTextBox>(L"Text1").hwnd();
+    const HWND ok = help.Ctl<Button>(L"Command1", 0).hwnd(), about = help.Ctl<Button>(L"Command1", 1).hwnd();
+    SetFocus(text);
+    testkit::PressKey(VK_TAB);
+    EXPECT_EQ(platform::testkit::KeyFocus(), ok);
+    SetFocus(text);
+    testkit::PressKey(VK_TAB, vbShiftMask);
+    EXPECT_EQ(platform::testkit::KeyFocus(), about);
+    EXPECT_EQ(RichText(help), L"");
+    SetFocus(text);
+    testkit::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(help.Loaded());
+}
+
 TEST(About, BoxesAreInformationBoxesWithTheProgramsTitle) {
     const wchar_t* const telvixText = L"Programmierhilfe f\u00FCr Telefonanlagen via Modem.";
     const wchar_t* const sondrakText = L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"

@@ -1,0 +1,203 @@
+#include "Form.h"
+
+#include "FormInternals.h"
+#include "WindowClasses.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+// The keyboard of a form: the dialog manager moves the focus and presses buttons, but it does
+// not know which controls the user can see, nor our labels and frames.
+namespace platform {
+namespace {
+
+bool IsContainer(HWND hwnd) {
+    wchar_t cls[64];
+    return GetClassNameW(hwnd, cls, 64) && std::wcscmp(cls, kContainerClass) == 0;
+}
+
+bool Contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The letter after the "&" of a caption ("&&" shows an ampersand), or 0.
+wchar_t AccessKeyOf(const std::wstring& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return caption[i + 1];
+        ++i;
+    }
+    return 0;
+}
+
+wchar_t Upper(wchar_t c) {
+    CharUpperBuffW(&c, 1);
+    return c;
+}
+
+std::wstring TextOf(HWND hwnd) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+// The controls in the order the dialog manager walks them: the window's children front to back,
+// each frame and picture box with its own children right after it.
+std::vector<ControlInfo*> Form::TabOrder() const {
+    std::vector<ControlInfo*> order;
+    auto walk = [&](auto& self, HWND parent) -> void {
+        for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+            for (const auto& c : controls_)
+                if (c->hwnd == w) order.push_back(c.get());
+            if (IsContainer(w)) self(self, w);
+        }
+    };
+    walk(walk, hwnd_);
+    return order;
+}
+
+// Whether the user can see the control and reach it: shown and enabled, with its frames, and not
+// behind a page (a frame or picture box above it that covers it whole). A control parked outside
+// the window is left to the program, whose page comes in as the focus arrives.
+bool Form::TakesPart(HWND hwnd) const {
+    if (!IsWindowVisible(hwnd)) return false;
+    RECT own, client, overlap;
+    GetWindowRect(hwnd, &own);
+    GetClientRect(hwnd_, &client);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const bool inWindow = IntersectRect(&overlap, &own, &client);
+    for (HWND w = hwnd; w && w != hwnd_; w = GetParent(w)) {
+        if (!IsWindowEnabled(w)) return false;
+        for (HWND above = inWindow ? GetWindow(w, GW_HWNDPREV) : nullptr; above; above = GetWindow(above, GW_HWNDPREV)) {
+            RECT r;
+            if (IsWindowVisible(above) && IsContainer(above) && GetWindowRect(above, &r) && Contains(r, own)) return false;
+        }
+    }
+    return true;
+}
+
+// The next control that takes the focus by the Tab key, after (or before) the one given, which
+// counts itself when after is false; wraps around the window.
+HWND Form::NextTabStop(HWND from, bool previous, bool after) const {
+    const std::vector<ControlInfo*> order = TabOrder();
+    const int n = static_cast<int>(order.size());
+    int at = previous ? n : -1;
+    for (HWND w = from; w && w != hwnd_ && at == (previous ? n : -1); w = GetParent(w))
+        for (int i = 0; i < n; ++i)
+            if (order[static_cast<size_t>(i)]->hwnd == w) at = i;
+    if (!after && at >= 0 && at < n) at += previous ? 1 : -1;
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((previous ? at - step : at + step) % n + n) % n;
+        const HWND w = order[static_cast<size_t>(i)]->hwnd;
+        if ((GetWindowLongW(w, GWL_STYLE) & WS_TABSTOP) && TakesPart(w)) return w;
+    }
+    return nullptr;
+}
+
+// The focus to a control as the dialog manager moves it: a text box arrives with its text selected.
+void Form::MoveFocus(HWND to) {
+    if (!to) return;
+    if (SendMessageW(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(to, EM_SETSEL, 0, -1);
+    SetFocus(to);
+}
+
+// An access key: alone in the window it presses its button or takes the focus past its label or
+// into its frame; shared by several controls it only moves the focus on to the next of them.
+bool Form::AccessKey(wchar_t key) {
+    const std::vector<ControlInfo*> order = TabOrder();
+    std::vector<size_t> found;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const ControlInfo& c = *order[i];
+        const bool captioned = c.kind == Kind::Button || c.kind == Kind::CheckBox || c.kind == Kind::OptionButton ||
+                               c.kind == Kind::Frame || (c.kind == Kind::Label && !(c.row->style & Style::NoPrefix));
+        if (!captioned || !TakesPart(c.hwnd)) continue;
+        const wchar_t mine = AccessKeyOf(TextOf(c.hwnd));
+        if (mine && Upper(mine) == Upper(key)) found.push_back(i);
+    }
+    if (found.empty()) return false;
+    // Where the focus goes: a button itself, past a label, into a frame (its chosen option, else
+    // its first control in tab order).
+    const auto target = [&](size_t i) {
+        const ControlInfo& c = *order[i];
+        if (c.kind == Kind::Frame)
+            for (size_t k = i + 1; k < order.size() && IsChild(c.hwnd, order[k]->hwnd); ++k)
+                if (order[k]->kind == Kind::OptionButton && SendMessageW(order[k]->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED &&
+                    TakesPart(order[k]->hwnd))
+                    return order[k]->hwnd;
+        return c.kind == Kind::Label || c.kind == Kind::Frame ? NextTabStop(c.hwnd, false) : c.hwnd;
+    };
+    if (found.size() == 1) {
+        const ControlInfo& c = *order[found[0]];
+        if (c.kind == Kind::Label || c.kind == Kind::Frame) MoveFocus(target(found[0]));
+        else SendMessageW(c.hwnd, BM_CLICK, 0, 0);
+        return true;
+    }
+    size_t focus = order.size();
+    for (HWND w = GetFocus(); w && w != hwnd_ && focus == order.size(); w = GetParent(w))
+        for (size_t i = 0; i < order.size(); ++i)
+            if (order[i]->hwnd == w) focus = i;
+    size_t next = found.front();
+    for (size_t i : found)
+        if (focus < order.size() && i > focus) {
+            next = i;
+            break;
+        }
+    // A label's control lies after it: from there the next press goes on to the next of them.
+    if (focus < order.size() && target(next) == order[focus]->hwnd) {
+        const size_t k = static_cast<size_t>(std::find(found.begin(), found.end(), next) - found.begin());
+        next = found[(k + 1) % found.size()];
+    }
+    SetFocus(target(next));
+    return true;
+}
+
+bool Form::TranslateKey(MSG& msg) {
+    const HWND focus = GetFocus();
+    switch (msg.message) {
+        case WM_KEYDOWN:
+            if (msg.wParam == VK_TAB) {
+                const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+                if (code & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) break;  // a box moves on through WM_NEXTDLGCTL
+                MoveFocus(NextTabStop(focus, GetKeyState(VK_SHIFT) < 0));
+                return true;
+            }
+            break;
+        case WM_CHAR: {
+            if (msg.wParam == L'\t') break;
+            const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+            if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
+            [[fallthrough]];
+        }
+        case WM_SYSCHAR:
+            if (AccessKey(static_cast<wchar_t>(msg.wParam))) return true;
+            // No control of ours has the key; the dialog manager would look again and find the
+            // covered ones.
+            DispatchMessageW(&msg);
+            return true;
+        default:
+            break;
+    }
+    return IsDialogMessageW(hwnd_, &msg) != FALSE;
+}
+
+bool TranslateFormKeys(MSG& msg) {
+    if (!msg.hwnd) return false;
+    const HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (!root) return false;
+    wchar_t cls[64];
+    auto* form = GetClassNameW(root, cls, 64) && std::wcscmp(cls, kFormClass) == 0
+                     ? reinterpret_cast<Form*>(GetWindowLongPtrW(root, GWLP_USERDATA))
+                     : nullptr;
+    if (!form || form->hwnd_ != root) return IsDialogMessageW(root, &msg) != FALSE;
+    bool handled = false;
+    detail::Guarded([&] { handled = form->TranslateKey(msg); });
+    return handled;
+}
+
+}  // namespace platform

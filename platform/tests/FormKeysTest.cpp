@@ -1,0 +1,226 @@
+// The keyboard of a form, typed through the message loop: Tab and Shift+Tab along the controls
+// the user can see, Escape in multi-line boxes, access keys, arrows and the slider's keys.
+#include "Form.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using testkit::PressKey;
+
+namespace {
+
+constexpr unsigned kBox = Style::MultiLine | Style::VScroll;
+
+// A multi-line box and a rich-text box in each kind of container: the form, a frame, a picture
+// box and a tab page; a second page lies covered under the first.
+const ControlLayout kControls[] = {
+    {.name = L"LblName", .kind = Kind::Label, .caption = L"&Name:", .left = 120, .top = 150, .width = 900, .height = 255},
+    {.name = L"Name", .kind = Kind::TextBox, .left = 1080, .top = 120, .width = 1800, .height = 315},
+    {.name = L"Los", .kind = Kind::Button, .caption = L"&Umtaufen!", .left = 3000, .top = 120, .width = 1200, .height = 375},
+    {.name = L"Ab", .kind = Kind::Button, .caption = L"&Abbrechen", .left = 4320, .top = 120, .width = 1200, .height = 375, .style = Style::Cancel},
+    {.name = L"Andere", .kind = Kind::Button, .caption = L"&Andere", .left = 5640, .top = 120, .width = 1200, .height = 375},
+    {.name = L"Modus", .kind = Kind::Frame, .caption = L"&Modus", .left = 120, .top = 600, .width = 3000, .height = 1300},
+    {.name = L"Opt", .kind = Kind::OptionButton, .index = 0, .caption = L"&Datum", .left = 120, .top = 240, .width = 1500, .height = 255, .container = L"Modus"},
+    {.name = L"Opt", .kind = Kind::OptionButton, .index = 1, .caption = L"&Inhalt", .left = 120, .top = 540, .width = 1500, .height = 255, .container = L"Modus"},
+    {.name = L"Tipps", .kind = Kind::CheckBox, .caption = L"&ToolTips anzeigen", .left = 120, .top = 840, .width = 2000, .height = 255, .container = L"Modus"},
+    {.name = L"Einst", .kind = Kind::Frame, .caption = L"Einstellungen", .left = 3240, .top = 600, .width = 3000, .height = 1300},
+    {.name = L"NotesFr", .kind = Kind::TextBox, .left = 120, .top = 240, .width = 1300, .height = 900, .style = kBox, .container = L"Einst"},
+    {.name = L"RichFr", .kind = Kind::RichText, .left = 1500, .top = 240, .width = 1300, .height = 900, .container = L"Einst"},
+    {.name = L"Notes", .kind = Kind::TextBox, .left = 120, .top = 2040, .width = 1400, .height = 900, .style = kBox},
+    {.name = L"RichF", .kind = Kind::RichText, .left = 1640, .top = 2040, .width = 1400, .height = 900},
+    {.name = L"Pic", .kind = Kind::PictureBox, .left = 3240, .top = 2040, .width = 3000, .height = 1100},
+    {.name = L"NotesP", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1300, .height = 900, .style = kBox, .container = L"Pic"},
+    {.name = L"RichP", .kind = Kind::RichText, .left = 1500, .top = 60, .width = 1300, .height = 900, .style = Style::ReadOnly, .container = L"Pic"},
+    {.name = L"Tabs", .kind = Kind::TabStrip, .caption = L"Eins|Zwei", .left = 120, .top = 3300, .width = 6000, .height = 2000},
+    {.name = L"Page", .kind = Kind::PictureBox, .index = 0, .left = 240, .top = 3700, .width = 5760, .height = 1500, .style = Style::NoBorder},
+    {.name = L"Page", .kind = Kind::PictureBox, .index = 1, .left = 240, .top = 3700, .width = 5760, .height = 1500, .style = Style::NoBorder},
+    {.name = L"NotesT", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1500, .height = 900, .style = kBox, .container = L"Page", .containerIndex = 0},
+    {.name = L"RichT", .kind = Kind::RichText, .left = 1700, .top = 60, .width = 1500, .height = 900, .container = L"Page", .containerIndex = 0},
+    {.name = L"Hidden", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1500, .height = 315, .container = L"Page", .containerIndex = 1},
+    {.name = L"HiddenList", .kind = Kind::ListBox, .left = 1700, .top = 60, .width = 1500, .height = 900, .container = L"Page", .containerIndex = 1},
+    {.name = L"Versteckt", .kind = Kind::CheckBox, .caption = L"&Versteckt", .left = 3300, .top = 60, .width = 1500, .height = 255, .container = L"Page", .containerIndex = 1},
+    {.name = L"Zoom", .kind = Kind::Slider, .left = 6360, .top = 600, .width = 2400, .height = 420, .value = 200},
+};
+const FormLayout kLayout{.caption = L"Tastatur", .width = 9000, .height = 5500, .style = FormStyle::FixedSingle, .controls = kControls};
+
+// The boxes and the container each one sits in (the form for those on the form).
+const struct {
+    const wchar_t* box;
+    const wchar_t* container;
+    int containerIndex;
+} kBoxes[] = {
+    {L"Notes", nullptr, -1},     {L"RichF", nullptr, -1}, {L"NotesFr", L"Einst", -1}, {L"RichFr", L"Einst", -1},
+    {L"NotesP", L"Pic", -1},     {L"RichP", L"Pic", -1},  {L"NotesT", L"Page", 0},    {L"RichT", L"Page", 0},
+};
+
+class KeysForm : public Form {
+public:
+    KeysForm() : Form(kLayout) {
+        On(L"Los", Event::Click, &KeysForm::Los_Click);
+        On(L"Ab", Event::Click, &KeysForm::Ab_Click);
+        On(L"Andere", Event::Click, &KeysForm::Andere_Click);
+        On(L"Zoom", Event::Scroll, &KeysForm::Zoom_Scroll);
+    }
+    std::vector<std::wstring> log;
+
+    // The name of the control with the focus.
+    std::wstring Focused() const {
+        for (const ControlLayout& row : kControls)
+            if (row.kind != Kind::Timer && Ref(row.name, row.index).hwnd() == platform::testkit::KeyFocus()) return row.name;
+        return L"?";
+    }
+
+private:
+    void Los_Click() { log.push_back(L"Los"); }
+    void Ab_Click() { log.push_back(L"Ab"); }
+    void Andere_Click() { log.push_back(L"Andere"); }
+    void Zoom_Scroll() { log.push_back(L"Scroll" + std::to_wstring(Ctl<Slider>(L"Zoom").Value())); }
+};
+
+class FormKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.Show();
+        form.Ctl<Control>(L"Name").SetFocus();
+    }
+    void Focus(const wchar_t* name) { SetFocus(form.Ref(name).hwnd()); }
+    HWND ContainerOf(const wchar_t* container, int index) const {
+        return container ? form.Ref(container, index).hwnd() : form.hwnd();
+    }
+    KeysForm form;
+};
+
+}  // namespace
+
+TEST_F(FormKeysTest, TabWalksTheControlsInSightAndLeavesEveryBox) {
+    const std::vector<std::wstring> order{L"Name",  L"Los",    L"Ab",    L"Andere", L"Opt",    L"Tipps",
+                                          L"NotesFr", L"RichFr", L"Notes", L"RichF",  L"NotesP", L"RichP",
+                                          L"Tabs",  L"NotesT", L"RichT", L"Zoom",   L"Name"};
+    std::vector<std::wstring> forward{form.Focused()};
+    for (size_t i = 1; i < order.size(); ++i) {
+        PressKey(VK_TAB);
+        forward.push_back(form.Focused());
+    }
+    EXPECT_EQ(forward, order);
+    std::vector<std::wstring> backward{form.Focused()};
+    for (size_t i = 1; i < order.size(); ++i) {
+        PressKey(VK_TAB, vbShiftMask);
+        backward.push_back(form.Focused());
+    }
+    EXPECT_EQ(backward, std::vector<std::wstring>(order.rbegin(), order.rend()));
+    // Tab moves on and leaves the text as it was, no tab character typed into it.
+    for (const auto& b : kBoxes) {
+        if (std::wstring(b.box) == L"RichP") continue;  // read-only
+        form.Ctl<Control>(b.box).SetText(L"x");
+        Focus(b.box);
+        PressKey(VK_TAB);
+        EXPECT_NE(form.Focused(), b.box);
+        EXPECT_EQ(form.Ctl<Control>(b.box).Text(), L"x") << b.box;
+    }
+}
+
+TEST_F(FormKeysTest, TheOtherPageTakesOverTheTabOrderWhenItComesToTheFront) {
+    form.Ctl<PictureBox>(L"Page", 1).ZOrderTop();
+    std::vector<std::wstring> reached;
+    for (int i = 0; i < 20; ++i) {
+        PressKey(VK_TAB);
+        reached.push_back(form.Focused());
+    }
+    for (const wchar_t* shown : {L"Hidden", L"HiddenList", L"Versteckt"})
+        EXPECT_NE(std::find(reached.begin(), reached.end(), shown), reached.end()) << shown;
+    for (const wchar_t* covered : {L"NotesT", L"RichT"})
+        EXPECT_EQ(std::find(reached.begin(), reached.end(), covered), reached.end()) << covered;
+}
+
+TEST_F(FormKeysTest, EscapeInABoxIsTheWindowsEscapeAndNeverClosesItsContainer) {
+    for (bool cancelButton : {false, true}) {
+        form.Ctl<Control>(L"Ab").SetVisible(cancelButton);
+        for (const auto& b : kBoxes) {
+            form.log.clear();
+            const HWND container = ContainerOf(b.container, b.containerIndex);
+            Focus(b.box);
+            PressKey(VK_ESCAPE);
+            ASSERT_TRUE(form.Loaded()) << b.box;
+            EXPECT_TRUE(IsWindow(container)) << b.box;
+            EXPECT_TRUE(IsWindowVisible(form.Ref(b.box).hwnd())) << b.box;
+            // The cancel button is pressed where there is one.
+            EXPECT_EQ(form.log, cancelButton ? std::vector<std::wstring>{L"Ab"} : std::vector<std::wstring>{}) << b.box;
+        }
+    }
+}
+
+TEST_F(FormKeysTest, AccessKeysOfLabelsAndFramesMoveTheFocusOn) {
+    Focus(L"Tipps");
+    PressKey('N', vbAltMask);
+    EXPECT_EQ(form.Focused(), L"Name");
+    PressKey('M', vbAltMask);
+    EXPECT_EQ(form.Focused(), L"Opt");
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(FormKeysTest, AKeySharedByTwoButtonsOnlyMovesTheFocusAUniqueOnePresses) {
+    const std::vector<std::wstring> from{L"Name", L"Ab", L"Andere", L"Notes"};
+    const std::vector<std::wstring> to{L"Ab", L"Andere", L"Ab", L"Ab"};
+    for (size_t i = 0; i < from.size(); ++i) {
+        Focus(from[i].c_str());
+        PressKey('A', vbAltMask);
+        EXPECT_EQ(form.Focused(), to[i]) << "from " << std::string(from[i].begin(), from[i].end());
+    }
+    EXPECT_TRUE(form.log.empty());
+    Focus(L"Name");
+    PressKey('U', vbAltMask);
+    EXPECT_EQ(form.log, std::vector<std::wstring>{L"Los"});
+}
+
+TEST_F(FormKeysTest, AccessKeysOfCoveredControlsDoNothing) {
+    Focus(L"Name");
+    PressKey('V', vbAltMask);
+    EXPECT_EQ(form.Focused(), L"Name");
+    EXPECT_FALSE(form.Ctl<CheckBox>(L"Versteckt").Value());
+}
+
+TEST_F(FormKeysTest, ArrowKeysMoveWithinTheOptionGroupOnly) {
+    form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+    Focus(L"Tipps");
+    for (UINT key : {VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT}) {
+        PressKey(key);
+        EXPECT_EQ(form.Focused(), L"Tipps") << key;
+        EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", 1).Value()) << key;
+    }
+    SetFocus(form.Ctl<OptionButton>(L"Opt", 1).hwnd());
+    PressKey(VK_UP);
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", 0).Value());
+    PressKey(VK_UP);  // around the group, not out of it
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", 1).Value());
+}
+
+TEST_F(FormKeysTest, EveryMoveOfTheSliderByKeyScrolls) {
+    Focus(L"Zoom");
+    const struct {
+        UINT key;
+        const wchar_t* logged;
+    } cases[] = {{VK_RIGHT, L"Scroll1"}, {VK_NEXT, L"Scroll41"}, {VK_END, L"Scroll200"}, {VK_PRIOR, L"Scroll160"}, {VK_HOME, L"Scroll0"}};
+    for (const auto& c : cases) {
+        form.log.clear();
+        PressKey(c.key);
+        EXPECT_EQ(form.log, std::vector<std::wstring>{c.logged}) << c.key;
+    }
+}
+
+TEST_F(FormKeysTest, AClickOnTheSlidersTrackScrolls) {
+    const HWND slider = form.Ref(L"Zoom").hwnd();
+    RECT r;
+    GetClientRect(slider, &r);
+    const LPARAM at = MAKELPARAM(r.right - 10, r.bottom / 2);
+    PostMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(slider, WM_LBUTTONUP, 0, at);
+    testkit::PumpFor(std::chrono::milliseconds(100));
+    ASSERT_FALSE(form.log.empty());
+    EXPECT_EQ(form.log.back(), L"Scroll" + std::to_wstring(form.Ctl<Slider>(L"Zoom").Value()));
+    EXPECT_GT(form.Ctl<Slider>(L"Zoom").Value(), 0);
+}
