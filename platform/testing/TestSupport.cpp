@@ -86,11 +86,13 @@ LRESULT CALLBACK TrackFocus(int code, WPARAM wp, LPARAM lp) {
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
+// Watches from the start, so a focus that a test set before its first key and that another
+// program took away since is still known.
+const HHOOK gFocusHook = SetWindowsHookExW(WH_CALLWNDPROC, TrackFocus, nullptr, GetCurrentThreadId());
+
 }  // namespace
 
 HWND KeyFocus() {
-    static const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, TrackFocus, nullptr, GetCurrentThreadId());
-    (void)hook;
     if (HWND focus = GetFocus()) return gFocused = focus;
     return IsWindow(gFocused) ? gFocused : nullptr;
 }
