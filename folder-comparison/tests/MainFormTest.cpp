@@ -4,6 +4,7 @@
 #include "TempTree.h"
 #include "TestSupport.h"
 #include "TextFit.h"
+#include "Texts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ namespace {
 constexpr FileTime kOld{1979, 12, 31, 23, 59, 59};   // before the old "80" pivot
 constexpr FileTime kNew{1981, 1, 2, 3, 4, 5};
 constexpr FileTime kSame{2001, 2, 3, 4, 5, 6};
-constexpr const wchar_t* kTitle = L"Sondrak 98-B";
 
 std::string Big(char last) {
     std::string s(262145, 'q');

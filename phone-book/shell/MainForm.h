@@ -9,6 +9,7 @@
 #include "Form.h"
 #include "MainFormLayout.h"
 #include "SerialModemPort.h"
+#include "Texts.h"
 #include "TrayIcon.h"
 #include "Win32FileSystem.h"
 
