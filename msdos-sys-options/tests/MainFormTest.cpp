@@ -53,7 +53,7 @@ const std::string kAutoexecText = "@echo off  \r\n  SET PATH=C:\\DOS\r\n call c:
 
 class MainFormTest : public ::testing::Test {
 protected:
-    ~Window() override {
+    ~MainFormTest() override {
         if (form && form->Loaded()) form->Unload();
     }
     void Open() {
