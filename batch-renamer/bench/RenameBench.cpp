@@ -5,6 +5,7 @@
 #include "MsgBox.h"
 #include "Runtime.h"
 #include "Stopwatch.h"
+#include "Texts.h"
 #include "Win32FileSystem.h"
 
 #include <windows.h>

@@ -9,6 +9,7 @@
 #include "NameCheck.h"
 #include "RenameRun.h"
 #include "Runtime.h"
+#include "Texts.h"
 
 #include <functional>
 

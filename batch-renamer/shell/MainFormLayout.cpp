@@ -1,6 +1,7 @@
 #include "MainFormLayout.h"
 
 #include "MaskParser.h"
+#include "Texts.h"
 
 namespace pilko {
 namespace {

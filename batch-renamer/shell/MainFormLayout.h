@@ -24,6 +24,4 @@ enum ButtonIndex : int {
     kBtnMoveUp = 13,
 };
 
-inline constexpr const wchar_t* kTitle = L"Pilko 1.3";
-
 }  // namespace pilko

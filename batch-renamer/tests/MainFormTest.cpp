@@ -1,5 +1,5 @@
 #include "HelpForm.h"
-#include "PilkoFormDriver.h"
+#include "MainFormDriver.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
 #include "TextFit.h"
@@ -12,13 +12,13 @@
 #include <vector>
 
 using namespace pilko;
-using pilko::testing_support::PilkoWindow;
+using pilko::testing_support::MainFormDriver;
 using platform::testkit::TempFolder;
 using platform::ComboBox;
 using platform::TextBox;
 
-TEST(PilkoWindow, StartState) {
-    PilkoWindow w;
+TEST(MainFormTest, StartState) {
+    MainFormDriver w;
     EXPECT_EQ(w.form.Caption(), L"Pilko 1.3");
     EXPECT_EQ(w.form.Ctl<TextBox>(L"Maske").Text(), L"[Name][Typ]");
     EXPECT_EQ(w.form.Ctl<TextBox>(L"Zahl").Text(), L"1");
@@ -43,8 +43,8 @@ TEST(PilkoWindow, StartState) {
     EXPECT_EQ(w.Btn(kBtnClearList).Text(), L"Liste l&öschen");
 }
 
-TEST(PilkoWindow, FramesSitWhereTheDesignPutsThem) {
-    PilkoWindow w;
+TEST(MainFormTest, FramesSitWhereTheDesignPutsThem) {
+    MainFormDriver w;
     EXPECT_EQ(w.form.ScaleWidth(), 8850);
     EXPECT_EQ(w.form.ScaleHeight(), 5970);
     EXPECT_EQ(w.form.Ctl<platform::Control>(L"ListFrame").Height(), 3315);
@@ -68,8 +68,8 @@ TEST(PilkoWindow, FramesSitWhereTheDesignPutsThem) {
         EXPECT_LT(c.Left() + c.Width(), maskWidth) << testing::PrintToString(c.Name());
 }
 
-TEST(PilkoWindow, EveryTextFitsItsControl) {
-    PilkoWindow w;
+TEST(MainFormTest, EveryTextFitsItsControl) {
+    MainFormDriver w;
     w.form.Show();
     w.form.Ctl<platform::StatusBar>(L"Status").SetPanelText(1, L"5000 von 5000 Dateien markiert");
     EXPECT_THAT(platform::testkit::CutTexts(w.form.hwnd()), testing::IsEmpty());
@@ -80,8 +80,8 @@ TEST(PilkoWindow, EveryTextFitsItsControl) {
     EXPECT_GE(static_cast<int>(SendMessageW(liste.hwnd(), LVM_GETCOLUMNWIDTH, kColModified, 0)), needed + 12);
 }
 
-TEST(PilkoWindow, MaskButtonsInsertAtTheCaret) {
-    PilkoWindow w;
+TEST(MainFormTest, MaskButtonsInsertAtTheCaret) {
+    MainFormDriver w;
     const auto mask = w.form.Ctl<TextBox>(L"Maske");
     w.SetText(L"Maske", L"Foto_");
     mask.SetSel(5, 0);
@@ -100,8 +100,8 @@ TEST(PilkoWindow, MaskButtonsInsertAtTheCaret) {
     EXPECT_EQ(mask.Text(), L"");
 }
 
-TEST(PilkoWindow, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
-    PilkoWindow w;
+TEST(MainFormTest, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
+    MainFormDriver w;
     w.form.Show();
     const HWND button = w.Btn(kBtnClearMask).hwnd();
     EXPECT_EQ(w.Btn(kBtnClearMask).Text(), L"&Löschen");
@@ -137,8 +137,8 @@ TEST(PilkoWindow, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
     EXPECT_EQ(mask.Text(), L"");
 }
 
-TEST(PilkoWindow, CounterBoxesTakeDigitsOnly) {
-    PilkoWindow w;
+TEST(MainFormTest, CounterBoxesTakeDigitsOnly) {
+    MainFormDriver w;
     const auto zahl = w.form.Ctl<TextBox>(L"Zahl");
     w.SetText(L"Zahl", L"");
     for (wchar_t c : std::wstring(L"4a2-\b7")) SendMessageW(zahl.hwnd(), WM_CHAR, c, 0);
@@ -152,8 +152,8 @@ TEST(PilkoWindow, CounterBoxesTakeDigitsOnly) {
     EXPECT_EQ(search.SelLength(), 3);
 }
 
-TEST(PilkoWindow, ToolTipsSwitchOffAndOn) {
-    PilkoWindow w;
+TEST(MainFormTest, ToolTipsSwitchOffAndOn) {
+    MainFormDriver w;
     const auto check = w.form.Ctl<platform::CheckBox>(L"ToolTipCheck");
     // The form's tool-tip window is the one with the most tools (the status bar has its own).
     HWND tips = nullptr;
@@ -176,11 +176,11 @@ TEST(PilkoWindow, ToolTipsSwitchOffAndOn) {
     EXPECT_EQ(status.PanelToolTip(2), L"Programmstatus und Hinweise für den Anwender");
 }
 
-TEST(PilkoWindow, DropNamesAndChecks) {
+TEST(MainFormTest, DropNamesAndChecks) {
     TempFolder dir;
     const std::wstring a = dir.Add(L"b.txt"), b = dir.Add(L"a.doc", std::string(1536, 'x'));
     dir.AddFolder(L"sub");
-    PilkoWindow w;
+    MainFormDriver w;
     w.Drop({a, b, dir.Path() + L"sub", dir.Path() + L"missing.txt"});
     EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"a.doc", L"b.txt"}));
     EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"a.doc", L"b.txt"}));
@@ -214,16 +214,16 @@ TEST(PilkoWindow, DropNamesAndChecks) {
     EXPECT_EQ(w.Column(2), (std::vector<std::wstring>{L"BILD1.TXT", L"BILD2.DOC"}));  // back to the smallest count
 }
 
-TEST(PilkoWindow, SortsNamesAsTheSystemDoes) {
+TEST(MainFormTest, SortsNamesAsTheSystemDoes) {
     TempFolder dir;
-    PilkoWindow w;
+    MainFormDriver w;
     w.Drop({dir.Add(L"Zebra.txt"), dir.Add(L"\u00C4pfel.txt"), dir.Add(L"birne.txt")});
     EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"\u00C4pfel.txt", L"birne.txt", L"Zebra.txt"}));
 }
 
-TEST(PilkoWindow, AnyChangeOfTheMarksDisablesRenameUntilChecked) {
+TEST(MainFormTest, AnyChangeOfTheMarksDisablesRenameUntilChecked) {
     TempFolder dir;
-    PilkoWindow w;
+    MainFormDriver w;
     w.Drop({dir.Add(L"a.txt"), dir.Add(L"b.txt"), dir.Add(L"c.txt")});
     ASSERT_TRUE(w.Btn(kBtnRename).Enabled());
     // as the keyboard or a mouse drag changes the selection, without a click
@@ -251,8 +251,8 @@ TEST(PilkoWindow, AnyChangeOfTheMarksDisablesRenameUntilChecked) {
     EXPECT_FALSE(w.Btn(kBtnRename).Enabled());
 }
 
-TEST(PilkoWindow, HelpWindowRunsTheAboutBox) {
-    PilkoWindow w;
+TEST(MainFormTest, HelpWindowRunsTheAboutBox) {
+    MainFormDriver w;
     platform::testkit::MsgBoxScript boxes;
     w.Btn(kBtnHelp).Press();
     ASSERT_NE(w.form.Help(), nullptr);
@@ -272,10 +272,10 @@ TEST(PilkoWindow, HelpWindowRunsTheAboutBox) {
     w.form.Help()->Unload();
 }
 
-TEST(PilkoWindow, TheSharedAccessKeyOnlyMovesTheFocusAndRenamesNothing) {
+TEST(MainFormTest, TheSharedAccessKeyOnlyMovesTheFocusAndRenamesNothing) {
     TempFolder dir;
     const std::wstring a = dir.Add(L"a.txt"), b = dir.Add(L"b.txt");
-    PilkoWindow w;
+    MainFormDriver w;
     w.form.Show();
     w.Drop({a, b});
     w.SetText(L"Maske", L"Bild[ZAHL][Typ]");

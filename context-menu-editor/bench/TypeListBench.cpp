@@ -7,6 +7,7 @@
 #include "RegistryTypeKeys.h"
 #include "Runtime.h"
 #include "Stopwatch.h"
+#include "Texts.h"
 
 #include <windows.h>
 

@@ -8,8 +8,6 @@
 
 namespace ruvon {
 
-inline constexpr const wchar_t* kTitle = L"Ruvon V1.1";
-
 enum class ObjectChoice { Drives = 0, Folders = 1, FileType = 2 };
 
 struct ExportInput {

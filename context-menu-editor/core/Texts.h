@@ -1,5 +1,11 @@
 #pragma once
-// The texts of the export's message boxes.
+// The title of Ruvon and the texts of the export's message boxes.
+
+namespace ruvon {
+
+inline constexpr wchar_t kTitle[] = L"Ruvon V1.1";
+
+}  // namespace ruvon
 
 namespace ruvon::texts {
 

@@ -3,6 +3,7 @@
 // that command line as the shell would have started it. It has no window.
 #include "CompanionCommand.h"
 #include "MsgBox.h"
+#include "QuenzilTexts.h"
 #include "Runtime.h"
 
 #include <windows.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr const wchar_t* kTitle = L"Quenzil";
+using ruvon::quenzil::kTitle;
 constexpr int kStarted = 0, kNotStarted = 1, kBadCall = 2;
 
 bool Start(const ruvon::CompanionCall& call) {

@@ -10,6 +10,7 @@
 #include "RegistryTypeKeys.h"
 #include "SafeFile.h"
 #include "ShortName.h"
+#include "Texts.h"
 
 namespace ruvon {
 

@@ -1,6 +1,6 @@
 #include "MainFormLayout.h"
 
-#include "ExportScript.h"
+#include "Texts.h"
 
 namespace ruvon {
 namespace {

@@ -49,13 +49,13 @@ std::wstring WindowsInf() {
     return std::wstring(windows) + L"\\inf\\";
 }
 
-class Installation : public ::testing::Test {
+class InstallTest : public ::testing::Test {
 protected:
-    Installation() {
+    InstallTest() {
         types.Register(kType);
         form.Show();
     }
-    ~Installation() override {
+    ~InstallTest() override {
         if (form.Loaded()) form.Unload();
     }
     // Exports the entry for the item of the type list and returns the script's path.
@@ -82,7 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Installation, SetupEngineCreatesTheVerbAndRemovesItAgain) {
+TEST_F(InstallTest, SetupEngineCreatesTheVerbAndRemovesItAgain) {
     struct Case {
         const wchar_t* command;
         const wchar_t* installed;
@@ -116,7 +116,7 @@ TEST_F(Installation, SetupEngineCreatesTheVerbAndRemovesItAgain) {
     }
 }
 
-TEST_F(Installation, WrapperVerbRunsTheCommandThroughTheCompanion) {
+TEST_F(InstallTest, WrapperVerbRunsTheCommandThroughTheCompanion) {
     const std::wstring probe = AppPath() + L"\\ruvon_command_probe.exe";
     const std::wstring out = folder.Path() + L"probe.txt";
     SetEnvironmentVariableW(L"RUVON_PROBE_OUT", out.c_str());

@@ -22,15 +22,15 @@ namespace {
 
 constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
 
-class MainWindow : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
-    MainWindow() {
+    MainFormTest() {
         types.Register(L".ruvontxt", L"ruvon.textfile");
         types.Register(L"ruvon.textfile", L"Ruvon-Textdatei");
         types.Register(L"ruvon.nodefault");
         form.Show();
     }
-    ~MainWindow() override {
+    ~MainFormTest() override {
         if (form.Loaded()) form.Unload();
     }
     TextBox Entry() { return form.Ctl<TextBox>(L"KmEintrag"); }
@@ -59,7 +59,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MainWindow, StartsWithDrivesChosenAndNothingToSave) {
+TEST_F(MainFormTest, StartsWithDrivesChosenAndNothingToSave) {
     EXPECT_EQ(form.Caption(), L"Ruvon V1.1");
     EXPECT_TRUE(Option(0).Value());
     EXPECT_FALSE(Types().Enabled());
@@ -70,7 +70,7 @@ TEST_F(MainWindow, StartsWithDrivesChosenAndNothingToSave) {
     EXPECT_EQ(Types().ListIndex(), 0);
 }
 
-TEST_F(MainWindow, SaveNeedsEntryAndCommand) {
+TEST_F(MainFormTest, SaveNeedsEntryAndCommand) {
     struct Case {
         const wchar_t* entry;
         const wchar_t* command;
@@ -86,7 +86,7 @@ TEST_F(MainWindow, SaveNeedsEntryAndCommand) {
     }
 }
 
-TEST_F(MainWindow, OnlyFilesEnableTheTypeList) {
+TEST_F(MainFormTest, OnlyFilesEnableTheTypeList) {
     for (int option : {1, 2, 0, 2}) {
         Option(option).SetValue(true);
         EXPECT_EQ(Types().Enabled(), option == 2);
@@ -94,7 +94,7 @@ TEST_F(MainWindow, OnlyFilesEnableTheTypeList) {
     }
 }
 
-TEST_F(MainWindow, TypeListShowsKeysWithTheirDefaultValues) {
+TEST_F(MainFormTest, TypeListShowsKeysWithTheirDefaultValues) {
     EXPECT_GE(IndexOf(L"*"), 0);
     EXPECT_GE(IndexOf(TypeListItem(L".ruvontxt", L"ruvon.textfile")), 0);
     EXPECT_GE(IndexOf(TypeListItem(L"ruvon.textfile", L"Ruvon-Textdatei")), 0);
@@ -114,7 +114,7 @@ TEST_F(MainWindow, TypeListShowsKeysWithTheirDefaultValues) {
     EXPECT_EQ(form.ShownHelpTopic(), kTopicObject);
 }
 
-TEST_F(MainWindow, FocusedControlShowsItsHelpTopic) {
+TEST_F(MainFormTest, FocusedControlShowsItsHelpTopic) {
     struct Case {
         const wchar_t* control;
         int index;
@@ -141,7 +141,7 @@ TEST_F(MainWindow, FocusedControlShowsItsHelpTopic) {
     }
 }
 
-TEST_F(MainWindow, InfoShowsTheAboutBox) {
+TEST_F(MainFormTest, InfoShowsTheAboutBox) {
     MsgBoxScript boxes;
     Btn(kBtnInfo).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(MainWindow, InfoShowsTheAboutBox) {
     EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95\r\r", 0), 0u);
 }
 
-TEST_F(MainWindow, ExportWritesTheScriptForTheChosenType) {
+TEST_F(MainFormTest, ExportWritesTheScriptForTheChosenType) {
     ChooseType(TypeListItem(L".ruvontxt", L"ruvon.textfile"));
     Compose(L"Mit &Ruvon \u00F6ffnen", L" \"C:\\Program Files\\x.exe\" %1 ");
     MsgBoxScript boxes;
@@ -172,7 +172,7 @@ TEST_F(MainWindow, ExportWritesTheScriptForTheChosenType) {
     EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kurz.inf"}));
 }
 
-TEST_F(MainWindow, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {
+TEST_F(MainFormTest, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {
     folder.Add(L"vorhandene datei.inf", "bleibt");
     Compose(L"&A", L"a.exe %1");
     MsgBoxScript boxes;
@@ -194,7 +194,7 @@ TEST_F(MainWindow, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {
     EXPECT_NE(folder.Read(L"KuRz1.InF").find("UninstFile = KURZ1.INF\r\n"), std::string::npos);
 }
 
-TEST_F(MainWindow, AFolderWhereNoFileCanBeCreatedIsNamedNotTheFileName) {
+TEST_F(MainFormTest, AFolderWhereNoFileCanBeCreatedIsNamedNotTheFileName) {
     Compose(L"&A", L"a.exe %1");
     MsgBoxScript boxes;
     SaveDialogScript dialogs;
@@ -210,7 +210,7 @@ TEST_F(MainWindow, AFolderWhereNoFileCanBeCreatedIsNamedNotTheFileName) {
     EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"T2.INF"}));
 }
 
-TEST_F(MainWindow, AnyFileWithTheWrapperPutsTheCompanionBesideTheScript) {
+TEST_F(MainFormTest, AnyFileWithTheWrapperPutsTheCompanionBesideTheScript) {
     ChooseType(L"*");
     Compose(L"&Zeigen", L"a.exe %1");
     MsgBoxScript boxes;
@@ -224,7 +224,7 @@ TEST_F(MainWindow, AnyFileWithTheWrapperPutsTheCompanionBesideTheScript) {
     EXPECT_NE(folder.Read(L"alle.inf").find("%17%\\Quenzil.exe \"\"%1\"\" /* \xA7 a.exe \"\"%1\"\"\"\r\n"), std::string::npos);
 }
 
-TEST_F(MainWindow, CancelledDialogWritesNothingButKeepsTheTidiedCommand) {
+TEST_F(MainFormTest, CancelledDialogWritesNothingButKeepsTheTidiedCommand) {
     Compose(L"&A", L"a.exe %1");
     SaveDialogScript dialogs;
     Btn(kBtnSave).Press();

@@ -16,7 +16,7 @@ using platform::testkit::TempFolder;
 
 namespace {
 
-class ComposeTest : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     // Opens the window with these command-line items (names in the temp folder).
     void Open(const std::vector<std::wstring>& names) {
@@ -47,7 +47,7 @@ protected:
     std::unique_ptr<MainForm> form;
 };
 
-TEST_F(ComposeTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {
+TEST_F(MainFormTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {
     dir.AddFolder(L"Ordner");
     dir.Add(L"a.txt");
     dir.Add(L"b c.txt");
@@ -70,7 +70,7 @@ TEST_F(ComposeTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {
     EXPECT_EQ(mail.Calls().back(), "Logoff|1");
 }
 
-TEST_F(ComposeTest, SendButtonFollowsNameAndAddress) {
+TEST_F(MainFormTest, SendButtonFollowsNameAndAddress) {
     Open({});
     EXPECT_EQ(Box(L"Anhang"), L"");
     EXPECT_FALSE(SendEnabled());
@@ -83,7 +83,7 @@ TEST_F(ComposeTest, SendButtonFollowsNameAndAddress) {
     EXPECT_FALSE(SendEnabled());
 }
 
-TEST_F(ComposeTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
+TEST_F(MainFormTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
     struct Case {
         const wchar_t* name;
         const wchar_t* address;
@@ -125,7 +125,7 @@ TEST_F(ComposeTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
-TEST_F(ComposeTest, FailingMailStepsAreReportedAndNothingIsStored) {
+TEST_F(MainFormTest, FailingMailStepsAreReportedAndNothingIsStored) {
     struct Case {
         const char* failing;
         const wchar_t* name;
@@ -151,7 +151,7 @@ TEST_F(ComposeTest, FailingMailStepsAreReportedAndNothingIsStored) {
     }
 }
 
-TEST_F(ComposeTest, RefusedLogonAndMissingMailProgramAreReported) {
+TEST_F(MainFormTest, RefusedLogonAndMissingMailProgramAreReported) {
     mail.Fail("Logon");
     Open({});
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -172,7 +172,7 @@ TEST_F(ComposeTest, RefusedLogonAndMissingMailProgramAreReported) {
 
 // U+03A9 (omega) has no place in Windows-1252: a best fit made "\u03A9datei.txt" the other file
 // "Odatei.txt" beside it. The stand-in here offers no Unicode entry point.
-TEST_F(ComposeTest, ADroppedFileTheCodePageCannotSpellGoesItselfNeverItsLookAlike) {
+TEST_F(MainFormTest, ADroppedFileTheCodePageCannotSpellGoesItselfNeverItsLookAlike) {
     dir.Add(L"\u03A9datei.txt", "Dokument Omega");
     dir.Add(L"Odatei.txt", "ein anderes Dokument");
     Open({L"\u03A9datei.txt"});
@@ -188,7 +188,7 @@ TEST_F(ComposeTest, ADroppedFileTheCodePageCannotSpellGoesItselfNeverItsLookAlik
     EXPECT_FALSE(form->Loaded());
 }
 
-TEST_F(ComposeTest, AFileWhosePathCannotBeGivenToTheMailProgramIsRefusedByName) {
+TEST_F(MainFormTest, AFileWhosePathCannotBeGivenToTheMailProgramIsRefusedByName) {
     dir.Add(L"\u03A9datei.txt", "Dokument Omega");
     dir.Add(L"Odatei.txt", "ein anderes Dokument");
     Open({L"\u03A9datei.txt"});
@@ -205,7 +205,7 @@ TEST_F(ComposeTest, AFileWhosePathCannotBeGivenToTheMailProgramIsRefusedByName) 
     EXPECT_FALSE(dir.Exists(L"Nuvick.ini"));
 }
 
-TEST_F(ComposeTest, ACancelledLogonOrNameDialogEndsQuietlyWithTheWindowOpen) {
+TEST_F(MainFormTest, ACancelledLogonOrNameDialogEndsQuietlyWithTheWindowOpen) {
     constexpr unsigned long kUserAbort = 1;
     mail.Fail("Logon", kUserAbort);
     Open({});
@@ -227,7 +227,7 @@ TEST_F(ComposeTest, ACancelledLogonOrNameDialogEndsQuietlyWithTheWindowOpen) {
 
 }  // namespace
 
-TEST_F(ComposeTest, EscapeInTheMessageOrAttachmentsKeepsTheWindowAndTabLeavesThem) {
+TEST_F(MainFormTest, EscapeInTheMessageOrAttachmentsKeepsTheWindowAndTabLeavesThem) {
     using platform::testkit::PressKey;
     Open({L"a.txt"});
     Type(L"EmpfName", L"Anna");

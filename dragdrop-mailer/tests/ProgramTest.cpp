@@ -16,7 +16,7 @@ std::string Narrow(const std::wstring& s) {
     return out;
 }
 
-TEST(NuvickProgram, SendsTheDroppedFilesToTheRecipient) {
+TEST(ProgramTest, SendsTheDroppedFilesToTheRecipient) {
     MailStandIn mail;
     TempFolder dir;
     ASSERT_TRUE(CopyFileW(L"..\\bin\\Nuvick\\Nuvick.exe", (dir.Path() + L"Nuvick.exe").c_str(), FALSE));
@@ -48,7 +48,7 @@ TEST(NuvickProgram, SendsTheDroppedFilesToTheRecipient) {
 
 // "\u03A9datei.txt" dropped with "Odatei.txt" beside it (a best fit to the ANSI code page makes the
 // one the other), with a mail program that offers the Unicode entry point and one that does not.
-TEST(NuvickProgram, SendsTheDroppedFileItselfWhateverItsName) {
+TEST(ProgramTest, SendsTheDroppedFileItselfWhateverItsName) {
     struct Case {
         MailStandIn::Entry entry;
         const char* sentSubject;

@@ -15,7 +15,7 @@ using platform::testkit::TempFolder;
 
 namespace {
 
-class SetupTest : public ::testing::Test {
+class SetupFormTest : public ::testing::Test {
 protected:
     SetupForm& Open(std::deque<double> draws) {
         draws_ = std::move(draws);
@@ -37,7 +37,7 @@ protected:
     std::deque<double> draws_;
 };
 
-TEST_F(SetupTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
+TEST_F(SetupFormTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
     Open({});
     EXPECT_FALSE(OkEnabled());
     Type(L"   ");
@@ -53,7 +53,7 @@ TEST_F(SetupTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
     EXPECT_EQ(GetFocus(), form->Ctl<platform::TextBox>(L"Text1").hwnd());
 }
 
-TEST_F(SetupTest, TheSendToFolderIsChosenAtStart) {
+TEST_F(SetupFormTest, TheSendToFolderIsChosenAtStart) {
     Open({0.5});
     EXPECT_EQ(form->Caption(), L"Nuvick - Neue Verkn\u00FCpfung erstellen");
     EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"LocOpt", 0).Value());
@@ -65,7 +65,7 @@ TEST_F(SetupTest, TheSendToFolderIsChosenAtStart) {
     DeleteFileW(link.c_str());
 }
 
-TEST_F(SetupTest, CopyGoesIntoANewHexFolderAndTheShortcutIntoTheChosenFolder) {
+TEST_F(SetupFormTest, CopyGoesIntoANewHexFolderAndTheShortcutIntoTheChosenFolder) {
     dir.AddFolder(L"40000000");
     for (int location : {0, 1}) {
         Open({0.5, 0.25 + location * 0.125});

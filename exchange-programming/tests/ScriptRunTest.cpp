@@ -83,7 +83,7 @@ private:
     int idle_ = 0;
 };
 
-struct RunFixture : ::testing::Test {
+struct ScriptRunTest : ::testing::Test {
     ModemDialogue dialogue;
     FakeWindow window{dialogue};
     RunOptions options{3, 4, L"&F", L"V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1", kTone, false};
@@ -93,7 +93,7 @@ struct RunFixture : ::testing::Test {
     }
 };
 
-TEST_F(RunFixture, ADefaultRunSendsResetInitEachLineAndTheFinalReset) {
+TEST_F(ScriptRunTest, ADefaultRunSendsResetInitEachLineAndTheFinalReset) {
     EXPECT_EQ(Run(L"W\u00c4HLE 0123\r\nAUFLEGEN\r\nERDTASTE\r\nMODEM ATS0=1\r\nPAUSE 3\r\nDIALOG Hallo"),
               RunResult::Completed);
     const std::vector<std::wstring> expected = {
@@ -114,7 +114,7 @@ TEST_F(RunFixture, ADefaultRunSendsResetInitEachLineAndTheFinalReset) {
     EXPECT_FALSE(dialogue.sending());
 }
 
-TEST_F(RunFixture, DialMethodFollowsTheScriptAndStartsFromTheDefaultEachRun) {
+TEST_F(ScriptRunTest, DialMethodFollowsTheScriptAndStartsFromTheDefaultEachRun) {
     Run(L"W\u00c4HLE 1\r\nIMPULSWAHL\r\nW\u00c4HLE 2\r\nTONWAHL\r\nW\u00c4HLE 3");
     EXPECT_EQ(window.commands[2], L"ATDT1;\r");
     EXPECT_EQ(window.commands[3], L"ATDP2;\r");
@@ -143,7 +143,7 @@ TEST(ScriptLines, KeywordsAreExactAndBlanksAroundAreIgnored) {
     EXPECT_EQ(ParseScriptLine(L"AUFLEGEN").argument, L"");
 }
 
-TEST_F(RunFixture, CommentsOnlyAndALastLineWithoutLineBreak) {
+TEST_F(ScriptRunTest, CommentsOnlyAndALastLineWithoutLineBreak) {
     EXPECT_EQ(Run(L"; Anlage 1\r\n\r\nwähle 5\r\n-----"), RunResult::Completed);
     EXPECT_EQ(window.commands.size(), 3u);  // reset, init, final reset
     window.commands.clear();
@@ -152,7 +152,7 @@ TEST_F(RunFixture, CommentsOnlyAndALastLineWithoutLineBreak) {
     EXPECT_EQ(window.commands[2], L"ATH0\r");
 }
 
-TEST_F(RunFixture, AScriptThatGetsShorterDuringTheRunEndsIt) {
+TEST_F(ScriptRunTest, AScriptThatGetsShorterDuringTheRunEndsIt) {
     int idle = 0;
     window.onIdle = [&] {
         if (++idle == 2) window.script.clear();  // before the second line is read
@@ -161,13 +161,13 @@ TEST_F(RunFixture, AScriptThatGetsShorterDuringTheRunEndsIt) {
     EXPECT_EQ(window.commands.size(), 4u);  // reset, init, the first line, the final reset
 }
 
-TEST_F(RunFixture, ADialogIsTitledWithTheScriptNameAsItStandsThen) {
+TEST_F(ScriptRunTest, ADialogIsTitledWithTheScriptNameAsItStandsThen) {
     window.onPause = [this] { window.name = L"Amt Nord"; };  // renamed on the options page meanwhile
     Run(L"PAUSE 1\r\nDIALOG Hallo");
     EXPECT_NE(std::find(window.log.begin(), window.log.end(), L"msg 64 Telvix III - Amt Nord: Hallo"), window.log.end());
 }
 
-TEST_F(RunFixture, AnswersSplitOrNotFinal) {
+TEST_F(ScriptRunTest, AnswersSplitOrNotFinal) {
     // First letter in one event, the rest in the next (in any case); echo and ring lines do not
     // end the wait.
     window.modem = [](const std::wstring& command) {
@@ -176,20 +176,20 @@ TEST_F(RunFixture, AnswersSplitOrNotFinal) {
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::Completed);
 }
 
-TEST_F(RunFixture, AFinalAnswerStaysFinalWhenMoreLinesFollowInTheSameDelivery) {
+TEST_F(ScriptRunTest, AFinalAnswerStaysFinalWhenMoreLinesFollowInTheSameDelivery) {
     window.modem = [](const std::wstring&) { return std::vector<std::wstring>{L"\r\nOK\r\n\r\nRING\r\n"}; };
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::Completed);
     EXPECT_EQ(window.commands.size(), 4u);
 }
 
-TEST_F(RunFixture, BusyIsFinalToo) {
+TEST_F(ScriptRunTest, BusyIsFinalToo) {
     window.modem = [](const std::wstring& c) {
         return std::vector<std::wstring>{c.starts_with(L"ATD") ? L"\r\nBUSY\r\n" : L"\r\nOK\r\n"};
     };
     EXPECT_EQ(Run(L"W\u00c4HLE 12"), RunResult::Completed);
 }
 
-TEST_F(RunFixture, AnErrorStopsTheScript) {
+TEST_F(ScriptRunTest, AnErrorStopsTheScript) {
     window.modem = [](const std::wstring& c) {
         return std::vector<std::wstring>{c == L"ATH0\r" ? L"\r\nERROR\r\n" : L"\r\nOK\r\n"};
     };
@@ -200,7 +200,7 @@ TEST_F(RunFixture, AnErrorStopsTheScript) {
     EXPECT_EQ(window.log.back(), L"end");
 }
 
-TEST_F(RunFixture, ACommErrorEventEndsTheWait) {
+TEST_F(ScriptRunTest, ACommErrorEventEndsTheWait) {
     window.modem = [this](const std::wstring& c) {
         if (c.starts_with(L"ATV")) dialogue.OnCommEvent(1001, L"");
         return std::vector<std::wstring>{c.starts_with(L"ATV") ? L"" : L"\r\nOK\r\n"};
@@ -210,7 +210,7 @@ TEST_F(RunFixture, ACommErrorEventEndsTheWait) {
     EXPECT_EQ(window.messages, std::vector<std::wstring>{text::kCommErrorMessage});
 }
 
-TEST_F(RunFixture, AFramingErrorEventIsIgnored) {
+TEST_F(ScriptRunTest, AFramingErrorEventIsIgnored) {
     window.modem = [this](const std::wstring&) {
         dialogue.OnCommEvent(1004, L"");
         return std::vector<std::wstring>{L"\r\nOK\r\n"};
@@ -218,7 +218,7 @@ TEST_F(RunFixture, AFramingErrorEventIsIgnored) {
     EXPECT_EQ(Run(L""), RunResult::Completed);
 }
 
-TEST_F(RunFixture, AbortDuringAPauseSendsTheNextCommandThenHangsUp) {
+TEST_F(ScriptRunTest, AbortDuringAPauseSendsTheNextCommandThenHangsUp) {
     window.onPause = [this] {
         if (window.pauses.back() == 60000) dialogue.Abort();
     };
@@ -230,7 +230,7 @@ TEST_F(RunFixture, AbortDuringAPauseSendsTheNextCommandThenHangsUp) {
     EXPECT_NE(std::find(window.log.begin(), window.log.end(), L"beep"), window.log.end());
 }
 
-TEST_F(RunFixture, AMissingPort) {
+TEST_F(ScriptRunTest, AMissingPort) {
     window.portOpens = false;
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::PortUnavailable);
     EXPECT_TRUE(window.commands.empty());
@@ -240,7 +240,7 @@ TEST_F(RunFixture, AMissingPort) {
     EXPECT_EQ(window.log, expected);
 }
 
-TEST_F(RunFixture, TheUnattendedRunShowsNoCompletionMessage) {
+TEST_F(ScriptRunTest, TheUnattendedRunShowsNoCompletionMessage) {
     options.unattended = true;
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::Completed);
     EXPECT_TRUE(window.messages.empty());

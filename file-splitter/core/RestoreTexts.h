@@ -4,7 +4,7 @@
 
 namespace trenzo::restore_texts {
 
-inline constexpr const wchar_t* kTitle = L"Trenzo - Wiederherstellung";
+inline constexpr wchar_t kTitle[] = L"Trenzo - Wiederherstellung";
 inline constexpr const wchar_t* kBadTrailer =
     L"Dieses Programm enth\u00E4lt keine g\u00FCltige Beschreibung der Sicherung.\r"
     L"Bitte starten Sie ZULK.EXE von der ersten Diskette.";

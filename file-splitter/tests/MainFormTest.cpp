@@ -98,7 +98,7 @@ std::wstring AnswerTextDialog(HWND dialog, const std::wstring& offered, const st
 
 }  // namespace
 
-TEST(TrenzoStart, RefusalsEndTheProgram) {
+TEST(MainFormStartTest, RefusalsEndTheProgram) {
     TempFolder temp;
     const std::wstring folder = temp.AddFolder(L"Ordner");
     const std::wstring missing = temp.Path() + L"fehlt.zip";
@@ -129,7 +129,7 @@ TEST(TrenzoStart, RefusalsEndTheProgram) {
     EXPECT_EQ(link.target, toolbox::GetAppPath() + ExeName() + L".exe");
 }
 
-TEST(TrenzoWindow, EstimateTargetChoiceAndRefusedTargets) {
+TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     TempFolder temp;
     const std::wstring file = temp.Add(L"Bericht.DOC", Pattern(1267665));
     MsgBoxScript boxes;
@@ -163,7 +163,7 @@ TEST(TrenzoWindow, EstimateTargetChoiceAndRefusedTargets) {
 
 // Cuts a file onto drive Q:, a "disk" at a time (the test carries each full disk's files off
 // to a folder of its own), then lets ZULK.EXE rebuild it from those disks.
-TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
+TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     ULARGE_INTEGER total{};
     ASSERT_TRUE(GetDiskFreeSpaceExW(kDrive, nullptr, &total, nullptr)) << "drive Q: is not mapped";
     // A mounted tmpfs fills by itself; otherwise the files stop at a floppy's capacity.
@@ -232,7 +232,7 @@ TEST(TrenzoEndToEnd, SplitOntoDisksAndRestoreByteForByte) {
 // A name outside the trailer's code page: the trailer keeps its format (the name as that code
 // page spells it, "?" for what it cannot), and the restore program from the disk asks for the
 // name instead of sending the user to another disk.
-TEST(TrenzoEndToEnd, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
+TEST(MainFormRestoreTest, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
     TempFolder temp;
     const std::wstring name = L"\u03A9mega.bin";
     const std::string content = Pattern(70000);

@@ -9,6 +9,7 @@
 #include "Runtime.h"
 #include "Symbols.h"
 #include "Synchronisation.h"
+#include "Texts.h"
 
 #include <commctrl.h>
 

@@ -4,6 +4,7 @@
 #include "TempTree.h"
 #include "TestSupport.h"
 #include "TextFit.h"
+#include "Texts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ namespace {
 constexpr FileTime kOld{1979, 12, 31, 23, 59, 59};   // before the old "80" pivot
 constexpr FileTime kNew{1981, 1, 2, 3, 4, 5};
 constexpr FileTime kSame{2001, 2, 3, 4, 5, 6};
-constexpr const wchar_t* kTitle = L"Sondrak 98-B";
 
 std::string Big(char last) {
     std::string s(262145, 'q');
@@ -27,9 +27,9 @@ std::string Big(char last) {
     return s;
 }
 
-class MainWindow : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
-    MainWindow() {
+    MainFormTest() {
         form.Show();
         // Both trees: nested folders, names differing only in case, one-sided, dot-, empty and big files.
         left.Write(L"Readme.TXT", "same", kSame);
@@ -94,7 +94,7 @@ const std::vector<std::wstring> kRightColumn = {L"z\\only-right.txt", L"big.bin"
 
 }  // namespace
 
-TEST_F(MainWindow, StartsInBinaryModeWithEmptyTips) {
+TEST_F(MainFormTest, StartsInBinaryModeWithEmptyTips) {
     EXPECT_EQ(form.Caption(), kTitle);
     EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
     EXPECT_EQ(form.Ctl<CheckBox>(L"SpeedCheck").Value(), 0);
@@ -108,7 +108,7 @@ TEST_F(MainWindow, StartsInBinaryModeWithEmptyTips) {
     EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
 }
 
-TEST_F(MainWindow, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
+TEST_F(MainFormTest, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
     for (const wchar_t* check : {L"ToolTipCheck", L"SpeedCheck"}) {
         for (UINT key : {VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT}) {
             SetFocus(form.Ctl<CheckBox>(check).hwnd());
@@ -124,11 +124,11 @@ TEST_F(MainWindow, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
     EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value());
 }
 
-TEST_F(MainWindow, EveryTextFitsItsControl) {
+TEST_F(MainFormTest, EveryTextFitsItsControl) {
     EXPECT_THAT(platform::testkit::CutTexts(form.hwnd()), ::testing::IsEmpty());
 }
 
-TEST_F(MainWindow, ToolTipSwitch) {
+TEST_F(MainFormTest, ToolTipSwitch) {
     const CheckBox speed = form.Ctl<CheckBox>(L"SpeedCheck");
     const StatusBar status = form.Ctl<StatusBar>(L"Status");
     form.Ctl<CheckBox>(L"ToolTipCheck").SetValue(1);
@@ -146,7 +146,7 @@ TEST_F(MainWindow, ToolTipSwitch) {
     EXPECT_EQ(status.PanelToolTip(2), L"");
 }
 
-TEST_F(MainWindow, DropsRefusedWithoutIcon) {
+TEST_F(MainFormTest, DropsRefusedWithoutIcon) {
     MsgBoxScript boxes;
     Drop({left.Root(), right.Root()}, true);
     Drop({left.Path(L"Readme.TXT")}, true);
@@ -160,7 +160,7 @@ TEST_F(MainWindow, DropsRefusedWithoutIcon) {
     EXPECT_EQ(Liste().Count(), 0);
 }
 
-TEST_F(MainWindow, TwoDropsCollectOneSortedList) {
+TEST_F(MainFormTest, TwoDropsCollectOneSortedList) {
     Drop({left.Root()}, true);
     EXPECT_EQ(Liste().ColumnText(1), left.Root());
     EXPECT_EQ(Status(1), L"6 Dateien");
@@ -183,7 +183,7 @@ TEST_F(MainWindow, TwoDropsCollectOneSortedList) {
     EXPECT_EQ(Status(1), L"1 Datei");
 }
 
-TEST_F(MainWindow, BinaryComparisonSymbolsSummaryAndClipboard) {
+TEST_F(MainFormTest, BinaryComparisonSymbolsSummaryAndClipboard) {
     DropBoth();
     MsgBoxScript boxes;
     boxes.Then(vbYes);
@@ -213,7 +213,7 @@ TEST_F(MainWindow, BinaryComparisonSymbolsSummaryAndClipboard) {
     EXPECT_EQ(Liste().Text(ItemOf(L"sub\\older-left.txt"), 2), L">");
 }
 
-TEST_F(MainWindow, DateComparisonAndSynchronisationOnDisk) {
+TEST_F(MainFormTest, DateComparisonAndSynchronisationOnDisk) {
     DropBoth();
     ChooseDateMode();
     {
@@ -251,7 +251,7 @@ TEST_F(MainWindow, DateComparisonAndSynchronisationOnDisk) {
     EXPECT_EQ(right.Files().size(), 7u);
 }
 
-TEST_F(MainWindow, FailureBoxAnswers) {
+TEST_F(MainFormTest, FailureBoxAnswers) {
     DropBoth();
     ChooseDateMode();
     {
@@ -295,7 +295,7 @@ TEST_F(MainWindow, FailureBoxAnswers) {
     EXPECT_EQ(form.Ctl<ProgressBar>(L"Bar").Value(), 0);
 }
 
-TEST_F(MainWindow, EndAndCloseBoxWaitForTheRunningLoop) {
+TEST_F(MainFormTest, EndAndCloseBoxWaitForTheRunningLoop) {
     DropBoth();
     ChooseDateMode();
     Popup(ItemOf(L"big.bin"), 4);
@@ -314,7 +314,7 @@ TEST_F(MainWindow, EndAndCloseBoxWaitForTheRunningLoop) {
     EXPECT_FALSE(form.Loaded());  // ended once the run was over
 }
 
-TEST_F(MainWindow, ListSortsNamesAsTheSystemDoes) {
+TEST_F(MainFormTest, ListSortsNamesAsTheSystemDoes) {
     TempTree tree;
     for (const wchar_t* name : {L"Zebra.txt", L"\u00C4pfel.txt", L"apfel.txt", L"Birne.txt"}) tree.Write(name, "");
     Drop({tree.Root()}, true);
@@ -322,7 +322,7 @@ TEST_F(MainWindow, ListSortsNamesAsTheSystemDoes) {
 }
 
 // "&Ende" or the close box pressed while a drop fills the list: the program ends once it is full.
-class EndDuringADrop : public MainWindow, public ::testing::WithParamInterface<bool> {};
+class EndDuringADrop : public MainFormTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
     if (GetParam())
@@ -336,7 +336,7 @@ TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
 
 INSTANTIATE_TEST_SUITE_P(EndButtonAndCloseBox, EndDuringADrop, ::testing::Bool());
 
-TEST_F(MainWindow, HelpWindowStaysOpenBesideTheList) {
+TEST_F(MainFormTest, HelpWindowStaysOpenBesideTheList) {
     Press(10);
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->Visible());

@@ -26,7 +26,7 @@ void DropAt(const RunningProgram& program, HWND list, int x, const std::wstring&
 
 }  // namespace
 
-TEST(SondrakProgram, DropCompareAndEnd) {
+TEST(ProgramTest, DropCompareAndEnd) {
     TempTree left, right;
     left.Write(L"a.txt", "one");
     right.Write(L"A.TXT", "two");

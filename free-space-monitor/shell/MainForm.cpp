@@ -7,6 +7,7 @@
 #include "MsgBox.h"
 #include "Runtime.h"
 #include "Settings.h"
+#include "Texts.h"
 #include "TrayNotify.h"
 
 #include <cmath>

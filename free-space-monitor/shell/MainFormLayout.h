@@ -3,8 +3,6 @@
 
 namespace kondra {
 
-inline constexpr const wchar_t* kTitle = L"Kondra98";
-
 // The hidden main window: the timer and the tray menu.
 const platform::FormLayout& MainFormLayout();
 

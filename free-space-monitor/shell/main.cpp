@@ -2,6 +2,7 @@
 #include "MainForm.h"
 #include "MainFormLayout.h"
 #include "Runtime.h"
+#include "Texts.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #include "IconProbe.h"
-#include "KondraFixture.h"
+#include "MainFormTest.h"
 #include "MainFormLayout.h"
 #include "ShellLink.h"
 
@@ -27,7 +27,7 @@ std::wstring ThisProgram() {
 
 }  // namespace
 
-TEST_F(KondraWindow, FirstStartShowsTheOptionsWithTheDefaultsAndTheIconForC) {
+TEST_F(MainFormTest, FirstStartShowsTheOptionsWithTheDefaultsAndTheIconForC) {
     Start();
     OptionsForm& options = form->Optionen();
     ASSERT_TRUE(options.Visible());
@@ -56,7 +56,7 @@ TEST_F(KondraWindow, FirstStartShowsTheOptionsWithTheDefaultsAndTheIconForC) {
     EXPECT_TRUE(IconShown(form->hwnd(), 1));
 }
 
-TEST_F(KondraWindow, OptionsPagesTabsAndSliderLabels) {
+TEST_F(MainFormTest, OptionsPagesTabsAndSliderLabels) {
     Start();
     OptionsForm& options = form->Optionen();
     auto tabs = options.Ctl<TabStrip>(L"TabStrip1");
@@ -71,7 +71,7 @@ TEST_F(KondraWindow, OptionsPagesTabsAndSliderLabels) {
     EXPECT_EQ(options.Ctl<Label>(L"Label1", 2).Text(), L"5 Sekunden");
 }
 
-TEST_F(KondraWindow, StoredDrivesThatDoNotExistAreSkipped) {
+TEST_F(MainFormTest, StoredDrivesThatDoNotExistAreSkipped) {
     StartWith(L"CZ");
     EXPECT_EQ(form->Drives().MonitoredCount(), 1);
     EXPECT_EQ(form->Drives().MonitoredDrive(1), 3);
@@ -79,7 +79,7 @@ TEST_F(KondraWindow, StoredDrivesThatDoNotExistAreSkipped) {
     EXPECT_FALSE(IconShown(form->hwnd(), 2));
 }
 
-TEST_F(KondraWindow, ConfirmedDrivesAreStoredInListOrderAndRebuildTheIcons) {
+TEST_F(MainFormTest, ConfirmedDrivesAreStoredInListOrderAndRebuildTheIcons) {
     StartWith(L"C");
     OptionsForm& options = form->Optionen();
     form->ShowOptions();
@@ -104,7 +104,7 @@ TEST_F(KondraWindow, ConfirmedDrivesAreStoredInListOrderAndRebuildTheIcons) {
     EXPECT_FALSE(form->Optionen().Visible());
 }
 
-TEST_F(KondraWindow, CancelLeavesSettingsAndTimerButKeepsTheMovedSlider) {
+TEST_F(MainFormTest, CancelLeavesSettingsAndTimerButKeepsTheMovedSlider) {
     Save(L"TimerInterval", L"20");
     StartWith(L"C");
     OptionsForm& options = form->Optionen();
@@ -121,7 +121,7 @@ TEST_F(KondraWindow, CancelLeavesSettingsAndTimerButKeepsTheMovedSlider) {
     EXPECT_EQ(form->Ctl<Timer>(L"Timer1").Interval(), 45000);
 }
 
-TEST_F(KondraWindow, StoredValuesOutsideTheSlidersAreClamped) {
+TEST_F(MainFormTest, StoredValuesOutsideTheSlidersAreClamped) {
     Save(L"TimerInterval", L"0");
     Save(L"MemoryLimit", L"500");
     Save(L"AlarmSoundEnabled", L"ja");
@@ -133,7 +133,7 @@ TEST_F(KondraWindow, StoredValuesOutsideTheSlidersAreClamped) {
     EXPECT_EQ(form->Drives().MonitoredCount(), 1);
 }
 
-TEST_F(KondraWindow, AutostartBoxCreatesTheStartupShortcut) {
+TEST_F(MainFormTest, AutostartBoxCreatesTheStartupShortcut) {
     std::error_code ec;
     std::filesystem::remove(StartupShortcut(), ec);
     StartWith(L"C");
@@ -152,7 +152,7 @@ TEST_F(KondraWindow, AutostartBoxCreatesTheStartupShortcut) {
     std::filesystem::remove(StartupShortcut(), ec);
 }
 
-TEST_F(KondraWindow, HelpFromTheMenuIsModalAndShowsTheAboutBox) {
+TEST_F(MainFormTest, HelpFromTheMenuIsModalAndShowsTheAboutBox) {
     StartWith(L"C");
     MsgBoxScript boxes;
     bool shown = false;
@@ -170,7 +170,7 @@ TEST_F(KondraWindow, HelpFromTheMenuIsModalAndShowsTheAboutBox) {
     EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Kondra98 - den aktuellen Speicherstand immer im Blick.\r\r", 0), 0u);
 }
 
-TEST_F(KondraWindow, HelpFromTheOptionsWindowLeavesItOpen) {
+TEST_F(MainFormTest, HelpFromTheOptionsWindowLeavesItOpen) {
     Start();
     int shown = 0;
     ModalScript modal([&](Form& help) {

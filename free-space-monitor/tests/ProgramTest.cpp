@@ -28,7 +28,7 @@ HWND VisibleMenu(const RunningProgram& program) {
 
 std::wstring Stored(const wchar_t* key) { return GetSetting(kondra::kSettingsSection, key, L"<none>"); }
 
-class KondraProgram : public ::testing::Test {
+class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { DeleteSetting(kondra::kSettingsSection); }
     void TearDown() override { DeleteSetting(kondra::kSettingsSection); }
@@ -36,7 +36,7 @@ protected:
 
 }  // namespace
 
-TEST_F(KondraProgram, NewUserConfirmsTheOptionsAndTheIconOpensTheMenu) {
+TEST_F(ProgramTest, NewUserConfirmsTheOptionsAndTheIconOpensTheMenu) {
     RunningProgram program(kExe);
     ASSERT_TRUE(program.Started());
     HWND options = program.WaitForWindow(L"Optionen");

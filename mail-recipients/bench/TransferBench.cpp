@@ -9,6 +9,7 @@
 #include "Runtime.h"
 #include "SafeFile.h"
 #include "Stopwatch.h"
+#include "Texts.h"
 
 #include <windows.h>
 

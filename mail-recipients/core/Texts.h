@@ -1,8 +1,10 @@
 #pragma once
-// The messages of Brevix; lines within a message are separated by CR alone.
+// The title and the messages of Brevix; lines within a message are separated by CR alone.
 #include <string>
 
 namespace brevix {
+
+inline constexpr wchar_t kTitle[] = L"Brevix";
 
 inline constexpr const wchar_t* kWindowNotFoundMessage =
     L"Der eingestellte Mail Client wurde nicht gefunden.\rHaben Sie die betreffende Applikation gestartet?";

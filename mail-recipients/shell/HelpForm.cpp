@@ -5,6 +5,7 @@
 #include "MainFormLayout.h"
 #include "MainForm.h"
 #include "RecordDialog.h"
+#include "Texts.h"
 
 namespace brevix {
 using namespace platform;

@@ -4,8 +4,6 @@
 
 namespace brevix {
 
-inline constexpr const wchar_t* kTitle = L"Brevix";
-
 const platform::FormLayout& MainFormLayout();
 
 // Buttons of the main window by index.

@@ -2,6 +2,7 @@
 #include "MainFormLayout.h"
 #include "MainForm.h"
 #include "Runtime.h"
+#include "Texts.h"
 
 #include <windows.h>
 

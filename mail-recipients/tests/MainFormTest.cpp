@@ -1,6 +1,6 @@
 // Brevix's window in-process under Wine: its files, lists, popup menu, dialogs, options and
 // help window.
-#include "BrevixWindowFixture.h"
+#include "MainFormTest.h"
 #include "HelpFormLayout.h"
 #include "LineFiles.h"
 #include "Runtime.h"
@@ -14,7 +14,7 @@ using namespace brevix::testing;
 using namespace platform;
 using namespace platform::testkit;
 
-TEST_F(BrevixWindow, WithoutFilesTheWindowOpensCentredAndClosingWritesOnlyTheOptions) {
+TEST_F(MainFormTest, WithoutFilesTheWindowOpensCentredAndClosingWritesOnlyTheOptions) {
     Start();
     EXPECT_EQ(form->Caption(), L"Brevix");
     EXPECT_NEAR(form->Left(), static_cast<int>(ScreenWidth() - form->Width()) / 2, 1);
@@ -30,7 +30,7 @@ TEST_F(BrevixWindow, WithoutFilesTheWindowOpensCentredAndClosingWritesOnlyTheOpt
                                              "\r\nImmerOben=0\r\nClient=-1\r\n");
 }
 
-TEST_F(BrevixWindow, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
+TEST_F(MainFormTest, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
     folder.Add(kRecipientFile, kRecipients);
     const std::string clients = "Zeta\r\nZ\r\n{$}\r\n\r\nAlpha\r\nA\r\n{@}\r\n\r\n";
     folder.Add(kClientFile, clients);
@@ -65,7 +65,7 @@ TEST_F(BrevixWindow, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
     EXPECT_NE(folder.Read(kOptionsFile).find("ImmerOben=1\r\nClient=1\r\n"), std::string::npos);
 }
 
-TEST_F(BrevixWindow, OptionsOutOfRangeCentreAndSelectTheFirstClient) {
+TEST_F(MainFormTest, OptionsOutOfRangeCentreAndSelectTheFirstClient) {
     folder.Add(kClientFile, "B\r\nb\r\nx\r\n\r\nA\r\na\r\nx\r\n\r\n");
     folder.Add(kOptionsFile, "[Optionen]\r\nX=0\r\nY=450\r\nImmerOben=2\r\nClient=7\r\n");
     Start();
@@ -75,7 +75,7 @@ TEST_F(BrevixWindow, OptionsOutOfRangeCentreAndSelectTheFirstClient) {
     EXPECT_FALSE(TransferEnabled());  // no recipient selected
 }
 
-TEST_F(BrevixWindow, QuotedOptionsAreReadAsThePlatformReadsThem) {
+TEST_F(MainFormTest, QuotedOptionsAreReadAsThePlatformReadsThem) {
     folder.Add(kClientFile, "B\r\nb\r\nx\r\n\r\nA\r\na\r\nx\r\n\r\n");
     folder.Add(kOptionsFile, "[Optionen]\r\nX=\"600\"\r\nY= \"450\" \r\nImmerOben='1'\r\nClient=\"1\"\r\n");
     Start();
@@ -88,7 +88,7 @@ TEST_F(BrevixWindow, QuotedOptionsAreReadAsThePlatformReadsThem) {
     EXPECT_NE(folder.Read(kOptionsFile).find("X=" + std::to_string(left) + "\r\n"), std::string::npos);
 }
 
-TEST_F(BrevixWindow, ANulInTheFileCostsOnlyThatCharacter) {
+TEST_F(MainFormTest, ANulInTheFileCostsOnlyThatCharacter) {
     using namespace std::string_literals;
     folder.Add(kRecipientFile, "Nu\0ll\r\nn@x.de\r\nNo\0tiz\r\n"s + kRecipients);
     Start();
@@ -108,7 +108,7 @@ TEST_F(BrevixWindow, ANulInTheFileCostsOnlyThatCharacter) {
     EXPECT_NE(folder.Read(kRecipientFile).find("Null\r\nn@x.de\r\nNotiz\r\nZander\r\n"), std::string::npos);
 }
 
-TEST_F(BrevixWindow, PopupMenuEntriesFollowTheLists) {
+TEST_F(MainFormTest, PopupMenuEntriesFollowTheLists) {
     folder.Add(kRecipientFile, kRecipients);
     Start();
     {
@@ -125,7 +125,7 @@ TEST_F(BrevixWindow, PopupMenuEntriesFollowTheLists) {
     }
 }
 
-TEST_F(BrevixWindow, ChangeCancelInsertAndDelete) {
+TEST_F(MainFormTest, ChangeCancelInsertAndDelete) {
     folder.Add(kRecipientFile, kRecipients);
     Start();
     SelectRecipients({2});
@@ -176,7 +176,7 @@ TEST_F(BrevixWindow, ChangeCancelInsertAndDelete) {
     EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
 }
 
-TEST_F(BrevixWindow, ClientDialogKeepsTheScriptOnOneLine) {
+TEST_F(MainFormTest, ClientDialogKeepsTheScriptOnOneLine) {
     Start();
     PopupChoice menu(*form, kInsertEntry);
     ModalScript dialog([&](Form& f) {
@@ -204,7 +204,7 @@ TEST_F(BrevixWindow, ClientDialogKeepsTheScriptOnOneLine) {
     EXPECT_EQ(folder.Read(kClientFile), "Mailer\r\nNeue Nachricht\r\n{Name}{TAB}{@}~\r\nzwei\\N\\LZeilen\r\n");
 }
 
-TEST_F(BrevixWindow, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
+TEST_F(MainFormTest, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
     Start();
@@ -223,7 +223,7 @@ TEST_F(BrevixWindow, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
     EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
 }
 
-TEST_F(BrevixWindow, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
+TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     // Another program holds the file open without sharing it.
     HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -246,7 +246,7 @@ TEST_F(BrevixWindow, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
 }
 
-TEST_F(BrevixWindow, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
+TEST_F(MainFormTest, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
     std::ifstream help(BREVIX_HELP_FILE, std::ios::binary);
     folder.Add(kHelpFile, std::string((std::istreambuf_iterator<char>(help)), std::istreambuf_iterator<char>()));
     folder.Add(kOptionsFile, "[Optionen]\r\nX=1500\r\nY=1200\r\n");

@@ -5,7 +5,7 @@
 
 namespace vortel {
 
-inline constexpr const wchar_t* kTitle = L"Vortel";
+inline constexpr wchar_t kTitle[] = L"Vortel";
 inline constexpr const wchar_t* kWindowCaption = L"Vortel für Windows 95";
 
 inline const std::wstring kMissingOnDriveC = L"Konnte die Datei MSDOS.SYS auf Laufwerk C: nicht finden!";

@@ -51,9 +51,9 @@ const std::string kFixture =
 const std::string kAutoexecText = "@echo off  \r\n  SET PATH=C:\\DOS\r\n call c:\\winzuzzo.bat ***vortel_version_2_0***\r\n"
                                   "CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem\r\n";
 
-class Window : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
-    ~Window() override {
+    ~MainFormTest() override {
         if (form && form->Loaded()) form->Unload();
     }
     void Open() {
@@ -87,7 +87,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Window, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
+TEST_F(MainFormTest, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
     drives.Write(kMsdos, kFixture);
     drives.Write(kAutoexec, kAutoexecText);
     Open();
@@ -110,7 +110,7 @@ TEST_F(Window, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
     EXPECT_EQ(drives.Read(kMsdos), kFixture);
 }
 
-TEST_F(Window, OkWritesTheControlsAndTheStartFiles) {
+TEST_F(MainFormTest, OkWritesTheControlsAndTheStartFiles) {
     drives.Write(kMsdos, kWorkedExampleBefore, kRhs);
     drives.Write(kAutoexec, "@echo off  \r\n  SET PATH=C:\\DOS");
     Open();
@@ -138,7 +138,7 @@ TEST_F(Window, OkWritesTheControlsAndTheStartFiles) {
     EXPECT_EQ(drives.Read(kAutoexec), "@echo off  \r\n  SET PATH=C:\\DOS\r\n" + kCall);
 }
 
-TEST_F(Window, OkWithoutTheStartBatchRemovesItsFileAndCalls) {
+TEST_F(MainFormTest, OkWithoutTheStartBatchRemovesItsFileAndCalls) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(kAutoexec, kAutoexecText);
     drives.Write(kZuzzo, ZuzzoBatchText());
@@ -155,7 +155,7 @@ TEST_F(Window, OkWithoutTheStartBatchRemovesItsFileAndCalls) {
     EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootGUI], 0);
 }
 
-TEST_F(Window, DefaultsAndCancelWriteNothing) {
+TEST_F(MainFormTest, DefaultsAndCancelWriteNothing) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(kAutoexec, kAutoexecText);
     Open();
@@ -176,7 +176,7 @@ TEST_F(Window, DefaultsAndCancelWriteNothing) {
     EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
 }
 
-TEST_F(Window, FatalExitWhenNoUsableMsdosSys) {
+TEST_F(MainFormTest, FatalExitWhenNoUsableMsdosSys) {
     const struct {
         const char* cFile;  // nullptr: none
         const char* dFile;
@@ -208,7 +208,7 @@ TEST_F(Window, FatalExitWhenNoUsableMsdosSys) {
     }
 }
 
-TEST_F(Window, HostDriveHoldsTheOptions) {
+TEST_F(MainFormTest, HostDriveHoldsTheOptions) {
     drives.Write(kMsdos, "[Paths]\r\nHostWinBootDrv=d\r\n[Options]\r\nBootGUI=0\r\n");
     drives.Write(L"D:\\msdos.sys", "[Options]\r\nBootGUI=1\r\nBootMenu=1\r\n");
     Open();
@@ -221,7 +221,7 @@ TEST_F(Window, HostDriveHoldsTheOptions) {
     EXPECT_EQ(ReadOptionValues(drives.Read(L"D:\\msdos.sys"))[kBootMenu], 1);
 }
 
-TEST_F(Window, DelayFieldsTakeDigitsInRangeOnly) {
+TEST_F(MainFormTest, DelayFieldsTakeDigitsInRangeOnly) {
     drives.Write(kMsdos, kFixture, kRhs);
     Open();
     SetFocus(Text1(0).hwnd());
@@ -244,7 +244,7 @@ TEST_F(Window, DelayFieldsTakeDigitsInRangeOnly) {
     EXPECT_EQ(beeps.Count(), 3);
 }
 
-TEST_F(Window, FocusShowsThePageOfItsControl) {
+TEST_F(MainFormTest, FocusShowsThePageOfItsControl) {
     drives.Write(kMsdos, kFixture, kRhs);
     Open();
     const struct {
@@ -270,7 +270,7 @@ TEST_F(Window, FocusShowsThePageOfItsControl) {
     EXPECT_EQ(Tab(), 2);
 }
 
-TEST_F(Window, TheTabKeyTypedGoesThroughAllFivePagesInTurn) {
+TEST_F(MainFormTest, TheTabKeyTypedGoesThroughAllFivePagesInTurn) {
     drives.Write(kMsdos, kFixture, kRhs);
     Open();
     SetFocus(StartArt().hwnd());
@@ -283,7 +283,7 @@ TEST_F(Window, TheTabKeyTypedGoesThroughAllFivePagesInTurn) {
     EXPECT_EQ(tabs, (std::vector<int>{1, 2, 3, 4, 5, 1}));
 }
 
-TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
+TEST_F(MainFormTest, FailedSaveLeavesTheOldFileWithItsAttributes) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(kAutoexec, kAutoexecText);
     Open();
@@ -319,7 +319,7 @@ TEST_F(Window, FailedSaveLeavesTheOldFileWithItsAttributes) {
 
 // Another program holds the start file open, or the batch file is read-only: MSDOS.SYS, the batch
 // file and the start file are all saved or all stay as they were, and the box says which.
-TEST_F(Window, TheThreeFilesAreSavedTogetherOrNotAtAll) {
+TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
     const std::wstring unchanged = L"Die Datei C:\\autoexec.bat konnte nicht gespeichert werden; sie ist "
                                    L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.";
     const struct {
@@ -375,7 +375,7 @@ TEST_F(Window, TheThreeFilesAreSavedTogetherOrNotAtAll) {
 
 // What a save killed half-way left beside its files goes with the next save; MSDOS.SYS keeps
 // its attributes.
-TEST_F(Window, ASaveRemovesWhatAStoppedSaveLeft) {
+TEST_F(MainFormTest, ASaveRemovesWhatAStoppedSaveLeft) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(kAutoexec, kAutoexecText);
     drives.Write(L"C:\\~msdos.sys.neu", "[Options]\r\nBootGUI=", kRhs);
@@ -404,7 +404,7 @@ std::string TinyBitmap() {
 
 }  // namespace
 
-TEST_F(Window, LogoPreviewsFromFilesOrStandIns) {
+TEST_F(MainFormTest, LogoPreviewsFromFilesOrStandIns) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(L"C:\\logo.sys", TinyBitmap(), FILE_ATTRIBUTE_HIDDEN);  // hidden files do not count
     drives.Write(L"C:\\WINDOWS\\logow.sys", TinyBitmap());
@@ -428,7 +428,7 @@ TEST_F(Window, LogoPreviewsFromFilesOrStandIns) {
     EXPECT_EQ(form->LogoPicture(2), form->LogoPicture(4));
 }
 
-TEST_F(Window, EachTabHasItsTip) {
+TEST_F(MainFormTest, EachTabHasItsTip) {
     drives.Write(kMsdos, kFixture, kRhs);
     Open();
     const TabStrip strip = form->Ctl<TabStrip>(L"TabStrip1");
@@ -455,7 +455,7 @@ TEST_F(Window, EachTabHasItsTip) {
 }
 
 // What the user sees: unticking the logo box empties the three previews at once.
-TEST_F(Window, UntickingTheLogosEmptiesThePreviewsOnScreen) {
+TEST_F(MainFormTest, UntickingTheLogosEmptiesThePreviewsOnScreen) {
     drives.Write(kMsdos, kFixture, kRhs);
     Open();
     SetFocus(Chk(kLogo).hwnd());

@@ -1,7 +1,6 @@
 #pragma once
 // Form1: waits hidden behind its tray icon; four phone lists and the options page behind a
 // tab strip, the entry dialog, the dialling window and the tray menu.
-#include "AboutText.h"
 #include "DataFileStore.h"
 #include "DialForm.h"
 #include "DialSession.h"
@@ -14,7 +13,6 @@
 
 namespace wendal {
 
-inline constexpr toolbox::ProgramAbout kAbout{kTitle, L"DIE Wahlhilfe f\u00FCr Windows 95/NT", L"1996, 1997"};
 inline constexpr const wchar_t* kListFontName = L"Arial";
 inline constexpr int kDesignFontSize = 12;  // the lists' size until the file says otherwise
 inline constexpr int kOptionsPage = 5;

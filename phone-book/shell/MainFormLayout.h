@@ -3,8 +3,6 @@
 
 namespace wendal {
 
-inline constexpr const wchar_t* kTitle = L"Wendal";
-
 // The main window: four phone lists and the options page behind a tab strip, the list menu
 // and the tray menu.
 const platform::FormLayout& MainFormLayout();

@@ -4,6 +4,7 @@
 #include "Entry.h"
 #include "MsgBox.h"
 #include "NumberBuilding.h"
+#include "Texts.h"
 
 namespace wendal {
 using namespace platform;

@@ -1,5 +1,6 @@
 #include "MainForm.h"
 #include "Runtime.h"
+#include "Texts.h"
 
 #include <windows.h>
 

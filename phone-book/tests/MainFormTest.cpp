@@ -2,14 +2,14 @@
 #include "Cp1252.h"
 #include "Entry.h"
 #include "TextFit.h"
-#include "WendalFixture.h"
+#include "MainFormTest.h"
 
 #include <gmock/gmock.h>
 
 using namespace wendal;
 using namespace platform;
 using namespace platform::testkit;
-using wendal::testing::WendalWindow;
+using wendal::testing::MainFormTest;
 
 namespace {
 
@@ -30,7 +30,7 @@ ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int 
 
 }  // namespace
 
-TEST_F(WendalWindow, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) {
+TEST_F(MainFormTest, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) {
     std::vector<MsgBoxCall> calls;
     bool fileWasThere = false;
     {
@@ -53,7 +53,7 @@ TEST_F(WendalWindow, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) 
     EXPECT_FALSE(form->Visible());
 }
 
-TEST_F(WendalWindow, ExistingFileStartsHiddenWithSortedLists) {
+TEST_F(MainFormTest, ExistingFileStartsHiddenWithSortedLists) {
     StartWith("1,\"zorn\",\"49 1\",1\r\n1,\"Meier, Eva\",\"49 2\",0\r\n1,\"Adler\",\"41 3\",1\r\n2,\"Bach\",\"1 4\",1\r\n");
     EXPECT_FALSE(form->Visible());
     EXPECT_EQ(form->PicActiv(), 1);
@@ -66,7 +66,7 @@ TEST_F(WendalWindow, ExistingFileStartsHiddenWithSortedLists) {
     EXPECT_EQ(form->Ctl<StatusBar>(L"StatusBar1").Text(), L"49 1");
 }
 
-TEST_F(WendalWindow, AStartAfterASaveStoppedBetweenItsRenamesGoesOnWithTheNewFile) {
+TEST_F(MainFormTest, AStartAfterASaveStoppedBetweenItsRenamesGoesOnWithTheNewFile) {
     const std::string header = "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings;
     const std::string newer = header + "1,\"Neu\",\"49 1\",1\r\n", previous = header + "1,\"Bisher\",\"49 1\",1\r\n";
     WriteFile(kTempFile, newer);
@@ -82,12 +82,12 @@ TEST_F(WendalWindow, AStartAfterASaveStoppedBetweenItsRenamesGoesOnWithTheNewFil
     EXPECT_FALSE(FileExists(kOldBackupFile));
 }
 
-TEST_F(WendalWindow, EveryTextFitsItsControl) {
+TEST_F(MainFormTest, EveryTextFitsItsControl) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     EXPECT_THAT(platform::testkit::CutTexts(form->hwnd()), ::testing::IsEmpty());
 }
 
-TEST_F(WendalWindow, IncompatibleFileEndsTheProgramUntouched) {
+TEST_F(MainFormTest, IncompatibleFileEndsTheProgramUntouched) {
     const std::string bytes = "[wendal version 2.2]\r\n" + wendal::testing::kCardsAndSettings;
     WriteFile(kDataFile, bytes);
     MsgBoxScript boxes;
@@ -101,7 +101,7 @@ TEST_F(WendalWindow, IncompatibleFileEndsTheProgramUntouched) {
     EXPECT_FALSE(FileExists(kBackupFile));
 }
 
-TEST_F(WendalWindow, Version20FileIsRewrittenAtOnce) {
+TEST_F(MainFormTest, Version20FileIsRewrittenAtOnce) {
     const std::string old = "[WENDAL VERSION 2.0]\r\n" + wendal::testing::kCardsAndSettings +
                             "1,\"Zorn\",\"49 1\"\r\n1,\"Adler\",\"41 2\"\r\n";
     WriteFile(kDataFile, old);
@@ -111,14 +111,14 @@ TEST_F(WendalWindow, Version20FileIsRewrittenAtOnce) {
                                        "1,\"Adler\",\"41 2\",1\r\n1,\"Zorn\",\"49 1\",1\r\n");
 }
 
-TEST_F(WendalWindow, ANulByteInTheFileCostsOnlyThatByteAtTheNextSave) {
+TEST_F(MainFormTest, ANulByteInTheFileCostsOnlyThatByteAtTheNextSave) {
     StartWith(std::string("1,\"Nu\0ll\",\"222\",1\r\n", 19));
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Null"});
     form->SaveDataFile();
     EXPECT_EQ(ReadFile(kDataFile), "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings + "1,\"Null\",\"222\",1\r\n");
 }
 
-TEST_F(WendalWindow, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
+TEST_F(MainFormTest, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     const std::string before = ReadFile(kDataFile);
     SelectTab(kOptionsPage);
@@ -155,7 +155,7 @@ TEST_F(WendalWindow, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
         << saved;
 }
 
-TEST_F(WendalWindow, EndingFromTheTrayMenuSavesTheOptionsPage) {
+TEST_F(MainFormTest, EndingFromTheTrayMenuSavesTheOptionsPage) {
     StartWith("");
     SelectTab(kOptionsPage);
     form->Ctl<TextBox>(L"Text3").SetText(L"X3");
@@ -164,7 +164,7 @@ TEST_F(WendalWindow, EndingFromTheTrayMenuSavesTheOptionsPage) {
     EXPECT_NE(ReadFile(kDataFile).find(",\"X3\","), std::string::npos);
 }
 
-TEST_F(WendalWindow, EntryDialog) {
+TEST_F(MainFormTest, EntryDialog) {
     StartWith("1,\"Meier\",\"49 2\",0\r\n1,\"Zorn\",\"49 3\",1\r\n");
     {
         auto dialog = FillEntry(L"  Bach ", L" 49 30 1 ", 1);
@@ -199,7 +199,7 @@ TEST_F(WendalWindow, EntryDialog) {
     EXPECT_EQ(ReadFile(kBackupFile), before);
 }
 
-TEST_F(WendalWindow, ChangingAnEntryWithEmptyNameAndNumberDoesNotDuplicateIt) {
+TEST_F(MainFormTest, ChangingAnEntryWithEmptyNameAndNumberDoesNotDuplicateIt) {
     StartWith("1,\"\",\"\",1\r\n");
     List(1).SetListIndex(0);
     auto dialog = FillEntry(L"Jetzt", L"49 1", 1);
@@ -207,7 +207,7 @@ TEST_F(WendalWindow, ChangingAnEntryWithEmptyNameAndNumberDoesNotDuplicateIt) {
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Jetzt"});
 }
 
-TEST_F(WendalWindow, ChangingOpensWithTheOldNameSelectedSoTypingReplacesIt) {
+TEST_F(MainFormTest, ChangingOpensWithTheOldNameSelectedSoTypingReplacesIt) {
     StartWith("1,\"Neu, Anna\",\"49 1\",1\r\n");
     List(1).SetListIndex(0);
     auto dialog = ModalScript([](Form& f) {
@@ -219,7 +219,7 @@ TEST_F(WendalWindow, ChangingOpensWithTheOldNameSelectedSoTypingReplacesIt) {
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Neu, Berta"});
 }
 
-TEST_F(WendalWindow, DeleteAsksFirst) {
+TEST_F(MainFormTest, DeleteAsksFirst) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n1,\"Bach\",\"49 1\",1\r\n");
     List(1).SetListIndex(1);
     {
@@ -241,7 +241,7 @@ TEST_F(WendalWindow, DeleteAsksFirst) {
     EXPECT_EQ(ReadFile(kDataFile).find("Bach"), std::string::npos);
 }
 
-TEST_F(WendalWindow, FailedSaveIsReportedAndKeepsBothFiles) {
+TEST_F(MainFormTest, FailedSaveIsReportedAndKeepsBothFiles) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     WriteFile(kBackupFile, "bak");
     const std::string dat = ReadFile(kDataFile);
@@ -257,7 +257,7 @@ TEST_F(WendalWindow, FailedSaveIsReportedAndKeepsBothFiles) {
     EXPECT_EQ(ReadFile(kBackupFile), "bak");
 }
 
-TEST_F(WendalWindow, RightClickWithoutSelectionDisablesChangeAndDelete) {
+TEST_F(MainFormTest, RightClickWithoutSelectionDisablesChangeAndDelete) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     std::vector<bool> enabled;
     PopupScript popups;
@@ -274,7 +274,7 @@ TEST_F(WendalWindow, RightClickWithoutSelectionDisablesChangeAndDelete) {
     EXPECT_EQ(popups.Opened(), (std::vector<std::wstring>(2, L"pummain/pum")));
 }
 
-TEST_F(WendalWindow, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
+TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
     StartWith("");
     std::vector<int> keysLeft;
     auto dialog = ModalScript([&](Form& f) {
@@ -300,7 +300,7 @@ TEST_F(WendalWindow, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Bach"});
 }
 
-TEST_F(WendalWindow, WindowsShuttingDownSavesTheOptionsPage) {
+TEST_F(MainFormTest, WindowsShuttingDownSavesTheOptionsPage) {
     StartWith("");
     SelectTab(kOptionsPage);
     form->Ctl<TextBox>(L"Text5").SetText(L"33");
@@ -310,7 +310,7 @@ TEST_F(WendalWindow, WindowsShuttingDownSavesTheOptionsPage) {
     EXPECT_NE(ReadFile(kDataFile).find(",\"33\",0\r\n"), std::string::npos);
 }
 
-TEST_F(WendalWindow, TabAndCtrlTabOnTheOptionsPageNeverReachTheCoveredLists) {
+TEST_F(MainFormTest, TabAndCtrlTabOnTheOptionsPageNeverReachTheCoveredLists) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     form->Show();
     SelectTab(kOptionsPage);
@@ -328,7 +328,7 @@ TEST_F(WendalWindow, TabAndCtrlTabOnTheOptionsPageNeverReachTheCoveredLists) {
     }
 }
 
-TEST_F(WendalWindow, EscapeInTheModemAnswerKeepsItsFrameAndTabLeavesIt) {
+TEST_F(MainFormTest, EscapeInTheModemAnswerKeepsItsFrameAndTabLeavesIt) {
     StartWith("1,\"Adler\",\"41 3\",1\r\n");
     form->Show();
     SelectTab(kOptionsPage);

@@ -16,7 +16,7 @@ namespace {
 const wchar_t* const kExe = L"..\\bin\\Wendal\\Wendal.exe";
 constexpr int kLeftButtonDown = 513;
 
-class WendalProgram : public ::testing::Test {
+class ProgramTest : public ::testing::Test {
 protected:
     // The folder without its trailing backslash, as the program's own folder reads.
     std::wstring Folder() const { return folder_.Path().substr(0, folder_.Path().size() - 1); }
@@ -34,7 +34,7 @@ HWND MainWindow(const RunningProgram& program) {
 
 }  // namespace
 
-TEST_F(WendalProgram, FirstStartWaitsInTheTrayWithTheOptionsPage) {
+TEST_F(ProgramTest, FirstStartWaitsInTheTrayWithTheOptionsPage) {
     RunningProgram program(kExe, L"", Folder());
     ASSERT_TRUE(program.Started());
     HWND box = program.WaitForMessageBox();
@@ -63,7 +63,7 @@ TEST_F(WendalProgram, FirstStartWaitsInTheTrayWithTheOptionsPage) {
     EXPECT_FALSE(program.WaitForExit(std::chrono::milliseconds(300)));
 }
 
-TEST_F(WendalProgram, IncompatibleFileEndsTheProgram) {
+TEST_F(ProgramTest, IncompatibleFileEndsTheProgram) {
     const std::string bytes = "[WENDAL VERSION 3.0]\r\n1,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0\r\n";
     std::ofstream(File(L"WENDAL.DAT"), std::ios::binary) << bytes;
     RunningProgram program(kExe, L"", Folder());

@@ -97,9 +97,6 @@ void Control::ZOrderTop() const {
     SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
-void Control::SetFontSize(int points) const {
-    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOfSize(points)), TRUE);
-}
 void Control::SetToolTip(const std::wstring& text) const { ref_.info->form->SetToolTip(*ref_.info, text); }
 
 void Control::SetFont(const std::wstring& face, int points, bool bold, bool italic, bool underline) const {
@@ -208,10 +205,6 @@ int ListBox::SelCount() const {
     if (count != LB_ERR) return static_cast<int>(count);
     return ListIndex() >= 0 ? 1 : 0;  // a single-selection list has no count of its own
 }
-intptr_t ListBox::ItemData(int index) const { return SendMessageW(hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0); }
-void ListBox::SetItemData(int index, intptr_t data) const {
-    SendMessageW(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(index), data);
-}
 namespace {
 // The list box's own window procedure, past the subclasses.
 LRESULT ClassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -265,8 +258,6 @@ std::vector<std::wstring> ListBox::Items() const {
     return items;
 }
 
-int ListBox::TopIndex() const { return static_cast<int>(SendMessageW(hwnd(), LB_GETTOPINDEX, 0, 0)); }
-void ListBox::SetTopIndex(int index) const { SendMessageW(hwnd(), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0); }
 
 // ---- Combo box ----
 
@@ -306,9 +297,6 @@ int ListView::ColumnCount() const {
 }
 float ListView::ColumnWidth(int column) const {
     return static_cast<float>(SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), 0)) * Tpp(true);
-}
-void ListView::SetColumnWidth(int column, float widthTwips) const {
-    SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), Px(widthTwips, Tpp(true)));
 }
 std::wstring ListView::ColumnText(int column) const {
     return CaptionOf<LVCOLUMNW>(hwnd(), LVM_GETCOLUMNW, LVCF_TEXT, column - 1);
@@ -357,13 +345,6 @@ intptr_t ListView::Tag(int item) const {
     SendMessageW(hwnd(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&lv));
     return lv.lParam;
 }
-void ListView::SetTag(int item, intptr_t tag) const {
-    LVITEMW lv{};
-    lv.mask = LVIF_PARAM;
-    lv.iItem = item - 1;
-    lv.lParam = tag;
-    SendMessageW(hwnd(), LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&lv));
-}
 bool ListView::Selected(int item) const {
     return SendMessageW(hwnd(), LVM_GETITEMSTATE, static_cast<WPARAM>(item - 1), LVIS_SELECTED) & LVIS_SELECTED;
 }
@@ -403,7 +384,6 @@ void ListView::SetSelectedItem(int item) const {
     lv.state = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
 }
-void ListView::EnsureVisible(int item) const { SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(item - 1), FALSE); }
 int ListView::HitTest(float xTwips, float yTwips) const {
     LVHITTESTINFO hit{};
     hit.pt = POINT{Px(xTwips, Tpp(true)), Px(yTwips, Tpp(false))};
@@ -478,7 +458,6 @@ void Slider::SetRange(int min, int max) const {
     SendMessageW(hwnd(), TBM_SETRANGEMIN, FALSE, min);
     SendMessageW(hwnd(), TBM_SETRANGEMAX, TRUE, max);
 }
-int Slider::Min() const { return static_cast<int>(SendMessageW(hwnd(), TBM_GETRANGEMIN, 0, 0)); }
 int Slider::Max() const { return static_cast<int>(SendMessageW(hwnd(), TBM_GETRANGEMAX, 0, 0)); }
 int Slider::Value() const { return static_cast<int>(SendMessageW(hwnd(), TBM_GETPOS, 0, 0)); }
 void Slider::SetValue(int value) const {
@@ -532,12 +511,6 @@ std::wstring TabStrip::TabToolTip(int tab) const {
     SendMessageW(tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     return text;
 }
-void TabStrip::AddTab(const std::wstring& caption) const {
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(caption.c_str());
-    SendMessageW(hwnd(), TCM_INSERTITEMW, static_cast<WPARAM>(Count()), reinterpret_cast<LPARAM>(&item));
-}
 
 void TabStrip::SetTabPadding(float twipsX, float twipsY) const {
     SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(Px(twipsX, Tpp(true)), Px(twipsY, Tpp(false))));
@@ -568,16 +541,6 @@ void SetImage(HWND hwnd, LONG type, UINT imageType, HANDLE image) {
 
 void ImageBox::SetIcon(HICON icon) const { SetImage(hwnd(), SS_ICON, IMAGE_ICON, icon); }
 void ImageBox::SetBitmap(HBITMAP bitmap) const { SetImage(hwnd(), SS_BITMAP, IMAGE_BITMAP, bitmap); }
-bool ImageBox::LoadPicture(const std::wstring& file) const {
-    const bool icon = file.size() > 4 && lstrcmpiW(file.c_str() + file.size() - 4, L".ico") == 0;
-    HANDLE image = LoadImageW(nullptr, file.c_str(), icon ? IMAGE_ICON : IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
-    if (!image) return false;
-    if (icon)
-        SetIcon(static_cast<HICON>(image));
-    else
-        SetBitmap(static_cast<HBITMAP>(image));
-    return true;
-}
 
 namespace {
 struct StreamSource {

@@ -69,7 +69,6 @@ public:
     void Move(float left, float top) const;
     void Move(float left, float top, float width, float height) const;
     void ZOrderTop() const;          // bring to the front
-    void SetFontSize(int points) const;
     // A font of its own (face, size and style), e.g. a banner label or a list in Arial.
     void SetFont(const std::wstring& face, int points, bool bold = false, bool italic = false,
                  bool underline = false) const;
@@ -140,10 +139,6 @@ public:
     bool Selected(int index) const;
     void SetSelected(int index, bool selected) const;
     int SelCount() const;  // how many items are selected
-    intptr_t ItemData(int index) const;
-    void SetItemData(int index, intptr_t data) const;
-    int TopIndex() const;
-    void SetTopIndex(int index) const;
     // Many items at once, and all texts at once. Under Wine each message that passes a
     // control's subclass costs a server round trip, so these talk to the list box's own
     // window procedure: thousands of items take milliseconds instead of seconds.
@@ -175,7 +170,6 @@ public:
     void AddColumn(const std::wstring& text, float widthTwips, Align align = AlignLeft) const;
     int ColumnCount() const;
     float ColumnWidth(int column) const;
-    void SetColumnWidth(int column, float widthTwips) const;
     std::wstring ColumnText(int column) const;
     void SetColumnText(int column, const std::wstring& text) const;
 
@@ -188,7 +182,6 @@ public:
     std::wstring Text(int item, int column = 1) const;
     void SetText(int item, int column, const std::wstring& text) const;
     intptr_t Tag(int item) const;
-    void SetTag(int item, intptr_t tag) const;
     bool Selected(int item) const;
     void SetSelected(int item, bool selected) const;
     bool Checked(int item) const;
@@ -198,7 +191,6 @@ public:
     void SetAllSelected(bool selected) const;
     int SelectedItem() const;  // focused item, 0 when none
     void SetSelectedItem(int item) const;  // focus and select, deselecting the others
-    void EnsureVisible(int item) const;
     int HitTest(float xTwips, float yTwips) const;  // item number or 0
     // Sorts the rows by a column's text, without regard to case, as the list view's own sort.
     void Sort(int column, bool ascending) const;
@@ -237,7 +229,6 @@ public:
     using Control::Control;
     static bool Accepts(Kind k) { return k == Kind::Slider; }
     void SetRange(int min, int max) const;
-    int Min() const;
     int Max() const;
     int Value() const;
     void SetValue(int value) const;  // fires Change when it changes
@@ -253,7 +244,6 @@ public:
     std::wstring TabCaption(int tab) const;
     int SelectedTab() const;  // 1-based
     void SetSelectedTab(int tab) const;  // fires Click
-    void AddTab(const std::wstring& caption) const;
     void SetTabCaption(int tab, const std::wstring& caption) const;
     // A tool tip of its own for one tab (the tabs do not move after they are laid out).
     void SetTabToolTip(int tab, const std::wstring& text) const;
@@ -276,7 +266,6 @@ public:
     static bool Accepts(Kind k) { return k == Kind::Image; }
     void SetIcon(HICON icon) const;
     void SetBitmap(HBITMAP bitmap) const;
-    bool LoadPicture(const std::wstring& file) const;  // .bmp or .ico
 };
 
 class RichTextBox : public Control {

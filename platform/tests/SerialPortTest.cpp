@@ -23,7 +23,7 @@ struct Delivery {
 };
 
 // Opens the port the way the modem programs do and records every event with what it fetched.
-class SerialPortFixture : public ::testing::Test {
+class SerialPortTest : public ::testing::Test {
 protected:
     void Open(int port = kModemPort) {
         serial.SetCommPort(port);
@@ -62,7 +62,7 @@ protected:
     std::vector<Delivery> deliveries;
 };
 
-TEST_F(SerialPortFixture, SendsTheCommandAndDeliversTheAnswerThroughTheMessageLoop) {
+TEST_F(SerialPortTest, SendsTheCommandAndDeliversTheAnswerThroughTheMessageLoop) {
     SimulatedModem modem(kModemPort, ModemScenario{false, {}});
     Open();
     serial.Output(L"ATZ\r");
@@ -74,7 +74,7 @@ TEST_F(SerialPortFixture, SendsTheCommandAndDeliversTheAnswerThroughTheMessageLo
     EXPECT_FALSE(serial.PortOpen());
 }
 
-TEST_F(SerialPortFixture, AnAnswerSplitOverTwoWritesArrivesInTwoEvents) {
+TEST_F(SerialPortTest, AnAnswerSplitOverTwoWritesArrivesInTwoEvents) {
     SimulatedModem modem(kModemPort, {false, {ModemRule::Split("^AT", {"\r\nO", "K\r\n"}, 300)}});
     Open();
     serial.Output(L"AT\r");
@@ -82,7 +82,7 @@ TEST_F(SerialPortFixture, AnAnswerSplitOverTwoWritesArrivesInTwoEvents) {
     EXPECT_GE(deliveries.size(), 2u);
 }
 
-TEST_F(SerialPortFixture, EchoAndCodePage) {
+TEST_F(SerialPortTest, EchoAndCodePage) {
     SimulatedModem modem(kModemPort);  // echo on
     Open();
     serial.Output(L"ATDT\u00c4;\r");  // A-umlaut: one byte in Windows-1252
@@ -90,7 +90,7 @@ TEST_F(SerialPortFixture, EchoAndCodePage) {
     EXPECT_EQ(modem.Received(), "ATDT\xc4;\r");
 }
 
-TEST_F(SerialPortFixture, WritingToAModemThatHasGoneFails) {
+TEST_F(SerialPortTest, WritingToAModemThatHasGoneFails) {
     SimulatedModem modem(kModemPort, {false, {ModemRule::Answer("ATH", "HANGUP")}});
     Open();
     serial.Output(L"ATH\r");
@@ -99,7 +99,7 @@ TEST_F(SerialPortFixture, WritingToAModemThatHasGoneFails) {
     EXPECT_THROW(serial.Output(L"AT\r"), SerialPortError);
 }
 
-TEST_F(SerialPortFixture, AMissingPortCannotBeOpened) {
+TEST_F(SerialPortTest, AMissingPortCannotBeOpened) {
     platform::testing::MapMissingPort(4);
     serial.SetCommPort(4);
     EXPECT_THROW(serial.SetPortOpen(true), SerialPortError);

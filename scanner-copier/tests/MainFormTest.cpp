@@ -21,7 +21,7 @@ using namespace skovel;
 
 namespace {
 
-class SkovelWindow : public testing::Test {
+class MainFormTest : public testing::Test {
 protected:
     // The scanner, the page it delivers and the printer serve every test.
     static void SetUpTestSuite() {
@@ -36,14 +36,14 @@ protected:
         delete folder_;
     }
 
-    SkovelWindow() {
+    MainFormTest() {
         DeleteSetting(kSettingsSection);
         printer_->ClearOutput();
         SetScannerPages({page_});
         SetScannerMode(L"");
         SetScannerSettingsAnswer(L"ok");
     }
-    ~SkovelWindow() override {
+    ~MainFormTest() override {
         if (form_.Loaded()) form_.Unload();
         DeleteSetting(kSettingsSection);
     }
@@ -76,7 +76,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SkovelWindow, StartsOnTheCopierPageWithOneCopyAndTheDefaultOptions) {
+TEST_F(MainFormTest, StartsOnTheCopierPageWithOneCopyAndTheDefaultOptions) {
     Show();
     EXPECT_EQ(form_.Caption(), L"Skovel f\u00FCr Windows 95(A)");
     EXPECT_EQ(form_.CurrLayer(), 0);
@@ -90,7 +90,7 @@ TEST_F(SkovelWindow, StartsOnTheCopierPageWithOneCopyAndTheDefaultOptions) {
     EXPECT_TRUE(form_.Ctl<RichTextBox>(L"Rtf").Text().empty()) << "no Skovel.rtf in the current folder";
 }
 
-TEST_F(SkovelWindow, StoredOptionsAreShownAndNumbersThatAreNoneGiveTheDefaults) {
+TEST_F(MainFormTest, StoredOptionsAreShownAndNumbersThatAreNoneGiveTheDefaults) {
     SaveSetting(kSettingsSection, L"AskBeforePrint", L"1");
     SaveSetting(kSettingsSection, L"ShowSpecificSetup", L"nein");
     SaveSetting(kSettingsSection, L"ShowSpecificSetupFirstPage", L"1");
@@ -100,7 +100,7 @@ TEST_F(SkovelWindow, StoredOptionsAreShownAndNumbersThatAreNoneGiveTheDefaults) 
     EXPECT_EQ(form_.Ctl<CheckBox>(L"ShowSpecificSetupFirstPageChk").Value(), 1);
 }
 
-TEST_F(SkovelWindow, EachBoxIsStoredAtItsClick) {
+TEST_F(MainFormTest, EachBoxIsStoredAtItsClick) {
     Show();
     Check(L"AskBeforePrintChk", 1);
     EXPECT_EQ(GetSetting(kSettingsSection, L"AskBeforePrint"), L"1");
@@ -110,7 +110,7 @@ TEST_F(SkovelWindow, EachBoxIsStoredAtItsClick) {
     EXPECT_EQ(GetSetting(kSettingsSection, L"ShowSpecificSetupFirstPage"), L"1");
 }
 
-TEST_F(SkovelWindow, ACopyScansShowsAndPrintsThePageInTheCountedCopies) {
+TEST_F(MainFormTest, ACopyScansShowsAndPrintsThePageInTheCountedCopies) {
     Show();
     for (int i = 0; i < 2; ++i) RightOrLeftClick(vbLeftButton);
     EXPECT_EQ(Counter(), L"03");
@@ -132,7 +132,7 @@ TEST_F(SkovelWindow, ACopyScansShowsAndPrintsThePageInTheCountedCopies) {
     EXPECT_TRUE(ScannerSetupShown());
 }
 
-TEST_F(SkovelWindow, AnsweringNoPrintsNothingAndKeepsTheScan) {
+TEST_F(MainFormTest, AnsweringNoPrintsNothingAndKeepsTheScan) {
     Show();
     Check(L"AskBeforePrintChk", 1);
     MsgBoxScript boxes;
@@ -144,7 +144,7 @@ TEST_F(SkovelWindow, AnsweringNoPrintsNothingAndKeepsTheScan) {
     EXPECT_EQ(TiffFile::PageCount(ScanFile()), 1) << "the scan stays until the next copy";
 }
 
-TEST_F(SkovelWindow, TheScannerSetupShowsOnlyUntilTheFirstPrintWhenAskedSo) {
+TEST_F(MainFormTest, TheScannerSetupShowsOnlyUntilTheFirstPrintWhenAskedSo) {
     Show();
     Check(L"ShowSpecificSetupFirstPageChk", 1);
     Copy();
@@ -154,7 +154,7 @@ TEST_F(SkovelWindow, TheScannerSetupShowsOnlyUntilTheFirstPrintWhenAskedSo) {
     EXPECT_EQ(printer_->PagesPrinted(), 1);
 }
 
-TEST_F(SkovelWindow, TheButtonsWaitWhileAScanRunsSoTheScanFileStays) {
+TEST_F(MainFormTest, TheButtonsWaitWhileAScanRunsSoTheScanFileStays) {
     Show();
     Btn(0).Press();
     EXPECT_FALSE(Btn(0).Enabled());
@@ -167,7 +167,7 @@ TEST_F(SkovelWindow, TheButtonsWaitWhileAScanRunsSoTheScanFileStays) {
     EXPECT_EQ(printer_->PagesPrinted(), 1) << "one scan, one print";
 }
 
-TEST_F(SkovelWindow, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhase) {
+TEST_F(MainFormTest, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhase) {
     Show();
     SetScannerMode(L"cancel");
     Copy();  // an unscripted box would fail the test
@@ -187,7 +187,7 @@ TEST_F(SkovelWindow, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhas
 }
 
 // However the source's own settings dialog ends, its session ends with it and copying goes on.
-TEST_F(SkovelWindow, AfterTheImageSettingsTheNextCopyScansAndPrints) {
+TEST_F(MainFormTest, AfterTheImageSettingsTheNextCopyScansAndPrints) {
     Show();
     for (const wchar_t* answer : {L"ok", L"cancel", L"ok"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(answer)));
@@ -206,7 +206,7 @@ TEST_F(SkovelWindow, AfterTheImageSettingsTheNextCopyScansAndPrints) {
 
 // A full disk: the scanned page cannot be stored, the box says why, and no empty scan file is
 // left behind; with room again the next copy works.
-TEST_F(SkovelWindow, OnAFullDiskTheCopyIsReportedAndNoEmptyScanFileIsLeft) {
+TEST_F(MainFormTest, OnAFullDiskTheCopyIsReportedAndNoEmptyScanFileIsLeft) {
     Show();
     {
         MsgBoxScript boxes;
@@ -226,7 +226,7 @@ TEST_F(SkovelWindow, OnAFullDiskTheCopyIsReportedAndNoEmptyScanFileIsLeft) {
     EXPECT_EQ(printer_->PagesPrinted(), 1);
 }
 
-TEST_F(SkovelWindow, AFailedPrintIsReportedInPhaseOneAndStillCountsAsPrinted) {
+TEST_F(MainFormTest, AFailedPrintIsReportedInPhaseOneAndStillCountsAsPrinted) {
     Show();
     form_.ImgAdmin1().Settings().printer.device = L"Kein solcher Drucker";
     MsgBoxScript boxes;
@@ -237,7 +237,7 @@ TEST_F(SkovelWindow, AFailedPrintIsReportedInPhaseOneAndStillCountsAsPrinted) {
     EXPECT_FALSE(form_.ImgEdit1().ImageDisplayed());
 }
 
-TEST_F(SkovelWindow, ThePrinterChoiceTakesTheDialogsCopiesUpToNinetyNine) {
+TEST_F(MainFormTest, ThePrinterChoiceTakesTheDialogsCopiesUpToNinetyNine) {
     Show();
     std::wstring fileDuringDialog;
     auto previous = ImageAdmin::SetPrintDialogResponder([&](PrintSettings& settings, HWND owner) {
@@ -254,7 +254,7 @@ TEST_F(SkovelWindow, ThePrinterChoiceTakesTheDialogsCopiesUpToNinetyNine) {
     EXPECT_EQ(Counter(), L"99");
 }
 
-TEST_F(SkovelWindow, TheCounterCountsWithTheMouseAndBeepsAtItsEnds) {
+TEST_F(MainFormTest, TheCounterCountsWithTheMouseAndBeepsAtItsEnds) {
     Show();
     RightOrLeftClick(vbRightButton);
     EXPECT_EQ(beeps_.Count(), 1);
@@ -273,7 +273,7 @@ TEST_F(SkovelWindow, TheCounterCountsWithTheMouseAndBeepsAtItsEnds) {
     EXPECT_EQ(form_.ImgAdmin1().Copies(), 99);
 }
 
-TEST_F(SkovelWindow, TheTabsBringTheirPageToTheFront) {
+TEST_F(MainFormTest, TheTabsBringTheirPageToTheFront) {
     Show();
     const TabStrip tabs = form_.Ctl<TabStrip>(L"TabStrip1");
     ASSERT_EQ(tabs.Count(), 4);
@@ -286,7 +286,7 @@ TEST_F(SkovelWindow, TheTabsBringTheirPageToTheFront) {
     EXPECT_EQ(form_.CurrLayer(), 0);
 }
 
-TEST_F(SkovelWindow, TheWindowKeepsItsMinimumAndPlacesThePagesControls) {
+TEST_F(MainFormTest, TheWindowKeepsItsMinimumAndPlacesThePagesControls) {
     Show();
     const Button copy = Btn(0);
     form_.Move(form_.Left(), form_.Top(), 1000, 1000);

@@ -34,11 +34,11 @@ const std::wstring kSection98 = kDubrin98.title;
 
 bool FileThere(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-class DeskWindow : public testing::Test {
+class MainFormTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { InstallTestScanner(); }
 
-    explicit DeskWindow(const DeskBuild& build = kDubrin98) : form_(build) {
+    explicit MainFormTest(const DeskBuild& build = kDubrin98) : form_(build) {
         DeleteSetting(kSection98);
         DeleteSetting(kDubrin95.title);
         // Pages told apart by their width.
@@ -50,7 +50,7 @@ protected:
         SetScannerMode(L"");
         previousSeparator_ = MainForm::SetDecimalSeparatorSource([] { return std::wstring(L","); });
     }
-    ~DeskWindow() override {
+    ~MainFormTest() override {
         if (form_.Loaded()) form_.Unload();
         MainForm::SetDecimalSeparatorSource(previousSeparator_);
         DeleteSetting(kSection98);
@@ -87,14 +87,14 @@ protected:
     MainForm::DecimalSeparatorSource previousSeparator_;
 };
 
-class Desk95Window : public DeskWindow {
+class MainForm95Test : public MainFormTest {
 protected:
-    Desk95Window() : DeskWindow(kDubrin95) {}
+    MainForm95Test() : MainFormTest(kDubrin95) {}
 };
 
 }  // namespace
 
-TEST_F(DeskWindow, ScansAppendARescanReplacesTheCurrentPageWithItsNoticeOnce) {
+TEST_F(MainFormTest, ScansAppendARescanReplacesTheCurrentPageWithItsNoticeOnce) {
     Show();
     for (int i = 0; i < 3; ++i) ScanPage();
     ASSERT_EQ(PagesInFile(), 3);
@@ -136,7 +136,7 @@ TEST_F(DeskWindow, ScansAppendARescanReplacesTheCurrentPageWithItsNoticeOnce) {
     EXPECT_EQ(CountLbl(), L"4 Seiten");
 }
 
-TEST_F(DeskWindow, DeletingPagesShowsTheFirstAndTheLastDeletionDisablesThePageControls) {
+TEST_F(MainFormTest, DeletingPagesShowsTheFirstAndTheLastDeletionDisablesThePageControls) {
     Show();
     for (int i = 0; i < 3; ++i) ScanPage();
     form_.ImgThumbnail1().Click(2);
@@ -171,7 +171,7 @@ TEST_F(DeskWindow, DeletingPagesShowsTheFirstAndTheLastDeletionDisablesThePageCo
     EXPECT_TRUE(form_.ImgEdit1().Visible());
 }
 
-TEST_F(DeskWindow, ADeleteThatFailsIsReportedAndEverythingShowsTheFileAgain) {
+TEST_F(MainFormTest, ADeleteThatFailsIsReportedAndEverythingShowsTheFileAgain) {
     Show();
     for (int i = 0; i < 3; ++i) ScanPage();
     form_.ImgThumbnail1().Click(3);
@@ -202,7 +202,7 @@ TEST_F(DeskWindow, ADeleteThatFailsIsReportedAndEverythingShowsTheFileAgain) {
     EXPECT_EQ(WidthOfPage(1), 400);
 }
 
-TEST_F(DeskWindow, WithoutAPrinterTheMessageShowsAndTheWindowNeverOpens) {
+TEST_F(MainFormTest, WithoutAPrinterTheMessageShowsAndTheWindowNeverOpens) {
     const auto previous = SetPrinterListSource([] { return std::vector<std::wstring>{}; });
     MsgBoxScript boxes;
     MainForm form(kDubrin98);
@@ -216,7 +216,7 @@ TEST_F(DeskWindow, WithoutAPrinterTheMessageShowsAndTheWindowNeverOpens) {
     EXPECT_EQ(GetSetting(kSection98, kKeyPrinterName, L"absent"), L"absent");
 }
 
-TEST_F(DeskWindow, CountLabelAndFrameTitleByPages) {
+TEST_F(MainFormTest, CountLabelAndFrameTitleByPages) {
     Show();
     const std::pair<const wchar_t*, const wchar_t*> expected[] = {
         {L"", L"Aktuelle Seite"}, {L"1 Seite", L"Aktuelle Seite: 1"}, {L"2 Seiten", L"Aktuelle Seite: 2"}};
@@ -228,7 +228,7 @@ TEST_F(DeskWindow, CountLabelAndFrameTitleByPages) {
     }
 }
 
-TEST_F(DeskWindow, TheScannerSetupRuleFollowsTheOption) {
+TEST_F(MainFormTest, TheScannerSetupRuleFollowsTheOption) {
     Show();
     EXPECT_FALSE(form_.ImgScan1().ShowSetupBeforeScan());
     ScanPage();
@@ -243,7 +243,7 @@ TEST_F(DeskWindow, TheScannerSetupRuleFollowsTheOption) {
     EXPECT_FALSE(ScannerSetupShown()) << "never";
 }
 
-TEST_F(DeskWindow, ZoomLabelAndSliderFollowTheFitTheButtonsAndTheSlider) {
+TEST_F(MainFormTest, ZoomLabelAndSliderFollowTheFitTheButtonsAndTheSlider) {
     Show();
     ScanPage();
     const float fitted = form_.ImgEdit1().Zoom();
@@ -264,7 +264,7 @@ TEST_F(DeskWindow, ZoomLabelAndSliderFollowTheFitTheButtonsAndTheSlider) {
     EXPECT_EQ(slider.Value(), SliderValue(fitted, kZoomSliderMin, kZoomSliderMax));
 }
 
-TEST_F(DeskWindow, TheSliderZoomsWhenItsKeysMoveIt) {
+TEST_F(MainFormTest, TheSliderZoomsWhenItsKeysMoveIt) {
     Show();
     ScanPage();
     Btn(5).Press();
@@ -279,7 +279,7 @@ TEST_F(DeskWindow, TheSliderZoomsWhenItsKeysMoveIt) {
     EXPECT_FLOAT_EQ(form_.ImgEdit1().Zoom(), static_cast<float>(kZoomSliderMax));
 }
 
-TEST_F(DeskWindow, FirstStartSelectsTheDefaultOptionsAndStoresOnlyThePrinter) {
+TEST_F(MainFormTest, FirstStartSelectsTheDefaultOptionsAndStoresOnlyThePrinter) {
     Show();
     EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", 1).Value());
     EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", 1).Value());
@@ -300,7 +300,7 @@ TEST_F(DeskWindow, FirstStartSelectsTheDefaultOptionsAndStoresOnlyThePrinter) {
     EXPECT_EQ(GetSetting(kSection98, kKeyFormatOpt), L"0");
 }
 
-TEST_F(DeskWindow, StoredOptionsAreSelectedAndValuesWithoutAButtonGiveTheDefaults) {
+TEST_F(MainFormTest, StoredOptionsAreSelectedAndValuesWithoutAButtonGiveTheDefaults) {
     const std::tuple<const wchar_t*, const wchar_t*, int, int> cases[] = {
         {L"2", L"0", 2, 0}, {L"0", L"2", 0, 2}, {L"3", L"-1", 1, 1}, {L"immer", L"", 1, 1}};
     ASSERT_TRUE(printer_.MakeDefault());
@@ -318,7 +318,7 @@ TEST_F(DeskWindow, StoredOptionsAreSelectedAndValuesWithoutAButtonGiveTheDefault
     }
 }
 
-TEST_F(DeskWindow, ThePrinterListSelectsTheStoredPrinterElseTheDefault) {
+TEST_F(MainFormTest, ThePrinterListSelectsTheStoredPrinterElseTheDefault) {
     FilePrinter second(L"Dubrin Zweitfax", folder_.Path() + L"zweit.ps");
     ASSERT_TRUE(second.Installed());
     struct Case {
@@ -346,7 +346,7 @@ TEST_F(DeskWindow, ThePrinterListSelectsTheStoredPrinterElseTheDefault) {
     }
 }
 
-TEST_F(DeskWindow, AFaxSendsEveryPageToTheChosenPrinterInTheChosenFormat) {
+TEST_F(MainFormTest, AFaxSendsEveryPageToTheChosenPrinterInTheChosenFormat) {
     FilePrinter second(L"Dubrin Zweitfax", folder_.Path() + L"zweit.ps");
     Show();
     for (int i = 0; i < 3; ++i) ScanPage();
@@ -368,7 +368,7 @@ TEST_F(DeskWindow, AFaxSendsEveryPageToTheChosenPrinterInTheChosenFormat) {
     EXPECT_EQ(PagesInFile(), 3);
 }
 
-TEST_F(DeskWindow, AFailedScanOrFaxKeepsThePages) {
+TEST_F(MainFormTest, AFailedScanOrFaxKeepsThePages) {
     Show();
     ScanPage();
     ScanPage();
@@ -414,7 +414,7 @@ TEST_F(DeskWindow, AFailedScanOrFaxKeepsThePages) {
 
 // The disk fills up: deleting, rescanning or appending a page is refused with the full disk
 // named, the work file keeps its bytes, and count, thumbnails and view show the pages it holds.
-TEST_F(DeskWindow, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
+TEST_F(MainFormTest, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
     Show();
     ScanPage();
     ScanPage();
@@ -460,7 +460,7 @@ TEST_F(DeskWindow, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
     EXPECT_EQ(form_.ImgThumbnail1().Count(), 3);
 }
 
-TEST_F(DeskWindow, TheNewPagesThumbnailIsInSightAfterEachScan) {
+TEST_F(MainFormTest, TheNewPagesThumbnailIsInSightAfterEachScan) {
     Show();
     for (int page = 1; page <= 12; ++page) TiffFile::AppendPage(form_.WorkFile(), MarkedPage(100 + page));
     ScanPage();
@@ -472,7 +472,7 @@ TEST_F(DeskWindow, TheNewPagesThumbnailIsInSightAfterEachScan) {
     EXPECT_TRUE(form_.ImgThumbnail1().InSight(14));
 }
 
-TEST_F(DeskWindow, ALeftoverWorkFileIsRemovedAtStartAndTheWorkFileAtExit) {
+TEST_F(MainFormTest, ALeftoverWorkFileIsRemovedAtStartAndTheWorkFileAtExit) {
     const std::wstring work = toolbox::AddBackslash(AppPath()) + kWorkFileName;
     TiffFile::WriteSinglePage(work, MarkedPage(200));
     Show();
@@ -486,7 +486,7 @@ TEST_F(DeskWindow, ALeftoverWorkFileIsRemovedAtStartAndTheWorkFileAtExit) {
     EXPECT_FALSE(FileThere(work));
 }
 
-TEST_F(Desk95Window, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
+TEST_F(MainForm95Test, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
     SaveSetting(kSection98, kKeySetupOpt, L"2");
     Show();
     EXPECT_EQ(form_.Caption(), L"Dubrin f\u00FCr Windows");
@@ -515,7 +515,7 @@ TEST_F(Desk95Window, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
     again.Unload();
 }
 
-TEST_F(Desk95Window, PagesLabelsAndTheZoomWithTheLocalesSeparator) {
+TEST_F(MainForm95Test, PagesLabelsAndTheZoomWithTheLocalesSeparator) {
     Show();
     ScanPage();
     ScanPage();
@@ -536,7 +536,7 @@ TEST_F(Desk95Window, PagesLabelsAndTheZoomWithTheLocalesSeparator) {
     EXPECT_EQ(form_.ImgEdit1().Page(), 1);
 }
 
-TEST_F(Desk95Window, FaxGoesToMicrosoftFaxAndIsRefusedWithoutPagesOrThatPrinter) {
+TEST_F(MainForm95Test, FaxGoesToMicrosoftFaxAndIsRefusedWithoutPagesOrThatPrinter) {
     Show();
     {
         MsgBoxScript boxes;

@@ -20,7 +20,7 @@ bool FileThere(const std::wstring& path) { return GetFileAttributesW(path.c_str(
 
 }  // namespace
 
-TEST(DubrinProgram, ASecondStartLeavesTheFirstOnesWorkFile) {
+TEST(ProgramTest, ASecondStartLeavesTheFirstOnesWorkFile) {
     TempFolder folder;
     const std::wstring exe = folder.Path() + L"Dubrin95.exe";
     ASSERT_TRUE(CopyFileW(WindowsPath(DUBRIN95_EXE).c_str(), exe.c_str(), FALSE));

@@ -39,7 +39,7 @@ public:
 
 std::wstring HelpBoxText() { return HelpText(); }
 
-TEST(HaldenSwitches, KnownSwitchEndsTheSessionAtOnceAndShowsNothing) {
+TEST(MainFormSwitchesTest, KnownSwitchEndsTheSessionAtOnceAndShowsNothing) {
     const std::pair<const wchar_t*, unsigned> cases[] = {
         {L"/ENDE", 1}, {L"/neustart", 2}, {L"/NEUANMELDUNG", 0}, {L" /ende! ", 5}, {L"/NEUSTART!", 6}, {L"/neuanmeldung!", 4},
     };
@@ -58,7 +58,7 @@ TEST(HaldenSwitches, KnownSwitchEndsTheSessionAtOnceAndShowsNothing) {
     }
 }
 
-TEST(HaldenSwitches, RefusedSessionCallEndsWithAnErrorCode) {
+TEST(MainFormSwitchesTest, RefusedSessionCallEndsWithAnErrorCode) {
     MsgBoxScript boxes;
     SessionRecorder session;
     session.answer = false;
@@ -69,7 +69,7 @@ TEST(HaldenSwitches, RefusedSessionCallEndsWithAnErrorCode) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
-TEST(HaldenSwitches, UnknownSwitchShowsTheMessageThenTheHelpAndEnds) {
+TEST(MainFormSwitchesTest, UnknownSwitchShowsTheMessageThenTheHelpAndEnds) {
     MsgBoxScript boxes;
     SessionRecorder session;
     MainForm form(L" /ende ! ", session.Ender());
@@ -87,7 +87,7 @@ TEST(HaldenSwitches, UnknownSwitchShowsTheMessageThenTheHelpAndEnds) {
     EXPECT_EQ(boxes.Calls()[1].title, L"Halden");
 }
 
-class HaldenTray : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override { form.Load(); }
     void Click(int code) { form.NiKeyEvent(code); }
@@ -101,7 +101,7 @@ protected:
     MainForm form{L"", session.Ender()};
 };
 
-TEST_F(HaldenTray, WaitsHiddenBehindItsIconWithTheTip) {
+TEST_F(MainFormTest, WaitsHiddenBehindItsIconWithTheTip) {
     EXPECT_FALSE(form.Visible());
     ASSERT_EQ(tray.Calls().size(), 1u);
     EXPECT_EQ(tray.Calls()[0].command, toolbox::kNimAdd);
@@ -109,7 +109,7 @@ TEST_F(HaldenTray, WaitsHiddenBehindItsIconWithTheTip) {
     EXPECT_NE(tray.Calls()[0].icon, nullptr);
 }
 
-TEST_F(HaldenTray, ClicksAndMenuEntriesWithAndWithoutForce) {
+TEST_F(MainFormTest, ClicksAndMenuEntriesWithAndWithoutForce) {
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -133,7 +133,7 @@ TEST_F(HaldenTray, ClicksAndMenuEntriesWithAndWithoutForce) {
     }
 }
 
-TEST_F(HaldenTray, ForceEntryTogglesAndReopensTheMenu) {
+TEST_F(MainFormTest, ForceEntryTogglesAndReopensTheMenu) {
     TrayChoices popup({kPumForce, kPumForce, -1});
     Click(toolbox::cRightClick);
     EXPECT_FALSE(form.ForceChecked());  // chosen twice
@@ -141,7 +141,7 @@ TEST_F(HaldenTray, ForceEntryTogglesAndReopensTheMenu) {
     EXPECT_TRUE(session.flags.empty());
 }
 
-TEST_F(HaldenTray, CancelSeparatorAndDismissDoNothing) {
+TEST_F(MainFormTest, CancelSeparatorAndDismissDoNothing) {
     MsgBoxScript boxes;
     for (int choice : std::initializer_list<int>{kPumCancel, 3, 5, 8, -1}) Choose({choice});
     EXPECT_TRUE(session.flags.empty());
@@ -149,7 +149,7 @@ TEST_F(HaldenTray, CancelSeparatorAndDismissDoNothing) {
     EXPECT_TRUE(form.Loaded());
 }
 
-TEST_F(HaldenTray, LeftClickAndInfoEntryShowTheHelp) {
+TEST_F(MainFormTest, LeftClickAndInfoEntryShowTheHelp) {
     MsgBoxScript boxes;
     Click(toolbox::cLeftClick);
     Choose({kPumInfo});
@@ -157,7 +157,7 @@ TEST_F(HaldenTray, LeftClickAndInfoEntryShowTheHelp) {
     for (const auto& box : boxes.Calls()) EXPECT_EQ(box.prompt.substr(0, HelpBoxText().size()), HelpBoxText());
 }
 
-TEST_F(HaldenTray, RefusedSessionCallIsReported) {
+TEST_F(MainFormTest, RefusedSessionCallIsReported) {
     MsgBoxScript boxes;
     session.answer = false;
     Click(toolbox::cLeftDblClick);
@@ -166,7 +166,7 @@ TEST_F(HaldenTray, RefusedSessionCallIsReported) {
     EXPECT_TRUE(form.Loaded());
 }
 
-TEST_F(HaldenTray, ProgrammBeendenRemovesTheIconWhileTheWindowExists) {
+TEST_F(MainFormTest, ProgrammBeendenRemovesTheIconWhileTheWindowExists) {
     tray.Clear();
     Choose({kPumQuit});
     EXPECT_FALSE(form.Loaded());
@@ -176,7 +176,7 @@ TEST_F(HaldenTray, ProgrammBeendenRemovesTheIconWhileTheWindowExists) {
 }
 
 // The shell's notifications arrive as mouse moves; a double-click is reported once, after the second.
-TEST_F(HaldenTray, DoubleClickThroughTheTrayNeverShowsTheHelpFirst) {
+TEST_F(MainFormTest, DoubleClickThroughTheTrayNeverShowsTheHelpFirst) {
     MsgBoxScript boxes;
     for (int m : {513, 514, 515, 514}) PostMessageW(form.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(m, 0));
     ASSERT_TRUE(platform::testkit::PumpUntil([&] { return !session.flags.empty(); }, std::chrono::seconds(3)));

@@ -7,7 +7,7 @@ using namespace platform::testkit;
 
 namespace {
 
-TEST(HaldenProgram, UnknownSwitchShowsTheMessageThenTheHelpAndEnds) {
+TEST(ProgramTest, UnknownSwitchShowsTheMessageThenTheHelpAndEnds) {
     RunningProgram halden(L"..\\bin\\Halden\\Halden.exe", L"/ende /neustart");
     ASSERT_TRUE(halden.Started());
     HWND message = halden.WaitForMessageBox();

@@ -1,4 +1,5 @@
 #include "MainFormLayout.h"
+#include "Texts.h"
 
 namespace glimsy {
 namespace {

@@ -11,7 +11,7 @@ using toolbox::testing::TrayRecorder;
 
 namespace {
 
-class GlimsyTest : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override { form.Show(); }
     void Press(const wchar_t* button) { form.Fire(button, Event::Click); }
@@ -25,7 +25,7 @@ protected:
     MainForm form;
 };
 
-TEST_F(GlimsyTest, AddChangeAndDeleteWorkOnTheNewestIcon) {
+TEST_F(MainFormTest, AddChangeAndDeleteWorkOnTheNewestIcon) {
     ASSERT_NE(Picture(0), nullptr);
     ASSERT_NE(Picture(1), Picture(0));
     for (int i = 0; i < 3; ++i) Press(L"Command1");
@@ -52,7 +52,7 @@ TEST_F(GlimsyTest, AddChangeAndDeleteWorkOnTheNewestIcon) {
     EXPECT_EQ(form.IconCount(), 3);
 }
 
-TEST_F(GlimsyTest, ChangeOrDeleteWithoutIconsMakesNoShellCall) {
+TEST_F(MainFormTest, ChangeOrDeleteWithoutIconsMakesNoShellCall) {
     Press(L"Command2");
     Press(L"Command3");
     Press(L"Command1");
@@ -63,7 +63,7 @@ TEST_F(GlimsyTest, ChangeOrDeleteWithoutIconsMakesNoShellCall) {
     EXPECT_EQ(tray.Calls()[1].command, toolbox::kNimDelete);
 }
 
-TEST_F(GlimsyTest, ClosingRemovesEveryIconWhileTheWindowExists) {
+TEST_F(MainFormTest, ClosingRemovesEveryIconWhileTheWindowExists) {
     for (int i = 0; i < 3; ++i) Press(L"Command1");
     tray.Clear();
     HWND window = form.hwnd();
@@ -77,7 +77,7 @@ TEST_F(GlimsyTest, ClosingRemovesEveryIconWhileTheWindowExists) {
     EXPECT_EQ(form.IconCount(), 0);
 }
 
-TEST_F(GlimsyTest, TrayNotificationsBecomeClickReports) {
+TEST_F(MainFormTest, TrayNotificationsBecomeClickReports) {
     struct Case {
         std::vector<int> messages;
         const wchar_t* report;

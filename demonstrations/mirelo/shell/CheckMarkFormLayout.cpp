@@ -1,6 +1,7 @@
 #include "CheckMarkFormLayout.h"
 
 #include "MainFormLayout.h"
+#include "Texts.h"
 
 namespace mirelo {
 namespace {

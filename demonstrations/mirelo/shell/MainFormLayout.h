@@ -3,8 +3,6 @@
 
 namespace mirelo {
 
-inline constexpr const wchar_t* kTitle = L"Mirelo";
-
 // Form01 "Menue2", the start window: the four entries of its menu are pictures.
 const platform::FormLayout& MainFormLayout();
 

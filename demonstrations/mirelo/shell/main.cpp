@@ -1,6 +1,7 @@
 #include "MainForm.h"
 #include "MainFormLayout.h"
 #include "Runtime.h"
+#include "Texts.h"
 
 #include <windows.h>
 

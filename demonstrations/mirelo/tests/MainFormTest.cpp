@@ -35,14 +35,14 @@ std::vector<unsigned char> Pixels(HBITMAP bitmap, SIZE& size) {
     return pixels;
 }
 
-class MireloTest : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override { first.Show(); }
     CheckMarkForm second;
     MainForm first{second};
 };
 
-TEST_F(MireloTest, Menue2EntriesArePicturesThatKeepTheirIdsAndToggleTheirCheck) {
+TEST_F(MainFormTest, Menue2EntriesArePicturesThatKeepTheirIdsAndToggleTheirCheck) {
     EXPECT_EQ(first.Caption(), L"Menue2");
     EXPECT_TRUE(second.Visible());
     for (int k = 0; k < 4; ++k) {
@@ -58,7 +58,7 @@ TEST_F(MireloTest, Menue2EntriesArePicturesThatKeepTheirIdsAndToggleTheirCheck) 
     }
 }
 
-TEST_F(MireloTest, MireloEntriesCarryCheckMarksOfTheSystemsSize) {
+TEST_F(MainFormTest, MireloEntriesCarryCheckMarksOfTheSystemsSize) {
     EXPECT_EQ(second.Caption(), L"Mirelo");
     const DWORD d = GetMenuCheckMarkDimensions();
     for (int k = 0; k < 3; ++k) {

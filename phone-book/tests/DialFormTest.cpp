@@ -1,12 +1,12 @@
 #include "SimulatedModem.h"
-#include "WendalFixture.h"
+#include "MainFormTest.h"
 
 using namespace wendal;
 using namespace platform;
 using namespace platform::testkit;
 using platform::testing::ModemRule;
 using platform::testing::SimulatedModem;
-using wendal::testing::WendalWindow;
+using wendal::testing::MainFormTest;
 
 namespace {
 
@@ -47,7 +47,7 @@ void DoubleClick(MainForm& form, int list) {
 
 }  // namespace
 
-TEST_F(WendalWindow, DialSendsOneCommandLineAndTheModemsOkClosesTheWindow) {
+TEST_F(MainFormTest, DialSendsOneCommandLineAndTheModemsOkClosesTheWindow) {
     SimulatedModem modem(kPort, Modem(false));
     StartWith(kSettingsCom3, kMeier);
     List(1).SetListIndex(0);
@@ -64,7 +64,7 @@ TEST_F(WendalWindow, DialSendsOneCommandLineAndTheModemsOkClosesTheWindow) {
     EXPECT_EQ(form->ModemResponse(), L"\r\nOK\r\n");
 }
 
-TEST_F(WendalWindow, OkSplitOverTwoReadsIsFoundWhenTheSecondPartArrives) {
+TEST_F(MainFormTest, OkSplitOverTwoReadsIsFoundWhenTheSecondPartArrives) {
     SimulatedModem modem(kPort, Modem(true, {ModemRule::Split("^ATD", {"\r\no", "k\r\n"}, 1500)}));
     StartWith(kSettingsCom3, kMeier);
     List(1).SetListIndex(0);
@@ -83,7 +83,7 @@ TEST_F(WendalWindow, OkSplitOverTwoReadsIsFoundWhenTheSecondPartArrives) {
     EXPECT_EQ(form->ModemResponse(), L"\rATDT089 123 456;H0\r\r\nOK\r\n");
 }
 
-TEST_F(WendalWindow, NoAnswerWaitsUntilTheUserCancels) {
+TEST_F(MainFormTest, NoAnswerWaitsUntilTheUserCancels) {
     SimulatedModem modem(kPort, Modem(false, {ModemRule::Answer("^ATD", "BUSY")}));
     StartWith(kSettingsCom3, kMeier);
     List(1).SetListIndex(0);
@@ -102,7 +102,7 @@ TEST_F(WendalWindow, NoAnswerWaitsUntilTheUserCancels) {
     EXPECT_EQ(form->Ctl<TextBox>(L"Text4").Text(), L"\r\nBUSY\r\n");
 }
 
-TEST_F(WendalWindow, MissingPortIsReportedWithItsNumberAndShowsTheOptions) {
+TEST_F(MainFormTest, MissingPortIsReportedWithItsNumberAndShowsTheOptions) {
     platform::testing::MapMissingPort(kPort);
     StartWith(kSettingsCom3, kMeier);
     List(1).SetListIndex(0);
@@ -121,7 +121,7 @@ TEST_F(WendalWindow, MissingPortIsReportedWithItsNumberAndShowsTheOptions) {
     EXPECT_FALSE(form->Comm().PortOpen());
 }
 
-TEST_F(WendalWindow, DialWithoutSelectionDoesNothing) {
+TEST_F(MainFormTest, DialWithoutSelectionDoesNothing) {
     StartWith(kSettingsCom3, kMeier);
     DialWindow seen;
     auto dialog = WaitForModem(seen);

@@ -42,7 +42,7 @@ inline ModalScript FillDialog(std::vector<std::wstring> values, int button = kOk
     });
 }
 
-class BrevixWindow : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     void TearDown() override {
         if (form && form->Loaded()) Close();

@@ -11,12 +11,12 @@
 
 namespace pilko::testing_support {
 
-struct PilkoWindow {
+struct MainFormDriver {
     toolbox::Win32FileSystem fs;
     MainForm form{fs};
 
-    PilkoWindow() { form.Load(); }
-    ~PilkoWindow() {
+    MainFormDriver() { form.Load(); }
+    ~MainFormDriver() {
         if (form.Loaded()) form.Unload();
     }
 

@@ -2,7 +2,7 @@
 // on the port, the messages and the status line.
 #include "MainForm.h"
 #include "SimulatedModem.h"
-#include "TelvixTestFolder.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "Texts.h"
 
@@ -24,7 +24,7 @@ const std::string kReset = "AT&F\r";
 const std::string kInit = "ATV1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r";
 
 // COM2 is the modem, the other three ports do not exist.
-class RunTest : public ::testing::Test {
+class MainFormRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (int port : {1, 3, 4}) platform::testing::MapMissingPort(port);
@@ -49,13 +49,13 @@ protected:
         if (form && form->Loaded()) form->Unload();
     }
 
-    telvix::testing::TestFolder folder;
+    telvix::testing::ProgramFolder folder;
     std::unique_ptr<SimulatedModem> modem;
     std::unique_ptr<MainForm> form;
     platform::testkit::MsgBoxScript boxes;
 };
 
-TEST_F(RunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
+TEST_F(MainFormRunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
     Start(L"; Vermittlung\\N\\LW\u00c4HLE 0123\\N\\LAUFLEGEN\\N\\LERDTASTE\\N\\LMODEM ATS0=1\\N\\Lpause 5\\N\\L  DIALOG Hallo  ");
     Program();
     const std::string expected = kReset + kInit + "ATDT0123;\rATH0\rATDT!;\rATS0=1\r" + kReset;
@@ -72,14 +72,14 @@ TEST_F(RunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
     EXPECT_FALSE(form->Sending());
 }
 
-TEST_F(RunTest, PulseFromTheSettingsAndToneFromTheScript) {
+TEST_F(MainFormRunTest, PulseFromTheSettingsAndToneFromTheScript) {
     Start(L"W\u00c4HLE 1\\N\\LTONWAHL\\N\\LW\u00c4HLE 2\\N\\LIMPULSWAHL\\N\\LW\u00c4HLE 3", {}, L"DialPuls=1\r\n");
     Program();
     const std::string expected = kReset + kInit + "ATDP1;\rATDT2;\rATDP3;\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
 }
 
-TEST_F(RunTest, PausesAreWholeSecondsOfAtLeastOne) {
+TEST_F(MainFormRunTest, PausesAreWholeSecondsOfAtLeastOne) {
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::time_point> shown;
     {
@@ -96,7 +96,7 @@ TEST_F(RunTest, PausesAreWholeSecondsOfAtLeastOne) {
     EXPECT_LT(ms(1), 2600);
 }
 
-TEST_F(RunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecognised) {
+TEST_F(MainFormRunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecognised) {
     Start(L"AUFLEGEN\\N\\LERDTASTE",
           ModemScenario{true,
                         {ModemRule::Split("^ATH0", {"\r\nO", "K\r\n"}, 300),
@@ -108,7 +108,7 @@ TEST_F(RunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecognised) {
     EXPECT_EQ(boxes.Calls()[0].prompt, telvix::text::kDone);
 }
 
-TEST_F(RunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
+TEST_F(MainFormRunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
     Start(L"W\u00c4HLE 5\\N\\LAUFLEGEN", ModemScenario{false, {ModemRule::Answer("^ATDT", "ERROR")}});
     Program();
     const std::string expected = kReset + kInit + "ATDT5;\r";
@@ -122,7 +122,7 @@ TEST_F(RunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
     EXPECT_EQ(StatusLine(), L" Das Modem hat einen Fehler gemeldet!");
 }
 
-TEST_F(RunTest, AModemThatHasGoneAwayIsReported) {
+TEST_F(MainFormRunTest, AModemThatHasGoneAwayIsReported) {
     Start(L"AUFLEGEN\\N\\LERDTASTE", ModemScenario{false, {ModemRule::AnswerThenHangUp("^ATH0", "OK")}});
     Program();
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -143,7 +143,7 @@ struct DuringTheWait {
     }
 };
 
-TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
+TEST_F(MainFormRunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     Start(L"W\u00c4HLE 5\\N\\LAUFLEGEN", ModemScenario{false, {ModemRule::Answer("^ATDT", "SILENCE")}});
     int tabDuringRun = 0;
     bool closed = true;
@@ -176,7 +176,7 @@ TEST_F(RunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", 0).Text(), L"&Programmieren");
 }
 
-TEST_F(RunTest, TheAbortTextStaysWhenTheModemAnswersTheHangUpWhileTheBoxIsOpen) {
+TEST_F(MainFormRunTest, TheAbortTextStaysWhenTheModemAnswersTheHangUpWhileTheBoxIsOpen) {
     Start(L"W\u00c4HLE 5", ModemScenario{false, {ModemRule::Answer("^ATDT", "SILENCE")}});
     DuringTheWait::action = [&] {
         if (modem->Received().find("ATDT5;\r") == std::string::npos) return false;
@@ -198,7 +198,7 @@ TEST_F(RunTest, TheAbortTextStaysWhenTheModemAnswersTheHangUpWhileTheBoxIsOpen) 
     EXPECT_EQ(StatusLine(), L" Programmabbruch durch Anwender!");
 }
 
-TEST_F(RunTest, AMissingPortIsReported) {
+TEST_F(MainFormRunTest, AMissingPortIsReported) {
     modem = std::make_unique<SimulatedModem>(kModemPort);
     folder.WriteIni(L"[Data]\r\nComPort=3\r\nSkriptText1=AUFLEGEN\r\n");
     form = std::make_unique<MainForm>(folder.Path(), L"");
@@ -212,7 +212,7 @@ TEST_F(RunTest, AMissingPortIsReported) {
     EXPECT_EQ(modem->Received(), "");
 }
 
-TEST_F(RunTest, NoPortAtAllEndsTheProgramBeforeTheWindowShows) {
+TEST_F(MainFormRunTest, NoPortAtAllEndsTheProgramBeforeTheWindowShows) {
     platform::testing::MapMissingPort(kModemPort);
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     form = std::make_unique<MainForm>(folder.Path(), L"");
@@ -226,7 +226,7 @@ TEST_F(RunTest, NoPortAtAllEndsTheProgramBeforeTheWindowShows) {
     EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
 }
 
-TEST_F(RunTest, TheDebugWindowListsEveryAnswerLine) {
+TEST_F(MainFormRunTest, TheDebugWindowListsEveryAnswerLine) {
     modem = std::make_unique<SimulatedModem>(kModemPort, ModemScenario{false, {}});
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     form = std::make_unique<MainForm>(folder.Path(), L"  DEBUG ");

@@ -37,7 +37,7 @@ public:
     wchar_t DecimalSeparator() override { return L','; }
 };
 
-class KondraWindow : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::DeleteSetting(kSettingsSection); }
     void TearDown() override {

@@ -1,10 +1,10 @@
 #include "Runtime.h"
-#include "WendalFixture.h"
+#include "MainFormTest.h"
 
 using namespace wendal;
 using namespace platform;
 using namespace platform::testkit;
-using wendal::testing::WendalWindow;
+using wendal::testing::MainFormTest;
 
 namespace {
 
@@ -19,7 +19,7 @@ bool TimerDone(const Form& form) { return !form.Ctl<Timer>(L"DblClkDelay").Enabl
 
 }  // namespace
 
-TEST_F(WendalWindow, LeftClickOnTheIconShowsTheWindowOnThePageLeftLast) {
+TEST_F(MainFormTest, LeftClickOnTheIconShowsTheWindowOnThePageLeftLast) {
     StartWith("");
     SelectTab(3);
     SendMessageW(form->hwnd(), WM_CLOSE, 0, 0);
@@ -29,7 +29,7 @@ TEST_F(WendalWindow, LeftClickOnTheIconShowsTheWindowOnThePageLeftLast) {
     EXPECT_EQ(form->PicActiv(), 3);
 }
 
-TEST_F(WendalWindow, RightClickOnTheIconOpensTheTrayMenu) {
+TEST_F(MainFormTest, RightClickOnTheIconOpensTheTrayMenu) {
     StartWith("");
     PopupScript menu;  // dismisses the tray menu
     Notify(*form, {kRightDown, kRightUp});
@@ -38,7 +38,7 @@ TEST_F(WendalWindow, RightClickOnTheIconOpensTheTrayMenu) {
     EXPECT_FALSE(form->Visible());
 }
 
-TEST_F(WendalWindow, RightDoubleClickOnTheIconOnlyBeeps) {
+TEST_F(MainFormTest, RightDoubleClickOnTheIconOnlyBeeps) {
     StartWith("");
     PopupScript menu;  // dismisses the tray menu
     BeepCounter beeps;
@@ -52,7 +52,7 @@ TEST_F(WendalWindow, RightDoubleClickOnTheIconOnlyBeeps) {
     EXPECT_TRUE(form->Loaded());
 }
 
-TEST_F(WendalWindow, TrayMenuInfoShowsTheAboutBox) {
+TEST_F(MainFormTest, TrayMenuInfoShowsTheAboutBox) {
     StartWith("");
     MsgBoxScript boxes;
     form->FireMenuClick(L"pum2", 2);
@@ -64,7 +64,7 @@ TEST_F(WendalWindow, TrayMenuInfoShowsTheAboutBox) {
     EXPECT_TRUE(form->Visible());
 }
 
-TEST_F(WendalWindow, NoTrayMenuWhileADialogIsOpen) {
+TEST_F(MainFormTest, NoTrayMenuWhileADialogIsOpen) {
     StartWith("");
     PopupScript menu;  // dismisses the tray menu
     EnableWindow(form->hwnd(), FALSE);  // as every modal window of the program leaves it

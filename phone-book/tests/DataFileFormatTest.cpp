@@ -37,12 +37,12 @@ ParsedDataFile Parse(const std::string& bytes) {
 
 }  // namespace
 
-TEST(DataFile, FirstStartBytes) {
+TEST(DataFileFormat, FirstStartBytes) {
     PhoneBook book;
     EXPECT_EQ(FormatDataFile(book), kFirstStart);
 }
 
-TEST(DataFile, WrittenFileIsReadBackUnchanged) {
+TEST(DataFileFormat, WrittenFileIsReadBackUnchanged) {
     const std::string file = File("3,0,5,\"0\",5,\"000\",\"41\",9.75,\"X3L0\",\"22\",1",
                                   "1,\"M\xFCller, Hans\",\"49 89 123 456\",1\r\n"
                                   "1,\"Zorn\",\"49 30 11\",0\r\n"
@@ -55,7 +55,7 @@ TEST(DataFile, WrittenFileIsReadBackUnchanged) {
     EXPECT_EQ(TeilnehmerName(parsed.book.lists[0][0]), L"Müller, Hans");
 }
 
-TEST(DataFile, Reading) {
+TEST(DataFileFormat, Reading) {
     struct Case {
         const char* what;
         std::string file;
@@ -170,14 +170,14 @@ TEST(DataFile, Reading) {
     }
 }
 
-TEST(DataFile, UnknownHeadersAreRefused) {
+TEST(DataFileFormat, UnknownHeadersAreRefused) {
     for (const char* header : {"[wendal version 2.2]", "[WENDAL VERSION 2.1]", ""}) {
         EXPECT_FALSE(ParseDataFile(File(kSettings, "", header))) << header;
     }
     EXPECT_FALSE(ParseDataFile(""));
 }
 
-TEST(DataFile, Version20EntriesGetTheZeroFlag) {
+TEST(DataFileFormat, Version20EntriesGetTheZeroFlag) {
     const auto parsed = Parse(File(kSettings, "1,\"A\",\"49 1\"\r\n3,\"B\",\"41 2\"\r\n", "[WENDAL VERSION 2.0]"));
     EXPECT_TRUE(parsed.isV20);
     ASSERT_EQ(parsed.book.lists[0].size(), 1u);
@@ -191,7 +191,7 @@ TEST(DataFile, Version20EntriesGetTheZeroFlag) {
     EXPECT_NE(rewritten.find("1,\"A\",\"49 1\",1\r\n3,\"B\",\"41 2\",1\r\n"), std::string::npos);
 }
 
-TEST(DataFile, DoubleQuotesAreWrittenAsApostrophes) {
+TEST(DataFileFormat, DoubleQuotesAreWrittenAsApostrophes) {
     PhoneBook book;
     book.settings.outsideLinePrefix = L"\"0";
     book.settings.ownCountryCode = L"4\"9";
@@ -210,7 +210,7 @@ TEST(DataFile, DoubleQuotesAreWrittenAsApostrophes) {
     EXPECT_EQ(TeilnehmerName(book.lists[0][0]), L"Der \"Boss\"");
 }
 
-TEST(DataFile, FontSizeFormat) {
+TEST(DataFileFormat, FontSizeFormat) {
     const std::pair<double, const wchar_t*> cases[] = {{12, L"12"}, {9.75, L"9.75"}, {8.25, L"8.25"}, {10.0 + 2.0 / 3, L"10.6667"}};
     for (const auto& [size, text] : cases) EXPECT_EQ(FormatFontSize(size), text) << size;
 }

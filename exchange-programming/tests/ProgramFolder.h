@@ -8,7 +8,7 @@
 
 namespace telvix::testing {
 
-class TestFolder : public platform::testkit::TempFolder {
+class ProgramFolder : public platform::testkit::TempFolder {
 public:
     std::wstring Ini() const { return Path(L"Telvix.Ini"); }
     // Writes the INI from wide text (Windows-1252 on disk); lines as given.

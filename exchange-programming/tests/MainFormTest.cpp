@@ -4,7 +4,7 @@
 #include "MainForm.h"
 #include "Runtime.h"
 #include "SimulatedModem.h"
-#include "TelvixTestFolder.h"
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "TextFit.h"
 
@@ -19,7 +19,7 @@ using telvix::MainForm;
 
 namespace {
 
-class WindowTest : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (int port : {1, 3}) platform::testing::MapMissingPort(port);
@@ -53,12 +53,12 @@ protected:
 
     static inline SimulatedModem* com2 = nullptr;
     static inline SimulatedModem* com4 = nullptr;
-    telvix::testing::TestFolder folder;
+    telvix::testing::ProgramFolder folder;
     std::unique_ptr<MainForm> form;
     platform::testkit::MsgBoxScript boxes;
 };
 
-TEST_F(WindowTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
+TEST_F(MainFormTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
     Open();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.");
@@ -87,12 +87,12 @@ TEST_F(WindowTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
               L"SkriptName9=9\r\nSkriptName10=10\r\nCurrSkript=1\r\n");
 }
 
-TEST_F(WindowTest, EveryTextFitsItsControl) {
+TEST_F(MainFormTest, EveryTextFitsItsControl) {
     Open();
     EXPECT_THAT(platform::testkit::CutTexts(form->hwnd()), ::testing::IsEmpty());
 }
 
-TEST_F(WindowTest, TheOptionsPageTakesEffectAndIsStored) {
+TEST_F(MainFormTest, TheOptionsPageTakesEffectAndIsStored) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nCurrSkript=3\r\nSkriptText3=PAUSE 1\r\n");
     Open();
     EXPECT_EQ(Tabs().SelectedTab(), 3);
@@ -130,7 +130,7 @@ TEST_F(WindowTest, TheOptionsPageTakesEffectAndIsStored) {
     EXPECT_EQ(Box(L"SkriptName", 3).Text(), L"  Amt S\u00fcd");
 }
 
-TEST_F(WindowTest, ClosingOnTheOptionsPageKeepsThePortInEffect) {
+TEST_F(MainFormTest, ClosingOnTheOptionsPageKeepsThePortInEffect) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open();
     Tabs().SetSelectedTab(11);
@@ -139,7 +139,7 @@ TEST_F(WindowTest, ClosingOnTheOptionsPageKeepsThePortInEffect) {
     EXPECT_NE(folder.ReadIni().find(L"ComPort=2\r\n"), std::wstring::npos);
 }
 
-TEST_F(WindowTest, TheSaveQuestionDecidesWhatTheNextLoadShows) {
+TEST_F(MainFormTest, TheSaveQuestionDecidesWhatTheNextLoadShows) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Zentrale\r\nSkriptText1=PAUSE 1\r\n");
     Open();
     Edit(Box(L"Edit", 0), L"AUFLEGEN");
@@ -160,7 +160,7 @@ TEST_F(WindowTest, TheSaveQuestionDecidesWhatTheNextLoadShows) {
     EXPECT_EQ(Box(L"Edit", 0).Text(), L"W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");  // only blanks are trimmed
 }
 
-TEST_F(WindowTest, EscapeInTheEditorKeepsThePageAndTheStoredScript) {
+TEST_F(MainFormTest, EscapeInTheEditorKeepsThePageAndTheStoredScript) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Zentrale\r\nSkriptText1=PAUSE 1\r\n");
     Open();
     const HWND page = form->Ctl<platform::PictureBox>(L"Layer", 1).hwnd();
@@ -173,7 +173,7 @@ TEST_F(WindowTest, EscapeInTheEditorKeepsThePageAndTheStoredScript) {
     EXPECT_NE(folder.ReadIni().find(L"SkriptText1=PAUSE 1\r\n"), std::wstring::npos);
 }
 
-TEST_F(WindowTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
+TEST_F(MainFormTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
     Open();
     const HWND editor = Box(L"Edit", 0).hwnd();
     SetFocus(editor);
@@ -192,7 +192,7 @@ TEST_F(WindowTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
     EXPECT_EQ(Box(L"Edit", 0).Text(), L"");
 }
 
-TEST_F(WindowTest, TheFramesAccessKeysLeadIntoThem) {
+TEST_F(MainFormTest, TheFramesAccessKeysLeadIntoThem) {
     Open();
     const auto Chosen = [&](const wchar_t* options) { return form->Ctl<platform::OptionButton>(options, 1).Value() ? 1 : 0; };
     Tabs().SetSelectedTab(11);
@@ -211,7 +211,7 @@ TEST_F(WindowTest, TheFramesAccessKeysLeadIntoThem) {
     }
 }
 
-TEST_F(WindowTest, AScriptLongerThanThirtyTwoThousandCharactersComesBackWhole) {
+TEST_F(MainFormTest, AScriptLongerThanThirtyTwoThousandCharactersComesBackWhole) {
     std::wstring longScript;
     while (longScript.size() < 40000) longScript += L"MODEM ATS7=60\r\n";
     longScript += L"AUFLEGEN";
@@ -224,7 +224,7 @@ TEST_F(WindowTest, AScriptLongerThanThirtyTwoThousandCharactersComesBackWhole) {
     EXPECT_EQ(Box(L"Edit", 0).Text(), longScript);
 }
 
-TEST_F(WindowTest, AReadOnlyIniFileIsReported) {
+TEST_F(MainFormTest, AReadOnlyIniFileIsReported) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
     Open();
@@ -235,7 +235,7 @@ TEST_F(WindowTest, AReadOnlyIniFileIsReported) {
     EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
 }
 
-TEST_F(WindowTest, AReadOnlyIniFileIsReportedOncePerSave) {
+TEST_F(MainFormTest, AReadOnlyIniFileIsReportedOncePerSave) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Nacht\r\n");
     SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
     Open();
@@ -248,7 +248,7 @@ TEST_F(WindowTest, AReadOnlyIniFileIsReportedOncePerSave) {
     EXPECT_EQ(boxes.Calls()[2].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini());
 }
 
-TEST_F(WindowTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
+TEST_F(MainFormTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nLineLen=5\r\n");
     Open();
     const auto edit = Box(L"Edit", 0);
@@ -270,7 +270,7 @@ TEST_F(WindowTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     EXPECT_EQ(platform::ClipboardText(), L"drei");
 }
 
-TEST_F(WindowTest, TheStatusLineNamesWhatTheMouseIsOver) {
+TEST_F(MainFormTest, TheStatusLineNamesWhatTheMouseIsOver) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open();
     const std::wstring editor = L" Editor f\u00fcr das aktuelle Telefonanlagen-Programm";
@@ -297,7 +297,7 @@ TEST_F(WindowTest, TheStatusLineNamesWhatTheMouseIsOver) {
     }
 }
 
-TEST_F(WindowTest, InfoShowsTheAboutBox) {
+TEST_F(MainFormTest, InfoShowsTheAboutBox) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open();
     form->Ctl<platform::Button>(L"Command1", 1).Press();
@@ -308,7 +308,7 @@ TEST_F(WindowTest, InfoShowsTheAboutBox) {
               toolbox::PlainAboutMessage(L"Programmierhilfe f\u00fcr Telefonanlagen via Modem.", L"1996 - 1998"));
 }
 
-TEST_F(WindowTest, AnUnknownStartParameterIsRefusedWithoutWritingSettings) {
+TEST_F(MainFormTest, AnUnknownStartParameterIsRefusedWithoutWritingSettings) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open(L"123");
     ASSERT_TRUE(platform::testkit::PumpUntil([&] { return !form->Loaded(); }));

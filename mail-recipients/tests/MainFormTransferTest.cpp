@@ -1,6 +1,6 @@
 // The transfer end to end: Brevix's window in-process types into the stand-in mail window, a
 // program of its own, through the platform's keyboard input.
-#include "BrevixWindowFixture.h"
+#include "MainFormTest.h"
 #include "LineFiles.h"
 #include "Texts.h"
 
@@ -32,7 +32,7 @@ private:
 
 }  // namespace
 
-class BrevixTransfer : public BrevixWindow {
+class MainFormTransferTest : public MainFormTest {
 protected:
     void StartWith(const std::string& script, const std::string& title = "Neue Nachricht") {
         folder.Add(kRecipientFile, "M\xfcller, J\xfcrgen\r\nj\xfcrgen+info@x.de\r\n\r\n" + kRecipients);
@@ -42,7 +42,7 @@ protected:
     void Transfer() { form->Ctl<Button>(L"Btn", kTransferButton).Press(); }
 };
 
-TEST_F(BrevixTransfer, NameTabAddressAndEnterArriveAsTyped) {
+TEST_F(MainFormTransferTest, NameTabAddressAndEnterArriveAsTyped) {
     StandIn mail(L"Neue Nachricht");
     ASSERT_TRUE(mail.Ready());
     StartWith("{Name}{TAB}{Adresse}~");
@@ -55,7 +55,7 @@ TEST_F(BrevixTransfer, NameTabAddressAndEnterArriveAsTyped) {
     EXPECT_TRUE(TransferEnabled());
 }
 
-TEST_F(BrevixTransfer, RecipientsChosenBottomUpAreTypedInListOrder) {
+TEST_F(MainFormTransferTest, RecipientsChosenBottomUpAreTypedInListOrder) {
     StandIn mail(L"Neue Nachricht");
     ASSERT_TRUE(mail.Ready());
     StartWith("{$} <{@}>;{ }");
@@ -64,7 +64,7 @@ TEST_F(BrevixTransfer, RecipientsChosenBottomUpAreTypedInListOrder) {
     EXPECT_EQ(mail.Received(), L"Becker <b@x.de>; Maier, Anna <anna@x.de>; Zander <z@x.de>; ");
 }
 
-TEST_F(BrevixTransfer, NoMatchingWindowGivesTheFirstMessageAndTypesNothing) {
+TEST_F(MainFormTransferTest, NoMatchingWindowGivesTheFirstMessageAndTypesNothing) {
     StandIn mail(L"Neue Nachricht");
     ASSERT_TRUE(mail.Ready());
     for (const std::string title : {"Andere Nachricht", ""}) {
@@ -81,7 +81,7 @@ TEST_F(BrevixTransfer, NoMatchingWindowGivesTheFirstMessageAndTypesNothing) {
     EXPECT_EQ(mail.Received(), L"");
 }
 
-TEST_F(BrevixTransfer, ABadScriptGivesTheSecondMessageAndTypesNothing) {
+TEST_F(MainFormTransferTest, ABadScriptGivesTheSecondMessageAndTypesNothing) {
     StandIn mail(L"Neue Nachricht");
     ASSERT_TRUE(mail.Ready());
     // "{TAB ²}": AltGr+2 on a German keyboard, a digit to the Windows runtime but no count.
@@ -99,7 +99,7 @@ TEST_F(BrevixTransfer, ABadScriptGivesTheSecondMessageAndTypesNothing) {
     EXPECT_EQ(mail.Received(), L"");
 }
 
-TEST_F(BrevixTransfer, WithoutTheWindowABadScriptGivesTheFirstMessage) {
+TEST_F(MainFormTransferTest, WithoutTheWindowABadScriptGivesTheFirstMessage) {
     StartWith("{Name}{TABB}", "Keine Nachricht");
     SelectRecipients({0});
     MsgBoxScript boxes;
@@ -108,7 +108,7 @@ TEST_F(BrevixTransfer, WithoutTheWindowABadScriptGivesTheFirstMessage) {
     EXPECT_EQ(boxes.Calls()[0].prompt, kWindowNotFoundMessage);
 }
 
-TEST_F(BrevixTransfer, TheExactTitleWinsOverAPrefix) {
+TEST_F(MainFormTransferTest, TheExactTitleWinsOverAPrefix) {
     StandIn draft(L"Post - Entwurf");
     StandIn post(L"Post");
     ASSERT_TRUE(draft.Ready() && post.Ready());

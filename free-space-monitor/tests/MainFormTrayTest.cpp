@@ -1,5 +1,5 @@
 #include "IconProbe.h"
-#include "KondraFixture.h"
+#include "MainFormTest.h"
 #include "MainFormLayout.h"
 
 using namespace kondra;
@@ -11,7 +11,7 @@ namespace {
 constexpr int kLeftDown = 513, kLeftUp = 514, kLeftDouble = 515, kRightDown = 516, kRightUp = 517, kRightDouble = 518;
 }
 
-TEST_F(KondraWindow, OneIconPerWatchedDriveWithItsOwnId) {
+TEST_F(MainFormTest, OneIconPerWatchedDriveWithItsOwnId) {
     StartWith(L"DC");
     ASSERT_EQ(form->Drives().MonitoredCount(), 2);
     EXPECT_EQ(form->Drives().MonitoredDrive(1), 4);
@@ -23,7 +23,7 @@ TEST_F(KondraWindow, OneIconPerWatchedDriveWithItsOwnId) {
     EXPECT_FALSE(form->Optionen().Visible());
 }
 
-TEST_F(KondraWindow, LeftDoubleClickOpensExplorerOnThatIconsDrive) {
+TEST_F(MainFormTest, LeftDoubleClickOpensExplorerOnThatIconsDrive) {
     StartWith(L"CD");
     Notify(2, kLeftDown);
     Notify(2, kLeftUp);
@@ -36,7 +36,7 @@ TEST_F(KondraWindow, LeftDoubleClickOpensExplorerOnThatIconsDrive) {
     EXPECT_EQ(machine.started, (std::vector<std::wstring>{L"explorer D:", L"explorer C:"}));
 }
 
-TEST_F(KondraWindow, RightClickOpensTheMenuAtOnceAndOpenUsesTheClickedIcon) {
+TEST_F(MainFormTest, RightClickOpensTheMenuAtOnceAndOpenUsesTheClickedIcon) {
     StartWith(L"CD");
     TrayMenu menu(kMenuOpen);
     Notify(2, kRightDown);
@@ -53,7 +53,7 @@ TEST_F(KondraWindow, RightClickOpensTheMenuAtOnceAndOpenUsesTheClickedIcon) {
     EXPECT_EQ(machine.started.back(), L"explorer C:");
 }
 
-TEST_F(KondraWindow, OtherMessagesReachTheWindowsOwnProcedure) {
+TEST_F(MainFormTest, OtherMessagesReachTheWindowsOwnProcedure) {
     StartWith(L"C");
     SendMessageW(form->hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"anders"));
     EXPECT_EQ(form->Caption(), L"anders");
@@ -61,7 +61,7 @@ TEST_F(KondraWindow, OtherMessagesReachTheWindowsOwnProcedure) {
     EXPECT_TRUE(PumpUntil([&] { return !machine.started.empty(); }));
 }
 
-TEST_F(KondraWindow, EndFromTheMenuRemovesEveryIcon) {
+TEST_F(MainFormTest, EndFromTheMenuRemovesEveryIcon) {
     StartWith(L"CDE");
     const HWND window = form->hwnd();
     ASSERT_TRUE(IconShown(window, 3));
@@ -73,7 +73,7 @@ TEST_F(KondraWindow, EndFromTheMenuRemovesEveryIcon) {
     EXPECT_EQ(form->Drives().MonitoredCount(), 0);
 }
 
-TEST_F(KondraWindow, AlarmBeepsEveryOtherTickPerAlarmingDrive) {
+TEST_F(MainFormTest, AlarmBeepsEveryOtherTickPerAlarmingDrive) {
     Save(L"MemoryLimit", L"10");
     machine.drives[3] = DiskSpace{5 * kMB, 8 * kGB};  // below 10 MByte
     machine.drives[4] = DiskSpace{9 * kMB, 8 * kGB};
@@ -92,7 +92,7 @@ TEST_F(KondraWindow, AlarmBeepsEveryOtherTickPerAlarmingDrive) {
     EXPECT_EQ(beeps.Count(), 4);
 }
 
-TEST_F(KondraWindow, UnreadableDriveKeepsItsIconAndTheOthersGoOn) {
+TEST_F(MainFormTest, UnreadableDriveKeepsItsIconAndTheOthersGoOn) {
     BeepCounter beeps;
     StartWith(L"EC");  // E has no medium
     EXPECT_EQ(beeps.Count(), 1);

@@ -17,7 +17,7 @@ namespace wendal::testing {
 inline const std::string kCardsAndSettings =
     "1,0,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0\r\n\"Firma\"\r\n\"Kunden\"\r\n\"Familie\"\r\n\"Verein\"\r\n";
 
-class WendalWindow : public ::testing::Test {
+class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::make_unique<platform::testkit::TempFolder>();

@@ -1,6 +1,6 @@
 // Telvix.exe started under Wine with a command line, against the simulated modem on COM2.
 #include "SimulatedModem.h"
-#include "TelvixTestFolder.h"
+#include "ProgramFolder.h"
 #include "UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::wstring WindowsPath(std::string unixPath) {
 }
 
 // The program copied into a folder of its own with its "Telvix.Ini".
-class EndToEnd : public ::testing::Test {
+class ProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (int port : {1, 3, 4}) platform::testing::MapMissingPort(port);
@@ -56,11 +56,11 @@ protected:
         return text;
     }
 
-    telvix::testing::TestFolder folder;
+    telvix::testing::ProgramFolder folder;
     std::string iniBefore;
 };
 
-TEST_F(EndToEnd, AScriptNumberIsSentUnattendedAndTheProgramEnds) {
+TEST_F(ProgramTest, AScriptNumberIsSentUnattendedAndTheProgramEnds) {
     SimulatedModem modem(2);
     bool captionSeen = false;
     EXPECT_EQ(Run(L"2", [&](RunningProgram& p) { captionSeen = p.WaitForWindow(L"Telvix III (AutoMode 2)") != nullptr; }), 0);
@@ -69,14 +69,14 @@ TEST_F(EndToEnd, AScriptNumberIsSentUnattendedAndTheProgramEnds) {
     EXPECT_EQ(folder.ReadIniBytes(), iniBefore);
 }
 
-TEST_F(EndToEnd, AScriptNameInOtherLetterCaseIsSentToo) {
+TEST_F(ProgramTest, AScriptNameInOtherLetterCaseIsSentToo) {
     SimulatedModem modem(2);
     EXPECT_EQ(Run(L" amt S\u00dcD "), 0);
     EXPECT_EQ(modem.Received(), kReset + kInit + "ATDT!;\r" + kReset);
     EXPECT_EQ(folder.ReadIniBytes(), iniBefore);
 }
 
-TEST_F(EndToEnd, AFailedRunEndsWithAnExitCodeOtherThanZero) {
+TEST_F(ProgramTest, AFailedRunEndsWithAnExitCodeOtherThanZero) {
     SimulatedModem modem(2, ModemScenario{false, {ModemRule::Answer("^ATDT", "ERROR")}});
     std::wstring message;
     EXPECT_EQ(Run(L"2", [&](RunningProgram& p) { message = AnswerBox(p); }), 1);
@@ -85,7 +85,7 @@ TEST_F(EndToEnd, AFailedRunEndsWithAnExitCodeOtherThanZero) {
     EXPECT_EQ(folder.ReadIniBytes(), iniBefore);
 }
 
-TEST_F(EndToEnd, AnUnknownStartParameterIsRefused) {
+TEST_F(ProgramTest, AnUnknownStartParameterIsRefused) {
     SimulatedModem modem(2);
     std::wstring message;
     EXPECT_EQ(Run(L"11", [&](RunningProgram& p) { message = AnswerBox(p); }), 2);

@@ -1,12 +1,12 @@
 // The renaming run on real files.
-#include "PilkoFormDriver.h"
+#include "MainFormDriver.h"
 #include "TempFolder.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace pilko;
-using pilko::testing_support::PilkoWindow;
+using pilko::testing_support::MainFormDriver;
 using platform::testkit::TempFolder;
 using Names = std::set<std::wstring>;
 
@@ -16,7 +16,7 @@ namespace {
 // rename that followed the path would move the file there.
 struct ThreeFilesOneBad {
     TempFolder dir;
-    PilkoWindow w;
+    MainFormDriver w;
     ThreeFilesOneBad() {
         dir.AddFolder(L"x");
         w.Drop({dir.Add(L"a.txt"), dir.Add(L"b.txt"), dir.Add(L"c.txt")});
@@ -29,7 +29,7 @@ struct ThreeFilesOneBad {
 
 }  // namespace
 
-TEST(RenameOnDisk, ErrorBoxOkGoesOnWithTheNextFile) {
+TEST(MainFormRenameTest, ErrorBoxOkGoesOnWithTheNextFile) {
     ThreeFilesOneBad f;
     ASSERT_TRUE(f.w.Btn(kBtnRename).Enabled());
     platform::testkit::MsgBoxScript boxes;
@@ -48,7 +48,7 @@ TEST(RenameOnDisk, ErrorBoxOkGoesOnWithTheNextFile) {
     EXPECT_EQ(f.w.Panel(1), L"1 von 1 Dateien markiert");
 }
 
-TEST(RenameOnDisk, FilesRenamedBeforeTheErrorBoxHaveLeftTheList) {
+TEST(MainFormRenameTest, FilesRenamedBeforeTheErrorBoxHaveLeftTheList) {
     ThreeFilesOneBad f;
     std::vector<std::wstring> listedWithTheBox;
     {
@@ -60,7 +60,7 @@ TEST(RenameOnDisk, FilesRenamedBeforeTheErrorBoxHaveLeftTheList) {
     EXPECT_EQ(f.w.Column(1), (std::vector<std::wstring>{L"b.txt"}));
 }
 
-TEST(RenameOnDisk, ErrorBoxCancelStopsTheRun) {
+TEST(MainFormRenameTest, ErrorBoxCancelStopsTheRun) {
     ThreeFilesOneBad f;
     platform::testkit::MsgBoxScript boxes;
     boxes.Then(platform::vbCancel);
@@ -72,7 +72,7 @@ TEST(RenameOnDisk, ErrorBoxCancelStopsTheRun) {
     EXPECT_EQ(f.w.Panel(1), L"2 von 2 Dateien markiert");
 }
 
-TEST(RenameOnDisk, APendingCheckDoesNotChangeTheNamesDuringTheRun) {
+TEST(MainFormRenameTest, APendingCheckDoesNotChangeTheNamesDuringTheRun) {
     ThreeFilesOneBad f;
     f.w.SetText(L"Maske", L"[Name]_[ZAHL][Typ]");
     f.w.RunDelayedCheck();
@@ -94,9 +94,9 @@ TEST(RenameOnDisk, APendingCheckDoesNotChangeTheNamesDuringTheRun) {
     EXPECT_EQ(f.w.Column(2), (std::vector<std::wstring>{L"x\\y_5.txt"}));
 }
 
-TEST(RenameOnDisk, CaseOnlyRenameChangesTheNameOnDisk) {
+TEST(MainFormRenameTest, CaseOnlyRenameChangesTheNameOnDisk) {
     TempFolder dir;
-    PilkoWindow w;
+    MainFormDriver w;
     w.Drop({dir.Add(L"a.txt", "payload"), dir.Add(L"Keep.doc")});
     w.Liste().SetSelected(2, false);  // Keep.doc is the second entry
     w.form.Ctl<platform::ComboBox>(L"Schreibweise").SetListIndex(1);

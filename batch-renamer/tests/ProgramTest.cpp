@@ -9,7 +9,7 @@
 using namespace platform::testkit;
 using platform::testkit::TempFolder;
 
-TEST(PilkoEndToEnd, DropMaskRename) {
+TEST(ProgramTest, DropMaskRename) {
     TempFolder dir;
     const std::vector<std::wstring> files{dir.Add(L"c.txt", "C"), dir.Add(L"a.txt", "A"), dir.Add(L"b.txt", "B")};
     RunningProgram pilko(L"..\\bin\\Pilko\\Pilko.exe");
