@@ -7,11 +7,16 @@
 
 namespace dubrin {
 
+using platform::vbCritical;
+using platform::vbExclamation;
+using platform::vbInformation;
+using platform::vbOKOnly;
+
 PageWorkflow::PageWorkflow(const DeskBuild& build, PageHost& host, std::wstring workFile)
     : build_(build), host_(host), workFile_(std::move(workFile)) {}
 
 void PageWorkflow::ReportFailure(const std::wstring& what, const std::wstring& description) {
-    host_.Message(what + L"\r\r" + description, BoxIcon::Critical, build_.title);
+    host_.MsgBox(what + L"\r\r" + description, vbCritical | vbOKOnly, build_.title);
 }
 
 bool PageWorkflow::Worked(const StepFailure& failure, const std::wstring& what) {
@@ -64,7 +69,7 @@ void PageWorkflow::Scan(int setupOpt) {
 
 void PageWorkflow::Rescan(int setupOpt) {
     if (RescanNoticeDue(host_.Setting(kKeyUnableToRescan, L"0"))) {
-        host_.Message(kRescanNotice, BoxIcon::Information, std::wstring(build_.title) + kRescanTitleSuffix);
+        host_.MsgBox(kRescanNotice, vbInformation | vbOKOnly, std::wstring(build_.title) + kRescanTitleSuffix);
         host_.StoreSetting(kKeyUnableToRescan, L"1");
     }
     host_.SetPageMode(ScanMode::Replace);
@@ -126,17 +131,17 @@ void PageWorkflow::Fax(int formatOpt) {
         const auto chosen = host_.ChosenPrinter();
         const auto found = chosen ? host_.FindPrinter(*chosen) : std::nullopt;
         if (!found) {
-            host_.Message(kChosenPrinterMissing, BoxIcon::Critical, build_.title);
+            host_.MsgBox(kChosenPrinterMissing, vbCritical | vbOKOnly, build_.title);
             return;
         }
         printer = *found;
     } else {
         if (host_.ViewPageCount() == 0) {
-            host_.Message(kNoPagesToFax, BoxIcon::Exclamation, build_.title);
+            host_.MsgBox(kNoPagesToFax, vbExclamation | vbOKOnly, build_.title);
             return;
         }
         if (!host_.FindPrinter(build_.fixedFaxPrinter)) {
-            host_.Message(kFaxPrinterMissing, BoxIcon::Critical, build_.title);
+            host_.MsgBox(kFaxPrinterMissing, vbCritical | vbOKOnly, build_.title);
             return;
         }
         printer = FaxPrinter{build_.fixedFaxPrinter, L"", L""};

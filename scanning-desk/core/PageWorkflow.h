@@ -4,6 +4,7 @@
 // step gives and what the window shows next; its window (PageHost) carries out the imaging
 // calls and shows the results.
 #include "DeskBuild.h"
+#include "MsgBoxCodes.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +15,6 @@ namespace dubrin {
 using StepFailure = std::optional<std::wstring>;
 
 enum class ScanMode { Append, Replace };
-enum class BoxIcon { Critical, Exclamation, Information };
 
 // An installed printer as the platform names it.
 struct FaxPrinter {
@@ -71,7 +71,7 @@ public:
     virtual void SetFrameTitle(const std::wstring& text) = 0;
     virtual std::wstring DecimalSeparator() const = 0;
     virtual void ShowPageMenu() = 0;
-    virtual void Message(const std::wstring& text, BoxIcon icon, const std::wstring& title) = 0;  // with OK
+    virtual void MsgBox(const std::wstring& prompt, int buttons, const std::wstring& title) = 0;
     virtual std::wstring Setting(const std::wstring& key, const std::wstring& fallback) = 0;
     virtual void StoreSetting(const std::wstring& key, const std::wstring& value) = 0;
 };

@@ -123,9 +123,8 @@ public:
     void SetFrameTitle(const std::wstring& text) override { form_.Ctl<Frame>(L"CurrPageFrame").SetText(text); }
     std::wstring DecimalSeparator() const override { return dubrin::DecimalSeparator()(); }
     void ShowPageMenu() override { form_.PopupMenu(L"PumMain", L"pum", kPumCancel); }
-    void Message(const std::wstring& text, BoxIcon icon, const std::wstring& title) override {
-        const int style = icon == BoxIcon::Critical ? vbCritical : icon == BoxIcon::Exclamation ? vbExclamation : vbInformation;
-        MsgBox(text, style | vbOKOnly, title);
+    void MsgBox(const std::wstring& prompt, int buttons, const std::wstring& title) override {
+        platform::MsgBox(prompt, buttons, title);
     }
     std::wstring Setting(const std::wstring& key, const std::wstring& fallback) override {
         return form_.FetchSetting(key, fallback);

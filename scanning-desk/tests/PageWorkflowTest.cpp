@@ -14,6 +14,7 @@ namespace dubrin {
 namespace {
 
 using fakes::RecordingPageHost;
+using namespace platform;
 
 const std::wstring kWork = L"C:\\Dubrin\\tmp.tif";
 const std::wstring kBroken = L"Der Datentr\u00E4ger ist voll.";
@@ -55,7 +56,7 @@ TEST(PageWorkflow, EachFailingStepGivesItsMessageAndTheWindowShowsThePagesAfter)
              d.workflow.Rescan(kSetupAlways);
          },
          [](const RecordingPageHost& h) {
-             EXPECT_EQ(h.calls, (std::vector<std::wstring>{L"Replace", L"StartScan", L"Append", L"Message"}));
+             EXPECT_EQ(h.calls, (std::vector<std::wstring>{L"Replace", L"StartScan", L"Append", L"MsgBox"}));
          }},
         {"the scan fails on the way", nullptr, kScanFailed, [](Desk& d) { d.workflow.ScanFailed(kBroken); },
          [](const RecordingPageHost& h) {
@@ -141,7 +142,7 @@ TEST(PageWorkflow, EachFailingStepGivesItsMessageAndTheWindowShowsThePagesAfter)
         c.run(desk);
         ASSERT_EQ(desk.host.boxes.size(), 1u);
         EXPECT_EQ(desk.host.boxes[0].text, Report(c.message));
-        EXPECT_EQ(desk.host.boxes[0].icon, BoxIcon::Critical);
+        EXPECT_EQ(desk.host.boxes[0].buttons, vbCritical | vbOKOnly);
         EXPECT_EQ(desk.host.boxes[0].title, kDubrin98.title);
         c.after(desk.host);
     }
@@ -218,10 +219,10 @@ TEST(PageWorkflow, ARescanReplacesTheCurrentPageAfterItsNoticeOnce) {
     desk.workflow.Rescan(kSetupFirstPage);
     ASSERT_EQ(desk.host.boxes.size(), 1u);
     EXPECT_EQ(desk.host.boxes[0].text, kRescanNotice);
-    EXPECT_EQ(desk.host.boxes[0].icon, BoxIcon::Information);
+    EXPECT_EQ(desk.host.boxes[0].buttons, vbInformation | vbOKOnly);
     EXPECT_EQ(desk.host.boxes[0].title, L"Dubrin 1.2 f\u00FCr Windows 98 / Seite erneut einscannen");
     EXPECT_EQ(desk.host.settings[kKeyUnableToRescan], L"1");
-    EXPECT_EQ(desk.host.calls, (std::vector<std::wstring>{L"Message", L"Replace", L"StartScan"}));
+    EXPECT_EQ(desk.host.calls, (std::vector<std::wstring>{L"MsgBox", L"Replace", L"StartScan"}));
     EXPECT_EQ(desk.host.showSetup, false) << "a page is shown";
 
     desk.host.calls.clear();
@@ -321,19 +322,19 @@ TEST(PageWorkflow, TheFaxGoesToTheBuildsPrinterOrSaysWhyNot) {
         std::optional<std::wstring> chosen;
         std::vector<FaxPrinter> installed;
         const wchar_t* message;  // nothing: printed
-        BoxIcon icon;
+        int buttons;
         FaxPrinter target;
     };
     const Case cases[] = {
         {"the chosen printer", &kDubrin98, 2, L"Zweitfax", {microsoftFax, chosenFax}, nullptr, {}, chosenFax},
         {"no pages are no reason to the 98 build", &kDubrin98, 0, L"Zweitfax", {chosenFax}, nullptr, {}, chosenFax},
         {"the chosen printer was removed", &kDubrin98, 2, L"Zweitfax", {microsoftFax}, kChosenPrinterMissing,
-         BoxIcon::Critical, {}},
-        {"nothing chosen", &kDubrin98, 2, std::nullopt, {chosenFax}, kChosenPrinterMissing, BoxIcon::Critical, {}},
+         vbCritical | vbOKOnly, {}},
+        {"nothing chosen", &kDubrin98, 2, std::nullopt, {chosenFax}, kChosenPrinterMissing, vbCritical | vbOKOnly, {}},
         {"the fixed printer by name alone", &kDubrin95, 2, std::nullopt, {microsoftFax}, nullptr, {},
          {L"Microsoft Fax", L"", L""}},
-        {"no pages", &kDubrin95, 0, std::nullopt, {}, kNoPagesToFax, BoxIcon::Exclamation, {}},
-        {"no Microsoft Fax", &kDubrin95, 2, std::nullopt, {chosenFax}, kFaxPrinterMissing, BoxIcon::Critical, {}},
+        {"no pages", &kDubrin95, 0, std::nullopt, {}, kNoPagesToFax, vbExclamation | vbOKOnly, {}},
+        {"no Microsoft Fax", &kDubrin95, 2, std::nullopt, {chosenFax}, kFaxPrinterMissing, vbCritical | vbOKOnly, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -344,7 +345,7 @@ TEST(PageWorkflow, TheFaxGoesToTheBuildsPrinterOrSaysWhyNot) {
         if (c.message) {
             ASSERT_EQ(desk.host.boxes.size(), 1u);
             EXPECT_EQ(desk.host.boxes[0].text, c.message);
-            EXPECT_EQ(desk.host.boxes[0].icon, c.icon);
+            EXPECT_EQ(desk.host.boxes[0].buttons, c.buttons);
             EXPECT_EQ(desk.host.boxes[0].title, c.build->title);
             EXPECT_TRUE(desk.host.printed.empty());
         } else {

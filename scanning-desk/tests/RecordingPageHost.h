@@ -11,7 +11,7 @@ namespace dubrin::fakes {
 struct RecordingPageHost : PageHost {
     struct Box {
         std::wstring text;
-        BoxIcon icon;
+        int buttons;
         std::wstring title;
     };
 
@@ -123,9 +123,9 @@ struct RecordingPageHost : PageHost {
     void SetFrameTitle(const std::wstring& text) override { frameTitle = text; }
     std::wstring DecimalSeparator() const override { return L","; }
     void ShowPageMenu() override { Record(L"ShowPageMenu"); }
-    void Message(const std::wstring& text, BoxIcon icon, const std::wstring& title) override {
-        Record(L"Message");
-        boxes.push_back({text, icon, title});
+    void MsgBox(const std::wstring& prompt, int buttons, const std::wstring& title) override {
+        Record(L"MsgBox");
+        boxes.push_back({prompt, buttons, title});
     }
     std::wstring Setting(const std::wstring& key, const std::wstring& fallback) override {
         const auto it = settings.find(key);
