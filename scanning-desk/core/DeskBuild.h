@@ -29,13 +29,35 @@ struct DeskBuild {
 };
 
 inline constexpr DeskBuild kDubrin98{
-    L"Dubrin 1.2 f\u00FCr Windows 98",
-    {L"Dubrin 1.2 f\u00FCr Windows 98", kAboutText, L"1996 - 1998", toolbox::AboutForm::Support,
-     {29, toolbox::kAuthorMail}},
-    true, L"", true, true, true, true, 1, true, ZoomLabelStyle::WholePercent};
+    .title = L"Dubrin 1.2 f\u00FCr Windows 98",
+    .about = {.title = L"Dubrin 1.2 f\u00FCr Windows 98",
+              .description = kAboutText,
+              .years = L"1996 - 1998",
+              .form = toolbox::AboutForm::Support,
+              .contact = {.mailIndent = 29, .mailbox = toolbox::kAuthorMail}},
+    .printerList = true,
+    .fixedFaxPrinter = L"",
+    .storesSettings = true,
+    .pageMenu = true,
+    .enablesByPages = true,
+    .setsThumbnailSize = true,
+    .scannerP14 = 1,
+    .savesAfterScan = true,
+    .zoomLabel = ZoomLabelStyle::WholePercent,
+};
 
 inline constexpr DeskBuild kDubrin95{
-    L"Dubrin f\u00FCr Windows", {L"Dubrin f\u00FCr Windows 95", kAboutText, L"1996 - '98"}, false, L"Microsoft Fax",
-    false, false, false, false, 5, false, ZoomLabelStyle::FullNumber};
+    .title = L"Dubrin f\u00FCr Windows",
+    .about = {.title = L"Dubrin f\u00FCr Windows 95", .description = kAboutText, .years = L"1996 - '98"},
+    .printerList = false,
+    .fixedFaxPrinter = L"Microsoft Fax",
+    .storesSettings = false,
+    .pageMenu = false,
+    .enablesByPages = false,
+    .setsThumbnailSize = false,
+    .scannerP14 = 5,
+    .savesAfterScan = false,
+    .zoomLabel = ZoomLabelStyle::FullNumber,
+};
 
 }  // namespace dubrin

@@ -6,6 +6,10 @@
 
 namespace dubrin {
 
+// The zoom slider's range in percent: holds 100 and the fits of usual pages.
+inline constexpr int kZoomSliderMin = 1;
+inline constexpr int kZoomSliderMax = 800;
+
 // The zoom rounded to a whole percent, halves to the even neighbour, kept within the slider.
 int SliderValue(float zoom, int sliderMin, int sliderMax);
 

@@ -2,10 +2,11 @@
 
 #include "About.h"
 #include "DeskSettings.h"
+#include "ImagingError.h"
 #include "MainFormLayout.h"
 #include "MsgBox.h"
-#include "PageLabels.h"
 #include "PagePrinting.h"
+#include "PageWorkflow.h"
 #include "FormGeometry.h"
 #include "PrinterChoice.h"
 #include "Printers.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kBtnScan = 0, kBtnEnd = 1, kBtnFax = 2, kBtnInfo = 3, kBtnFit = 4, kBtnFullSize = 5;
 constexpr int kPumRescan = 0, kPumDelete = 1, kPumCancel = 3;
-constexpr float kFitZoom = -1;
-constexpr float kFullSizeZoom = 100;
 constexpr int kThumbnailWidth = 60, kThumbnailHeight = 85;
 
 std::wstring LocaleDecimalSeparator() {
@@ -38,6 +37,113 @@ MainForm::DecimalSeparatorSource& DecimalSeparator() {
 }
 
 }  // namespace
+
+// Carries out the page workflow's imaging calls on the window's controls; an imaging step that
+// fails comes back as its description.
+class FormPageHost : public PageHost {
+public:
+    explicit FormPageHost(MainForm& form) : form_(form) {}
+
+    int ViewPage() const override { return form_.view_->Page(); }
+    int ViewPageCount() const override { return form_.view_->PageCount(); }
+    bool ImageDisplayed() const override { return form_.view_->ImageDisplayed(); }
+    std::wstring ViewFile() const override { return form_.view_->File(); }
+    float ViewZoom() const override { return form_.view_->Zoom(); }
+    StepFailure Display() override {
+        return Step([&] { form_.view_->Display(); });
+    }
+    StepFailure FitToWindow() override {
+        return Step([&] { form_.view_->FitToWindow(); });
+    }
+    StepFailure SetZoom(float zoom) override {
+        return Step([&] { form_.view_->SetZoom(zoom); });
+    }
+    StepFailure SetPage(int page) override {
+        return Step([&] { form_.view_->SetPage(page); });
+    }
+    void ClearDisplay() override { form_.view_->ClearDisplay(); }
+    void SetViewVisible(bool visible) override { form_.view_->SetVisible(visible); }
+    StepFailure SaveAs(const std::wstring& file) override {
+        return Step([&] { form_.view_->SaveAs(file); });
+    }
+
+    int ThumbnailCount() const override { return form_.thumbs_->Count(); }
+    StepFailure LoadThumbnails(const std::wstring& file) override {
+        return Step([&] { form_.thumbs_->SetFile(file); });
+    }
+    StepFailure SelectOnly(int thumbNumber) override {
+        return Step([&] {
+            form_.thumbs_->ClearSelection();
+            form_.thumbs_->Select(thumbNumber);
+        });
+    }
+    void ScrollIntoView(int thumbNumber) override { form_.thumbs_->ScrollIntoView(thumbNumber); }
+    StepFailure RemoveThumbnail(int thumbNumber) override {
+        return Step([&] { form_.thumbs_->RemoveThumbnails(thumbNumber, 1); });
+    }
+
+    StepFailure DeletePageFromFile(int page) override {
+        return Step([&] { form_.admin_.DeletePages(page, 1); });
+    }
+    void SetShowSetupBeforeScan(bool show) override { form_.scanner_->SetShowSetupBeforeScan(show); }
+    StepFailure StartScan() override {
+        return Step([&] { form_.scanner_->StartScan(); });
+    }
+    void StopScan() override { form_.scanner_->StopScan(); }
+    void SetPageMode(ScanMode mode) override {
+        form_.scanner_->SetPageMode(mode == ScanMode::Replace ? ScanPageMode::Replace : ScanPageMode::Append);
+    }
+
+    std::optional<std::wstring> ChosenPrinter() const override {
+        const ComboBox list = form_.Ctl<ComboBox>(L"PrnList");
+        if (list.ListIndex() < 0) return std::nullopt;
+        return list.List(list.ListIndex());
+    }
+    std::optional<FaxPrinter> FindPrinter(const std::wstring& device) const override {
+        const auto printer = platform::FindPrinter(device);
+        if (!printer) return std::nullopt;
+        return FaxPrinter{printer->device, printer->driver, printer->port};
+    }
+    StepFailure Print(const FaxPrinter& printer, int formatOpt) override {
+        PrintSettings settings = form_.admin_.Settings();
+        settings.startPage = settings.endPage = 0;
+        settings.format = static_cast<PrintFormat>(formatOpt);
+        settings.printer = PrinterTarget{printer.device, printer.driver, printer.port};
+        return Step([&] { form_.view_->Print(settings); });
+    }
+
+    void EnablePageControls(bool enabled) override {
+        for (int index : {kBtnFax, kBtnFit, kBtnFullSize}) form_.Ctl<Button>(L"Btn", index).SetEnabled(enabled);
+        form_.Ctl<Slider>(L"ZoomSlider").SetEnabled(enabled);
+        form_.thumbs_->SetEnabled(enabled);
+    }
+    void SetSliderValue(int value) override { form_.Ctl<Slider>(L"ZoomSlider").SetValue(value); }
+    void SetZoomLabel(const std::wstring& text) override { form_.Ctl<Label>(L"ZoomLbl").SetText(text); }
+    void SetCountLabel(const std::wstring& text) override { form_.Ctl<Label>(L"CountLbl").SetText(text); }
+    void SetFrameTitle(const std::wstring& text) override { form_.Ctl<Frame>(L"CurrPageFrame").SetText(text); }
+    std::wstring DecimalSeparator() const override { return dubrin::DecimalSeparator()(); }
+    void ShowPageMenu() override { form_.PopupMenu(L"PumMain", L"pum", kPumCancel); }
+    void MsgBox(const std::wstring& prompt, int buttons, const std::wstring& title) override {
+        platform::MsgBox(prompt, buttons, title);
+    }
+    std::wstring Setting(const std::wstring& key, const std::wstring& fallback) override {
+        return form_.FetchSetting(key, fallback);
+    }
+    void StoreSetting(const std::wstring& key, const std::wstring& value) override { form_.StoreSetting(key, value); }
+
+private:
+    template <class Call>
+    static StepFailure Step(Call call) {
+        try {
+            call();
+            return std::nullopt;
+        } catch (const ImagingError& error) {
+            return error.Description();
+        }
+    }
+
+    MainForm& form_;
+};
 
 MainForm::DecimalSeparatorSource MainForm::SetDecimalSeparatorSource(DecimalSeparatorSource source) {
     auto previous = std::move(DecimalSeparator());
@@ -63,6 +169,9 @@ void MainForm::Form_Load() {
         return;
     }
     SetCaption(build_.title);
+    workFile_ = toolbox::GetAppPath() + kWorkFileName;
+    host_ = std::make_unique<FormPageHost>(*this);
+    pages_ = std::make_unique<PageWorkflow>(build_, *host_, workFile_);
 
     view_ = std::make_unique<ImageView>(Ctl<PictureBox>(L"ImgEdit1Frame3D").hwnd());
     thumbs_ = std::make_unique<ThumbnailStrip>(Ctl<PictureBox>(L"ImgThumbnail1Frame3D").hwnd());
@@ -70,9 +179,9 @@ void MainForm::Form_Load() {
     thumbs_->FillHost();
     thumbs_->SetCaption(kThumbnailCaption);
     if (build_.setsThumbnailSize) thumbs_->SetThumbnailSize(kThumbnailWidth, kThumbnailHeight);
-    thumbs_->Click = [this](int number) { ImgThumbnail1_Click(number); };
-    thumbs_->MouseDown = [this](int button, int shift, int x, int y, int number) {
-        ImgThumbnail1_MouseDown(button, shift, x, y, number);
+    thumbs_->Click = [this](int number) { pages_->ThumbnailClick(number); };
+    thumbs_->MouseDown = [this](int button, int /*shift*/, int /*x*/, int /*y*/, int /*number*/) {
+        pages_->ThumbnailMouseDown(button == vbRightButton);
     };
     const Slider slider = Ctl<Slider>(L"ZoomSlider");
     slider.SetRange(kZoomSliderMin, kZoomSliderMax);
@@ -80,14 +189,13 @@ void MainForm::Form_Load() {
 
     SelectStartOptions();
 
-    workFile_ = toolbox::GetAppPath() + kWorkFileName;
     scanner_ = std::make_unique<ImageScanner>(hwnd());
     scanner_->SetFile(workFile_);
     scanner_->SetPageMode(ScanPageMode::Append);
     scanner_->SetView(view_.get());
-    scanner_->ScanDone = [this] { ImgScan1_ScanDone(); };
-    scanner_->ScanCancelled = [this] { ImgScan1_ScanEndedWithoutPage(); };
-    scanner_->ScanFailed = [this](const ImagingError& error) { ImgScan1_ScanFailed(error); };
+    scanner_->ScanDone = [this] { pages_->ScanDone(); };
+    scanner_->ScanCancelled = [this] { pages_->ScanEndedWithoutPage(); };
+    scanner_->ScanFailed = [this](const ImagingError& error) { pages_->ScanFailed(error.Description()); };
     admin_.SetFile(workFile_);
     view_->SetFile(workFile_);
     // Left over from an earlier run.
@@ -160,185 +268,30 @@ void MainForm::FormatOpt_Click(int index) {
 
 // Pages
 
-void MainForm::ChkConditions() {
-    const bool pages = thumbs_->Count() > 0;
-    for (int index : {kBtnFax, kBtnFit, kBtnFullSize}) Ctl<Button>(L"Btn", index).SetEnabled(pages);
-    Ctl<Slider>(L"ZoomSlider").SetEnabled(pages);
-    thumbs_->SetEnabled(pages);
-    view_->SetVisible(pages);
-}
+void MainForm::ChkConditions() { pages_->ChkConditions(); }
 
-void MainForm::ShowCurrPageInFrameTitle() { Ctl<Frame>(L"CurrPageFrame").SetText(FrameTitle(view_->Page())); }
+void MainForm::ShowCurrPageInFrameTitle() { pages_->ShowCurrPageInFrameTitle(); }
 
-void MainForm::DoZoom(float& zoomFaktor, bool sliderFlag) {
-    try {
-        view_->Display();
-        if (zoomFaktor == kFitZoom) {
-            view_->FitToWindow();
-            zoomFaktor = view_->Zoom();
-        } else {
-            view_->SetZoom(zoomFaktor);
-        }
-        if (!sliderFlag) Ctl<Slider>(L"ZoomSlider").SetValue(SliderValue(zoomFaktor, kZoomSliderMin, kZoomSliderMax));
-        Ctl<Label>(L"ZoomLbl").SetText(ZoomLabel(zoomFaktor, build_.zoomLabel, DecimalSeparator()()));
-        view_->Display();
-    } catch (const ImagingError& error) {
-        ReportFailure(kZoomFailed, error);
-    }
-}
+void MainForm::DoZoom(float& zoomFaktor, bool sliderFlag) { pages_->DoZoom(zoomFaktor, sliderFlag); }
 
 void MainForm::ZoomSlider_Scroll() {
     float zoom = static_cast<float>(Ctl<Slider>(L"ZoomSlider").Value());
     DoZoom(zoom, true);
 }
 
-void MainForm::ShowPages(bool reloadThumbnails) {
-    try {
-        if (reloadThumbnails) thumbs_->SetFile(view_->File().empty() ? workFile_ : view_->File());
-    } catch (const ImagingError& error) {
-        ReportFailure(kScanFailed, error);
-    }
-    // Reading the thumbnails anew starts them at the top: the current page's comes back into sight.
-    thumbs_->ScrollIntoView(view_->Page());
-    const int pages = build_.enablesByPages ? thumbs_->Count() : view_->PageCount();
-    Ctl<Label>(L"CountLbl").SetText(CountLabel(pages));
-    ShowCurrPageInFrameTitle();
-}
-
-void MainForm::Scan() {
-    if (const auto show = ShowScannerSetup(setupOptValue_, view_->ImageDisplayed())) scanner_->SetShowSetupBeforeScan(*show);
-    try {
-        scanner_->StartScan();
-    } catch (const ImagingError& error) {
-        scanner_->SetPageMode(ScanPageMode::Append);
-        ReportFailure(kScanFailed, error);
-    }
-}
-
-void MainForm::ImgScan1_ScanDone() {
-    scanner_->StopScan();
-    try {
-        if (build_.savesAfterScan) view_->SaveAs(workFile_);
-    } catch (const ImagingError& error) {
-        ReportFailure(kScanFailed, error);
-    }
-    float zoom = kFitZoom;
-    DoZoom(zoom, false);
-    ShowPages(true);
-    scanner_->SetPageMode(ScanPageMode::Append);
-    if (build_.enablesByPages) ChkConditions();
-}
-
-void MainForm::ImgScan1_ScanEndedWithoutPage() { scanner_->SetPageMode(ScanPageMode::Append); }
-
-void MainForm::ImgScan1_ScanFailed(const ImagingError& error) {
-    scanner_->SetPageMode(ScanPageMode::Append);
-    ReportFailure(kScanFailed, error);
-    // The file may have changed before the step failed: show what it holds.
-    ShowPages(true);
-    if (build_.enablesByPages) ChkConditions();
-}
-
-void MainForm::ImgThumbnail1_Click(int thumbNumber) {
-    if (thumbNumber == 0) return;
-    try {
-        if (build_.enablesByPages) {
-            thumbs_->ClearSelection();
-            thumbs_->Select(thumbNumber);
-        }
-        view_->SetPage(thumbNumber);
-        view_->Display();
-    } catch (const ImagingError& error) {
-        ReportFailure(kZoomFailed, error);
-    }
-    ShowCurrPageInFrameTitle();
-}
-
-void MainForm::ImgThumbnail1_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/, int /*thumbNumber*/) {
-    if (build_.pageMenu && button == vbRightButton) PopupMenu(L"PumMain", L"pum", kPumCancel);
-}
-
 void MainForm::pum_Click(int index) {
     switch (index) {
-    case kPumRescan: Rescan(); break;
-    case kPumDelete: DeletePage(); break;
+    case kPumRescan: pages_->Rescan(setupOptValue_); break;
+    case kPumDelete: pages_->DeletePage(); break;
     default: break;
-    }
-}
-
-void MainForm::Rescan() {
-    if (RescanNoticeDue(FetchSetting(kKeyUnableToRescan, L"0"))) {
-        MsgBox(kRescanNotice, vbInformation | vbOKOnly, std::wstring(build_.title) + kRescanTitleSuffix);
-        StoreSetting(kKeyUnableToRescan, L"1");
-    }
-    scanner_->SetPageMode(ScanPageMode::Replace);
-    Scan();
-}
-
-void MainForm::DeletePage() {
-    const int page = view_->Page();
-    view_->SetVisible(false);
-    bool deleted = false;
-    try {
-        admin_.DeletePages(page, 1);
-        thumbs_->RemoveThumbnails(page, 1);
-        deleted = true;
-    } catch (const ImagingError& error) {
-        ReportFailure(kDeleteFailed, error);
-    }
-    // After a deletion that failed part-way the thumbnails are read anew from the file; the
-    // view held the deleted page, so the first page is read anew.
-    ShowPages(!deleted);
-    view_->ClearDisplay();
-    if (thumbs_->Count() > 0) {
-        try {
-            view_->SetPage(1);
-            view_->Display();
-        } catch (const ImagingError& error) {
-            ReportFailure(kZoomFailed, error);
-        }
-    }
-    ShowCurrPageInFrameTitle();
-    ChkConditions();
-}
-
-// Output
-
-void MainForm::Fax() {
-    PrintSettings settings = admin_.Settings();
-    settings.startPage = settings.endPage = 0;
-    settings.format = static_cast<PrintFormat>(formatOptValue_);
-    if (build_.printerList) {
-        const ComboBox list = Ctl<ComboBox>(L"PrnList");
-        const auto printer = list.ListIndex() >= 0 ? FindPrinter(list.List(list.ListIndex())) : std::nullopt;
-        if (!printer) {
-            MsgBox(kChosenPrinterMissing, vbCritical | vbOKOnly, build_.title);
-            return;
-        }
-        settings.printer = *printer;
-    } else {
-        if (view_->PageCount() == 0) {
-            MsgBox(kNoPagesToFax, vbExclamation | vbOKOnly, build_.title);
-            return;
-        }
-        if (!FindPrinter(build_.fixedFaxPrinter)) {
-            MsgBox(kFaxPrinterMissing, vbCritical | vbOKOnly, build_.title);
-            return;
-        }
-        settings.printer = PrinterTarget{build_.fixedFaxPrinter, L"", L""};
-    }
-    try {
-        view_->Print(settings);
-    } catch (const ImagingError& error) {
-        ReportFailure(kFaxFailed, error);
     }
 }
 
 void MainForm::Btn_Click(int index) {
     switch (index) {
-    case kBtnScan: Scan(); break;
+    case kBtnScan: pages_->Scan(setupOptValue_); break;
     case kBtnEnd: Unload(); break;
-    case kBtnFax: Fax(); break;
+    case kBtnFax: pages_->Fax(formatOptValue_); break;
     case kBtnInfo: toolbox::ShowAboutBox(build_.about); break;
     case kBtnFit: {
         float zoom = kFitZoom;
@@ -352,10 +305,6 @@ void MainForm::Btn_Click(int index) {
     }
     default: break;
     }
-}
-
-void MainForm::ReportFailure(const std::wstring& what, const ImagingError& error) {
-    MsgBox(what + L"\r\r" + error.Description(), vbCritical | vbOKOnly, build_.title);
 }
 
 }  // namespace dubrin

@@ -7,6 +7,7 @@
 #include "ImageAdmin.h"
 #include "ImageScanner.h"
 #include "ImageView.h"
+#include "PageWorkflow.h"
 #include "ThumbnailStrip.h"
 
 #include <functional>
@@ -15,6 +16,8 @@
 namespace dubrin {
 
 class MainForm : public platform::Form {
+    friend class FormPageHost;
+
 public:
     explicit MainForm(const DeskBuild& build);
     ~MainForm() override;
@@ -49,30 +52,21 @@ private:
     void PrnList_Click();
     void ZoomSlider_Scroll();
     void pum_Click(int index);
-    void ImgScan1_ScanDone();
-    void ImgScan1_ScanEndedWithoutPage();
-    void ImgScan1_ScanFailed(const platform::ImagingError& error);
-    void ImgThumbnail1_Click(int thumbNumber);
-    void ImgThumbnail1_MouseDown(int button, int shift, int x, int y, int thumbNumber);
 
     bool FillPrinterList();
     void SavePrinterChoice();
     void StoreSetting(const std::wstring& key, const std::wstring& value);
     std::wstring FetchSetting(const std::wstring& key, const std::wstring& fallback = {});
     void SelectStartOptions();
-    void Scan();
-    void Rescan();
-    void DeletePage();
-    void Fax();
-    // After a scan or a failed step: thumbnails, count and title as the work file holds them.
-    void ShowPages(bool reloadThumbnails);
-    void ReportFailure(const std::wstring& what, const platform::ImagingError& error);
 
     const DeskBuild& build_;
     std::unique_ptr<platform::ImageView> view_;
     std::unique_ptr<platform::ThumbnailStrip> thumbs_;
     std::unique_ptr<platform::ImageScanner> scanner_;
     platform::ImageAdmin admin_;
+    // The page workflow decides; the host carries out its imaging calls on this window.
+    std::unique_ptr<PageHost> host_;
+    std::unique_ptr<PageWorkflow> pages_;
     std::wstring workFile_;
     int setupOptValue_ = 0;
     int formatOptValue_ = 0;
