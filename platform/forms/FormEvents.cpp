@@ -43,8 +43,6 @@ int ButtonsOf(WPARAM wp) {
     return b;
 }
 
-// Posted to a form to run the work queued by RunAfterLoad.
-
 #ifdef NDEBUG
 bool gStrictBindings = false;
 #else
