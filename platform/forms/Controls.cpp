@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Form.h"
+#include "Runtime.h"
 #include "WindowClasses.h"
 
 #include <commctrl.h>
@@ -13,8 +14,6 @@
 
 namespace platform {
 namespace {
-
-int Px(float twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
 std::wstring WindowText(HWND hwnd) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -87,10 +86,10 @@ float Control::Height() const {
     return static_cast<float>(r.bottom - r.top) * Tpp(false);
 }
 void Control::Move(float left, float top) const {
-    SetWindowPos(hwnd(), nullptr, Px(left, Tpp(true)), Px(top, Tpp(false)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Control::Move(float left, float top, float width, float height) const {
-    SetWindowPos(hwnd(), nullptr, Px(left, Tpp(true)), Px(top, Tpp(false)), Px(width, Tpp(true)), Px(height, Tpp(false)),
+    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)), TwipsToPixels(width, Tpp(true)), TwipsToPixels(height, Tpp(false)),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Control::ZOrderTop() const {
@@ -294,7 +293,7 @@ void ListView::AddColumn(const std::wstring& text, float widthTwips, Align align
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
     col.fmt = align == AlignRight ? LVCFMT_RIGHT : align == AlignCenter ? LVCFMT_CENTER : LVCFMT_LEFT;
-    col.cx = Px(widthTwips, Tpp(true));
+    col.cx = TwipsToPixels(widthTwips, Tpp(true));
     col.pszText = const_cast<wchar_t*>(text.c_str());
     const int n = ColumnCount();
     col.iSubItem = n;
@@ -308,7 +307,7 @@ float ListView::ColumnWidth(int column) const {
     return static_cast<float>(SendMessageW(hwnd(), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), 0)) * Tpp(true);
 }
 void ListView::SetColumnWidth(int column, float widthTwips) const {
-    SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), Px(widthTwips, Tpp(true)));
+    SendMessageW(hwnd(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), TwipsToPixels(widthTwips, Tpp(true)));
 }
 std::wstring ListView::ColumnText(int column) const {
     return CaptionOf<LVCOLUMNW>(hwnd(), LVM_GETCOLUMNW, LVCF_TEXT, column - 1);
@@ -406,7 +405,7 @@ void ListView::SetSelectedItem(int item) const {
 void ListView::EnsureVisible(int item) const { SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(item - 1), FALSE); }
 int ListView::HitTest(float xTwips, float yTwips) const {
     LVHITTESTINFO hit{};
-    hit.pt = POINT{Px(xTwips, Tpp(true)), Px(yTwips, Tpp(false))};
+    hit.pt = POINT{TwipsToPixels(xTwips, Tpp(true)), TwipsToPixels(yTwips, Tpp(false))};
     return static_cast<int>(SendMessageW(hwnd(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))) + 1;
 }
 namespace {
@@ -445,7 +444,7 @@ void StatusBar::SetPanels(const std::vector<float>& widthsTwips) const {
     std::vector<int> edges;
     int x = 0;
     for (float w : widthsTwips) {
-        x = w < 0 ? -1 : x + Px(w, Tpp(true));
+        x = w < 0 ? -1 : x + TwipsToPixels(w, Tpp(true));
         edges.push_back(x);
     }
     SendMessageW(hwnd(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
@@ -540,7 +539,7 @@ void TabStrip::AddTab(const std::wstring& caption) const {
 }
 
 void TabStrip::SetTabPadding(float twipsX, float twipsY) const {
-    SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(Px(twipsX, Tpp(true)), Px(twipsY, Tpp(false))));
+    SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(TwipsToPixels(twipsX, Tpp(true)), TwipsToPixels(twipsY, Tpp(false))));
     // The tabs are measured again when the font is set.
     SendMessageW(hwnd(), WM_SETFONT, static_cast<WPARAM>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)), TRUE);
 }
