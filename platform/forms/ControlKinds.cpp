@@ -7,6 +7,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
@@ -222,7 +223,8 @@ HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tp
     if (row.kind == Kind::ComboBox) height = std::max(height, 200);  // the drop-down part
     HWND hwnd = CreateWindowExW(w.exStyle, w.cls, w.text, w.style, x, y, width, height, parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd) return nullptr;
+    // As a form whose window cannot be made: no control goes on with a null handle.
+    if (!hwnd) throw std::runtime_error("CreateWindowEx failed for control " + ErrorText(row.name));
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
     if (kind.setUp) kind.setUp(hwnd, row);
     return hwnd;

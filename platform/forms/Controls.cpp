@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Form.h"
+#include "FormInternals.h"
 #include "Runtime.h"
 #include "WindowClasses.h"
 
@@ -60,6 +61,13 @@ void SetCaptionOf(HWND hwnd, UINT setMsg, UINT textMask, int position, const std
 }  // namespace
 
 // ---- Control ----
+
+HWND ControlRef::hwnd() const { return info->hwnd; }
+Kind ControlRef::kind() const { return info->kind; }
+
+const std::wstring& Control::Name() const { return ref_.info->name; }
+int Control::Index() const { return ref_.info->index; }
+std::wstring Control::ToolTip() const { return ref_.info->toolTip; }
 
 float Control::Tpp(bool horizontal) const {
     return horizontal ? ref_.info->form->TwipsPerPixelX() : ref_.info->form->TwipsPerPixelY();
@@ -623,6 +631,9 @@ void RichTextBox::SetRightMargin(float twips) const {
 }
 
 // ---- Timer ----
+
+bool Timer::Enabled() const { return ref_.info->timerEnabled; }
+int Timer::Interval() const { return ref_.info->timerInterval; }
 
 void Timer::SetEnabled(bool enabled) const {
     ControlInfo& c = *ref_.info;

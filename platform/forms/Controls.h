@@ -14,35 +14,14 @@
 namespace platform {
 
 class Form;
-
-// What a form knows of each control it created.
-struct ControlInfo {
-    const ControlLayout* row;
-    std::wstring name;
-    int index;
-    Kind kind;
-    int id;
-    HWND hwnd = nullptr;        // timers have none
-    WNDPROC controlProc = nullptr;  // the control's own window procedure, called after ours
-    Form* form = nullptr;
-    bool timerEnabled = false;  // timers
-    int timerInterval = 0;
-    int lastValue = 0;          // check box, option button, slider: to tell a change
-    bool hasToolTip = false;    // registered with the form's tool-tip window
-    std::function<std::wstring(int item, int column)> itemText;  // owner-data list view
-    std::wstring toolTip;
-};
-
-struct MenuInfo {
-    const MenuLayout* row;
-    int id;
-    HMENU owner = nullptr;  // the menu that holds the entry
-    HMENU popup = nullptr;  // the entry's own submenu, if it has entries
-};
+// What a form knows of each control and menu entry it made: the form kit's own (FormInternals.h).
+struct ControlInfo;
+struct MenuInfo;
 
 struct ControlRef {
     ControlInfo* info;
-    HWND hwnd() const { return info->hwnd; }
+    HWND hwnd() const;
+    Kind kind() const;
 };
 
 class Control {
@@ -51,8 +30,8 @@ public:
     // Which kinds of table row the wrapper serves (Form::Ctl checks it); a plain Control any.
     static bool Accepts(Kind) { return true; }
     HWND hwnd() const { return ref_.hwnd(); }
-    const std::wstring& Name() const { return ref_.info->name; }
-    int Index() const { return ref_.info->index; }
+    const std::wstring& Name() const;
+    int Index() const;
 
     std::wstring Text() const;  // caption or text
     void SetText(const std::wstring& text) const;
@@ -78,7 +57,7 @@ public:
     float FontSize() const;
     void Refresh() const;
     // The control's tool tip; an empty text shows none.
-    std::wstring ToolTip() const { return ref_.info->toolTip; }
+    std::wstring ToolTip() const;
     void SetToolTip(const std::wstring& text) const;
 
 protected:
@@ -295,9 +274,9 @@ class Timer {
 public:
     explicit Timer(ControlRef ref) : ref_(ref) {}
     static bool Accepts(Kind k) { return k == Kind::Timer; }
-    bool Enabled() const { return ref_.info->timerEnabled; }
+    bool Enabled() const;
     void SetEnabled(bool enabled) const;
-    int Interval() const { return ref_.info->timerInterval; }
+    int Interval() const;
     void SetInterval(int ms) const;
     void Restart() const;  // stops and starts, so a full interval begins now
 

@@ -68,8 +68,16 @@ void Form::Load() {
                             GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw std::runtime_error("CreateWindowEx failed");
     ++gLoadedForms;
-    CreateMenus();
-    CreateControls();
+    try {
+        CreateMenus();
+        CreateControls();
+    } catch (...) {
+        // No half-made form stays behind.
+        creating_ = false;
+        unloading_ = true;
+        DestroyWindow(hwnd_);
+        throw;
+    }
     creating_ = false;
     detail::Guarded([this] { Form_Load(); });
 }

@@ -77,7 +77,7 @@ public:
     template <class C>
     C Ctl(const wchar_t* name, int index = -1) const {
         const ControlRef ref = Ref(name, index);
-        if (!C::Accepts(ref.info->kind)) BindingFault(L"Ctl<> of another kind: ", name);
+        if (!C::Accepts(ref.kind())) BindingFault(L"Ctl<> of another kind: ", name);
         return C(ref);
     }
     ControlRef Ref(const wchar_t* name, int index = -1) const;
