@@ -114,7 +114,7 @@ void Control::SetFont(const std::wstring& face, int points, bool bold, bool ital
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 float Control::FontSize() const {
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    HFONT font = Font();
     LOGFONTW lf{};
     if (!font || !GetObjectW(font, sizeof lf, &lf)) return 0;
     HDC dc = GetDC(nullptr);
@@ -122,11 +122,20 @@ float Control::FontSize() const {
     ReleaseDC(nullptr, dc);
     return static_cast<float>(std::abs(lf.lfHeight)) * 72.0f / static_cast<float>(dpi);
 }
+HFONT Control::Font() const { return reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)); }
 void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 // ---- Button, check box, option button ----
 
 void Button::Press() const { ref_.info->form->Notify(*ref_.info, Event::Click); }
+void Button::SetPicture(HBITMAP picture) const {
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, GetWindowLongPtrW(hwnd(), GWL_STYLE) | BS_BITMAP);
+    SendMessageW(hwnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+}
+void Button::SetPicture(HICON picture) const {
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, GetWindowLongPtrW(hwnd(), GWL_STYLE) | BS_ICON);
+    SendMessageW(hwnd(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
+}
 
 int CheckBox::Value() const { return static_cast<int>(SendMessageW(hwnd(), BM_GETCHECK, 0, 0)); }
 void CheckBox::SetValue(int value) const {
@@ -411,6 +420,8 @@ void ListView::SetSelectedItem(int item) const {
     SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
 }
 void ListView::EnsureVisible(int item) const { SendMessageW(hwnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(item - 1), FALSE); }
+int ListView::TopItem() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETTOPINDEX, 0, 0)) + 1; }
+int ListView::VisibleCount() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETCOUNTPERPAGE, 0, 0)); }
 int ListView::HitTest(float xTwips, float yTwips) const {
     LVHITTESTINFO hit{};
     hit.pt = POINT{TwipsToPixels(xTwips, Tpp(true)), TwipsToPixels(yTwips, Tpp(false))};
@@ -546,6 +557,12 @@ void TabStrip::AddTab(const std::wstring& caption) const {
     SendMessageW(hwnd(), TCM_INSERTITEMW, static_cast<WPARAM>(Count()), reinterpret_cast<LPARAM>(&item));
 }
 
+RECT TabStrip::PageArea() const {
+    RECT area{};
+    GetClientRect(hwnd(), &area);
+    SendMessageW(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
 void TabStrip::SetTabPadding(float twipsX, float twipsY) const {
     SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(TwipsToPixels(twipsX, Tpp(true)), TwipsToPixels(twipsY, Tpp(false))));
     // The tabs are measured again when the font is set.
@@ -574,6 +591,7 @@ void SetImage(HWND hwnd, LONG type, UINT imageType, HANDLE image) {
 }  // namespace
 
 void ImageBox::SetIcon(HICON icon) const { SetImage(hwnd(), SS_ICON, IMAGE_ICON, icon); }
+HICON ImageBox::Icon() const { return reinterpret_cast<HICON>(SendMessageW(hwnd(), STM_GETIMAGE, IMAGE_ICON, 0)); }
 void ImageBox::SetBitmap(HBITMAP bitmap) const { SetImage(hwnd(), SS_BITMAP, IMAGE_BITMAP, bitmap); }
 bool ImageBox::LoadPicture(const std::wstring& file) const {
     const bool icon = file.size() > 4 && lstrcmpiW(file.c_str() + file.size() - 4, L".ico") == 0;

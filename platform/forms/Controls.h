@@ -55,6 +55,7 @@ public:
     // The size in points as the font reports it: its height in whole pixels converted back,
     // so 10 points read 9.75 at 96 pixels per inch.
     float FontSize() const;
+    HFONT Font() const;  // the font it draws its text with
     void Refresh() const;
     // The control's tool tip; an empty text shows none.
     std::wstring ToolTip() const;
@@ -73,6 +74,10 @@ public:
     using Control::Control;
     static bool Accepts(Kind k) { return k == Kind::Button; }
     void Press() const;  // as a click of the user
+    // A picture in place of the caption (the caption stays the window's text, with its access
+    // key); the button draws an icon grayed while disabled. The caller keeps the picture.
+    void SetPicture(HBITMAP picture) const;
+    void SetPicture(HICON picture) const;
 };
 
 class CheckBox : public Control {
@@ -178,6 +183,8 @@ public:
     int SelectedItem() const;  // focused item, 0 when none
     void SetSelectedItem(int item) const;  // focus and select, deselecting the others
     void EnsureVisible(int item) const;
+    int TopItem() const;       // the first item in sight, 1 when the list is empty
+    int VisibleCount() const;  // how many whole items the list shows at once
     int HitTest(float xTwips, float yTwips) const;  // item number or 0
     // Sorts the rows by a column's text, without regard to case, as the list view's own sort.
     void Sort(int column, bool ascending) const;
@@ -240,6 +247,8 @@ public:
     // Room beside and above each caption; narrower tabs fit more of them on the strip. Set it
     // before the tabs' tips, which keep the places of the tabs.
     void SetTabPadding(float twipsX, float twipsY) const;
+    // The part of the strip under the tabs where a page goes, in the strip's own pixels.
+    RECT PageArea() const;
 };
 
 class PictureBox : public Control {
@@ -254,6 +263,7 @@ public:
     using Control::Control;
     static bool Accepts(Kind k) { return k == Kind::Image; }
     void SetIcon(HICON icon) const;
+    HICON Icon() const;  // the icon it shows, nullptr for none
     void SetBitmap(HBITMAP bitmap) const;
     bool LoadPicture(const std::wstring& file) const;  // .bmp or .ico
 };

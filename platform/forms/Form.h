@@ -71,6 +71,7 @@ public:
     void SetMousePointerBusy(bool busy);  // hourglass over the whole form
     void SetTopMost(bool topMost);
     void Activate();  // bring to the foreground
+    void SetIcon(HICON icon);  // the window's large icon (task switcher, taskbar)
 
     // Controls by name and control-array index.
     // Ctl<T> on a control of another kind is a fault (see SetStrictBindings).
