@@ -43,19 +43,19 @@ constexpr COLORREF kCrossColour = RGB(192, 0, 0);
 
 // The cross and the caption side by side on the button's face, as large as the button's
 // inside (within its edges).
-HBITMAP MakeClearPicture(HWND button) {
+HBITMAP MakeClearPicture(const platform::Button& button) {
     RECT inside;
-    GetClientRect(button, &inside);
+    GetClientRect(button.hwnd(), &inside);
     InflateRect(&inside, -GetSystemMetrics(SM_CXEDGE) - 1, -GetSystemMetrics(SM_CYEDGE) - 1);
     const int width = inside.right - inside.left, height = inside.bottom - inside.top;
     wchar_t caption[64] = {};
-    GetWindowTextW(button, caption, static_cast<int>(std::size(caption)));
+    GetWindowTextW(button.hwnd(), caption, static_cast<int>(std::size(caption)));
 
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP picture = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ oldBitmap = SelectObject(dc, picture);
-    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    HGDIOBJ oldFont = SelectObject(dc, button.Font());
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
     RECT text{0, 0, width, height};
@@ -91,17 +91,15 @@ HBITMAP MakeClearPicture(HWND button) {
 
 }  // namespace
 
-void SetClearPicture(HWND button) {
+void SetClearPicture(const platform::Button& button) {
     // One picture for the program: the button's size and font do not change.
     static const HBITMAP picture = MakeClearPicture(button);
-    SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_BITMAP);
-    SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+    button.SetPicture(picture);
 }
 
-void SetArrowPicture(HWND button, bool up) {
+void SetArrowPicture(const platform::Button& button, bool up) {
     static const HICON icons[2] = {MakeArrowIcon(false), MakeArrowIcon(true)};
-    SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_ICON);
-    SendMessageW(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons[up ? 1 : 0]));
+    button.SetPicture(icons[up ? 1 : 0]);
 }
 
 }  // namespace pilko

@@ -98,9 +98,9 @@ void MainForm::Form_Load() {
     for (const ColumnLayout& c : kColumns)
         liste.AddColumn(c.header, c.width, &c == &kColumns[kColSize] ? ListView::AlignRight : ListView::AlignLeft);
     Ctl<platform::StatusBar>(L"Status").SetPanels({kCountPanelWidth, -1});
-    SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveDown).hwnd(), false);
-    SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveUp).hwnd(), true);
-    SetClearPicture(Ctl<platform::Button>(L"Btn", kBtnClearMask).hwnd());
+    SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveDown), false);
+    SetArrowPicture(Ctl<platform::Button>(L"Btn", kBtnMoveUp), true);
+    SetClearPicture(Ctl<platform::Button>(L"Btn", kBtnClearMask));
     Ctl<platform::CheckBox>(L"ToolTipCheck").SetValue(0);
     rules_.counterStart = 1;
     Ctl<TextBox>(L"Zahl").SetText(L"1");

@@ -97,9 +97,9 @@ public:
 
 private:
     void ReadShownRows() {
-        HWND liste = form_.Liste().hwnd();
-        firstShown_ = static_cast<std::size_t>(std::max<LRESULT>(SendMessageW(liste, LVM_GETTOPINDEX, 0, 0), 0));
-        lastShown_ = firstShown_ + static_cast<std::size_t>(std::max<LRESULT>(SendMessageW(liste, LVM_GETCOUNTPERPAGE, 0, 0), 0));
+        const ListView liste = form_.Liste();
+        firstShown_ = static_cast<std::size_t>(std::max(liste.TopItem() - 1, 0));
+        lastShown_ = firstShown_ + static_cast<std::size_t>(std::max(liste.VisibleCount(), 0));
     }
     void DrawChangedRows() {
         if (firstChanged_ > lastChanged_) return;

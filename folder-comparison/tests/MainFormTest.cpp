@@ -139,7 +139,7 @@ TEST_F(MainFormTest, ToolTipSwitch) {
     EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", 1).ToolTip(), L"W\u00E4hlt den versionsbezogenen Vergleichsmodus");
     form.Ctl<CheckBox>(L"ToolTipCheck").SetValue(0);
     for (const wchar_t* name : {L"Liste", L"Bar", L"ToolTipCheck", L"SpeedCheck"})
-        EXPECT_EQ(form.Ref(name).info->toolTip, L"") << name;
+        EXPECT_EQ(form.Ctl<platform::Control>(name).ToolTip(), L"") << name;
     for (int index : form.Indices(L"Btn")) EXPECT_EQ(form.Ctl<Button>(L"Btn", index).ToolTip(), L"");
     for (int index : form.Indices(L"CompModeOpt")) EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", index).ToolTip(), L"");
     EXPECT_EQ(status.PanelToolTip(1), L"");

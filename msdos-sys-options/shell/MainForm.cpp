@@ -24,7 +24,6 @@ constexpr int kOk = 0, kDefaults = 1, kCancel = 2;
 constexpr int kZuzzoBox = 13;  // the start-batch box: no option of MSDOS.SYS
 constexpr int kPageCount = 5;
 constexpr float kTabPaddingX = 30, kTabPaddingY = 45;  // twips: all five tabs fit in one row
-constexpr UINT kFocusBack = WM_APP + 1;  // wParam: the delay field that keeps the focus
 
 constexpr const wchar_t* kMsdosSysOnC = L"C:\\msdos.sys";
 const std::wstring kZuzzoPath = std::wstring(L"C:\\") + L"WINZuzzo.BAT";
@@ -69,13 +68,6 @@ void MainForm::Form_Load() {
     ShowWindow(hwnd(), SW_SHOW);
     UpdateWindow(hwnd());
     if (InitVars()) ReadCurrentSettings();
-}
-
-bool MainForm::Form_Message(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
-    if (msg != kFocusBack) return false;
-    Text1(static_cast<int>(wp)).SetFocus();
-    result = 0;
-    return true;
 }
 
 // ---- start, reading and writing ----
@@ -317,7 +309,7 @@ void MainForm::Text1_LostFocus(int index) {
     Text1(index).SetText(std::to_wstring(DefVal(DelayOption(index))));
     Beep();
     // Taken back once the focus has moved on, not while it is leaving.
-    PostMessageW(hwnd(), kFocusBack, static_cast<WPARAM>(index), 0);
+    RunAfterLoad([this, index] { Text1(index).SetFocus(); });
 }
 
 // ---- buttons ----

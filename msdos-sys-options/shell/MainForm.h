@@ -23,7 +23,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool Form_Message(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
     void TabStrip1_Click();

@@ -1,18 +1,17 @@
 #include "ControlKinds.h"
 
+#include "Runtime.h"
 #include "WindowClasses.h"
 
 #include <commctrl.h>
 #include <richedit.h>
 
 #include <algorithm>
-#include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
 namespace {
-
-int Px(float twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
 const wchar_t* RichEditClass() {
     static const wchar_t* name = [] {
@@ -219,12 +218,13 @@ HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tp
     // arrow keys move within such a group only.
     if (row.kind != Kind::OptionButton || firstOption) w.style |= WS_GROUP;
     kind.window(row, w);
-    const int x = Px(static_cast<float>(row.left), tppX), y = Px(static_cast<float>(row.top), tppY);
-    int width = Px(static_cast<float>(row.width), tppX), height = Px(static_cast<float>(row.height), tppY);
+    const int x = TwipsToPixels(static_cast<float>(row.left), tppX), y = TwipsToPixels(static_cast<float>(row.top), tppY);
+    int width = TwipsToPixels(static_cast<float>(row.width), tppX), height = TwipsToPixels(static_cast<float>(row.height), tppY);
     if (row.kind == Kind::ComboBox) height = std::max(height, 200);  // the drop-down part
     HWND hwnd = CreateWindowExW(w.exStyle, w.cls, w.text, w.style, x, y, width, height, parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd) return nullptr;
+    // As a form whose window cannot be made: no control goes on with a null handle.
+    if (!hwnd) throw std::runtime_error("CreateWindowEx failed for control " + ErrorText(row.name));
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
     if (kind.setUp) kind.setUp(hwnd, row);
     return hwnd;

@@ -38,6 +38,7 @@ struct KindTraits {
 const KindTraits& TraitsOf(Kind kind);
 
 // Creates the control's window inside parent; firstOption starts a new group of option buttons.
+// nullptr for a kind without a window; throws when the window cannot be made.
 HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tppX, float tppY, bool firstOption);
 
 }  // namespace platform

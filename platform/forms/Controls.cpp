@@ -1,6 +1,8 @@
 #include "Controls.h"
 
 #include "Form.h"
+#include "FormInternals.h"
+#include "Runtime.h"
 #include "WindowClasses.h"
 
 #include <commctrl.h>
@@ -13,8 +15,6 @@
 
 namespace platform {
 namespace {
-
-int Px(float twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
 std::wstring WindowText(HWND hwnd) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -62,6 +62,13 @@ void SetCaptionOf(HWND hwnd, UINT setMsg, UINT textMask, int position, const std
 
 // ---- Control ----
 
+HWND ControlRef::hwnd() const { return info->hwnd; }
+Kind ControlRef::kind() const { return info->kind; }
+
+const std::wstring& Control::Name() const { return ref_.info->name; }
+int Control::Index() const { return ref_.info->index; }
+std::wstring Control::ToolTip() const { return ref_.info->toolTip; }
+
 float Control::Tpp(bool horizontal) const {
     return horizontal ? ref_.info->form->TwipsPerPixelX() : ref_.info->form->TwipsPerPixelY();
 }
@@ -87,10 +94,10 @@ float Control::Height() const {
     return static_cast<float>(r.bottom - r.top) * Tpp(false);
 }
 void Control::Move(float left, float top) const {
-    SetWindowPos(hwnd(), nullptr, Px(left, Tpp(true)), Px(top, Tpp(false)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Control::Move(float left, float top, float width, float height) const {
-    SetWindowPos(hwnd(), nullptr, Px(left, Tpp(true)), Px(top, Tpp(false)), Px(width, Tpp(true)), Px(height, Tpp(false)),
+    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)), TwipsToPixels(width, Tpp(true)), TwipsToPixels(height, Tpp(false)),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Control::ZOrderTop() const {
@@ -104,7 +111,7 @@ void Control::SetFont(const std::wstring& face, int points, bool bold, bool ital
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 float Control::FontSize() const {
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+    HFONT font = Font();
     LOGFONTW lf{};
     if (!font || !GetObjectW(font, sizeof lf, &lf)) return 0;
     HDC dc = GetDC(nullptr);
@@ -112,11 +119,20 @@ float Control::FontSize() const {
     ReleaseDC(nullptr, dc);
     return static_cast<float>(std::abs(lf.lfHeight)) * 72.0f / static_cast<float>(dpi);
 }
+HFONT Control::Font() const { return reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)); }
 void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 // ---- Button, check box, option button ----
 
 void Button::Press() const { ref_.info->form->Notify(*ref_.info, Event::Click); }
+void Button::SetPicture(HBITMAP picture) const {
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, GetWindowLongPtrW(hwnd(), GWL_STYLE) | BS_BITMAP);
+    SendMessageW(hwnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+}
+void Button::SetPicture(HICON picture) const {
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, GetWindowLongPtrW(hwnd(), GWL_STYLE) | BS_ICON);
+    SendMessageW(hwnd(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
+}
 
 int CheckBox::Value() const { return static_cast<int>(SendMessageW(hwnd(), BM_GETCHECK, 0, 0)); }
 void CheckBox::SetValue(int value) const {
@@ -285,7 +301,7 @@ void ListView::AddColumn(const std::wstring& text, float widthTwips, Align align
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
     col.fmt = align == AlignRight ? LVCFMT_RIGHT : align == AlignCenter ? LVCFMT_CENTER : LVCFMT_LEFT;
-    col.cx = Px(widthTwips, Tpp(true));
+    col.cx = TwipsToPixels(widthTwips, Tpp(true));
     col.pszText = const_cast<wchar_t*>(text.c_str());
     const int n = ColumnCount();
     col.iSubItem = n;
@@ -384,9 +400,11 @@ void ListView::SetSelectedItem(int item) const {
     lv.state = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessageW(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(item - 1), reinterpret_cast<LPARAM>(&lv));
 }
+int ListView::TopItem() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETTOPINDEX, 0, 0)) + 1; }
+int ListView::VisibleCount() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETCOUNTPERPAGE, 0, 0)); }
 int ListView::HitTest(float xTwips, float yTwips) const {
     LVHITTESTINFO hit{};
-    hit.pt = POINT{Px(xTwips, Tpp(true)), Px(yTwips, Tpp(false))};
+    hit.pt = POINT{TwipsToPixels(xTwips, Tpp(true)), TwipsToPixels(yTwips, Tpp(false))};
     return static_cast<int>(SendMessageW(hwnd(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))) + 1;
 }
 namespace {
@@ -425,7 +443,7 @@ void StatusBar::SetPanels(const std::vector<float>& widthsTwips) const {
     std::vector<int> edges;
     int x = 0;
     for (float w : widthsTwips) {
-        x = w < 0 ? -1 : x + Px(w, Tpp(true));
+        x = w < 0 ? -1 : x + TwipsToPixels(w, Tpp(true));
         edges.push_back(x);
     }
     SendMessageW(hwnd(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
@@ -512,8 +530,14 @@ std::wstring TabStrip::TabToolTip(int tab) const {
     return text;
 }
 
+RECT TabStrip::PageArea() const {
+    RECT area{};
+    GetClientRect(hwnd(), &area);
+    SendMessageW(hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
 void TabStrip::SetTabPadding(float twipsX, float twipsY) const {
-    SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(Px(twipsX, Tpp(true)), Px(twipsY, Tpp(false))));
+    SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(TwipsToPixels(twipsX, Tpp(true)), TwipsToPixels(twipsY, Tpp(false))));
     // The tabs are measured again when the font is set.
     SendMessageW(hwnd(), WM_SETFONT, static_cast<WPARAM>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)), TRUE);
 }
@@ -540,6 +564,7 @@ void SetImage(HWND hwnd, LONG type, UINT imageType, HANDLE image) {
 }  // namespace
 
 void ImageBox::SetIcon(HICON icon) const { SetImage(hwnd(), SS_ICON, IMAGE_ICON, icon); }
+HICON ImageBox::Icon() const { return reinterpret_cast<HICON>(SendMessageW(hwnd(), STM_GETIMAGE, IMAGE_ICON, 0)); }
 void ImageBox::SetBitmap(HBITMAP bitmap) const { SetImage(hwnd(), SS_BITMAP, IMAGE_BITMAP, bitmap); }
 
 namespace {
@@ -587,6 +612,9 @@ void RichTextBox::SetRightMargin(float twips) const {
 }
 
 // ---- Timer ----
+
+bool Timer::Enabled() const { return ref_.info->timerEnabled; }
+int Timer::Interval() const { return ref_.info->timerInterval; }
 
 void Timer::SetEnabled(bool enabled) const {
     ControlInfo& c = *ref_.info;

@@ -14,35 +14,14 @@
 namespace platform {
 
 class Form;
-
-// What a form knows of each control it created.
-struct ControlInfo {
-    const ControlLayout* row;
-    std::wstring name;
-    int index;
-    Kind kind;
-    int id;
-    HWND hwnd = nullptr;        // timers have none
-    WNDPROC controlProc = nullptr;  // the control's own window procedure, called after ours
-    Form* form = nullptr;
-    bool timerEnabled = false;  // timers
-    int timerInterval = 0;
-    int lastValue = 0;          // check box, option button, slider: to tell a change
-    bool hasToolTip = false;    // registered with the form's tool-tip window
-    std::function<std::wstring(int item, int column)> itemText;  // owner-data list view
-    std::wstring toolTip;
-};
-
-struct MenuInfo {
-    const MenuLayout* row;
-    int id;
-    HMENU owner = nullptr;  // the menu that holds the entry
-    HMENU popup = nullptr;  // the entry's own submenu, if it has entries
-};
+// What a form knows of each control and menu entry it made: the form kit's own (FormInternals.h).
+struct ControlInfo;
+struct MenuInfo;
 
 struct ControlRef {
     ControlInfo* info;
-    HWND hwnd() const { return info->hwnd; }
+    HWND hwnd() const;
+    Kind kind() const;
 };
 
 class Control {
@@ -51,8 +30,8 @@ public:
     // Which kinds of table row the wrapper serves (Form::Ctl checks it); a plain Control any.
     static bool Accepts(Kind) { return true; }
     HWND hwnd() const { return ref_.hwnd(); }
-    const std::wstring& Name() const { return ref_.info->name; }
-    int Index() const { return ref_.info->index; }
+    const std::wstring& Name() const;
+    int Index() const;
 
     std::wstring Text() const;  // caption or text
     void SetText(const std::wstring& text) const;
@@ -75,9 +54,10 @@ public:
     // The size in points as the font reports it: its height in whole pixels converted back,
     // so 10 points read 9.75 at 96 pixels per inch.
     float FontSize() const;
+    HFONT Font() const;  // the font it draws its text with
     void Refresh() const;
     // The control's tool tip; an empty text shows none.
-    std::wstring ToolTip() const { return ref_.info->toolTip; }
+    std::wstring ToolTip() const;
     void SetToolTip(const std::wstring& text) const;
 
 protected:
@@ -93,6 +73,10 @@ public:
     using Control::Control;
     static bool Accepts(Kind k) { return k == Kind::Button; }
     void Press() const;  // as a click of the user
+    // A picture in place of the caption (the caption stays the window's text, with its access
+    // key); the button draws an icon grayed while disabled. The caller keeps the picture.
+    void SetPicture(HBITMAP picture) const;
+    void SetPicture(HICON picture) const;
 };
 
 class CheckBox : public Control {
@@ -191,6 +175,8 @@ public:
     void SetAllSelected(bool selected) const;
     int SelectedItem() const;  // focused item, 0 when none
     void SetSelectedItem(int item) const;  // focus and select, deselecting the others
+    int TopItem() const;       // the first item in sight, 1 when the list is empty
+    int VisibleCount() const;  // how many whole items the list shows at once
     int HitTest(float xTwips, float yTwips) const;  // item number or 0
     // Sorts the rows by a column's text, without regard to case, as the list view's own sort.
     void Sort(int column, bool ascending) const;
@@ -251,6 +237,8 @@ public:
     // Room beside and above each caption; narrower tabs fit more of them on the strip. Set it
     // before the tabs' tips, which keep the places of the tabs.
     void SetTabPadding(float twipsX, float twipsY) const;
+    // The part of the strip under the tabs where a page goes, in the strip's own pixels.
+    RECT PageArea() const;
 };
 
 class PictureBox : public Control {
@@ -265,6 +253,7 @@ public:
     using Control::Control;
     static bool Accepts(Kind k) { return k == Kind::Image; }
     void SetIcon(HICON icon) const;
+    HICON Icon() const;  // the icon it shows, nullptr for none
     void SetBitmap(HBITMAP bitmap) const;
 };
 
@@ -284,9 +273,9 @@ class Timer {
 public:
     explicit Timer(ControlRef ref) : ref_(ref) {}
     static bool Accepts(Kind k) { return k == Kind::Timer; }
-    bool Enabled() const { return ref_.info->timerEnabled; }
+    bool Enabled() const;
     void SetEnabled(bool enabled) const;
-    int Interval() const { return ref_.info->timerInterval; }
+    int Interval() const;
     void SetInterval(int ms) const;
     void Restart() const;  // stops and starts, so a full interval begins now
 

@@ -10,7 +10,6 @@
 #include <ole2.h>
 #include <shellapi.h>
 
-#include <cmath>
 #include <stdexcept>
 
 // Creation and lifecycle of a form: its window and controls from the table, showing, modal
@@ -22,8 +21,6 @@ using detail::kFirstControlId;
 
 int gLoadedForms = 0;
 Form::ModalResponder gModalResponder;
-
-int ToPixels(float twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void Form::Load() {
     if (fs & FormStyle::ToolWindow) exStyle |= WS_EX_TOOLWINDOW;
     if (fs & FormStyle::TopMost) exStyle |= WS_EX_TOPMOST;
 
-    RECT r{0, 0, ToPixels(static_cast<float>(layout_.width), tppX_), ToPixels(static_cast<float>(layout_.height), tppY_)};
+    RECT r{0, 0, TwipsToPixels(static_cast<float>(layout_.width), tppX_), TwipsToPixels(static_cast<float>(layout_.height), tppY_)};
     const bool hasMenuBar = [&] {
         for (const auto& m : layout_.menus)
             if (!m.parent && !(m.style & MenuStyle::Hidden)) return true;
@@ -71,8 +68,16 @@ void Form::Load() {
                             GetModuleHandleW(nullptr), this);
     if (!hwnd_) throw std::runtime_error("CreateWindowEx failed");
     ++gLoadedForms;
-    CreateMenus();
-    CreateControls();
+    try {
+        CreateMenus();
+        CreateControls();
+    } catch (...) {
+        // No half-made form stays behind.
+        creating_ = false;
+        unloading_ = true;
+        DestroyWindow(hwnd_);
+        throw;
+    }
     creating_ = false;
     detail::Guarded([this] { Form_Load(); });
 }
@@ -175,13 +180,13 @@ float Form::ScaleWidth() const { return static_cast<float>(ClientRect(hwnd_).rig
 float Form::ScaleHeight() const { return static_cast<float>(ClientRect(hwnd_).bottom) * tppY_; }
 
 void Form::Move(float left, float top) {
-    SetWindowPos(hwnd_, nullptr, ToPixels(left, tppX_), ToPixels(top, tppY_), 0, 0,
+    SetWindowPos(hwnd_, nullptr, TwipsToPixels(left, tppX_), TwipsToPixels(top, tppY_), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::Move(float left, float top, float width, float height) {
-    SetWindowPos(hwnd_, nullptr, ToPixels(left, tppX_), ToPixels(top, tppY_), ToPixels(width, tppX_),
-                 ToPixels(height, tppY_), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, TwipsToPixels(left, tppX_), TwipsToPixels(top, tppY_), TwipsToPixels(width, tppX_),
+                 TwipsToPixels(height, tppY_), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
@@ -195,6 +200,8 @@ void Form::SetTopMost(bool topMost) {
     SetWindowPos(hwnd_, topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void Form::SetIcon(HICON icon) { SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)); }
+
 void Form::Activate() {
     ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd_);
@@ -203,9 +210,7 @@ void Form::Activate() {
 ControlRef Form::Ref(const wchar_t* name, int index) const {
     for (const auto& c : controls_)
         if (c->index == index && c->name == name) return ControlRef{c.get()};
-    std::string what = "no control ";
-    for (const wchar_t* p = name; *p; ++p) what += static_cast<char>(*p);
-    throw std::out_of_range(what + "(" + std::to_string(index) + ")");
+    throw std::out_of_range("no control " + ErrorText(name) + "(" + std::to_string(index) + ")");
 }
 
 bool Form::Has(const wchar_t* name, int index) const {

@@ -71,13 +71,14 @@ public:
     void SetMousePointerBusy(bool busy);  // hourglass over the whole form
     void SetTopMost(bool topMost);
     void Activate();  // bring to the foreground
+    void SetIcon(HICON icon);  // the window's large icon (task switcher, taskbar)
 
     // Controls by name and control-array index.
     // Ctl<T> on a control of another kind is a fault (see SetStrictBindings).
     template <class C>
     C Ctl(const wchar_t* name, int index = -1) const {
         const ControlRef ref = Ref(name, index);
-        if (!C::Accepts(ref.info->kind)) BindingFault(L"Ctl<> of another kind: ", name);
+        if (!C::Accepts(ref.kind())) BindingFault(L"Ctl<> of another kind: ", name);
         return C(ref);
     }
     ControlRef Ref(const wchar_t* name, int index = -1) const;

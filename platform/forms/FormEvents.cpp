@@ -3,6 +3,7 @@
 #include "ControlKinds.h"
 #include "DropTarget.h"
 #include "FormInternals.h"
+#include "Runtime.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -43,8 +44,6 @@ int ButtonsOf(WPARAM wp) {
     return b;
 }
 
-// Posted to a form to run the work queued by RunAfterLoad.
-
 #ifdef NDEBUG
 bool gStrictBindings = false;
 #else
@@ -57,10 +56,7 @@ void Form::SetStrictBindings(bool strict) { gStrictBindings = strict; }
 
 void Form::BindingFault(const wchar_t* what, const wchar_t* name) {
     if (!gStrictBindings) return;
-    std::string text;
-    for (const wchar_t* p = what; *p; ++p) text += static_cast<char>(*p);
-    for (const wchar_t* p = name; *p; ++p) text += static_cast<char>(*p);
-    throw std::logic_error(text);
+    throw std::logic_error(ErrorText(what) + ErrorText(name));
 }
 
 void Form::Bind(const wchar_t* control, Event event, std::function<void(EventArgs&)> call) {

@@ -1,11 +1,45 @@
 #pragma once
-// What the form's files share: the ids of controls and menu entries, and the guard that every
-// entry from a window procedure or a queued call passes through.
+// What the form's files share: what a form knows of its controls and menu entries, their ids,
+// and the guard that every entry from a window procedure or a queued call passes through.
+#include "FormLayout.h"
 #include "Runtime.h"
 
 #include <windows.h>
 
 #include <exception>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Form;
+
+// What a form knows of each control it created.
+struct ControlInfo {
+    const ControlLayout* row;
+    std::wstring name;
+    int index;
+    Kind kind;
+    int id;
+    HWND hwnd = nullptr;        // timers have none
+    WNDPROC controlProc = nullptr;  // the control's own window procedure, called after ours
+    Form* form = nullptr;
+    bool timerEnabled = false;  // timers
+    int timerInterval = 0;
+    int lastValue = 0;          // check box, option button, slider: to tell a change
+    bool hasToolTip = false;    // registered with the form's tool-tip window
+    std::function<std::wstring(int item, int column)> itemText;  // owner-data list view
+    std::wstring toolTip;
+};
+
+struct MenuInfo {
+    const MenuLayout* row;
+    int id;
+    HMENU owner = nullptr;  // the menu that holds the entry
+    HMENU popup = nullptr;  // the entry's own submenu, if it has entries
+};
+
+}  // namespace platform
 
 namespace platform::detail {
 

@@ -1,7 +1,9 @@
 #pragma once
 // Services of the old windowing runtime that the programs use outside their forms.
+#include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -12,6 +14,10 @@ void InitRuntime(const std::wstring& appTitle);
 // Screen geometry; the twip is 1/1440 inch.
 float TwipsPerPixelX();
 float TwipsPerPixelY();
+// A length in twips as whole pixels, at twipsPerPixel (a form's or the screen's).
+inline int TwipsToPixels(float twips, float twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
 float ScreenWidth();   // twips
 float ScreenHeight();  // twips
 
@@ -30,6 +36,13 @@ std::wstring CommandLineArgs();
 // An error no handler trapped: the runtime's error box ("Laufzeitfehler: ..."), then the
 // program ends. Every window procedure, menu command and queued call ends up here.
 void ReportRuntimeError(const char* what);
+// Text for an exception's what(): one byte per character as ReportRuntimeError reads it back,
+// '?' for a character beyond Latin-1.
+inline std::string ErrorText(std::wstring_view text) {
+    std::string narrow;
+    for (wchar_t c : text) narrow += c < 256 ? static_cast<char>(c) : '?';
+    return narrow;
+}
 // Tests replace the ending to see the box and carry on; an empty hook restores it. Returns
 // the previous hook.
 std::function<void(int exitCode)> SetProgramEndHook(std::function<void(int exitCode)> hook);

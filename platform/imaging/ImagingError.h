@@ -1,6 +1,8 @@
 #pragma once
 // The error every imaging member raises: a description, a number and the member that failed,
 // so a caller can report all three.
+#include "Runtime.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -9,20 +11,13 @@ namespace platform {
 class ImagingError : public std::runtime_error {
 public:
     ImagingError(std::wstring description, long number, std::wstring source)
-        : std::runtime_error(Latin1(description)), description_(std::move(description)), number_(number),
+        : std::runtime_error(ErrorText(description)), description_(std::move(description)), number_(number),
           source_(std::move(source)) {}
     const std::wstring& Description() const { return description_; }
     long Number() const { return number_; }
     const std::wstring& Source() const { return source_; }
 
 private:
-    // The runtime's report of an untrapped error shows what() byte by byte.
-    static std::string Latin1(const std::wstring& text) {
-        std::string narrow;
-        for (wchar_t c : text) narrow += c < 256 ? static_cast<char>(c) : '?';
-        return narrow;
-    }
-
     std::wstring description_;
     long number_;
     std::wstring source_;

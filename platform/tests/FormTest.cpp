@@ -290,6 +290,29 @@ TEST_F(FormTest, ToolTipsSetAtRunTime) {
     EXPECT_EQ(status.PanelToolTip(2), L"Hinweise");
 }
 
+// A control whose window the system refuses: the form throws and is not left half made.
+TEST(FormCreation, AControlWindowThatCannotBeMadeThrowsAndLeavesNoForm) {
+    const HHOOK refuseSliders = SetWindowsHookExW(
+        WH_CBT,
+        [](int code, WPARAM wp, LPARAM lp) -> LRESULT {
+            wchar_t cls[64] = {};
+            if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wp), cls, 64) &&
+                lstrcmpiW(cls, TRACKBAR_CLASSW) == 0)
+                return 1;
+            return CallNextHookEx(nullptr, code, wp, lp);
+        },
+        nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(refuseSliders);
+    TestForm form;
+    EXPECT_THROW(form.Load(), std::runtime_error);
+    UnhookWindowsHookEx(refuseSliders);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_TRUE(form.log.empty());
+    form.Show();  // the next load makes it whole
+    EXPECT_TRUE(form.Ctl<Slider>(L"Slider1").hwnd());
+    EXPECT_EQ(form.log, std::vector<std::wstring>{L"Load"});
+}
+
 TEST_F(FormTest, TimerFiresThroughTheMessageLoop) {
     form.Ctl<Timer>(L"Timer1").SetEnabled(true);
     EXPECT_TRUE(testkit::PumpUntil([&] { return form.log.back() == L"Tick"; }, std::chrono::seconds(5)));

@@ -93,9 +93,7 @@ void MainForm::Form_Load() {
     SetCurrLayer(0);
 
     picture_ = DrawCopierPicture(kPicturePixels);
-    HWND button = Ctl<Button>(L"Btn", kBtnCopy).hwnd();
-    SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | BS_BITMAP);
-    SendMessageW(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_));
+    Ctl<Button>(L"Btn", kBtnCopy).SetPicture(picture_);
     Ctl<Label>(L"CounterImg").SetFont(kCounterFont, kCounterFontPoints, true);
     Ctl<Label>(L"BfInfo").SetText(AboutText());
 
@@ -137,9 +135,7 @@ void MainForm::Form_Resize() {
         const Box strip = PlaceTabStrip({ScaleWidth(), ScaleHeight()});
         const TabStrip tabs = Ctl<TabStrip>(L"TabStrip1");
         tabs.Move(strip.left, strip.top, strip.width, strip.height);
-        RECT area{};
-        GetClientRect(tabs.hwnd(), &area);
-        SendMessageW(tabs.hwnd(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+        const RECT area = tabs.PageArea();
         const Box layer{strip.left + area.left * TwipsPerPixelX(), strip.top + area.top * TwipsPerPixelY(),
                         (area.right - area.left) * TwipsPerPixelX(), (area.bottom - area.top) * TwipsPerPixelY()};
         for (int i = 0; i < kLayerCount; ++i) Ctl<PictureBox>(L"Layer", i).Move(layer.left, layer.top, layer.width, layer.height);

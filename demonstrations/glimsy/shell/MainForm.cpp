@@ -26,8 +26,7 @@ void MainForm::Form_Load() {
 }
 
 HICON MainForm::PictureIcon(int index) const {
-    return reinterpret_cast<HICON>(
-        SendMessageW(Ctl<platform::ImageBox>(L"Picture1", index).hwnd(), STM_GETIMAGE, IMAGE_ICON, 0));
+    return Ctl<platform::ImageBox>(L"Picture1", index).Icon();
 }
 
 void MainForm::Command1_Click() {
