@@ -174,7 +174,7 @@ private:
     bool OnNotify(LPARAM lp, LRESULT& result);
     // The keyboard of the form (FormKeys.cpp).
     bool TranslateKey(MSG& msg);
-    bool AccessKey(wchar_t key);
+    bool AccessKey(wchar_t key, HWND focusWindow);
     std::vector<ControlInfo*> TabOrder() const;
     bool TakesPart(HWND hwnd) const;
     HWND NextTabStop(HWND from, bool previous, bool after = true) const;

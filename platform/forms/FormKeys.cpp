@@ -109,7 +109,7 @@ void Form::MoveFocus(HWND to) {
 
 // An access key: alone in the window it presses its button or takes the focus past its label or
 // into its frame; shared by several controls it only moves the focus on to the next of them.
-bool Form::AccessKey(wchar_t key) {
+bool Form::AccessKey(wchar_t key, HWND focusWindow) {
     const std::vector<ControlInfo*> order = TabOrder();
     std::vector<size_t> found;
     for (size_t i = 0; i < order.size(); ++i) {
@@ -139,7 +139,7 @@ bool Form::AccessKey(wchar_t key) {
         return true;
     }
     size_t focus = order.size();
-    for (HWND w = GetFocus(); w && w != hwnd_ && focus == order.size(); w = GetParent(w))
+    for (HWND w = focusWindow; w && w != hwnd_ && focus == order.size(); w = GetParent(w))
         for (size_t i = 0; i < order.size(); ++i)
             if (order[i]->hwnd == w) focus = i;
     size_t next = found.front();
@@ -158,7 +158,9 @@ bool Form::AccessKey(wchar_t key) {
 }
 
 bool Form::TranslateKey(MSG& msg) {
-    const HWND focus = GetFocus();
+    // A key goes to the window that had the focus when it was pressed; the focus may have gone
+    // since (another program came to the front).
+    const HWND focus = msg.hwnd;
     switch (msg.message) {
         case WM_KEYDOWN:
             if (msg.wParam == VK_TAB) {
@@ -175,7 +177,7 @@ bool Form::TranslateKey(MSG& msg) {
             [[fallthrough]];
         }
         case WM_SYSCHAR:
-            if (AccessKey(static_cast<wchar_t>(msg.wParam))) return true;
+            if (AccessKey(static_cast<wchar_t>(msg.wParam), focus)) return true;
             // No control of ours has the key; the dialog manager would look again and find the
             // covered ones.
             DispatchMessageW(&msg);
