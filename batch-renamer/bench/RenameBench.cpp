@@ -1,12 +1,12 @@
 // Times Pilko's window on many files: the drop, the name pass and the renaming run, against a
 // plain loop of renames over the same number of files.
-#include "MainForm.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Stopwatch.h"
-#include "Texts.h"
-#include "Win32FileSystem.h"
+#include "batch-renamer/core/Texts.h"
+#include "batch-renamer/shell/MainForm.h"
+#include "batch-renamer/shell/MainFormLayout.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Stopwatch.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "FileEntry.h"
+#include "batch-renamer/core/FileEntry.h"
 
-#include "DateText.h"
+#include "toolbox/core/DateText.h"
 
 #include <cmath>
 #include <cstdio>

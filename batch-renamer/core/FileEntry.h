@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the file list: the eleven columns of the list and the mark.
-#include "FileSystem.h"
-#include "Progress.h"
+#include "toolbox/core/FileSystem.h"
+#include "toolbox/core/Progress.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "FileList.h"
+#include "batch-renamer/core/FileList.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,7 +1,7 @@
 #pragma once
 // The renamer's file list: entries in display order, their marks, sorting and moving.
-#include "FileEntry.h"
-#include "FileSystem.h"
+#include "batch-renamer/core/FileEntry.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "MaskParser.h"
+#include "batch-renamer/core/MaskParser.h"
 
-#include "Blanks.h"
-#include "TextCase.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/core/TextCase.h"
 
 namespace pilko {
 namespace {

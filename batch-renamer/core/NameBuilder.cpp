@@ -1,6 +1,6 @@
-#include "NameBuilder.h"
+#include "batch-renamer/core/NameBuilder.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Builds one new name from the mask tokens, the counter and the case and replace settings.
-#include "MaskParser.h"
+#include "batch-renamer/core/MaskParser.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "NameCheck.h"
+#include "batch-renamer/core/NameCheck.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 #include <unordered_map>
 #include <unordered_set>

@@ -1,9 +1,9 @@
 #pragma once
 // The name pass (new names for every entry) and the four checks on the marked entries.
-#include "FileList.h"
-#include "FileSystem.h"
-#include "MaskParser.h"
-#include "NameBuilder.h"
+#include "batch-renamer/core/FileList.h"
+#include "batch-renamer/core/MaskParser.h"
+#include "batch-renamer/core/NameBuilder.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "RenameRun.h"
+#include "batch-renamer/core/RenameRun.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The renaming run: every marked entry gets its new name, bottom-up; renamed entries leave the list.
-#include "FileList.h"
-#include "FileSystem.h"
+#include "batch-renamer/core/FileList.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ButtonPictures.h"
+#include "batch-renamer/shell/ButtonPictures.h"
 
 #include <algorithm>
 #include <iterator>

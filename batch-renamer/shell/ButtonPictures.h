@@ -2,7 +2,7 @@
 // Drawn pictures for buttons. The move buttons get arrows: the symbol font's arrows are missing
 // on some systems (Wine's Wingdings has no characters 241 and 242). The mask's clear button
 // gets a small cross beside its caption.
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
 #include <windows.h>
 

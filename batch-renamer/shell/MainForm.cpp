@@ -1,15 +1,15 @@
-#include "MainForm.h"
+#include "batch-renamer/shell/MainForm.h"
 
-#include "About.h"
-#include "BarProgress.h"
-#include "ButtonPictures.h"
-#include "HelpForm.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "NameCheck.h"
-#include "RenameRun.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "batch-renamer/core/NameCheck.h"
+#include "batch-renamer/core/RenameRun.h"
+#include "batch-renamer/core/Texts.h"
+#include "batch-renamer/shell/ButtonPictures.h"
+#include "batch-renamer/shell/MainFormLayout.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/BarProgress.h"
+#include "toolbox/shell/HelpForm.h"
 
 #include <functional>
 

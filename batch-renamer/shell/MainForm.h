@@ -1,8 +1,8 @@
 #pragma once
 // Pilko's window: the file list, the mask and counter settings, and the renaming run.
-#include "FileList.h"
-#include "Form.h"
-#include "NameBuilder.h"
+#include "batch-renamer/core/FileList.h"
+#include "batch-renamer/core/NameBuilder.h"
+#include "platform/forms/Form.h"
 
 #include <memory>
 #include <string>

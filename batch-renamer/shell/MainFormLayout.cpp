@@ -1,7 +1,7 @@
-#include "MainFormLayout.h"
+#include "batch-renamer/shell/MainFormLayout.h"
 
-#include "MaskParser.h"
-#include "Texts.h"
+#include "batch-renamer/core/MaskParser.h"
+#include "batch-renamer/core/Texts.h"
 
 namespace pilko {
 namespace {

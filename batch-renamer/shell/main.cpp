@@ -1,8 +1,8 @@
-#include "MainForm.h"
-#include "MainFormLayout.h"
-#include "Runtime.h"
-#include "Texts.h"
-#include "Win32FileSystem.h"
+#include "batch-renamer/core/Texts.h"
+#include "batch-renamer/shell/MainForm.h"
+#include "batch-renamer/shell/MainFormLayout.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
 

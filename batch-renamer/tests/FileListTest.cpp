@@ -1,5 +1,5 @@
-#include "MemoryFileSystem.h"
-#include "FileList.h"
+#include "batch-renamer/core/FileList.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

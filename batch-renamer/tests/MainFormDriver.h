@@ -1,8 +1,8 @@
 #pragma once
 // Drives Pilko's main window in-process: drops files, sets texts and runs the delayed check.
-#include "MainForm.h"
-#include "MainFormLayout.h"
-#include "Win32FileSystem.h"
+#include "batch-renamer/shell/MainForm.h"
+#include "batch-renamer/shell/MainFormLayout.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The renaming run on real files.
-#include "MainFormDriver.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
+#include "batch-renamer/tests/MainFormDriver.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "HelpForm.h"
-#include "MainFormDriver.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
-#include "TextFit.h"
+#include "batch-renamer/tests/MainFormDriver.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/TextFit.h"
+#include "toolbox/shell/HelpForm.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

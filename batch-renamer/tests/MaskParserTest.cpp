@@ -1,4 +1,4 @@
-#include "MaskParser.h"
+#include "batch-renamer/core/MaskParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NameBuilder.h"
+#include "batch-renamer/core/NameBuilder.h"
 
 #include <gtest/gtest.h>
 

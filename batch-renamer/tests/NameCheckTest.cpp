@@ -1,5 +1,5 @@
-#include "MemoryFileSystem.h"
-#include "NameCheck.h"
+#include "batch-renamer/core/NameCheck.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Pilko.exe as a user runs it: files dropped from the shell, a mask typed, the rename pressed.
-#include "TempFolder.h"
-#include "UiDriver.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "MemoryFileSystem.h"
-#include "RenameRun.h"
+#include "batch-renamer/core/RenameRun.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

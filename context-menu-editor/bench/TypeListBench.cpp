@@ -2,12 +2,12 @@
 // HKEY_CLASSES_ROOT holds a number of extra file types (each an extension whose default value
 // names its class), then removes them again.
 //   context-menu-editor/bench/run.sh [extra types]
-#include "ExportScript.h"
-#include "MainForm.h"
-#include "RegistryTypeKeys.h"
-#include "Runtime.h"
-#include "Stopwatch.h"
-#include "Texts.h"
+#include "context-menu-editor/core/ExportScript.h"
+#include "context-menu-editor/core/Texts.h"
+#include "context-menu-editor/shell/MainForm.h"
+#include "context-menu-editor/shell/RegistryTypeKeys.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Stopwatch.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "CompanionCommand.h"
+#include "context-menu-editor/core/CompanionCommand.h"
 
-#include "Blanks.h"
-#include "InfScript.h"
+#include "context-menu-editor/core/InfScript.h"
+#include "toolbox/core/Blanks.h"
 
 namespace ruvon {
 

@@ -1,13 +1,13 @@
-#include "ExportScript.h"
+#include "context-menu-editor/core/ExportScript.h"
 
-#include "Blanks.h"
-#include "InfScript.h"
-#include "MsgBoxCodes.h"
-#include "QuoteTidying.h"
-#include "ShortName.h"
-#include "TextCase.h"
-#include "Texts.h"
-#include "TypeList.h"
+#include "context-menu-editor/core/InfScript.h"
+#include "context-menu-editor/core/QuoteTidying.h"
+#include "context-menu-editor/core/ShortName.h"
+#include "context-menu-editor/core/Texts.h"
+#include "context-menu-editor/core/TypeList.h"
+#include "platform/codes/MsgBoxCodes.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/core/TextCase.h"
 
 namespace ruvon {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The export of the composed entry as an INF script: the questions, the tidying of the
 // command line, the choice of a short file name and the writing of the script.
-#include "TimeTag.h"
+#include "context-menu-editor/core/TimeTag.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "HelpTopics.h"
+#include "context-menu-editor/core/HelpTopics.h"
 
-#include "Cp1252.h"
+#include "toolbox/core/Cp1252.h"
 
 #include <cstdio>
 

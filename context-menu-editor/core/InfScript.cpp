@@ -1,7 +1,7 @@
-#include "InfScript.h"
+#include "context-menu-editor/core/InfScript.h"
 
-#include "Cp1252.h"
-#include "QuoteTidying.h"
+#include "context-menu-editor/core/QuoteTidying.h"
+#include "toolbox/core/Cp1252.h"
 
 namespace ruvon {
 namespace {

@@ -1,4 +1,4 @@
-#include "QuoteTidying.h"
+#include "context-menu-editor/core/QuoteTidying.h"
 
 namespace ruvon {
 namespace {

@@ -1,6 +1,6 @@
-#include "ShortName.h"
+#include "context-menu-editor/core/ShortName.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 namespace ruvon {
 

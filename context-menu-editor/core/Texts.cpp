@@ -1,4 +1,4 @@
-#include "Texts.h"
+#include "context-menu-editor/core/Texts.h"
 
 namespace ruvon {
 

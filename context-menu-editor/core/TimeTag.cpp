@@ -1,4 +1,4 @@
-#include "TimeTag.h"
+#include "context-menu-editor/core/TimeTag.h"
 
 namespace ruvon {
 

@@ -1,4 +1,4 @@
-#include "TypeList.h"
+#include "context-menu-editor/core/TypeList.h"
 
 namespace ruvon {
 

@@ -1,10 +1,10 @@
 // Quenzil: the companion that a verb for all files calls instead of the user's program. It
 // takes the object's path in double quotes, " /* § " and the user's command line, and starts
 // that command line as the shell would have started it. It has no window.
-#include "CompanionCommand.h"
-#include "MsgBox.h"
-#include "QuenzilTexts.h"
-#include "Runtime.h"
+#include "context-menu-editor/core/CompanionCommand.h"
+#include "context-menu-editor/core/QuenzilTexts.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 #include <shellapi.h>

@@ -1,16 +1,16 @@
-#include "MainForm.h"
+#include "context-menu-editor/shell/MainForm.h"
 
-#include "About.h"
-#include "Blanks.h"
-#include "FileDialog.h"
-#include "FormGeometry.h"
-#include "InfScript.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "RegistryTypeKeys.h"
-#include "SafeFile.h"
-#include "ShortName.h"
-#include "Texts.h"
+#include "context-menu-editor/core/InfScript.h"
+#include "context-menu-editor/core/ShortName.h"
+#include "context-menu-editor/core/Texts.h"
+#include "context-menu-editor/shell/MainFormLayout.h"
+#include "context-menu-editor/shell/RegistryTypeKeys.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/forms/MsgBox.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/FormGeometry.h"
+#include "toolbox/shell/SafeFile.h"
 
 namespace ruvon {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Form1: the entry text and command line, the object choice with the list of registered file
 // types, the export of the INF script and the help topic of the focused control.
-#include "ExportScript.h"
-#include "Form.h"
-#include "HelpTopics.h"
+#include "context-menu-editor/core/ExportScript.h"
+#include "context-menu-editor/core/HelpTopics.h"
+#include "platform/forms/Form.h"
 
 namespace ruvon {
 

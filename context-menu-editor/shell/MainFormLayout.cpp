@@ -1,6 +1,6 @@
-#include "MainFormLayout.h"
+#include "context-menu-editor/shell/MainFormLayout.h"
 
-#include "Texts.h"
+#include "context-menu-editor/core/Texts.h"
 
 namespace ruvon {
 namespace {

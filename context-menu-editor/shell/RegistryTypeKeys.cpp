@@ -1,4 +1,4 @@
-#include "RegistryTypeKeys.h"
+#include "context-menu-editor/shell/RegistryTypeKeys.h"
 
 namespace ruvon {
 namespace {

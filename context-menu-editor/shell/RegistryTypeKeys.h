@@ -1,6 +1,6 @@
 #pragma once
 // The keys of HKEY_CLASSES_ROOT as the type list reads them, read only.
-#include "TypeList.h"
+#include "context-menu-editor/core/TypeList.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // Ruvon: composes a context-menu entry for drives, folders or a file type and exports it as an
 // INF installation script.
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "context-menu-editor/core/Texts.h"
+#include "context-menu-editor/shell/MainForm.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

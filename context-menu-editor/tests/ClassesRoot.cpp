@@ -1,4 +1,4 @@
-#include "ClassesRoot.h"
+#include "context-menu-editor/tests/ClassesRoot.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "CompanionCommand.h"
+#include "context-menu-editor/core/CompanionCommand.h"
 
 #include <gtest/gtest.h>
 

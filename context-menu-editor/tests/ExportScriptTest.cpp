@@ -1,7 +1,7 @@
-#include "ExportScript.h"
-#include "InfScript.h"
-#include "MsgBoxCodes.h"
-#include "Texts.h"
+#include "context-menu-editor/core/ExportScript.h"
+#include "context-menu-editor/core/InfScript.h"
+#include "context-menu-editor/core/Texts.h"
+#include "platform/codes/MsgBoxCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HelpTopics.h"
+#include "context-menu-editor/core/HelpTopics.h"
 
 #include <gtest/gtest.h>
 

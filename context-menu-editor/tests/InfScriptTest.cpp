@@ -1,4 +1,4 @@
-#include "InfScript.h"
+#include "context-menu-editor/core/InfScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Exported scripts installed by Wine's own setup engine, and the companion started as the
 // installed verb starts it.
-#include "ClassesRoot.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
-#include "TimeTagOf.h"
-#include "UiDriver.h"
+#include "context-menu-editor/shell/MainForm.h"
+#include "context-menu-editor/tests/ClassesRoot.h"
+#include "context-menu-editor/tests/TimeTagOf.h"
+#include "platform/forms/Runtime.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

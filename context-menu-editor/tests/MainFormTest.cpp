@@ -1,12 +1,12 @@
 // The editor window in-process under Wine: file types registered in the prefix's
 // HKEY_CLASSES_ROOT, real files written through the save dialog's answers.
-#include "ClassesRoot.h"
-#include "InfScript.h"
-#include "MainForm.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
-#include "TimeTagOf.h"
-#include "TypeList.h"
+#include "context-menu-editor/core/InfScript.h"
+#include "context-menu-editor/core/TypeList.h"
+#include "context-menu-editor/shell/MainForm.h"
+#include "context-menu-editor/tests/ClassesRoot.h"
+#include "context-menu-editor/tests/TimeTagOf.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ShortName.h"
+#include "context-menu-editor/core/ShortName.h"
 
 #include <gtest/gtest.h>
 

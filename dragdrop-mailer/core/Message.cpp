@@ -1,6 +1,6 @@
-#include "Message.h"
+#include "dragdrop-mailer/core/Message.h"
 
-#include "Blanks.h"
+#include "toolbox/core/Blanks.h"
 
 namespace nuvick {
 

@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "dragdrop-mailer/core/Settings.h"
 
-#include "LineBreaks.h"
+#include "toolbox/core/LineBreaks.h"
 
 namespace nuvick {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // "Nuvick.ini", section [Nuvick]: the recipient, subject and text of the last message sent.
-#include "IniDocument.h"
+#include "toolbox/core/IniDocument.h"
 
 #include <string>
 

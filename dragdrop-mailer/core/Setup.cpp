@@ -1,5 +1,5 @@
-#include "Setup.h"
-#include "Texts.h"
+#include "dragdrop-mailer/core/Setup.h"
+#include "dragdrop-mailer/core/Texts.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // Set-up mode: the new shortcut's name and the folder of the program's copy.
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ItemFacts.h"
+#include "dragdrop-mailer/shell/ItemFacts.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a plain folder listing finds for a command-line item.
-#include "Message.h"
+#include "dragdrop-mailer/core/Message.h"
 
 namespace nuvick {
 

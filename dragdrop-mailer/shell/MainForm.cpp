@@ -1,13 +1,13 @@
-#include "MainForm.h"
+#include "dragdrop-mailer/shell/MainForm.h"
 
-#include "About.h"
-#include "Blanks.h"
-#include "Controls.h"
-#include "MainFormLayout.h"
-#include "IniFile.h"
-#include "MsgBox.h"
-#include "Settings.h"
-#include "Texts.h"
+#include "dragdrop-mailer/core/Settings.h"
+#include "dragdrop-mailer/core/Texts.h"
+#include "dragdrop-mailer/shell/MainFormLayout.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/MsgBox.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/IniFile.h"
 
 namespace nuvick {
 namespace {

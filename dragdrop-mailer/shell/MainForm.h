@@ -1,8 +1,8 @@
 #pragma once
 // Form1: the message to the recipient of this copy with the files of the command line attached.
-#include "Form.h"
-#include "Message.h"
-#include "SimpleMapi.h"
+#include "dragdrop-mailer/core/Message.h"
+#include "platform/forms/Form.h"
+#include "platform/mail/SimpleMapi.h"
 
 #include <functional>
 #include <string>

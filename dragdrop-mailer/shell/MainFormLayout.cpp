@@ -1,6 +1,6 @@
-#include "MainFormLayout.h"
+#include "dragdrop-mailer/shell/MainFormLayout.h"
 
-#include "Texts.h"
+#include "dragdrop-mailer/core/Texts.h"
 
 namespace nuvick {
 namespace {

@@ -1,12 +1,12 @@
-#include "SetupForm.h"
+#include "dragdrop-mailer/shell/SetupForm.h"
 
-#include "Blanks.h"
-#include "Controls.h"
-#include "SetupFormLayout.h"
-#include "Message.h"
-#include "MsgBox.h"
-#include "ShellLink.h"
-#include "Texts.h"
+#include "dragdrop-mailer/core/Message.h"
+#include "dragdrop-mailer/core/Texts.h"
+#include "dragdrop-mailer/shell/SetupFormLayout.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/system/ShellLink.h"
+#include "toolbox/core/Blanks.h"
 
 #include <windows.h>
 

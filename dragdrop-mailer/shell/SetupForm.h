@@ -1,8 +1,8 @@
 #pragma once
 // Form2: set-up mode. Makes a copy of the program in a folder of its own and a shortcut to it
 // in the send-to folder or on the desktop.
-#include "Form.h"
-#include "Setup.h"
+#include "dragdrop-mailer/core/Setup.h"
+#include "platform/forms/Form.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "SetupFormLayout.h"
+#include "dragdrop-mailer/shell/SetupFormLayout.h"
 
-#include "Texts.h"
+#include "dragdrop-mailer/core/Texts.h"
 
 namespace nuvick {
 namespace {

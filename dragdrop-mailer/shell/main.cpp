@@ -1,12 +1,12 @@
-#include "FormGeometry.h"
-#include "ItemFacts.h"
-#include "MainForm.h"
-#include "Message.h"
-#include "Runtime.h"
-#include "Setup.h"
-#include "SetupForm.h"
-#include "Texts.h"
-#include "Win32FileSystem.h"
+#include "dragdrop-mailer/core/Message.h"
+#include "dragdrop-mailer/core/Setup.h"
+#include "dragdrop-mailer/core/Texts.h"
+#include "dragdrop-mailer/shell/ItemFacts.h"
+#include "dragdrop-mailer/shell/MainForm.h"
+#include "dragdrop-mailer/shell/SetupForm.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/FormGeometry.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
 

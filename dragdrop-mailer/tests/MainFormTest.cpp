@@ -1,9 +1,9 @@
 // The compose window in-process, sending through the system's mapi32.dll to the stand-in mail program.
-#include "MainForm.h"
-#include "ItemFacts.h"
-#include "MailStandIn.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
+#include "dragdrop-mailer/shell/ItemFacts.h"
+#include "dragdrop-mailer/shell/MainForm.h"
+#include "platform/testing/MailStandIn.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

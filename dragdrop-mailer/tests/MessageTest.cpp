@@ -1,7 +1,7 @@
-#include "MemoryFileSystem.h"
-#include "Message.h"
-#include "Settings.h"
-#include "Setup.h"
+#include "dragdrop-mailer/core/Message.h"
+#include "dragdrop-mailer/core/Settings.h"
+#include "dragdrop-mailer/core/Setup.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Nuvick.exe as a copy for one recipient starts it: two files on its command line, the fields
 // filled in, "Senden" pressed; the stand-in mail program records the message.
-#include "MailStandIn.h"
-#include "TempFolder.h"
-#include "UiDriver.h"
+#include "platform/testing/MailStandIn.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

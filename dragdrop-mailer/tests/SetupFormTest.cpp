@@ -1,8 +1,8 @@
 // Set-up mode in-process: the copy in a folder of its own and its shortcut in the user's folders.
-#include "SetupForm.h"
-#include "ShellLink.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
+#include "dragdrop-mailer/shell/SetupForm.h"
+#include "platform/system/ShellLink.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

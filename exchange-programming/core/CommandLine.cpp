@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "exchange-programming/core/CommandLine.h"
 
-#include "Text.h"
-#include "Texts.h"
+#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/Texts.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "EditorKeys.h"
+#include "exchange-programming/core/EditorKeys.h"
 
-#include "Text.h"
+#include "exchange-programming/core/Text.h"
 
 namespace telvix {
 

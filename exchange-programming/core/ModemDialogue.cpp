@@ -1,6 +1,6 @@
-#include "ModemDialogue.h"
+#include "exchange-programming/core/ModemDialogue.h"
 
-#include "Text.h"
+#include "exchange-programming/core/Text.h"
 
 namespace telvix {
 namespace {

@@ -1,7 +1,7 @@
-#include "ScriptLanguage.h"
+#include "exchange-programming/core/ScriptLanguage.h"
 
-#include "Settings.h"
-#include "Text.h"
+#include "exchange-programming/core/Settings.h"
+#include "exchange-programming/core/Text.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "ScriptRun.h"
+#include "exchange-programming/core/ScriptRun.h"
 
-#include "ScriptLanguage.h"
-#include "Settings.h"
-#include "MsgBoxCodes.h"
-#include "Texts.h"
+#include "exchange-programming/core/ScriptLanguage.h"
+#include "exchange-programming/core/Settings.h"
+#include "exchange-programming/core/Texts.h"
+#include "platform/codes/MsgBoxCodes.h"
 
 namespace telvix {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // One complete run of a script: reset, initialisation, every line, final reset, and all its
 // messages. The window supplies the outside world through RunHost.
-#include "ModemDialogue.h"
+#include "exchange-programming/core/ModemDialogue.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "exchange-programming/core/Settings.h"
 
-#include "LineBreaks.h"
-#include "Text.h"
+#include "exchange-programming/core/Text.h"
+#include "toolbox/core/LineBreaks.h"
 
 namespace telvix {
 namespace {

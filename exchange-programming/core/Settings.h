@@ -1,6 +1,6 @@
 #pragma once
 // The modem settings, window options and script names kept in section [Data] of "Telvix.Ini".
-#include "IniDocument.h"
+#include "toolbox/core/IniDocument.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "exchange-programming/core/Text.h"
 
 #include <cmath>
 #include <cstdlib>

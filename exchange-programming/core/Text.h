@@ -1,8 +1,8 @@
 #pragma once
 // Small text rules of the program: trimming blanks, case in the Windows-1252 letters, and
 // reading the leading number of a value.
-#include "Blanks.h"
-#include "TextCase.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/core/TextCase.h"
 
 #include <optional>
 #include <string>

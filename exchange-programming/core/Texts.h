@@ -1,6 +1,6 @@
 #pragma once
 // The program's own texts.
-#include "AboutText.h"
+#include "toolbox/core/AboutText.h"
 
 namespace telvix::text {
 

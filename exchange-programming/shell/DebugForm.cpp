@@ -1,4 +1,4 @@
-#include "DebugForm.h"
+#include "exchange-programming/shell/DebugForm.h"
 
 namespace telvix {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The debug window: the lines received from the modem, opened by the command line "debug".
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
-#include "MainForm.h"
+#include "exchange-programming/shell/MainForm.h"
 
-#include "About.h"
-#include "CommandLine.h"
-#include "EditorKeys.h"
-#include "IniFile.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Text.h"
-#include "Texts.h"
+#include "exchange-programming/core/CommandLine.h"
+#include "exchange-programming/core/EditorKeys.h"
+#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/Texts.h"
+#include "exchange-programming/shell/MainFormLayout.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/IniFile.h"
 
 namespace telvix {
 namespace {

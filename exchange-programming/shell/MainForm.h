@@ -1,12 +1,12 @@
 #pragma once
 // Form1: ten script tabs and the options page, the editor, three buttons and the status line;
 // the start-up with the port probe, the command line and the run of a script.
-#include "DebugForm.h"
-#include "Form.h"
-#include "ModemDialogue.h"
-#include "ScriptRun.h"
-#include "SerialPort.h"
-#include "Settings.h"
+#include "exchange-programming/core/ModemDialogue.h"
+#include "exchange-programming/core/ScriptRun.h"
+#include "exchange-programming/core/Settings.h"
+#include "exchange-programming/shell/DebugForm.h"
+#include "platform/forms/Form.h"
+#include "platform/serial/SerialPort.h"
 
 #include <array>
 #include <memory>

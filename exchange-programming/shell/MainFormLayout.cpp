@@ -1,6 +1,6 @@
-#include "MainFormLayout.h"
+#include "exchange-programming/shell/MainFormLayout.h"
 
-#include "Texts.h"
+#include "exchange-programming/core/Texts.h"
 
 namespace telvix {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "FormLayout.h"
+#include "platform/forms/FormLayout.h"
 
 namespace telvix {
 

@@ -1,8 +1,8 @@
 // Telvix: programs a telephone exchange through the modem with ten named scripts.
-#include "FormGeometry.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "exchange-programming/core/Texts.h"
+#include "exchange-programming/shell/MainForm.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/FormGeometry.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "exchange-programming/core/CommandLine.h"
 
 #include <gtest/gtest.h>
 

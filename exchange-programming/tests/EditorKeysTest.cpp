@@ -1,4 +1,4 @@
-#include "EditorKeys.h"
+#include "exchange-programming/core/EditorKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The window's run against the simulated modem on COM2, in-process under Wine: the exact bytes
 // on the port, the messages and the status line.
-#include "MainForm.h"
-#include "SimulatedModem.h"
-#include "ProgramFolder.h"
-#include "TestSupport.h"
-#include "Texts.h"
+#include "exchange-programming/core/Texts.h"
+#include "exchange-programming/shell/MainForm.h"
+#include "exchange-programming/tests/ProgramFolder.h"
+#include "platform/testing/SimulatedModem.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The window's settings, options page, editor and command line, in-process under Wine.
 // COM2 and COM4 are modems, COM1 and COM3 do not exist.
-#include "AboutText.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "SimulatedModem.h"
-#include "ProgramFolder.h"
-#include "TestSupport.h"
-#include "TextFit.h"
+#include "exchange-programming/shell/MainForm.h"
+#include "exchange-programming/tests/ProgramFolder.h"
+#include "platform/forms/Runtime.h"
+#include "platform/testing/SimulatedModem.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/TextFit.h"
+#include "toolbox/core/AboutText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // A program folder of its own for one test (the test kit's), with "Telvix.Ini" written and
 // read byte for byte.
-#include "Cp1252.h"
-#include "TempFolder.h"
+#include "platform/testing/TempFolder.h"
+#include "toolbox/core/Cp1252.h"
 
 #include <string>
 

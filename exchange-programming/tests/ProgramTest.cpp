@@ -1,7 +1,7 @@
 // Telvix.exe started under Wine with a command line, against the simulated modem on COM2.
-#include "SimulatedModem.h"
-#include "ProgramFolder.h"
-#include "UiDriver.h"
+#include "exchange-programming/tests/ProgramFolder.h"
+#include "platform/testing/SimulatedModem.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

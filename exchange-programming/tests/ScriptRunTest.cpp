@@ -1,8 +1,8 @@
 // The run against a fake window and a fake modem that answers inside DoEvents.
-#include "ScriptLanguage.h"
-#include "Settings.h"
-#include "ScriptRun.h"
-#include "Texts.h"
+#include "exchange-programming/core/ScriptLanguage.h"
+#include "exchange-programming/core/ScriptRun.h"
+#include "exchange-programming/core/Settings.h"
+#include "exchange-programming/core/Texts.h"
 
 #include <gtest/gtest.h>
 

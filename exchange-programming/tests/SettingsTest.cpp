@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "exchange-programming/core/Settings.h"
 
 #include <gtest/gtest.h>
 

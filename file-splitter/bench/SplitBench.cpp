@@ -3,14 +3,14 @@
 // the same file on the same disk. The time spent carrying disks about stands for the user
 // changing disks and is left out of the runs' times.
 //   file-splitter/bench/run.sh [work folder] [megabytes]
-#include "CapacityLimit.h"
-#include "CuttingEngine.h"
-#include "MsgBoxCodes.h"
-#include "RestoreJoin.h"
-#include "RestoreTexts.h"
-#include "Stopwatch.h"
-#include "Texts.h"
-#include "Win32FileSystem.h"
+#include "file-splitter/core/CuttingEngine.h"
+#include "file-splitter/core/RestoreJoin.h"
+#include "file-splitter/core/RestoreTexts.h"
+#include "file-splitter/core/Texts.h"
+#include "file-splitter/tests/CapacityLimit.h"
+#include "platform/codes/MsgBoxCodes.h"
+#include "toolbox/core/Stopwatch.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
 

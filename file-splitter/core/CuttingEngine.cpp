@@ -1,8 +1,8 @@
-#include "CuttingEngine.h"
+#include "file-splitter/core/CuttingEngine.h"
 
-#include "DiskLayout.h"
-#include "MsgBoxCodes.h"
-#include "Texts.h"
+#include "file-splitter/core/DiskLayout.h"
+#include "file-splitter/core/Texts.h"
+#include "platform/codes/MsgBoxCodes.h"
 
 #include <algorithm>
 

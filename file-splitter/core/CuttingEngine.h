@@ -1,8 +1,8 @@
 #pragma once
 // Kopierer: writes the chosen file onto a series of disks, one piece per disk, with the restore
 // program on the first one; the user changes disks when asked.
-#include "SplitEvents.h"
-#include "FileSystem.h"
+#include "file-splitter/core/SplitEvents.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <cstdint>
 #include <string>

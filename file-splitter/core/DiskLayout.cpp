@@ -1,6 +1,6 @@
-#include "DiskLayout.h"
+#include "file-splitter/core/DiskLayout.h"
 
-#include "Cp1252.h"
+#include "toolbox/core/Cp1252.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "RestoreJoin.h"
+#include "file-splitter/core/RestoreJoin.h"
 
-#include "MsgBoxCodes.h"
-#include "Paths.h"
-#include "RestoreTexts.h"
+#include "file-splitter/core/RestoreTexts.h"
+#include "platform/codes/MsgBoxCodes.h"
+#include "toolbox/core/Paths.h"
 
 #include <algorithm>
 

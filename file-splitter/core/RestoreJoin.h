@@ -1,8 +1,8 @@
 #pragma once
 // The restore program's work: asks where to rebuild the file, reads the pieces from the disks
 // in order and gives the file its name only when it is whole.
-#include "DiskLayout.h"
-#include "FileSystem.h"
+#include "file-splitter/core/DiskLayout.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "RestoreTexts.h"
+#include "file-splitter/core/RestoreTexts.h"
 
-#include "DiskLayout.h"
+#include "file-splitter/core/DiskLayout.h"
 
 namespace trenzo::restore_texts {
 namespace {

@@ -1,4 +1,4 @@
-#include "StartCheck.h"
+#include "file-splitter/core/StartCheck.h"
 
 namespace trenzo {
 

@@ -1,4 +1,4 @@
-#include "Texts.h"
+#include "file-splitter/core/Texts.h"
 
 namespace trenzo::texts {
 

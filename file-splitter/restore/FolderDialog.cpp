@@ -1,4 +1,4 @@
-#include "FolderDialog.h"
+#include "file-splitter/restore/FolderDialog.h"
 
 #include <windows.h>
 

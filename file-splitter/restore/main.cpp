@@ -1,10 +1,10 @@
 // ZULK: the restore program that Trenzo copies to the first disk as ZULK.EXE. It reads the
 // trailer behind its own image, moves itself off the disk drive so disks can be changed, and
 // joins the pieces from the root of its drive into the file.
-#include "FolderDialog.h"
-#include "RestoreJoin.h"
-#include "RestoreTexts.h"
-#include "Win32FileSystem.h"
+#include "file-splitter/core/RestoreJoin.h"
+#include "file-splitter/core/RestoreTexts.h"
+#include "file-splitter/restore/FolderDialog.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
 

@@ -1,15 +1,15 @@
-#include "MainForm.h"
+#include "file-splitter/shell/MainForm.h"
 
-#include "About.h"
-#include "BarProgress.h"
-#include "Blanks.h"
-#include "DiskLayout.h"
-#include "FormGeometry.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "ShellLink.h"
-#include "Texts.h"
+#include "file-splitter/core/DiskLayout.h"
+#include "file-splitter/core/Texts.h"
+#include "file-splitter/shell/MainFormLayout.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "platform/system/ShellLink.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/BarProgress.h"
+#include "toolbox/shell/FormGeometry.h"
 
 #include <windows.h>
 

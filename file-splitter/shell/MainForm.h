@@ -1,10 +1,10 @@
 #pragma once
 // Form1: checks the command line, shows the disk estimate and the target choice, and runs the
 // cutting engine once "&OK" is pressed; the program ends when the engine returns.
-#include "CuttingEngine.h"
-#include "Form.h"
-#include "StartCheck.h"
-#include "Win32FileSystem.h"
+#include "file-splitter/core/CuttingEngine.h"
+#include "file-splitter/core/StartCheck.h"
+#include "platform/forms/Form.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <memory>
 #include <optional>

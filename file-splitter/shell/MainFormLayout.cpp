@@ -1,6 +1,6 @@
-#include "MainFormLayout.h"
+#include "file-splitter/shell/MainFormLayout.h"
 
-#include "Texts.h"
+#include "file-splitter/core/Texts.h"
 
 namespace trenzo {
 namespace {

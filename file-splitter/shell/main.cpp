@@ -1,8 +1,8 @@
 // Trenzo: writes a file sent to it onto floppy disks, one piece per disk, with the restore
 // program on the first one.
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "file-splitter/core/Texts.h"
+#include "file-splitter/shell/MainForm.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "CapacityLimit.h"
+#include "file-splitter/tests/CapacityLimit.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,7 +1,7 @@
 #pragma once
 // The real file system with a drive that holds no more than a floppy: where the test machine
 // cannot mount a small file system, writes to the root stop at the capacity as on a full disk.
-#include "Win32FileSystem.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 namespace trenzo::fakes {
 

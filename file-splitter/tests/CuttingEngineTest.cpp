@@ -1,9 +1,9 @@
-#include "CuttingEngine.h"
-#include "DiskLayout.h"
-#include "MemoryFileSystem.h"
-#include "MsgBoxCodes.h"
-#include "ScriptedEvents.h"
-#include "Texts.h"
+#include "file-splitter/core/CuttingEngine.h"
+#include "file-splitter/core/DiskLayout.h"
+#include "file-splitter/core/Texts.h"
+#include "file-splitter/tests/ScriptedEvents.h"
+#include "platform/codes/MsgBoxCodes.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

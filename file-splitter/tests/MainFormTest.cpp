@@ -1,19 +1,19 @@
 // The window in-process under Wine on real files, and the whole road: a file cut onto "disks"
 // of drive Q: (a folder of the build mapped as a drive, a floppy-sized tmpfs where the machine
 // allows it) and rebuilt by the restore program from those disks.
-#include "CapacityLimit.h"
-#include "Cp1252.h"
-#include "DiskLayout.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Paths.h"
-#include "FormGeometry.h"
-#include "RestoreTexts.h"
-#include "ShellLink.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
-#include "Texts.h"
-#include "UiDriver.h"
+#include "file-splitter/core/DiskLayout.h"
+#include "file-splitter/core/RestoreTexts.h"
+#include "file-splitter/core/Texts.h"
+#include "file-splitter/shell/MainForm.h"
+#include "file-splitter/tests/CapacityLimit.h"
+#include "platform/forms/Runtime.h"
+#include "platform/system/ShellLink.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UiDriver.h"
+#include "toolbox/core/Cp1252.h"
+#include "toolbox/core/Paths.h"
+#include "toolbox/shell/FormGeometry.h"
 
 #include <gtest/gtest.h>
 

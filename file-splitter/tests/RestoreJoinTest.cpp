@@ -1,7 +1,7 @@
-#include "MemoryFileSystem.h"
-#include "MsgBoxCodes.h"
-#include "RestoreJoin.h"
-#include "RestoreTexts.h"
+#include "file-splitter/core/RestoreJoin.h"
+#include "file-splitter/core/RestoreTexts.h"
+#include "platform/codes/MsgBoxCodes.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ScriptedEvents.h"
+#include "file-splitter/tests/ScriptedEvents.h"
 
-#include "MsgBoxCodes.h"
+#include "platform/codes/MsgBoxCodes.h"
 
 namespace trenzo::fakes {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The splitter's prompts answered from a script; a hook runs before each answer (to change disks).
-#include "SplitEvents.h"
+#include "file-splitter/core/SplitEvents.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Blanks.h"
-#include "StartCheck.h"
-#include "Texts.h"
+#include "file-splitter/core/StartCheck.h"
+#include "file-splitter/core/Texts.h"
+#include "toolbox/core/Blanks.h"
 
 #include <gtest/gtest.h>
 

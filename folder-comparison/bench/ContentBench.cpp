@@ -1,8 +1,8 @@
 // Measures the content comparison on two real trees against cmp and diff on the same pairs:
 //   sondrak_native_bench [work folder] [files] [megabytes per tree]
-#include "Comparison.h"
-#include "FolderDrop.h"
-#include "Stopwatch.h"
+#include "folder-comparison/core/Comparison.h"
+#include "folder-comparison/core/FolderDrop.h"
+#include "toolbox/core/Stopwatch.h"
 
 #include <dirent.h>
 #include <fcntl.h>

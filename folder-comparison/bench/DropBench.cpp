@@ -3,13 +3,13 @@
 // and by content beside a plain loop that reads the same files, and, given the folder of the
 // content benchmark's trees, their comparison by content through the Win32 file system.
 //   wine build/win/bin/sondrak_bench.exe [files per tree] [Z:\tmp\sondrak-bench]
-#include "Comparison.h"
-#include "FolderDrop.h"
-#include "MainForm.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Stopwatch.h"
-#include "Win32FileSystem.h"
+#include "folder-comparison/core/Comparison.h"
+#include "folder-comparison/core/FolderDrop.h"
+#include "folder-comparison/shell/MainForm.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Stopwatch.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
 #include <commctrl.h>

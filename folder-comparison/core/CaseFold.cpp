@@ -1,6 +1,6 @@
-#include "CaseFold.h"
+#include "folder-comparison/core/CaseFold.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "Comparison.h"
+#include "folder-comparison/core/Comparison.h"
 
-#include "ContentCompare.h"
-#include "DateKey.h"
-#include "FolderFacts.h"
-#include "Symbols.h"
+#include "folder-comparison/core/ContentCompare.h"
+#include "folder-comparison/core/DateKey.h"
+#include "folder-comparison/core/FolderFacts.h"
+#include "folder-comparison/core/Symbols.h"
 
 namespace sondrak {
 namespace {

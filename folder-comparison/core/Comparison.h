@@ -1,9 +1,9 @@
 #pragma once
 // The comparison of every row, by contents ("Binärvergleich") or by modification time
 // ("Datenabgleich"), its summary and the clipboard export.
-#include "ComparisonList.h"
-#include "FileSystem.h"
-#include "RunEvents.h"
+#include "folder-comparison/core/ComparisonList.h"
+#include "folder-comparison/core/RunEvents.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

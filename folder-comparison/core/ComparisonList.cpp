@@ -1,4 +1,4 @@
-#include "ComparisonList.h"
+#include "folder-comparison/core/ComparisonList.h"
 
 #include <algorithm>
 

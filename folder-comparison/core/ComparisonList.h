@@ -1,6 +1,6 @@
 #pragma once
 // The two trees side by side: one row per relative path, as the list on screen shows it.
-#include "CaseFold.h"
+#include "folder-comparison/core/CaseFold.h"
 
 #include <string>
 #include <vector>

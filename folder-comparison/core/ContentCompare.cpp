@@ -1,4 +1,4 @@
-#include "ContentCompare.h"
+#include "folder-comparison/core/ContentCompare.h"
 
 #include <cstring>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "DateKey.h"
+#include "folder-comparison/core/DateKey.h"
 
-#include "DateText.h"
+#include "toolbox/core/DateText.h"
 
 namespace sondrak {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "FileTime.h"
+#include "toolbox/core/FileTime.h"
 
 #include <string>
 

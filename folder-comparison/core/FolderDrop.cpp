@@ -1,9 +1,9 @@
-#include "FolderDrop.h"
+#include "folder-comparison/core/FolderDrop.h"
 
-#include "CaseFold.h"
-#include "DateKey.h"
-#include "FolderScan.h"
-#include "Paths.h"
+#include "folder-comparison/core/CaseFold.h"
+#include "folder-comparison/core/DateKey.h"
+#include "folder-comparison/core/FolderScan.h"
+#include "toolbox/core/Paths.h"
 
 #include <unordered_map>
 

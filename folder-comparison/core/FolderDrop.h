@@ -1,8 +1,8 @@
 #pragma once
 // A folder dropped on the list: the checks, and filling the list from it.
-#include "ComparisonList.h"
-#include "FileSystem.h"
-#include "RunEvents.h"
+#include "folder-comparison/core/ComparisonList.h"
+#include "folder-comparison/core/RunEvents.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 #include <vector>

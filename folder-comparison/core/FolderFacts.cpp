@@ -1,4 +1,4 @@
-#include "FolderFacts.h"
+#include "folder-comparison/core/FolderFacts.h"
 
 #include <vector>
 

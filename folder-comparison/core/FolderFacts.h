@@ -3,7 +3,7 @@
 // one query per file: a folder is listed when the run first needs one of its files, so the
 // facts are those of the files as they are now. A file the listing does not tell about is
 // asked for on its own.
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,6 +1,6 @@
-#include "FolderScan.h"
+#include "folder-comparison/core/FolderScan.h"
 
-#include "Paths.h"
+#include "toolbox/core/Paths.h"
 
 namespace sondrak {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "FileSystem.h"
-#include "RunEvents.h"
+#include "folder-comparison/core/RunEvents.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "SafeCopy.h"
+#include "folder-comparison/core/SafeCopy.h"
 
-#include "Paths.h"
+#include "toolbox/core/Paths.h"
 
 namespace sondrak {
 namespace {

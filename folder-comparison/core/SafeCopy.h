@@ -1,5 +1,5 @@
 #pragma once
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

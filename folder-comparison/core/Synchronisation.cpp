@@ -1,7 +1,7 @@
-#include "Synchronisation.h"
+#include "folder-comparison/core/Synchronisation.h"
 
-#include "SafeCopy.h"
-#include "Symbols.h"
+#include "folder-comparison/core/SafeCopy.h"
+#include "folder-comparison/core/Symbols.h"
 
 #include <functional>
 

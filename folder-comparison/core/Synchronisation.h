@@ -1,9 +1,9 @@
 #pragma once
 // Bringing the two folders level: each row's symbol names a copy or a deletion; finished rows
 // leave the list.
-#include "ComparisonList.h"
-#include "FileSystem.h"
-#include "RunEvents.h"
+#include "folder-comparison/core/ComparisonList.h"
+#include "folder-comparison/core/RunEvents.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

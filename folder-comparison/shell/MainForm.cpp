@@ -1,15 +1,15 @@
-#include "MainForm.h"
+#include "folder-comparison/shell/MainForm.h"
 
-#include "Comparison.h"
-#include "FolderDrop.h"
-#include "About.h"
-#include "BarProgress.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Symbols.h"
-#include "Synchronisation.h"
-#include "Texts.h"
+#include "folder-comparison/core/Comparison.h"
+#include "folder-comparison/core/FolderDrop.h"
+#include "folder-comparison/core/Symbols.h"
+#include "folder-comparison/core/Synchronisation.h"
+#include "folder-comparison/core/Texts.h"
+#include "folder-comparison/shell/MainFormLayout.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/BarProgress.h"
 
 #include <commctrl.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 // Form1: the comparison list, the buttons that compare and synchronise, options, bar gauge,
 // status bar and the popup menu that sets a row's action.
-#include "ComparisonList.h"
-#include "Form.h"
-#include "HelpForm.h"
-#include "Win32FileSystem.h"
+#include "folder-comparison/core/ComparisonList.h"
+#include "platform/forms/Form.h"
+#include "toolbox/shell/HelpForm.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-#include "MainFormLayout.h"
-#include "Texts.h"
+#include "folder-comparison/shell/MainFormLayout.h"
+#include "folder-comparison/core/Texts.h"
 
 namespace sondrak {
 namespace {

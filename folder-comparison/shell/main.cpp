@@ -1,8 +1,8 @@
 // Sondrak: compares two dropped folders by date or by content and brings them level.
-#include "MainForm.h"
-#include "MainFormLayout.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "folder-comparison/core/Texts.h"
+#include "folder-comparison/shell/MainForm.h"
+#include "folder-comparison/shell/MainFormLayout.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

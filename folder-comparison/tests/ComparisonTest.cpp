@@ -1,7 +1,7 @@
-#include "Comparison.h"
-#include "MemoryFileSystem.h"
-#include "FolderDrop.h"
-#include "RecordingEvents.h"
+#include "folder-comparison/core/Comparison.h"
+#include "folder-comparison/core/FolderDrop.h"
+#include "folder-comparison/tests/RecordingEvents.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CaseFold.h"
-#include "ComparisonList.h"
-#include "DateKey.h"
+#include "folder-comparison/core/CaseFold.h"
+#include "folder-comparison/core/ComparisonList.h"
+#include "folder-comparison/core/DateKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "MemoryFileSystem.h"
-#include "FolderDrop.h"
-#include "FolderScan.h"
-#include "RecordingEvents.h"
+#include "folder-comparison/core/FolderDrop.h"
+#include "folder-comparison/core/FolderScan.h"
+#include "folder-comparison/tests/RecordingEvents.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The main window in-process under Wine, on real folder trees through the real file system.
-#include "MainForm.h"
-#include "Runtime.h"
-#include "TempTree.h"
-#include "TestSupport.h"
-#include "TextFit.h"
-#include "Texts.h"
+#include "folder-comparison/core/Texts.h"
+#include "folder-comparison/shell/MainForm.h"
+#include "folder-comparison/tests/TempTree.h"
+#include "platform/forms/Runtime.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/TextFit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Sondrak.exe started under Wine and used as a user would: two folders dropped on the list,
 // the comparison, its summary, and "&Ende".
-#include "TempTree.h"
-#include "UiDriver.h"
+#include "folder-comparison/tests/TempTree.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 #include <commctrl.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "RunEvents.h"
+#include "folder-comparison/core/RunEvents.h"
 
 #include <vector>
 

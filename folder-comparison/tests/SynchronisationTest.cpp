@@ -1,8 +1,8 @@
-#include "MemoryFileSystem.h"
-#include "Paths.h"
-#include "RecordingEvents.h"
-#include "SafeCopy.h"
-#include "Synchronisation.h"
+#include "folder-comparison/core/SafeCopy.h"
+#include "folder-comparison/core/Synchronisation.h"
+#include "folder-comparison/tests/RecordingEvents.h"
+#include "toolbox/core/Paths.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

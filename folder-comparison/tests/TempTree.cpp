@@ -1,4 +1,4 @@
-#include "TempTree.h"
+#include "folder-comparison/tests/TempTree.h"
 
 namespace sondrak::fakes {
 

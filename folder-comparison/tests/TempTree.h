@@ -1,7 +1,7 @@
 #pragma once
 // A real folder tree under the temporary folder (the test kit's), with Sondrak's file times.
-#include "FileTime.h"
-#include "TempFolder.h"
+#include "platform/testing/TempFolder.h"
+#include "toolbox/core/FileTime.h"
 
 #include <string>
 

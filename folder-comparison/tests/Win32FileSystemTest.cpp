@@ -1,6 +1,6 @@
-#include "SafeCopy.h"
-#include "TempTree.h"
-#include "Win32FileSystem.h"
+#include "folder-comparison/core/SafeCopy.h"
+#include "folder-comparison/tests/TempTree.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DriveSelection.h"
+#include "free-space-monitor/core/DriveSelection.h"
 
-#include "DiskSpace.h"
-#include "MonitorSettings.h"
+#include "free-space-monitor/core/DiskSpace.h"
+#include "free-space-monitor/core/MonitorSettings.h"
 
 namespace kondra {
 

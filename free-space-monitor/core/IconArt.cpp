@@ -1,6 +1,6 @@
-#include "IconArt.h"
+#include "free-space-monitor/core/IconArt.h"
 
-#include "SpaceText.h"
+#include "free-space-monitor/core/SpaceText.h"
 
 
 namespace kondra {

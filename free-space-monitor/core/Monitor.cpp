@@ -1,6 +1,6 @@
-#include "Monitor.h"
+#include "free-space-monitor/core/Monitor.h"
 
-#include "SpaceText.h"
+#include "free-space-monitor/core/SpaceText.h"
 
 namespace kondra {
 namespace {

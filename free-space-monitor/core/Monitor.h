@@ -1,8 +1,8 @@
 #pragma once
 // The monitored drives, one tray icon each, and the measuring pass that keeps the icons
 // showing each drive's fill level, its alarm below the limit and its read errors.
-#include "DiskSpace.h"
-#include "TrayIcons.h"
+#include "free-space-monitor/core/DiskSpace.h"
+#include "free-space-monitor/core/TrayIcons.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "MonitorSettings.h"
+#include "free-space-monitor/core/MonitorSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "SpaceText.h"
+#include "free-space-monitor/core/SpaceText.h"
 
 namespace kondra {
 namespace {

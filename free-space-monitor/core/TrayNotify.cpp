@@ -1,7 +1,7 @@
-#include "TrayNotify.h"
+#include "free-space-monitor/core/TrayNotify.h"
 
-#include "DiskSpace.h"
-#include "TrayClicks.h"
+#include "free-space-monitor/core/DiskSpace.h"
+#include "toolbox/core/TrayClicks.h"
 
 namespace kondra {
 

@@ -1,8 +1,8 @@
-#include "Autostart.h"
+#include "free-space-monitor/shell/Autostart.h"
 
-#include "FormGeometry.h"
-#include "Runtime.h"
-#include "ShellLink.h"
+#include "platform/forms/Runtime.h"
+#include "platform/system/ShellLink.h"
+#include "toolbox/shell/FormGeometry.h"
 
 namespace kondra {
 

@@ -1,6 +1,6 @@
-#include "IconImages.h"
+#include "free-space-monitor/shell/IconImages.h"
 
-#include "IconArt.h"
+#include "free-space-monitor/core/IconArt.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The thirty tray pictures as icons, drawn when the program starts.
-#include "SpaceText.h"
+#include "free-space-monitor/core/SpaceText.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // What the monitor asks of the machine besides its windows: the drives and their space, the
 // probe of the free-space functions, starting Explorer and the locale's decimal separator.
 // The tests put a machine of their own in its place.
-#include "DiskSpace.h"
+#include "free-space-monitor/core/DiskSpace.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "MainForm.h"
+#include "free-space-monitor/shell/MainForm.h"
 
-#include "About.h"
-#include "Autostart.h"
-#include "DriveSelection.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Settings.h"
-#include "Texts.h"
-#include "TrayNotify.h"
+#include "free-space-monitor/core/DriveSelection.h"
+#include "free-space-monitor/core/Texts.h"
+#include "free-space-monitor/core/TrayNotify.h"
+#include "free-space-monitor/shell/Autostart.h"
+#include "free-space-monitor/shell/MainFormLayout.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "platform/system/Settings.h"
+#include "toolbox/shell/About.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #pragma once
 // Kondra's hidden main window "Form1": it owns the drives' tray icons and their window
 // procedure, the measuring timer, the tray menu and the settings.
-#include "Form.h"
-#include "HelpForm.h"
-#include "Machine.h"
-#include "Monitor.h"
-#include "NotifyIcons.h"
-#include "OptionsForm.h"
-#include "MonitorSettings.h"
+#include "free-space-monitor/core/Monitor.h"
+#include "free-space-monitor/core/MonitorSettings.h"
+#include "free-space-monitor/shell/Machine.h"
+#include "free-space-monitor/shell/NotifyIcons.h"
+#include "free-space-monitor/shell/OptionsForm.h"
+#include "platform/forms/Form.h"
+#include "toolbox/shell/HelpForm.h"
 
 #include <memory>
 

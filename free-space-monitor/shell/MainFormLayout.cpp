@@ -1,5 +1,5 @@
-#include "MainFormLayout.h"
-#include "Texts.h"
+#include "free-space-monitor/shell/MainFormLayout.h"
+#include "free-space-monitor/core/Texts.h"
 
 namespace kondra {
 namespace {

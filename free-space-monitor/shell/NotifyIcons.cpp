@@ -1,7 +1,7 @@
-#include "NotifyIcons.h"
+#include "free-space-monitor/shell/NotifyIcons.h"
 
-#include "TrayIcon.h"
-#include "TrayNotify.h"
+#include "free-space-monitor/core/TrayNotify.h"
+#include "toolbox/shell/TrayIcon.h"
 
 namespace kondra {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The monitor's own tray mechanism: its icons report to the main window as message 1024,
 // which the window hands to IconMessage and so to the click handlers at once.
-#include "IconImages.h"
-#include "TrayIcons.h"
+#include "free-space-monitor/core/TrayIcons.h"
+#include "free-space-monitor/shell/IconImages.h"
 
 #include <windows.h>
 

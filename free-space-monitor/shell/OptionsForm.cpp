@@ -1,7 +1,7 @@
-#include "OptionsForm.h"
+#include "free-space-monitor/shell/OptionsForm.h"
 
-#include "MonitorSettings.h"
-#include "OptionsFormLayout.h"
+#include "free-space-monitor/core/MonitorSettings.h"
+#include "free-space-monitor/shell/OptionsFormLayout.h"
 
 namespace kondra {
 namespace {

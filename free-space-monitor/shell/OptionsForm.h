@@ -1,8 +1,8 @@
 #pragma once
 // The options window "Optionen": drives, interval, alarm and autostart on four tab pages.
 // It stays loaded while hidden, so its controls keep what the user left in them.
-#include "Form.h"
-#include "IconImages.h"
+#include "free-space-monitor/shell/IconImages.h"
+#include "platform/forms/Form.h"
 
 #include <string>
 #include <vector>

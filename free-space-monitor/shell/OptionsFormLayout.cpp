@@ -1,4 +1,4 @@
-#include "OptionsFormLayout.h"
+#include "free-space-monitor/shell/OptionsFormLayout.h"
 
 namespace kondra {
 namespace {

@@ -1,6 +1,6 @@
-#include "Machine.h"
+#include "free-space-monitor/shell/Machine.h"
 
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

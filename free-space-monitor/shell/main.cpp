@@ -1,8 +1,8 @@
 // Kondra: watches the free space of the chosen drives with one tray icon each.
-#include "MainForm.h"
-#include "MainFormLayout.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "free-space-monitor/core/Texts.h"
+#include "free-space-monitor/shell/MainForm.h"
+#include "free-space-monitor/shell/MainFormLayout.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "IconArt.h"
-#include "SpaceText.h"
-#include "TrayClicks.h"
-#include "TrayNotify.h"
+#include "free-space-monitor/core/IconArt.h"
+#include "free-space-monitor/core/SpaceText.h"
+#include "free-space-monitor/core/TrayNotify.h"
+#include "toolbox/core/TrayClicks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "IconProbe.h"
-#include "MainFormTest.h"
-#include "MainFormLayout.h"
-#include "ShellLink.h"
+#include "free-space-monitor/shell/MainFormLayout.h"
+#include "free-space-monitor/tests/IconProbe.h"
+#include "free-space-monitor/tests/MainFormTest.h"
+#include "platform/system/ShellLink.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
 #pragma once
 // Kondra's main window in-process, on a machine of the test's own: drives C, D and E, Explorer
 // recorded instead of started, and the real per-user settings store emptied before each test.
-#include "MainForm.h"
-#include "TrayNotify.h"
-#include "Runtime.h"
-#include "Settings.h"
-#include "TestSupport.h"
+#include "free-space-monitor/core/TrayNotify.h"
+#include "free-space-monitor/shell/MainForm.h"
+#include "platform/forms/Runtime.h"
+#include "platform/system/Settings.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

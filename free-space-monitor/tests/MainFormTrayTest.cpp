@@ -1,6 +1,6 @@
-#include "IconProbe.h"
-#include "MainFormTest.h"
-#include "MainFormLayout.h"
+#include "free-space-monitor/shell/MainFormLayout.h"
+#include "free-space-monitor/tests/IconProbe.h"
+#include "free-space-monitor/tests/MainFormTest.h"
 
 using namespace kondra;
 using namespace kondra::testing;

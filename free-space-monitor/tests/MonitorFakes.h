@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for the monitor's disks, tray icons and speaker.
-#include "DiskSpace.h"
-#include "TrayIcons.h"
+#include "free-space-monitor/core/DiskSpace.h"
+#include "free-space-monitor/core/TrayIcons.h"
 
 #include <map>
 #include <ostream>

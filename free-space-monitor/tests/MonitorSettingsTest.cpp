@@ -1,5 +1,5 @@
-#include "DriveSelection.h"
-#include "MonitorSettings.h"
+#include "free-space-monitor/core/DriveSelection.h"
+#include "free-space-monitor/core/MonitorSettings.h"
 
 #include <gtest/gtest.h>
 

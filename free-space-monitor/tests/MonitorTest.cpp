@@ -1,6 +1,6 @@
-#include "Monitor.h"
-#include "MonitorFakes.h"
-#include "SpaceText.h"
+#include "free-space-monitor/core/Monitor.h"
+#include "free-space-monitor/core/SpaceText.h"
+#include "free-space-monitor/tests/MonitorFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Kondra.exe as a new user starts it: the options window first, then only its tray icons.
-#include "IconProbe.h"
-#include "MonitorSettings.h"
-#include "Settings.h"
-#include "TrayNotify.h"
-#include "UiDriver.h"
+#include "free-space-monitor/core/MonitorSettings.h"
+#include "free-space-monitor/core/TrayNotify.h"
+#include "free-space-monitor/tests/IconProbe.h"
+#include "platform/system/Settings.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Machine.h"
+#include "free-space-monitor/shell/Machine.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,15 +1,15 @@
 // Brevix benchmark, run by hand (see the README): the start with 10,000 recipients and 100
 // clients in the files, the save of both files, and the transfer of 100 recipients into the
 // stand-in mail window beside the same keys sent in one piece without any wait.
-#include "Form.h"
-#include "MainFormLayout.h"
-#include "LineFiles.h"
-#include "MainForm.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "SafeFile.h"
-#include "Stopwatch.h"
-#include "Texts.h"
+#include "mail-recipients/core/LineFiles.h"
+#include "mail-recipients/core/Texts.h"
+#include "mail-recipients/shell/MainForm.h"
+#include "mail-recipients/shell/MainFormLayout.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Stopwatch.h"
+#include "toolbox/shell/SafeFile.h"
 
 #include <windows.h>
 

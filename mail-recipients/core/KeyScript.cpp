@@ -1,7 +1,7 @@
-#include "KeyScript.h"
+#include "mail-recipients/core/KeyScript.h"
 
-#include "Digits.h"
-#include "TextCase.h"
+#include "toolbox/core/Digits.h"
+#include "toolbox/core/TextCase.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "LineFiles.h"
+#include "mail-recipients/core/LineFiles.h"
 
-#include "Cp1252.h"
-#include "LineBreaks.h"
+#include "toolbox/core/Cp1252.h"
+#include "toolbox/core/LineBreaks.h"
 
 namespace brevix {
 namespace {

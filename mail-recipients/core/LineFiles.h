@@ -2,7 +2,7 @@
 // The two line files beside the program: "Adressen.INI" with three lines per recipient and
 // "Skripts.INI" with four lines per client, Windows-1252, every line ended by CR LF. The notes
 // are kept on one line with the toolbox's line-break coding.
-#include "ListItems.h"
+#include "mail-recipients/core/ListItems.h"
 
 #include <string>
 #include <string_view>

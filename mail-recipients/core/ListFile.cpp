@@ -1,4 +1,4 @@
-#include "ListFile.h"
+#include "mail-recipients/core/ListFile.h"
 
 namespace brevix {
 

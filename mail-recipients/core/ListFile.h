@@ -2,7 +2,7 @@
 // One line file on disk: read at start, replaced whole at the end. A file that could not be
 // read to its end keeps its earlier version as a backup when it is replaced, so the records
 // behind the fault are not lost.
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

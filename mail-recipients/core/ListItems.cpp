@@ -1,6 +1,6 @@
-#include "ListItems.h"
+#include "mail-recipients/core/ListItems.h"
 
-#include "Blanks.h"
+#include "toolbox/core/Blanks.h"
 
 namespace brevix {
 namespace {

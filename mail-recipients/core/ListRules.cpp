@@ -1,4 +1,4 @@
-#include "ListRules.h"
+#include "mail-recipients/core/ListRules.h"
 
 namespace brevix {
 

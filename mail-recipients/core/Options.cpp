@@ -1,6 +1,6 @@
-#include "Options.h"
+#include "mail-recipients/core/Options.h"
 
-#include "Digits.h"
+#include "toolbox/core/Digits.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "Placeholders.h"
+#include "mail-recipients/core/Placeholders.h"
 
-#include "KeyScript.h"
-#include "TextCase.h"
+#include "mail-recipients/core/KeyScript.h"
+#include "toolbox/core/TextCase.h"
 
 namespace brevix {
 

@@ -1,6 +1,6 @@
-#include "Transfer.h"
+#include "mail-recipients/core/Transfer.h"
 
-#include "Placeholders.h"
+#include "mail-recipients/core/Placeholders.h"
 
 namespace brevix {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Typing the selected recipients into the mail program: for each one, the client's script with
 // the recipient filled in, after the mail program's window has been brought to the front.
-#include "KeyScript.h"
-#include "ListItems.h"
+#include "mail-recipients/core/KeyScript.h"
+#include "mail-recipients/core/ListItems.h"
 
 #include <string>
 #include <vector>

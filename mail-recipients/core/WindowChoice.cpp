@@ -1,6 +1,6 @@
-#include "WindowChoice.h"
+#include "mail-recipients/core/WindowChoice.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 namespace brevix {
 

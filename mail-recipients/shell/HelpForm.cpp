@@ -1,11 +1,11 @@
-#include "HelpForm.h"
+#include "mail-recipients/shell/HelpForm.h"
 
-#include "About.h"
-#include "HelpFormLayout.h"
-#include "MainFormLayout.h"
-#include "MainForm.h"
-#include "RecordDialog.h"
-#include "Texts.h"
+#include "mail-recipients/core/Texts.h"
+#include "mail-recipients/shell/HelpFormLayout.h"
+#include "mail-recipients/shell/MainForm.h"
+#include "mail-recipients/shell/MainFormLayout.h"
+#include "mail-recipients/shell/RecordDialog.h"
+#include "toolbox/shell/About.h"
 
 namespace brevix {
 using namespace platform;

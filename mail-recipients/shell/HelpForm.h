@@ -1,7 +1,7 @@
 #pragma once
 // Brevix's own help window: "hilfe.rtf" from the program folder, placed beside the main
 // window, with "&OK" and "&Über ..." (the about box).
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 namespace brevix {
 

@@ -1,4 +1,4 @@
-#include "HelpFormLayout.h"
+#include "mail-recipients/shell/HelpFormLayout.h"
 
 namespace brevix {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The help window's design, in twips.
-#include "FormLayout.h"
+#include "platform/forms/FormLayout.h"
 
 namespace brevix {
 

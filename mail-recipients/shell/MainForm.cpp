@@ -1,16 +1,16 @@
-#include "MainForm.h"
+#include "mail-recipients/shell/MainForm.h"
 
-#include "Blanks.h"
-#include "FormGeometry.h"
-#include "IniFile.h"
-#include "LineFiles.h"
-#include "ListItems.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Options.h"
-#include "RecordDialogLayout.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "mail-recipients/core/LineFiles.h"
+#include "mail-recipients/core/ListItems.h"
+#include "mail-recipients/core/Options.h"
+#include "mail-recipients/core/Texts.h"
+#include "mail-recipients/shell/MainFormLayout.h"
+#include "mail-recipients/shell/RecordDialogLayout.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/shell/FormGeometry.h"
+#include "toolbox/shell/IniFile.h"
 
 namespace brevix {
 using namespace platform;

@@ -2,13 +2,13 @@
 // Form1: the recipient list and the client list with their popup menu and dialogs, "Immer
 // oben", the help window, and "&Übertragen", which types the chosen recipients into the mail
 // program.
-#include "Form.h"
-#include "HelpForm.h"
-#include "ListFile.h"
-#include "ListRules.h"
-#include "RecordDialog.h"
-#include "Win32FileSystem.h"
-#include "WindowKeyTarget.h"
+#include "mail-recipients/core/ListFile.h"
+#include "mail-recipients/core/ListRules.h"
+#include "mail-recipients/shell/HelpForm.h"
+#include "mail-recipients/shell/RecordDialog.h"
+#include "mail-recipients/shell/WindowKeyTarget.h"
+#include "platform/forms/Form.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-#include "MainFormLayout.h"
-#include "Texts.h"
+#include "mail-recipients/shell/MainFormLayout.h"
+#include "mail-recipients/core/Texts.h"
 
 namespace brevix {
 namespace {

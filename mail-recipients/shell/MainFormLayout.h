@@ -1,6 +1,6 @@
 #pragma once
 // The main window's controls and popup menu, in twips.
-#include "FormLayout.h"
+#include "platform/forms/FormLayout.h"
 
 namespace brevix {
 

@@ -1,8 +1,8 @@
-#include "RecordDialog.h"
+#include "mail-recipients/shell/RecordDialog.h"
 
-#include "RecordDialogLayout.h"
-#include "ListItems.h"
-#include "MainForm.h"
+#include "mail-recipients/core/ListItems.h"
+#include "mail-recipients/shell/MainForm.h"
+#include "mail-recipients/shell/RecordDialogLayout.h"
 
 namespace brevix {
 using namespace platform;

@@ -1,7 +1,7 @@
 #pragma once
 // Form4 (a recipient) and Form2 (a mail client): text boxes for the fields of one record,
 // "&OK" hands them to the main window, "&Abbrechen" changes nothing.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "RecordDialogLayout.h"
+#include "mail-recipients/shell/RecordDialogLayout.h"
 
 namespace brevix {
 namespace {

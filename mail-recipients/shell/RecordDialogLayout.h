@@ -1,6 +1,6 @@
 #pragma once
 // The recipient and the client dialog, in twips.
-#include "FormLayout.h"
+#include "platform/forms/FormLayout.h"
 
 namespace brevix {
 

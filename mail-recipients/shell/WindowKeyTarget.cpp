@@ -1,8 +1,8 @@
-#include "WindowKeyTarget.h"
+#include "mail-recipients/shell/WindowKeyTarget.h"
 
-#include "KeyboardInput.h"
-#include "Runtime.h"
-#include "WindowChoice.h"
+#include "mail-recipients/core/WindowChoice.h"
+#include "platform/forms/Runtime.h"
+#include "platform/input/KeyboardInput.h"
 
 namespace brevix {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The transfer's outside world: the mail program's window found by title among the visible
 // top-level windows, keys through the platform's keyboard input.
-#include "Transfer.h"
+#include "mail-recipients/core/Transfer.h"
 
 namespace brevix {
 

@@ -1,8 +1,8 @@
 // Brevix: keeps e-mail recipients and types them into a mail program by key scripts.
-#include "MainFormLayout.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "mail-recipients/core/Texts.h"
+#include "mail-recipients/shell/MainForm.h"
+#include "mail-recipients/shell/MainFormLayout.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
-#include "KeyScript.h"
-#include "Placeholders.h"
+#include "mail-recipients/core/KeyScript.h"
+#include "mail-recipients/core/Placeholders.h"
 
 #include <gtest/gtest.h>
 

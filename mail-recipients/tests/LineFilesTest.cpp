@@ -1,6 +1,6 @@
-#include "LineFiles.h"
-#include "ListFile.h"
-#include "MemoryFileSystem.h"
+#include "mail-recipients/core/LineFiles.h"
+#include "mail-recipients/core/ListFile.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

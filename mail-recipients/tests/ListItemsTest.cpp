@@ -1,5 +1,5 @@
-#include "ListItems.h"
-#include "Blanks.h"
+#include "mail-recipients/core/ListItems.h"
+#include "toolbox/core/Blanks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Brevix's window in-process under Wine: its files, lists, popup menu, dialogs, options and
 // help window.
-#include "MainFormTest.h"
-#include "HelpFormLayout.h"
-#include "LineFiles.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "mail-recipients/tests/MainFormTest.h"
+#include "mail-recipients/core/LineFiles.h"
+#include "mail-recipients/core/Texts.h"
+#include "mail-recipients/shell/HelpFormLayout.h"
+#include "platform/forms/Runtime.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,12 +1,12 @@
 #pragma once
 // Brevix's main window in-process under Wine, on files of a temporary program folder.
-#include "Form.h"
-#include "MainFormLayout.h"
-#include "RecordDialogLayout.h"
-#include "MainForm.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
-#include "UiDriver.h"
+#include "mail-recipients/shell/MainForm.h"
+#include "mail-recipients/shell/MainFormLayout.h"
+#include "mail-recipients/shell/RecordDialogLayout.h"
+#include "platform/forms/Form.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

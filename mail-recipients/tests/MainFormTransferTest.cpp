@@ -1,8 +1,8 @@
 // The transfer end to end: Brevix's window in-process types into the stand-in mail window, a
 // program of its own, through the platform's keyboard input.
-#include "MainFormTest.h"
-#include "LineFiles.h"
-#include "Texts.h"
+#include "mail-recipients/core/LineFiles.h"
+#include "mail-recipients/core/Texts.h"
+#include "mail-recipients/tests/MainFormTest.h"
 
 
 using namespace brevix;

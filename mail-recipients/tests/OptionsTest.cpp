@@ -1,5 +1,5 @@
-#include "ListRules.h"
-#include "Options.h"
+#include "mail-recipients/core/ListRules.h"
+#include "mail-recipients/core/Options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Transfer.h"
-#include "WindowChoice.h"
+#include "mail-recipients/core/Transfer.h"
+#include "mail-recipients/core/WindowChoice.h"
 
 #include <gtest/gtest.h>
 

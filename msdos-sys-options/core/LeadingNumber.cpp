@@ -1,7 +1,7 @@
-#include "LeadingNumber.h"
+#include "msdos-sys-options/core/LeadingNumber.h"
 
-#include "Digits.h"
-#include "OptionTable.h"
+#include "msdos-sys-options/core/OptionTable.h"
+#include "toolbox/core/Digits.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "MsdosIni.h"
+#include "msdos-sys-options/core/MsdosIni.h"
 
-#include "TextLines.h"
+#include "msdos-sys-options/core/TextLines.h"
 
 namespace vortel {
 

@@ -1,7 +1,7 @@
-#include "MsdosOptions.h"
+#include "msdos-sys-options/core/MsdosOptions.h"
 
-#include "LeadingNumber.h"
-#include "MsdosIni.h"
+#include "msdos-sys-options/core/LeadingNumber.h"
+#include "msdos-sys-options/core/MsdosIni.h"
 
 namespace vortel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // All options of MSDOS.SYS at once: read into values for the window, and the file's new text
 // after a save, built in memory with the same result as writing the keys one by one.
-#include "OptionTable.h"
+#include "msdos-sys-options/core/OptionTable.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "OptionTable.h"
+#include "msdos-sys-options/core/OptionTable.h"
 
 #include <stdexcept>
 #include <string_view>

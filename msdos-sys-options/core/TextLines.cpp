@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "msdos-sys-options/core/TextLines.h"
 
 namespace vortel {
 

@@ -1,6 +1,6 @@
-#include "ZuzzoBatch.h"
+#include "msdos-sys-options/core/ZuzzoBatch.h"
 
-#include "TextLines.h"
+#include "msdos-sys-options/core/TextLines.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "LogoPictures.h"
+#include "msdos-sys-options/shell/LogoPictures.h"
 
 #include <utility>
 

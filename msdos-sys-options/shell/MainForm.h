@@ -1,9 +1,9 @@
 #pragma once
 // Form1: the boot options of MSDOS.SYS on five tab pages, the start-up batch box, and OK,
 // defaults and cancel.
-#include "Form.h"
-#include "LogoPictures.h"
-#include "Places.h"
+#include "msdos-sys-options/shell/LogoPictures.h"
+#include "msdos-sys-options/shell/Places.h"
+#include "platform/forms/Form.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "MainFormLayout.h"
+#include "msdos-sys-options/shell/MainFormLayout.h"
 
-#include "Texts.h"
+#include "msdos-sys-options/core/Texts.h"
 
 namespace vortel {
 namespace {

@@ -1,4 +1,4 @@
-#include "Places.h"
+#include "msdos-sys-options/shell/Places.h"
 
 #include <cstdlib>
 #include <cwctype>

@@ -1,6 +1,6 @@
-#include "SystemFiles.h"
+#include "msdos-sys-options/shell/SystemFiles.h"
 
-#include "SafeFile.h"
+#include "toolbox/shell/SafeFile.h"
 
 namespace vortel {
 

@@ -1,7 +1,7 @@
 // Vortel: edits the boot options of Windows 95 in MSDOS.SYS and the start-up batch file.
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "msdos-sys-options/core/Texts.h"
+#include "msdos-sys-options/shell/MainForm.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "Immutable.h"
+#include "msdos-sys-options/tests/Immutable.h"
 
-#include "TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
 #include <windows.h>
 

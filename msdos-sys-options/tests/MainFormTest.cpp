@@ -1,12 +1,12 @@
 // The options window in-process under Wine, on folders that stand in for the drives: opened on
 // a fixture MSDOS.SYS, changed through its controls and saved; the files on disk checked.
-#include "MainForm.h"
-#include "MsdosOptions.h"
-#include "Immutable.h"
-#include "TestDrives.h"
-#include "WorkedExample.h"
-#include "TestSupport.h"
-#include "ZuzzoBatch.h"
+#include "msdos-sys-options/core/MsdosOptions.h"
+#include "msdos-sys-options/core/ZuzzoBatch.h"
+#include "msdos-sys-options/shell/MainForm.h"
+#include "msdos-sys-options/tests/Immutable.h"
+#include "msdos-sys-options/tests/TestDrives.h"
+#include "msdos-sys-options/tests/WorkedExample.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

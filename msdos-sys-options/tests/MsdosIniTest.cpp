@@ -1,4 +1,4 @@
-#include "MsdosIni.h"
+#include "msdos-sys-options/core/MsdosIni.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "LeadingNumber.h"
-#include "MsdosOptions.h"
-#include "WorkedExample.h"
+#include "msdos-sys-options/core/LeadingNumber.h"
+#include "msdos-sys-options/core/MsdosOptions.h"
+#include "msdos-sys-options/tests/WorkedExample.h"
 
 #include <gtest/gtest.h>
 

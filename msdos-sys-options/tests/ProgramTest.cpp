@@ -1,6 +1,6 @@
 // Vortel.exe started under Wine as a user starts it. The test prefix has no MSDOS.SYS on its
 // drive C:, so the program must end through its fatal exit; nothing on C: is written.
-#include "UiDriver.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TestDrives.h"
+#include "msdos-sys-options/tests/TestDrives.h"
 
 #include <filesystem>
 #include <fstream>

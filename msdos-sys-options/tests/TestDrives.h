@@ -1,8 +1,8 @@
 #pragma once
 // Temporary folders that stand in for the drives C: and D: of the program, removed again at
 // the end of the test whatever attributes their files have by then.
-#include "Places.h"
-#include "TempFolder.h"
+#include "msdos-sys-options/shell/Places.h"
+#include "platform/testing/TempFolder.h"
 
 #include <windows.h>
 

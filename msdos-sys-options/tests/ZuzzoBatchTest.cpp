@@ -1,4 +1,4 @@
-#include "ZuzzoBatch.h"
+#include "msdos-sys-options/core/ZuzzoBatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Measures under Wine how long Wendal takes to start (window created, phone book read and its
 // lists filled) with a phone book of many entries.
 //   phone-book/bench/run.sh [entries]
-#include "DataFileFormat.h"
-#include "Entry.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Stopwatch.h"
+#include "phone-book/core/DataFileFormat.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/shell/MainForm.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Stopwatch.h"
 
 #include <windows.h>
 

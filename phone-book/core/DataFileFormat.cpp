@@ -1,9 +1,9 @@
-#include "DataFileFormat.h"
+#include "phone-book/core/DataFileFormat.h"
 
-#include "Blanks.h"
-#include "Cp1252.h"
-#include "Entry.h"
-#include "FieldReader.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/core/FieldReader.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/core/Cp1252.h"
 
 #include <cmath>
 #include <cstdio>

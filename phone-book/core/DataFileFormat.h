@@ -1,7 +1,7 @@
 #pragma once
 // The text of "WENDAL.DAT": a header with the version, one settings line, the four card names
 // and one line per entry, Windows-1252 with CR LF.
-#include "PhoneBook.h"
+#include "phone-book/core/PhoneBook.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "DataFileStore.h"
+#include "phone-book/core/DataFileStore.h"
 
-#include "Paths.h"
+#include "toolbox/core/Paths.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Reading "WENDAL.DAT" at start and writing it anew after each change, the previous file
 // kept as "WENDAL.BAK".
-#include "DataFileFormat.h"
-#include "FileSystem.h"
+#include "phone-book/core/DataFileFormat.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "DialSession.h"
+#include "phone-book/core/DialSession.h"
 
-#include "Cp1252.h"
-#include "TextCase.h"
+#include "toolbox/core/Cp1252.h"
+#include "toolbox/core/TextCase.h"
 
 namespace wendal {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The modem dialogue of one dial: open the port, send the one command line, collect the
 // answer until it holds "OK".
-#include "ModemPort.h"
+#include "phone-book/core/ModemPort.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "Entry.h"
+#include "phone-book/core/Entry.h"
 
-#include "Blanks.h"
+#include "toolbox/core/Blanks.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "FieldReader.h"
+#include "phone-book/core/FieldReader.h"
 
-#include "Digits.h"
+#include "toolbox/core/Digits.h"
 
 #include <cmath>
 #include <cstdint>

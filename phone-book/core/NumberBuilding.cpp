@@ -1,6 +1,6 @@
-#include "NumberBuilding.h"
+#include "phone-book/core/NumberBuilding.h"
 
-#include "Entry.h"
+#include "phone-book/core/Entry.h"
 
 namespace wendal {
 

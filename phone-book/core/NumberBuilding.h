@@ -1,6 +1,6 @@
 #pragma once
 // The number the modem dials for an entry, and the one command line that dials it.
-#include "PhoneBook.h"
+#include "phone-book/core/PhoneBook.h"
 
 #include <string>
 

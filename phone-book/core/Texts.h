@@ -1,6 +1,6 @@
 #pragma once
 // The user texts of the phone book.
-#include "AboutText.h"
+#include "toolbox/core/AboutText.h"
 
 namespace wendal {
 

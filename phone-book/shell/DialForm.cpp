@@ -1,6 +1,6 @@
-#include "DialForm.h"
+#include "phone-book/shell/DialForm.h"
 
-#include "MainForm.h"
+#include "phone-book/shell/MainForm.h"
 
 namespace wendal {
 namespace {

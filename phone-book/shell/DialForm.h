@@ -1,6 +1,6 @@
 #pragma once
 // Form4 "Anwahl": asks the user to pick up the receiver while the modem dials.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 namespace wendal {
 

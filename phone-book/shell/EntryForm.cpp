@@ -1,6 +1,6 @@
-#include "EntryForm.h"
+#include "phone-book/shell/EntryForm.h"
 
-#include "MainForm.h"
+#include "phone-book/shell/MainForm.h"
 
 namespace wendal {
 namespace {

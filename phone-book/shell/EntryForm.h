@@ -1,6 +1,6 @@
 #pragma once
 // Form2: name, international number and zero flag of one entry, new or changed.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <string>
 

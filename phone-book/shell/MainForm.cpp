@@ -1,10 +1,10 @@
-#include "MainForm.h"
+#include "phone-book/shell/MainForm.h"
 
-#include "About.h"
-#include "Entry.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/core/Texts.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/About.h"
 
 namespace wendal {
 using namespace platform;

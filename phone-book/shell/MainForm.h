@@ -1,15 +1,15 @@
 #pragma once
 // Form1: waits hidden behind its tray icon; four phone lists and the options page behind a
 // tab strip, the entry dialog, the dialling window and the tray menu.
-#include "DataFileStore.h"
-#include "DialForm.h"
-#include "DialSession.h"
-#include "EntryForm.h"
-#include "Form.h"
-#include "MainFormLayout.h"
-#include "SerialModemPort.h"
-#include "TrayIcon.h"
-#include "Win32FileSystem.h"
+#include "phone-book/core/DataFileStore.h"
+#include "phone-book/core/DialSession.h"
+#include "phone-book/shell/DialForm.h"
+#include "phone-book/shell/EntryForm.h"
+#include "phone-book/shell/MainFormLayout.h"
+#include "phone-book/shell/SerialModemPort.h"
+#include "platform/forms/Form.h"
+#include "toolbox/shell/TrayIcon.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 namespace wendal {
 

@@ -1,7 +1,7 @@
 // The window as data: the tab strip with four list pages and the options page, the status bar,
 // the tray click timer and the two hidden popup menus.
-#include "MainForm.h"
-#include "Texts.h"
+#include "phone-book/core/Texts.h"
+#include "phone-book/shell/MainForm.h"
 
 namespace wendal {
 namespace {

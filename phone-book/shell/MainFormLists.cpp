@@ -1,10 +1,10 @@
 // The four phone lists: their menu, the entry dialog and the dial.
-#include "MainForm.h"
+#include "phone-book/shell/MainForm.h"
 
-#include "Entry.h"
-#include "MsgBox.h"
-#include "NumberBuilding.h"
-#include "Texts.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/core/NumberBuilding.h"
+#include "phone-book/core/Texts.h"
+#include "platform/forms/MsgBox.h"
 
 namespace wendal {
 using namespace platform;

@@ -1,8 +1,8 @@
 // The options page and the switching between the pages.
-#include "MainForm.h"
+#include "phone-book/shell/MainForm.h"
 
-#include "Blanks.h"
-#include "Entry.h"
+#include "phone-book/core/Entry.h"
+#include "toolbox/core/Blanks.h"
 
 #include <cmath>
 

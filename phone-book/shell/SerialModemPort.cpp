@@ -1,4 +1,4 @@
-#include "SerialModemPort.h"
+#include "phone-book/shell/SerialModemPort.h"
 
 namespace wendal {
 

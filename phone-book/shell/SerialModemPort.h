@@ -1,7 +1,7 @@
 #pragma once
 // The dialling's view of the serial port: 300 baud, 8N1, RTS/CTS, everything per read.
-#include "ModemPort.h"
-#include "SerialPort.h"
+#include "phone-book/core/ModemPort.h"
+#include "platform/serial/SerialPort.h"
 
 namespace wendal {
 

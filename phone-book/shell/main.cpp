@@ -1,6 +1,6 @@
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "phone-book/core/Texts.h"
+#include "phone-book/shell/MainForm.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
-#include "DataFileFormat.h"
-#include "Entry.h"
+#include "phone-book/core/DataFileFormat.h"
+#include "phone-book/core/Entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Saving and loading the phone book in a real folder through the Win32 file system.
-#include "DataFileStore.h"
-#include "Entry.h"
-#include "SampleBook.h"
-#include "StoppedSave.h"
-#include "TempFolder.h"
-#include "Win32FileSystem.h"
+#include "phone-book/core/DataFileStore.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/tests/SampleBook.h"
+#include "phone-book/tests/StoppedSave.h"
+#include "platform/testing/TempFolder.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DataFileStore.h"
-#include "Entry.h"
-#include "MemoryFileSystem.h"
-#include "SampleBook.h"
-#include "StoppedSave.h"
+#include "phone-book/core/DataFileStore.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/tests/SampleBook.h"
+#include "phone-book/tests/StoppedSave.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SimulatedModem.h"
-#include "MainFormTest.h"
+#include "phone-book/tests/MainFormTest.h"
+#include "platform/testing/SimulatedModem.h"
 
 using namespace wendal;
 using namespace platform;

@@ -1,4 +1,4 @@
-#include "DialSession.h"
+#include "phone-book/core/DialSession.h"
 
 #include <gtest/gtest.h>
 

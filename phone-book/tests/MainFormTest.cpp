@@ -1,8 +1,8 @@
-#include "DataFileFormat.h"
-#include "Cp1252.h"
-#include "Entry.h"
-#include "TextFit.h"
-#include "MainFormTest.h"
+#include "phone-book/core/DataFileFormat.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/tests/MainFormTest.h"
+#include "platform/testing/TextFit.h"
+#include "toolbox/core/Cp1252.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 // Wendal's window in-process, in a fresh current folder of its own for each test.
-#include "DataFileStore.h"
-#include "Entry.h"
-#include "MainForm.h"
-#include "TempFolder.h"
-#include "TestSupport.h"
+#include "phone-book/core/DataFileStore.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/shell/MainForm.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

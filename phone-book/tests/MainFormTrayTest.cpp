@@ -1,5 +1,5 @@
-#include "Runtime.h"
-#include "MainFormTest.h"
+#include "phone-book/tests/MainFormTest.h"
+#include "platform/forms/Runtime.h"
 
 using namespace wendal;
 using namespace platform;

@@ -1,5 +1,5 @@
-#include "Entry.h"
-#include "NumberBuilding.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/core/NumberBuilding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Wendal.exe as a user starts it: in a folder of its own, waiting behind its tray icon.
-#include "DataFileFormat.h"
-#include "TempFolder.h"
-#include "UiDriver.h"
+#include "phone-book/core/DataFileFormat.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 #include <commctrl.h>

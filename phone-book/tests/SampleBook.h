@@ -1,7 +1,7 @@
 #pragma once
 // A phone book of one entry and the bytes it has in the data file.
-#include "DataFileFormat.h"
-#include "Entry.h"
+#include "phone-book/core/DataFileFormat.h"
+#include "phone-book/core/Entry.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Saves stopped between their steps (a crash, a power cut) and the start after them, for any
 // file system: in memory for the core, the real one under Wine.
-#include "DataFileStore.h"
-#include "Entry.h"
-#include "SampleBook.h"
+#include "phone-book/core/DataFileStore.h"
+#include "phone-book/core/Entry.h"
+#include "phone-book/tests/SampleBook.h"
 
 #include <gtest/gtest.h>
 

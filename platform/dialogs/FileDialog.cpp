@@ -1,4 +1,4 @@
-#include "FileDialog.h"
+#include "platform/dialogs/FileDialog.h"
 
 #include <commdlg.h>
 

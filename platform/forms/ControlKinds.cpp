@@ -1,7 +1,7 @@
-#include "ControlKinds.h"
+#include "platform/forms/ControlKinds.h"
 
-#include "Runtime.h"
-#include "WindowClasses.h"
+#include "platform/forms/Runtime.h"
+#include "platform/forms/WindowClasses.h"
 
 #include <commctrl.h>
 #include <richedit.h>

@@ -1,7 +1,7 @@
 #pragma once
 // What a form needs of each kind of control, one row per kind: how its window is made and
 // which of its notifications raise which events. A new kind is a new row.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
-#include "Form.h"
-#include "FormInternals.h"
-#include "Runtime.h"
-#include "WindowClasses.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/FormInternals.h"
+#include "platform/forms/Runtime.h"
+#include "platform/forms/WindowClasses.h"
 
 #include <commctrl.h>
 #include <richedit.h>

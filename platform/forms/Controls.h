@@ -2,7 +2,7 @@
 // Non-owning control wrappers: a window handle and one short method per message.
 // Collections of the common controls (list items, columns, panels, tabs) count from 1 as in
 // the old runtime; list and combo boxes count from 0.
-#include "FormLayout.h"
+#include "platform/forms/FormLayout.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "DropTarget.h"
+#include "platform/forms/DropTarget.h"
 
 #include <ole2.h>
 #include <shellapi.h>

@@ -1,8 +1,8 @@
 #pragma once
 // The form base: creates a window and its controls from a FormLayout, and dispatches the
 // controls' notifications to handlers named Control_Event.
-#include "Controls.h"
-#include "FormLayout.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/FormLayout.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "platform/forms/Form.h"
 
-#include "ControlKinds.h"
-#include "DropTarget.h"
-#include "FormInternals.h"
-#include "Runtime.h"
+#include "platform/forms/ControlKinds.h"
+#include "platform/forms/DropTarget.h"
+#include "platform/forms/FormInternals.h"
+#include "platform/forms/Runtime.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

@@ -1,8 +1,8 @@
 #pragma once
 // What the form's files share: what a form knows of its controls and menu entries, their ids,
 // and the guard that every entry from a window procedure or a queued call passes through.
-#include "FormLayout.h"
-#include "Runtime.h"
+#include "platform/forms/FormLayout.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "platform/forms/Form.h"
 
-#include "FormInternals.h"
-#include "WindowClasses.h"
+#include "platform/forms/FormInternals.h"
+#include "platform/forms/WindowClasses.h"
 
 #include <commctrl.h>
 

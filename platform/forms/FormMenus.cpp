@@ -1,6 +1,6 @@
-#include "Form.h"
+#include "platform/forms/Form.h"
 
-#include "FormInternals.h"
+#include "platform/forms/FormInternals.h"
 
 #include <stdexcept>
 

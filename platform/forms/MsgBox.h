@@ -1,6 +1,6 @@
 #pragma once
 // The one message-box function of all programs. Tests replace the responder to answer it.
-#include "MsgBoxCodes.h"
+#include "platform/codes/MsgBoxCodes.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
 
-#include "Form.h"
-#include "MsgBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 
 #include <windows.h>
 #include <commctrl.h>

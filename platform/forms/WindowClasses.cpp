@@ -1,4 +1,4 @@
-#include "WindowClasses.h"
+#include "platform/forms/WindowClasses.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "DibPage.h"
+#include "platform/imaging/DibPage.h"
 
-#include "ImagingError.h"
+#include "platform/imaging/ImagingError.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Conversions between a page and the packed device-independent bitmap (header, colour table,
 // bottom-up rows) in global memory that a TWAIN native transfer hands over.
-#include "ImagePage.h"
+#include "platform/imaging/ImagePage.h"
 
 #include <windows.h>
 

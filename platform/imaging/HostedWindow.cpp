@@ -1,4 +1,4 @@
-#include "HostedWindow.h"
+#include "platform/imaging/HostedWindow.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "ImageAdmin.h"
+#include "platform/imaging/ImageAdmin.h"
 
-#include "ImagingError.h"
-#include "TiffFile.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/TiffFile.h"
 
 #include <commdlg.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The administration part of the imaging layer: the file it works on, the print settings that
 // the view's prints use, the platform's print dialog, deleting pages and whether the file exists.
-#include "PrintSettings.h"
+#include "platform/imaging/PrintSettings.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "ImageScanner.h"
+#include "platform/imaging/ImageScanner.h"
 
-#include "DibPage.h"
-#include "ImageView.h"
-#include "TiffFile.h"
+#include "platform/imaging/DibPage.h"
+#include "platform/imaging/ImageView.h"
+#include "platform/imaging/TiffFile.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 // present, else twain_32.dll). A scan writes the page into the scanner's multi-page TIFF file
 // by its page mode, hands it to the view that shows scanned pages, and reports the end
 // through one of three events. The session with the source ends before any event is raised.
-#include "ImagingError.h"
-#include "TwainProtocol.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/TwainProtocol.h"
 
 #include <windows.h>
 

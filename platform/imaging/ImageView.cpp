@@ -1,12 +1,12 @@
-#include "ImageView.h"
+#include "platform/imaging/ImageView.h"
 
-#include "HostedWindow.h"
-#include "ImagingError.h"
-#include "PageDrawing.h"
-#include "PagePrinting.h"
-#include "PageScaling.h"
-#include "ScrollBars.h"
-#include "TiffFile.h"
+#include "platform/imaging/HostedWindow.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/PageDrawing.h"
+#include "platform/imaging/PagePrinting.h"
+#include "platform/imaging/PageScaling.h"
+#include "platform/imaging/ScrollBars.h"
+#include "platform/imaging/TiffFile.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // The image view: shows one page of a multi-page TIFF file inside a host window (a picture
 // box of the form), fits it or zooms it in percent of its pixels, saves the document and
 // prints its pages.
-#include "ImagePage.h"
-#include "PrintSettings.h"
+#include "platform/imaging/ImagePage.h"
+#include "platform/imaging/PrintSettings.h"
 
 #include <windows.h>
 

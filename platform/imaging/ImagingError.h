@@ -1,7 +1,7 @@
 #pragma once
 // The error every imaging member raises: a description, a number and the member that failed,
 // so a caller can report all three.
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "PageDrawing.h"
+#include "platform/imaging/PageDrawing.h"
 
 namespace platform {
 

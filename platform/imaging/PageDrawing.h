@@ -1,6 +1,6 @@
 #pragma once
 // Draws a page into any device context (screen or printer), stretched to a rectangle.
-#include "ImagePage.h"
+#include "platform/imaging/ImagePage.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "PagePrinting.h"
+#include "platform/imaging/PagePrinting.h"
 
-#include "ImagingError.h"
-#include "PageDrawing.h"
-#include "TiffFile.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/PageDrawing.h"
+#include "platform/imaging/TiffFile.h"
 
 #include <windows.h>
 #include <winspool.h>

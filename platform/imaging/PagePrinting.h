@@ -1,6 +1,6 @@
 #pragma once
 // Prints pages of a multi-page TIFF file through GDI as one print job.
-#include "PrintSettings.h"
+#include "platform/imaging/PrintSettings.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "PageScaling.h"
+#include "platform/imaging/PageScaling.h"
 
 #include <algorithm>
 #include <array>

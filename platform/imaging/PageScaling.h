@@ -1,7 +1,7 @@
 #pragma once
 // Shrinks a page for the screen: every target pixel is the average of the source pixels it
 // covers, so a bilevel page keeps thin strokes as grey instead of dropping them.
-#include "ImagePage.h"
+#include "platform/imaging/ImagePage.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "Printers.h"
+#include "platform/imaging/Printers.h"
 
 #include <windows.h>
 #include <winspool.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The installed printers as the platform lists them, and one printer's driver and port.
-#include "PrintSettings.h"
+#include "platform/imaging/PrintSettings.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ScrollBars.h"
+#include "platform/imaging/ScrollBars.h"
 
 #include <algorithm>
 

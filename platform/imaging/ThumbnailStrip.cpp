@@ -1,10 +1,10 @@
-#include "ThumbnailStrip.h"
+#include "platform/imaging/ThumbnailStrip.h"
 
-#include "HostedWindow.h"
-#include "PageDrawing.h"
-#include "PageScaling.h"
-#include "ScrollBars.h"
-#include "TiffFile.h"
+#include "platform/imaging/HostedWindow.h"
+#include "platform/imaging/PageDrawing.h"
+#include "platform/imaging/PageScaling.h"
+#include "platform/imaging/ScrollBars.h"
+#include "platform/imaging/TiffFile.h"
 
 #include <windowsx.h>
 

@@ -2,7 +2,7 @@
 // The thumbnails: one small picture of each page of a multi-page TIFF file with a caption
 // below it, laid out in rows inside a host window, with a selection and click events that
 // name the thumbnail hit (from 1; 0 when none is hit). Pictures are made when first shown.
-#include "ImagePage.h"
+#include "platform/imaging/ImagePage.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "TiffChain.h"
+#include "platform/imaging/TiffChain.h"
 
 #include <cstring>
 #include <set>

@@ -1,9 +1,9 @@
-#include "TiffFile.h"
+#include "platform/imaging/TiffFile.h"
 
-#include "ImagingError.h"
-#include "SafeFile.h"
-#include "TiffChain.h"
-#include "Wic.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/TiffChain.h"
+#include "platform/imaging/Wic.h"
+#include "toolbox/shell/SafeFile.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,7 +3,7 @@
 // Bilevel pages are stored with CCITT group 4 compression. Every change writes a new file
 // beside the old one and then replaces it, so a failure leaves the old file whole.
 // All functions raise ImagingError on failure; pages count from 1.
-#include "ImagePage.h"
+#include "platform/imaging/ImagePage.h"
 
 #include <memory>
 #include <string>

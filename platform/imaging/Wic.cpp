@@ -1,6 +1,6 @@
-#include "Wic.h"
+#include "platform/imaging/Wic.h"
 
-#include "ImagingError.h"
+#include "platform/imaging/ImagingError.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,6 +1,6 @@
 #pragma once
 // The imaging codecs' factory and the conversions between their bitmaps and ImagePage.
-#include "ImagePage.h"
+#include "platform/imaging/ImagePage.h"
 
 #include <windows.h>
 #include <wincodec.h>

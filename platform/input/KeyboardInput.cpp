@@ -1,4 +1,4 @@
-#include "KeyboardInput.h"
+#include "platform/input/KeyboardInput.h"
 
 #include <algorithm>
 

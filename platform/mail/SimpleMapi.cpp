@@ -1,5 +1,5 @@
-#include "SimpleMapi.h"
-#include "MapiUnicode.h"
+#include "platform/mail/SimpleMapi.h"
+#include "platform/mail/MapiUnicode.h"
 
 #include <windows.h>
 #include <mapi.h>

@@ -1,6 +1,6 @@
-#include "SerialPort.h"
+#include "platform/serial/SerialPort.h"
 
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
 
 #include <cwctype>
 #include <exception>

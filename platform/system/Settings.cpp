@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "platform/system/Settings.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "ShellLink.h"
+#include "platform/system/ShellLink.h"
 
 #include <windows.h>
 #include <objbase.h>

@@ -1,4 +1,4 @@
-#include "FilePrinter.h"
+#include "platform/testing/FilePrinter.h"
 
 #include <windows.h>
 #include <winspool.h>

@@ -1,4 +1,4 @@
-#include "FullDisk.h"
+#include "platform/testing/FullDisk.h"
 
 #include <windows.h>
 #include <psapi.h>

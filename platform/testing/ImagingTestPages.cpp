@@ -1,4 +1,4 @@
-#include "ImagingTestPages.h"
+#include "platform/testing/ImagingTestPages.h"
 
 namespace platform::testkit {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pages for the imaging tests: bilevel pages told apart by their width.
-#include "ImagePage.h"
+#include "platform/imaging/ImagePage.h"
 
 namespace platform::testkit {
 

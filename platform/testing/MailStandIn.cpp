@@ -1,4 +1,4 @@
-#include "MailStandIn.h"
+#include "platform/testing/MailStandIn.h"
 
 #include <windows.h>
 

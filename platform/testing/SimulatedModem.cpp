@@ -1,6 +1,6 @@
-#include "SimulatedModem.h"
+#include "platform/testing/SimulatedModem.h"
 
-#include "UiDriver.h"
+#include "platform/testing/UiDriver.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // main() of the Windows tests: the runtime set up as a program has it, and a message-box
 // responder that fails the test on any box the test did not script; save dialogs likewise.
-#include "FileDialog.h"
-#include "Form.h"
-#include "MsgBox.h"
-#include "Runtime.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TestScanner.h"
+#include "platform/testing/TestScanner.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "TestSupport.h"
+#include "platform/testing/TestSupport.h"
 
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

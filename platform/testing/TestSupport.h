@@ -1,8 +1,8 @@
 #pragma once
 // Helpers for the Windows tests: scripted message boxes and modal forms, and pumping messages.
-#include "FileDialog.h"
-#include "Form.h"
-#include "MsgBox.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 
 #include <chrono>
 #include <deque>

@@ -1,6 +1,6 @@
-#include "TextFit.h"
+#include "platform/testing/TextFit.h"
 
-#include "WindowClasses.h"
+#include "platform/forms/WindowClasses.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
-#include "UiDriver.h"
+#include "platform/testing/UiDriver.h"
 
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
 
 #include <shlobj.h>
 

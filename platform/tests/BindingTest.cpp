@@ -1,7 +1,7 @@
 // Bindings that miss the table fail at once; errors in handlers get the runtime's error box at
 // every entry from the message loop; Enter and Escape reach the default and cancel buttons.
-#include "Form.h"
-#include "TestSupport.h"
+#include "platform/forms/Form.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The keyboard of a form, typed through the message loop: Tab and Shift+Tab along the controls
 // the user can see, Escape in multi-line boxes, access keys, arrows and the slider's keys.
-#include "Form.h"
-#include "TestSupport.h"
+#include "platform/forms/Form.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A form with every control kind, built from its table and driven through real messages.
-#include "Form.h"
-#include "Runtime.h"
-#include "Settings.h"
-#include "TestSupport.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Runtime.h"
+#include "platform/system/Settings.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <commctrl.h>

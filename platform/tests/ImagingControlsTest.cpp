@@ -1,17 +1,17 @@
 // The four imaging members on a window, with the real peers of the test prefix: our TWAIN
 // source behind the platform's source manager, and a PostScript printer writing to a file.
-#include "FilePrinter.h"
-#include "ImageAdmin.h"
-#include "ImageScanner.h"
-#include "ImageView.h"
-#include "ImagingError.h"
-#include "ImagingTestPages.h"
-#include "TempFolder.h"
-#include "PagePrinting.h"
-#include "TestScanner.h"
-#include "TestSupport.h"
-#include "ThumbnailStrip.h"
-#include "TiffFile.h"
+#include "platform/imaging/ImageAdmin.h"
+#include "platform/imaging/ImageScanner.h"
+#include "platform/imaging/ImageView.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/PagePrinting.h"
+#include "platform/imaging/ThumbnailStrip.h"
+#include "platform/imaging/TiffFile.h"
+#include "platform/testing/FilePrinter.h"
+#include "platform/testing/ImagingTestPages.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestScanner.h"
+#include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The mail layer against the stand-in mail program, through the system's mapi32.dll.
-#include "MailStandIn.h"
-#include "SimpleMapi.h"
-#include "TempFolder.h"
+#include "platform/mail/SimpleMapi.h"
+#include "platform/testing/MailStandIn.h"
+#include "platform/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

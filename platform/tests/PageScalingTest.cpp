@@ -1,5 +1,5 @@
 // Shrinking pages for the screen: each target pixel averages the source pixels it covers.
-#include "PageScaling.h"
+#include "platform/imaging/PageScaling.h"
 
 #include <gtest/gtest.h>
 

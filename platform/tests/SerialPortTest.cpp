@@ -1,7 +1,7 @@
 // The serial port against the simulated modem on a real COM port of the Wine prefix.
-#include "Runtime.h"
-#include "SerialPort.h"
-#include "SimulatedModem.h"
+#include "platform/forms/Runtime.h"
+#include "platform/serial/SerialPort.h"
+#include "platform/testing/SimulatedModem.h"
 
 #include <gtest/gtest.h>
 

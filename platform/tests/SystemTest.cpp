@@ -1,5 +1,5 @@
-#include "ShellLink.h"
-#include "TempFolder.h"
+#include "platform/system/ShellLink.h"
+#include "platform/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The page chain read from TIFF bytes and a single page moved to another offset, on bytes built
 // here: natively under the sanitizers, and under Wine.
-#include "TiffChain.h"
+#include "platform/imaging/TiffChain.h"
 
 #include <gtest/gtest.h>
 

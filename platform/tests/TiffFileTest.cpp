@@ -1,10 +1,10 @@
 // Multi-page TIFF files through the platform's codecs: count, append, replace, delete, and
 // the compression bilevel pages are stored with.
-#include "FullDisk.h"
-#include "ImagingError.h"
-#include "TiffFile.h"
-#include "ImagingTestPages.h"
-#include "TempFolder.h"
+#include "platform/imaging/ImagingError.h"
+#include "platform/imaging/TiffFile.h"
+#include "platform/testing/FullDisk.h"
+#include "platform/testing/ImagingTestPages.h"
+#include "platform/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // Skovel's benchmark: one copy of a 300 dpi A4 bilevel page from the test scanner, timed from
 // the scan-done event to the page shown in the view and to its print job written.
 //   scanner-copier/bench/run.sh [copies]
-#include "FilePrinter.h"
-#include "MainForm.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Settings.h"
-#include "Stopwatch.h"
-#include "TestScanner.h"
-#include "TestSupport.h"
-#include "Texts.h"
-#include "TiffFile.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "platform/imaging/TiffFile.h"
+#include "platform/system/Settings.h"
+#include "platform/testing/FilePrinter.h"
+#include "platform/testing/TestScanner.h"
+#include "platform/testing/TestSupport.h"
+#include "scanner-copier/core/Texts.h"
+#include "scanner-copier/shell/MainForm.h"
+#include "toolbox/core/Stopwatch.h"
 
 #include <windows.h>
 

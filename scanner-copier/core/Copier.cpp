@@ -1,6 +1,6 @@
-#include "Copier.h"
+#include "scanner-copier/core/Copier.h"
 
-#include "CopyCounter.h"
+#include "scanner-copier/core/CopyCounter.h"
 
 namespace skovel {
 

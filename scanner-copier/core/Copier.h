@@ -2,7 +2,7 @@
 // The scanner copier's decisions: the scan-print cycle in its three phases, the rule for the
 // scanner's own set-up dialog, and the copy counter. A failing step is reported with its
 // phase and the cycle goes on with the next step.
-#include "CopierDevices.h"
+#include "scanner-copier/core/CopierDevices.h"
 
 #include <functional>
 #include <string>

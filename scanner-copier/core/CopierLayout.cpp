@@ -1,4 +1,4 @@
-#include "CopierLayout.h"
+#include "scanner-copier/core/CopierLayout.h"
 
 #include <algorithm>
 #include <cmath>

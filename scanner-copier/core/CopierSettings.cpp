@@ -1,4 +1,4 @@
-#include "CopierSettings.h"
+#include "scanner-copier/core/CopierSettings.h"
 
 namespace skovel {
 

@@ -1,4 +1,4 @@
-#include "CopyCounter.h"
+#include "scanner-copier/core/CopyCounter.h"
 
 #include <algorithm>
 

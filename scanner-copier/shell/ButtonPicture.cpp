@@ -1,4 +1,4 @@
-#include "ButtonPicture.h"
+#include "scanner-copier/shell/ButtonPicture.h"
 
 namespace skovel {
 

@@ -1,14 +1,14 @@
-#include "MainForm.h"
+#include "scanner-copier/shell/MainForm.h"
 
-#include "AboutText.h"
-#include "ButtonPicture.h"
-#include "CopierLayout.h"
-#include "CopierSettings.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Runtime.h"
-#include "Settings.h"
-#include "Texts.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Runtime.h"
+#include "platform/system/Settings.h"
+#include "scanner-copier/core/CopierLayout.h"
+#include "scanner-copier/core/CopierSettings.h"
+#include "scanner-copier/core/Texts.h"
+#include "scanner-copier/shell/ButtonPicture.h"
+#include "scanner-copier/shell/MainFormLayout.h"
+#include "toolbox/core/AboutText.h"
 
 #include <commctrl.h>
 

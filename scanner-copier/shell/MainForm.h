@@ -1,11 +1,11 @@
 #pragma once
 // Form1: the tab strip with the copier page (view, copy counter, start button), the options,
 // the help text and the about text, over the imaging layer's scanner, view and administration.
-#include "Copier.h"
-#include "Form.h"
-#include "ImageAdmin.h"
-#include "ImageScanner.h"
-#include "ImageView.h"
+#include "platform/forms/Form.h"
+#include "platform/imaging/ImageAdmin.h"
+#include "platform/imaging/ImageScanner.h"
+#include "platform/imaging/ImageView.h"
+#include "scanner-copier/core/Copier.h"
 
 #include <memory>
 

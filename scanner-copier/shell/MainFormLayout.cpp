@@ -1,6 +1,6 @@
-#include "MainFormLayout.h"
+#include "scanner-copier/shell/MainFormLayout.h"
 
-#include "Texts.h"
+#include "scanner-copier/core/Texts.h"
 
 namespace skovel {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Form1's control table.
-#include "FormLayout.h"
+#include "platform/forms/FormLayout.h"
 
 namespace skovel {
 

@@ -1,7 +1,7 @@
 // Skovel: scans a page and prints it at once, as a photocopier does.
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "platform/forms/Runtime.h"
+#include "scanner-copier/core/Texts.h"
+#include "scanner-copier/shell/MainForm.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The stored options and the window's sizing rules.
-#include "CopierLayout.h"
-#include "CopierSettings.h"
-#include "CopyCounter.h"
+#include "scanner-copier/core/CopierLayout.h"
+#include "scanner-copier/core/CopierSettings.h"
+#include "scanner-copier/core/CopyCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The scan-print cycle against recording imaging members: the order of the steps in each
 // phase, the set-up dialog rule, the print question and the error handling per step.
-#include "Copier.h"
-#include "RecordingDevices.h"
+#include "scanner-copier/core/Copier.h"
+#include "scanner-copier/tests/RecordingDevices.h"
 
 #include <gtest/gtest.h>
 

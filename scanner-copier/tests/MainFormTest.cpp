@@ -1,17 +1,17 @@
 // Form1 in-process under Wine: the copy cycle through our test scanner behind the platform's
 // source manager, printing to a PostScript printer that writes a file, the counter, the
 // stored options, the tab strip and the sizing rules.
-#include "FilePrinter.h"
-#include "FullDisk.h"
-#include "ImagingTestPages.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Settings.h"
-#include "TempFolder.h"
-#include "TestScanner.h"
-#include "TestSupport.h"
-#include "Texts.h"
-#include "TiffFile.h"
+#include "platform/forms/Runtime.h"
+#include "platform/imaging/TiffFile.h"
+#include "platform/system/Settings.h"
+#include "platform/testing/FilePrinter.h"
+#include "platform/testing/FullDisk.h"
+#include "platform/testing/ImagingTestPages.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestScanner.h"
+#include "platform/testing/TestSupport.h"
+#include "scanner-copier/core/Texts.h"
+#include "scanner-copier/shell/MainForm.h"
 
 #include <gtest/gtest.h>
 

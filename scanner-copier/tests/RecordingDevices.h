@@ -1,7 +1,7 @@
 #pragma once
 // The imaging members as a recording fake: every call is written down by name, a named call
 // can be made to fail, and the print question answers as told.
-#include "CopierDevices.h"
+#include "scanner-copier/core/CopierDevices.h"
 
 #include <set>
 #include <string>

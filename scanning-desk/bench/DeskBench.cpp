@@ -3,16 +3,16 @@
 // thumbnails of all 100 pages. With "--show page.tif seconds" it scans three pages of that file
 // instead and keeps the window open for a screenshot.
 //   scanning-desk/bench/run.sh          scanning-desk/bench/screenshot.sh
-#include "FilePrinter.h"
-#include "ImagingTestPages.h"
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Settings.h"
-#include "Stopwatch.h"
-#include "TestScanner.h"
-#include "TestSupport.h"
-#include "Texts.h"
-#include "TiffFile.h"
+#include "platform/forms/Runtime.h"
+#include "platform/imaging/TiffFile.h"
+#include "platform/system/Settings.h"
+#include "platform/testing/FilePrinter.h"
+#include "platform/testing/ImagingTestPages.h"
+#include "platform/testing/TestScanner.h"
+#include "platform/testing/TestSupport.h"
+#include "scanning-desk/core/Texts.h"
+#include "scanning-desk/shell/MainForm.h"
+#include "toolbox/core/Stopwatch.h"
 
 #include <windows.h>
 

@@ -2,8 +2,8 @@
 // What sets the two builds of the scanning desk apart: one window, one workflow, and these
 // switches. The Windows 98 build chooses its printer and stores its choices; the Windows 95
 // build faxes to a fixed printer and starts with fixed options.
-#include "AboutText.h"
-#include "Texts.h"
+#include "scanning-desk/core/Texts.h"
+#include "toolbox/core/AboutText.h"
 
 #include <string>
 

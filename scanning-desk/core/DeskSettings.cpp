@@ -1,6 +1,6 @@
-#include "DeskSettings.h"
+#include "scanning-desk/core/DeskSettings.h"
 
-#include "Digits.h"
+#include "toolbox/core/Digits.h"
 
 namespace dubrin {
 

@@ -1,6 +1,6 @@
-#include "PageLabels.h"
+#include "scanning-desk/core/PageLabels.h"
 
-#include "Texts.h"
+#include "scanning-desk/core/Texts.h"
 
 namespace dubrin {
 

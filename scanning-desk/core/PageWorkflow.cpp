@@ -1,9 +1,9 @@
-#include "PageWorkflow.h"
+#include "scanning-desk/core/PageWorkflow.h"
 
-#include "DeskSettings.h"
-#include "PageLabels.h"
-#include "Texts.h"
-#include "Zoom.h"
+#include "scanning-desk/core/DeskSettings.h"
+#include "scanning-desk/core/PageLabels.h"
+#include "scanning-desk/core/Texts.h"
+#include "scanning-desk/core/Zoom.h"
 
 namespace dubrin {
 

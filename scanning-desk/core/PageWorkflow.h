@@ -3,8 +3,8 @@
 // thumbnail and faxing. It decides which page to show, what to ask, which message a failing
 // step gives and what the window shows next; its window (PageHost) carries out the imaging
 // calls and shows the results.
-#include "DeskBuild.h"
-#include "MsgBoxCodes.h"
+#include "platform/codes/MsgBoxCodes.h"
+#include "scanning-desk/core/DeskBuild.h"
 
 #include <optional>
 #include <string>

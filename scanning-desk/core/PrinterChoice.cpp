@@ -1,4 +1,4 @@
-#include "PrinterChoice.h"
+#include "scanning-desk/core/PrinterChoice.h"
 
 namespace dubrin {
 

@@ -1,4 +1,4 @@
-#include "Zoom.h"
+#include "scanning-desk/core/Zoom.h"
 
 #include <algorithm>
 #include <cfenv>

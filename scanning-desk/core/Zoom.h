@@ -1,6 +1,6 @@
 #pragma once
 // The zoom slider's value and the zoom label for a zoom in percent.
-#include "DeskBuild.h"
+#include "scanning-desk/core/DeskBuild.h"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 // Form1 of the scanning desk: scanned pages collected in the work file beside the program,
 // shown as thumbnails and one at a time in a zoomable view, rescanned, deleted and faxed.
 // One window for both builds; the build says what it has.
-#include "DeskBuild.h"
-#include "Form.h"
-#include "ImageAdmin.h"
-#include "ImageScanner.h"
-#include "ImageView.h"
-#include "PageWorkflow.h"
-#include "ThumbnailStrip.h"
+#include "platform/forms/Form.h"
+#include "platform/imaging/ImageAdmin.h"
+#include "platform/imaging/ImageScanner.h"
+#include "platform/imaging/ImageView.h"
+#include "platform/imaging/ThumbnailStrip.h"
+#include "scanning-desk/core/DeskBuild.h"
+#include "scanning-desk/core/PageWorkflow.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "MainFormLayout.h"
+#include "scanning-desk/shell/MainFormLayout.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
-#include "DeskBuild.h"
-#include "FormLayout.h"
-#include "Zoom.h"
+#include "platform/forms/FormLayout.h"
+#include "scanning-desk/core/DeskBuild.h"
+#include "scanning-desk/core/Zoom.h"
 
 namespace dubrin {
 

@@ -1,8 +1,8 @@
-#include "Program.h"
+#include "scanning-desk/shell/Program.h"
 
-#include "MainForm.h"
-#include "Runtime.h"
-#include "WindowClasses.h"
+#include "platform/forms/Runtime.h"
+#include "platform/forms/WindowClasses.h"
+#include "scanning-desk/shell/MainForm.h"
 
 #include <windows.h>
 

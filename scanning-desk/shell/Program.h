@@ -1,5 +1,5 @@
 #pragma once
-#include "DeskBuild.h"
+#include "scanning-desk/core/DeskBuild.h"
 
 namespace dubrin {
 

@@ -1,5 +1,5 @@
 // Dubrin: scanner and fax modem make a fax machine (Windows 98 build).
-#include "Program.h"
+#include "scanning-desk/shell/Program.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Dubrin95: the scanning desk for the fax service of Windows 95, faxing to "Microsoft Fax".
-#include "Program.h"
+#include "scanning-desk/shell/Program.h"
 
 #include <windows.h>
 

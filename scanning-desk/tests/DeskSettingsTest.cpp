@@ -1,6 +1,6 @@
 // The stored options, the set-up dialog rule, the rescan notice and the printer choice.
-#include "DeskSettings.h"
-#include "PrinterChoice.h"
+#include "scanning-desk/core/DeskSettings.h"
+#include "scanning-desk/core/PrinterChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The page count label, the frame title and the zoom label and slider of both builds.
-#include "PageLabels.h"
-#include "Zoom.h"
+#include "scanning-desk/core/PageLabels.h"
+#include "scanning-desk/core/Zoom.h"
 
 #include <gtest/gtest.h>
 

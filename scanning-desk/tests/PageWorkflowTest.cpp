@@ -1,10 +1,10 @@
 // The page workflow's decisions against a recording window: which page shows, what is asked,
 // which message a failing step gives and what shows next, for both builds.
-#include "DeskSettings.h"
-#include "PageWorkflow.h"
-#include "RecordingPageHost.h"
-#include "Texts.h"
-#include "Zoom.h"
+#include "scanning-desk/core/DeskSettings.h"
+#include "scanning-desk/core/PageWorkflow.h"
+#include "scanning-desk/core/Texts.h"
+#include "scanning-desk/core/Zoom.h"
+#include "scanning-desk/tests/RecordingPageHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Dubrin95.exe started under Wine: a second start brings the running window to the front and
 // ends without touching the first one's work file, which goes when the first one ends.
-#include "TempFolder.h"
-#include "UiDriver.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A window for the page workflow without imaging: a work file of `pages` pages, steps that fail
 // when told to, and a record of what the workflow asked for in order.
-#include "PageWorkflow.h"
+#include "scanning-desk/core/PageWorkflow.h"
 
 #include <map>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "Session.h"
+#include "shutdown-tool/core/Session.h"
 
-#include "Blanks.h"
-#include "TextCase.h"
-#include "Texts.h"
+#include "shutdown-tool/core/Texts.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/core/TextCase.h"
 
 #include <array>
 #include <iterator>

@@ -1,10 +1,10 @@
-#include "MainForm.h"
+#include "shutdown-tool/shell/MainForm.h"
 
-#include "About.h"
-#include "MainFormLayout.h"
-#include "MsgBox.h"
-#include "Session.h"
-#include "Texts.h"
+#include "platform/forms/MsgBox.h"
+#include "shutdown-tool/core/Session.h"
+#include "shutdown-tool/core/Texts.h"
+#include "shutdown-tool/shell/MainFormLayout.h"
+#include "toolbox/shell/About.h"
 
 namespace halden {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Form1: stays hidden behind its tray icon. Clicks on the icon end the session, show the help
 // or open the menu; a start switch ends the session at once.
-#include "Form.h"
-#include "SessionEnd.h"
-#include "TrayIcon.h"
+#include "platform/forms/Form.h"
+#include "shutdown-tool/shell/SessionEnd.h"
+#include "toolbox/shell/TrayIcon.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "MainFormLayout.h"
+#include "shutdown-tool/shell/MainFormLayout.h"
 
-#include "Texts.h"
+#include "shutdown-tool/core/Texts.h"
 
 namespace halden {
 namespace {

@@ -1,4 +1,4 @@
-#include "SessionEnd.h"
+#include "shutdown-tool/shell/SessionEnd.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "MainForm.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "platform/forms/Runtime.h"
+#include "shutdown-tool/core/Texts.h"
+#include "shutdown-tool/shell/MainForm.h"
 
 #include <windows.h>
 

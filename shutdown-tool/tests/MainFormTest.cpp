@@ -1,9 +1,9 @@
 // Form1 in-process: the session call is recorded, never made.
-#include "MainForm.h"
-#include "MainFormLayout.h"
-#include "Session.h"
-#include "TestSupport.h"
-#include "TrayRecorder.h"
+#include "platform/testing/TestSupport.h"
+#include "shutdown-tool/core/Session.h"
+#include "shutdown-tool/shell/MainForm.h"
+#include "shutdown-tool/shell/MainFormLayout.h"
+#include "toolbox/testing/TrayRecorder.h"
 
 #include <gtest/gtest.h>
 

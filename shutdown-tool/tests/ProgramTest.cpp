@@ -1,5 +1,5 @@
 // Halden.exe as a user starts it with a switch it does not know.
-#include "UiDriver.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "shutdown-tool/core/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AboutText.h"
+#include "toolbox/core/AboutText.h"
 
 namespace toolbox {
 namespace {

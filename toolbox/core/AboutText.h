@@ -1,5 +1,5 @@
 #pragma once
-#include "MsgBoxCodes.h"
+#include "platform/codes/MsgBoxCodes.h"
 
 #include <string>
 

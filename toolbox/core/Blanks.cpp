@@ -1,4 +1,4 @@
-#include "Blanks.h"
+#include "toolbox/core/Blanks.h"
 
 namespace toolbox {
 

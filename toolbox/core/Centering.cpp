@@ -1,4 +1,4 @@
-#include "Centering.h"
+#include "toolbox/core/Centering.h"
 
 #include <cmath>
 

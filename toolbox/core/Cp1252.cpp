@@ -1,4 +1,4 @@
-#include "Cp1252.h"
+#include "toolbox/core/Cp1252.h"
 
 namespace toolbox {
 namespace {

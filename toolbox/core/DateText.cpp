@@ -1,4 +1,4 @@
-#include "DateText.h"
+#include "toolbox/core/DateText.h"
 
 namespace toolbox {
 

@@ -1,6 +1,6 @@
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
-#include "Paths.h"
+#include "toolbox/core/Paths.h"
 
 namespace toolbox {
 

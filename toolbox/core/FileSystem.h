@@ -2,7 +2,7 @@
 // The cores' one way to the file system: the shell passes a toolbox::Win32FileSystem, the tests a
 // toolbox::testing::MemoryFileSystem. Paths are Windows paths; names compare without regard to
 // case, as on Windows. Every call reports failure instead of throwing.
-#include "FileTime.h"
+#include "toolbox/core/FileTime.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "IniDocument.h"
+#include "toolbox/core/IniDocument.h"
 
-#include "Blanks.h"
-#include "TextCase.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/core/TextCase.h"
 
 namespace toolbox {
 namespace {

@@ -1,4 +1,4 @@
-#include "LineBreaks.h"
+#include "toolbox/core/LineBreaks.h"
 
 namespace toolbox {
 

@@ -1,4 +1,4 @@
-#include "Paths.h"
+#include "toolbox/core/Paths.h"
 
 #include <string_view>
 

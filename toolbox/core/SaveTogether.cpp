@@ -1,6 +1,6 @@
-#include "SaveTogether.h"
+#include "toolbox/core/SaveTogether.h"
 
-#include "Paths.h"
+#include "toolbox/core/Paths.h"
 
 namespace toolbox {
 namespace {

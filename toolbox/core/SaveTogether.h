@@ -1,7 +1,7 @@
 #pragma once
 // A save that changes several small files as one: either all of them take their new content or,
 // as far as the file system allows, none does.
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 namespace toolbox {
 namespace {

@@ -1,4 +1,4 @@
-#include "TrayClicks.h"
+#include "toolbox/core/TrayClicks.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "About.h"
+#include "toolbox/shell/About.h"
 
-#include "MsgBox.h"
+#include "platform/forms/MsgBox.h"
 
 namespace toolbox {
 

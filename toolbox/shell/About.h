@@ -1,7 +1,7 @@
 #pragma once
 // The about box shared by the programs: an information box with the program's description
 // and the author's closing lines.
-#include "AboutText.h"
+#include "toolbox/core/AboutText.h"
 
 namespace toolbox {
 

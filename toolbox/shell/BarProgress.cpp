@@ -1,4 +1,4 @@
-#include "BarProgress.h"
+#include "toolbox/shell/BarProgress.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Progress shown on a bar gauge of a form.
-#include "Controls.h"
-#include "Progress.h"
+#include "platform/forms/Controls.h"
+#include "toolbox/core/Progress.h"
 
 namespace toolbox {
 

@@ -1,8 +1,8 @@
-#include "FormGeometry.h"
+#include "toolbox/shell/FormGeometry.h"
 
-#include "Centering.h"
-#include "Paths.h"
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Centering.h"
+#include "toolbox/core/Paths.h"
 
 namespace toolbox {
 

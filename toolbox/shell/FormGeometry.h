@@ -1,6 +1,6 @@
 #pragma once
 // The program folder, centring a window and pixel-to-twip conversion.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <string>
 

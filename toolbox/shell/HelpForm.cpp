@@ -1,6 +1,6 @@
-#include "HelpForm.h"
+#include "toolbox/shell/HelpForm.h"
 
-#include "FormGeometry.h"
+#include "toolbox/shell/FormGeometry.h"
 
 namespace toolbox {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The small help window: "help.rtf" from the program folder, an OK button and a button that
 // runs the program's about action.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <functional>
 

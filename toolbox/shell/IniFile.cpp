@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "toolbox/shell/IniFile.h"
 
-#include "Cp1252.h"
-#include "SafeFile.h"
+#include "toolbox/core/Cp1252.h"
+#include "toolbox/shell/SafeFile.h"
 
 namespace toolbox {
 

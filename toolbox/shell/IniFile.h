@@ -1,6 +1,6 @@
 #pragma once
 // INI files read and written whole, Windows-1252 with CR LF.
-#include "IniDocument.h"
+#include "toolbox/core/IniDocument.h"
 
 #include <string>
 

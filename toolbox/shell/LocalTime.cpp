@@ -1,4 +1,4 @@
-#include "LocalTime.h"
+#include "toolbox/shell/LocalTime.h"
 
 namespace toolbox {
 

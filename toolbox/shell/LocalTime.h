@@ -1,6 +1,6 @@
 #pragma once
 // The one conversion of a file's time (UTC, as Windows keeps it) to the local time the cores see.
-#include "FileTime.h"
+#include "toolbox/core/FileTime.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "SafeFile.h"
+#include "toolbox/shell/SafeFile.h"
 
-#include "Paths.h"
-#include "Win32FileSystem.h"
+#include "toolbox/core/Paths.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "TrayIcon.h"
+#include "toolbox/shell/TrayIcon.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Icons in the shell's notification area whose clicks come back to the owner window as mouse
 // moves, turned into one click report a second later.
-#include "Form.h"
-#include "TrayClicks.h"
+#include "platform/forms/Form.h"
+#include "toolbox/core/TrayClicks.h"
 
 #include <shellapi.h>
 

@@ -1,8 +1,8 @@
-#include "Win32FileSystem.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
-#include "LocalTime.h"
-#include "Paths.h"
-#include "SafeFile.h"
+#include "toolbox/core/Paths.h"
+#include "toolbox/shell/LocalTime.h"
+#include "toolbox/shell/SafeFile.h"
 
 #include <windows.h>
 

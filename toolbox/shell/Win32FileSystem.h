@@ -1,7 +1,7 @@
 #pragma once
 // The file-system seam over the Win32 file functions. Writes go straight to the file (no
 // runtime buffer), so a full disk shows at the write that hit it.
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <map>
 

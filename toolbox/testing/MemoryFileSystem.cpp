@@ -1,6 +1,6 @@
-#include "MemoryFileSystem.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
-#include "TextCase.h"
+#include "toolbox/core/TextCase.h"
 
 #include <algorithm>
 #include <cstring>

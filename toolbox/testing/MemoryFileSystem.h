@@ -3,7 +3,7 @@
 // files with their time and attributes, drives of a kind and a capacity whose disk a test can
 // change, and failures injected per operation and path. Names compare without regard to case,
 // as on Windows, unless the test asks for a case-sensitive disk (a Linux disk under Wine).
-#include "FileSystem.h"
+#include "toolbox/core/FileSystem.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // Records the notify-icon calls of a test while it lives (the icons still reach the shell).
 // Windows tests only.
-#include "TrayIcon.h"
+#include "toolbox/shell/TrayIcon.h"
 
 #include <string>
 #include <vector>

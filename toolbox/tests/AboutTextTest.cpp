@@ -1,5 +1,5 @@
-#include "AboutText.h"
-#include "TrayClicks.h"
+#include "toolbox/core/AboutText.h"
+#include "toolbox/core/TrayClicks.h"
 
 #include <gtest/gtest.h>
 

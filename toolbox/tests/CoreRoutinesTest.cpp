@@ -1,10 +1,10 @@
-#include "Blanks.h"
-#include "LineBreaks.h"
-#include "Paths.h"
-#include "Centering.h"
-#include "Cp1252.h"
-#include "Digits.h"
-#include "TextCase.h"
+#include "toolbox/core/Blanks.h"
+#include "toolbox/core/Centering.h"
+#include "toolbox/core/Cp1252.h"
+#include "toolbox/core/Digits.h"
+#include "toolbox/core/LineBreaks.h"
+#include "toolbox/core/Paths.h"
+#include "toolbox/core/TextCase.h"
 
 #include <gtest/gtest.h>
 

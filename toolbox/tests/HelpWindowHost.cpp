@@ -1,8 +1,8 @@
 // A small host program that opens the toolbox's help window, for the end-to-end test of the
 // UI driver; its about action is a plain toolbox about box.
-#include "About.h"
-#include "HelpForm.h"
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/HelpForm.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "IniDocument.h"
+#include "toolbox/core/IniDocument.h"
 
 #include <gtest/gtest.h>
 

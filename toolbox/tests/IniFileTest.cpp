@@ -1,6 +1,6 @@
 // INI files on disk, next to the platform's own private-profile read.
-#include "IniFile.h"
-#include "TempFolder.h"
+#include "platform/testing/TempFolder.h"
+#include "toolbox/shell/IniFile.h"
 
 #include <gtest/gtest.h>
 

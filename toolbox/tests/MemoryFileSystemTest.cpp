@@ -1,5 +1,5 @@
 // The in-memory file system behaves as the Win32 one where the cores' tests rely on it.
-#include "MemoryFileSystem.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

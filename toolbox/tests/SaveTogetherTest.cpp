@@ -1,7 +1,7 @@
 // Several files saved as one: all new, or all as before, and never a temporary file left.
-#include "MemoryFileSystem.h"
-#include "Paths.h"
-#include "SaveTogether.h"
+#include "toolbox/core/Paths.h"
+#include "toolbox/core/SaveTogether.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 

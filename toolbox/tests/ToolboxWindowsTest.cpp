@@ -1,12 +1,12 @@
 // The toolbox's windows under Wine: help window, about boxes, centring and the tray clicks.
-#include "About.h"
-#include "FormGeometry.h"
-#include "HelpForm.h"
-#include "TestSupport.h"
-#include "TrayIcon.h"
+#include "platform/testing/TestSupport.h"
+#include "toolbox/shell/About.h"
+#include "toolbox/shell/FormGeometry.h"
+#include "toolbox/shell/HelpForm.h"
+#include "toolbox/shell/TrayIcon.h"
 
-#include "Centering.h"
-#include "Runtime.h"
+#include "platform/forms/Runtime.h"
+#include "toolbox/core/Centering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The UI driver on a real program: the help window host started as its own process.
-#include "UiDriver.h"
+#include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 

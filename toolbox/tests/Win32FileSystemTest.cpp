@@ -1,8 +1,8 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
-#include "TempFolder.h"
-#include "SafeFile.h"
-#include "SaveTogether.h"
-#include "Win32FileSystem.h"
+#include "platform/testing/TempFolder.h"
+#include "toolbox/core/SaveTogether.h"
+#include "toolbox/shell/SafeFile.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 

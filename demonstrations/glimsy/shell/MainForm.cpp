@@ -1,6 +1,6 @@
-#include "MainForm.h"
+#include "demonstrations/glimsy/shell/MainForm.h"
 
-#include "MainFormLayout.h"
+#include "demonstrations/glimsy/shell/MainFormLayout.h"
 
 namespace glimsy {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Form1 of the tray demonstration: adds, changes and removes tray icons and shows the last click
 // report that came back from any of them.
-#include "Form.h"
-#include "TrayIcon.h"
+#include "platform/forms/Form.h"
+#include "toolbox/shell/TrayIcon.h"
 
 namespace glimsy {
 

@@ -1,5 +1,5 @@
-#include "MainFormLayout.h"
-#include "Texts.h"
+#include "demonstrations/glimsy/shell/MainFormLayout.h"
+#include "demonstrations/glimsy/shell/Texts.h"
 
 namespace glimsy {
 namespace {

@@ -1,7 +1,7 @@
 // The tray demonstration in-process: the shell calls are recorded (and still made).
-#include "MainForm.h"
-#include "TestSupport.h"
-#include "TrayRecorder.h"
+#include "demonstrations/glimsy/shell/MainForm.h"
+#include "platform/testing/TestSupport.h"
+#include "toolbox/testing/TrayRecorder.h"
 
 #include <gtest/gtest.h>
 

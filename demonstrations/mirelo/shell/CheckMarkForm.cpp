@@ -1,7 +1,7 @@
-#include "CheckMarkForm.h"
+#include "demonstrations/mirelo/shell/CheckMarkForm.h"
 
-#include "CheckMarkFormLayout.h"
-#include "MenuPictures.h"
+#include "demonstrations/mirelo/shell/CheckMarkFormLayout.h"
+#include "demonstrations/mirelo/shell/MenuPictures.h"
 
 namespace mirelo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Form1 "Mirelo" of the bitmap-menu demonstration: its menu entries carry pictures as check
 // marks. A click on an entry toggles its check.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "CheckMarkFormLayout.h"
+#include "demonstrations/mirelo/shell/CheckMarkFormLayout.h"
 
-#include "MainFormLayout.h"
-#include "Texts.h"
+#include "demonstrations/mirelo/shell/MainFormLayout.h"
+#include "demonstrations/mirelo/shell/Texts.h"
 
 namespace mirelo {
 namespace {

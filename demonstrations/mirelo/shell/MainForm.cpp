@@ -1,7 +1,7 @@
-#include "MainForm.h"
+#include "demonstrations/mirelo/shell/MainForm.h"
 
-#include "MainFormLayout.h"
-#include "MenuPictures.h"
+#include "demonstrations/mirelo/shell/MainFormLayout.h"
+#include "demonstrations/mirelo/shell/MenuPictures.h"
 
 namespace mirelo {
 

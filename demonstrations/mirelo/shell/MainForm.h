@@ -1,8 +1,8 @@
 #pragma once
 // Form01 "Menue2", the start window of the bitmap-menu demonstration: its menu entries are
 // pictures. A click on an entry toggles its check. It opens the check-mark window beside itself.
-#include "CheckMarkForm.h"
-#include "Form.h"
+#include "demonstrations/mirelo/shell/CheckMarkForm.h"
+#include "platform/forms/Form.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "MainFormLayout.h"
+#include "demonstrations/mirelo/shell/MainFormLayout.h"
 
 namespace mirelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "MenuPictures.h"
+#include "demonstrations/mirelo/shell/MenuPictures.h"
 
 namespace mirelo {
 

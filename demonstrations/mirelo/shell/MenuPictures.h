@@ -1,6 +1,6 @@
 #pragma once
 // Pictures in a window's menu: a whole entry drawn as a bitmap, and an entry's own check marks.
-#include "Form.h"
+#include "platform/forms/Form.h"
 
 #include <windows.h>
 

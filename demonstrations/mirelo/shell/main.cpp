@@ -1,7 +1,7 @@
-#include "MainForm.h"
-#include "MainFormLayout.h"
-#include "Runtime.h"
-#include "Texts.h"
+#include "demonstrations/mirelo/shell/MainForm.h"
+#include "demonstrations/mirelo/shell/MainFormLayout.h"
+#include "demonstrations/mirelo/shell/Texts.h"
+#include "platform/forms/Runtime.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The two menus of the bitmap demonstration, read back from the window manager.
-#include "MainForm.h"
+#include "demonstrations/mirelo/shell/MainForm.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <mapix.h>
 
 #ifdef PANDREL_MAPI_UNICODE
-#include "MapiUnicode.h"
+#include "platform/mail/MapiUnicode.h"
 #endif
 
 #include <cstdio>

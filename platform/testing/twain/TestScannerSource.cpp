@@ -8,9 +8,9 @@
 // and reads back what the source saw:
 //   PANDREL_TEST_SCANNER_SETUP  "1" when the last scan asked for the source's own dialog, else "0"
 //   PANDREL_TEST_SCANNER_SCANS  the number of scans started
-#include "DibPage.h"
-#include "TiffFile.h"
-#include "TwainProtocol.h"
+#include "platform/imaging/DibPage.h"
+#include "platform/imaging/TiffFile.h"
+#include "platform/imaging/TwainProtocol.h"
 
 #include <windows.h>
 
