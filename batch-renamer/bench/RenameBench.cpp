@@ -89,7 +89,8 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("plain rename loop:     %.3f s\n", plainLoop);
     std::printf("run / plain loop:      %.2f\n", plainLoop > 0 ? run / plainLoop : 0.0);
     if (!ready || left != 0 || failures != 0) {
-        std::printf("error: rename %s, %zu entries left, %d failures\n", ready ? "enabled" : "disabled", left, failures);
+        std::printf("error: rename %s, %zu entries left, %d failures\n", ready ? "enabled" : "disabled", left,
+                    failures);
         return 1;
     }
     return 0;

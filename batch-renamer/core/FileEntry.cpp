@@ -69,7 +69,12 @@ FileEntry MakeEntry(const std::wstring& path, const FileFacts& facts) {
 }
 
 std::wstring KMGTStr(double v) {
-    struct Unit { double limit; int exponent; const wchar_t* name; bool strict; };
+    struct Unit {
+        double limit;
+        int exponent;
+        const wchar_t* name;
+        bool strict;
+    };
     static const Unit units[] = {
         {std::ldexp(1.0, 40), 40, L"TB", false},
         {std::ldexp(1.0, 30), 30, L"GB", false},
@@ -92,8 +97,10 @@ std::wstring KMGTStr(double v) {
     std::wstring number = buf;
     while (!number.empty() && number.back() == L'0') number.pop_back();
     if (!number.empty() && number.back() == L'.') number.pop_back();
-    if (number == L"0") number.clear();
-    else if (number.rfind(L"0.", 0) == 0) number.erase(0, 1);
+    if (number == L"0")
+        number.clear();
+    else if (number.rfind(L"0.", 0) == 0)
+        number.erase(0, 1);
     for (auto& c : number)
         if (c == L'.') c = L',';
     return number + L" " + unit;

@@ -33,9 +33,9 @@ enum Column : int {
 inline constexpr const wchar_t* kUnknownName = L"< ? >";
 
 struct FileEntry {
-    std::wstring oldName;   // file name with extension, as dropped
+    std::wstring oldName;  // file name with extension, as dropped
     std::wstring newName;
-    std::wstring folder;    // up to and including the last "\" or ":"
+    std::wstring folder;  // up to and including the last "\" or ":"
     std::wstring sizeText;
     std::wstring type;      // extension without its dot
     std::wstring modified;  // dd.mm.yyyy hh:mm:ss

@@ -8,7 +8,8 @@
 namespace pilko {
 
 size_t FileList::MarkedCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const FileEntry& e) { return e.marked; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const FileEntry& e) { return e.marked; }));
 }
 
 size_t FileList::Drop(const std::vector<std::wstring>& paths, FileSystem& fs, Progress* progress) {
@@ -61,7 +62,9 @@ void FileList::Sort() {
         const std::wstring& text = entries_[i].Text(sortColumn_);
         keys.emplace_back(order_ ? text : toolbox::FoldCase(text), i);
     }
-    const auto less = [this](const std::wstring& a, const std::wstring& b) { return order_ ? order_(a, b) < 0 : a < b; };
+    const auto less = [this](const std::wstring& a, const std::wstring& b) {
+        return order_ ? order_(a, b) < 0 : a < b;
+    };
     std::stable_sort(keys.begin(), keys.end(), [this, &less](const auto& a, const auto& b) {
         return ascending_ ? less(a.first, b.first) : less(b.first, a.first);
     });

@@ -77,8 +77,8 @@ std::wstring ApplyCaseMode(std::wstring name, int caseMode) {
     }
 }
 
-std::wstring BuildNewName(const std::vector<MaskToken>& tokens, const std::wstring& nameOnly,
-                          const std::wstring& type, int64_t position, const NameRules& rules) {
+std::wstring BuildNewName(const std::vector<MaskToken>& tokens, const std::wstring& nameOnly, const std::wstring& type,
+                          int64_t position, const NameRules& rules) {
     std::wstring base = nameOnly;
     if (!rules.search.empty()) ReplaceText(base, rules.search, rules.replace, true);
     std::wstring name;

@@ -17,7 +17,7 @@ struct NameRules {
     std::wstring padChar;  // "", "0", " " or "_"
     int digits = 1;        // the chosen digit count
     int caseMode = kKeepCase;
-    std::wstring search;   // replaced in the name without extension when not empty
+    std::wstring search;  // replaced in the name without extension when not empty
     std::wstring replace;
 };
 
@@ -32,8 +32,8 @@ void ReplaceText(std::wstring& op, std::wstring_view vorher, std::wstring_view n
 std::wstring ApplyCaseMode(std::wstring name, int caseMode);
 
 // nameOnly: the old name without extension; type: the extension without its dot.
-std::wstring BuildNewName(const std::vector<MaskToken>& tokens, const std::wstring& nameOnly,
-                          const std::wstring& type, int64_t position, const NameRules& rules);
+std::wstring BuildNewName(const std::vector<MaskToken>& tokens, const std::wstring& nameOnly, const std::wstring& type,
+                          int64_t position, const NameRules& rules);
 
 // Digit counts offered for the counter: from the width of the last counter value up to 12.
 inline constexpr int kMaxDigits = 12;

@@ -20,7 +20,8 @@ bool RenameWithinFolder(FileSystem& fs, const std::wstring& folder, const std::w
                         const std::wstring& oldPath, const std::wstring& newName) {
     if (newName.find_first_of(L"\\/:") != std::wstring::npos) return false;
     const std::wstring newPath = folder + newName;
-    if (newName == oldName || toolbox::FoldCase(newName) != toolbox::FoldCase(oldName)) return fs.Rename(oldPath, newPath);
+    if (newName == oldName || toolbox::FoldCase(newName) != toolbox::FoldCase(oldName))
+        return fs.Rename(oldPath, newPath);
     const std::wstring temporary = FreeTemporaryPath(fs, folder, oldName);
     if (!fs.Rename(oldPath, temporary)) return false;
     if (fs.Rename(temporary, newPath)) return true;

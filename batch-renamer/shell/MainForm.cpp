@@ -33,9 +33,16 @@ struct ColumnLayout {
 };
 constexpr ColumnLayout kColumns[kColumnCount] = {
     // The visible columns fit the list beside its scroll bar; the date column holds a date and time.
-    {L"Alter Name", 1650}, {L"Neuer Name", 1650}, {L"In Ordner", 1500}, {L"Größe", 900}, {L"Typ", 600},
-    {L"Letzte Änderung", 1725}, {L"", 0}, {L"(versteckte Sortierspalte für Datum)", 0},
-    {L"(versteckte Sortierspalte für Größe)", 0}, {L"(versteckte Spalte für PfadNamen)", 0},
+    {L"Alter Name", 1650},
+    {L"Neuer Name", 1650},
+    {L"In Ordner", 1500},
+    {L"Größe", 900},
+    {L"Typ", 600},
+    {L"Letzte Änderung", 1725},
+    {L"", 0},
+    {L"(versteckte Sortierspalte für Datum)", 0},
+    {L"(versteckte Sortierspalte für Größe)", 0},
+    {L"(versteckte Spalte für PfadNamen)", 0},
     {L"(versteckte Spalte für NurNamen)", 0},
 };
 
@@ -257,8 +264,7 @@ void MainForm::ChkSituationButDelayed() {
 }
 
 void MainForm::InitStellenAnzahl() {
-    const int minDigits =
-        MinDigits(static_cast<int64_t>(list_.Count()), rules_.counterStart, rules_.counterStep);
+    const int minDigits = MinDigits(static_cast<int64_t>(list_.Count()), rules_.counterStart, rules_.counterStep);
     const auto box = Ctl<ComboBox>(L"StellenAnzahl");
     box.Clear();
     for (const std::wstring& choice : DigitChoices(minDigits)) box.AddItem(choice);

@@ -25,7 +25,13 @@ public:
 }  // namespace
 
 TEST(FileEntry, SplitsThePath) {
-    struct Case { const wchar_t* path; const wchar_t* oldName; const wchar_t* folder; const wchar_t* type; const wchar_t* nameOnly; };
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* oldName;
+        const wchar_t* folder;
+        const wchar_t* type;
+        const wchar_t* nameOnly;
+    };
     const Case cases[] = {
         {L"C:\\Daten\\Brief.an.Max.txt", L"Brief.an.Max.txt", L"C:\\Daten\\", L"txt", L"Brief.an.Max"},
         {L"C:\\Daten\\LIESMICH", L"LIESMICH", L"C:\\Daten\\", L"", L"LIESMICH"},
@@ -47,8 +53,16 @@ TEST(FileEntry, SplitsThePath) {
 
 TEST(FileEntry, SizeTextAndKey) {
     const std::pair<double, const wchar_t*> sizes[] = {
-        {0, L" Byte"}, {1023, L"1023 Byte"}, {1024, L"1024 Byte"}, {1025, L"1,001 KB"}, {1088, L"1,063 KB"}, {1536, L"1,5 KB"},
-        {1048576, L"1 MB"}, {1572864, L"1,5 MB"}, {1073741824.0 * 3, L"3 GB"}, {1099511627776.0 * 2.25, L"2,25 TB"},
+        {0, L" Byte"},
+        {1023, L"1023 Byte"},
+        {1024, L"1024 Byte"},
+        {1025, L"1,001 KB"},
+        {1088, L"1,063 KB"},
+        {1536, L"1,5 KB"},
+        {1048576, L"1 MB"},
+        {1572864, L"1,5 MB"},
+        {1073741824.0 * 3, L"3 GB"},
+        {1099511627776.0 * 2.25, L"2,25 TB"},
     };
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(KMGTStr(bytes), text) << bytes;
     EXPECT_EQ(MakeEntry(L"a", {false, 255, {}}).sizeKey, L"000000FF");
@@ -56,7 +70,11 @@ TEST(FileEntry, SizeTextAndKey) {
 }
 
 TEST(FileEntry, DateTextAndKey) {
-    struct Case { FileStamp stamp; const wchar_t* text; const wchar_t* key; };
+    struct Case {
+        FileStamp stamp;
+        const wchar_t* text;
+        const wchar_t* key;
+    };
     const Case cases[] = {
         {{1998, 3, 7, 14, 5, 9}, L"07.03.1998 14:05:09", L"1998030714:05:09"},
         {{1999, 12, 31, 23, 59, 59}, L"31.12.1999 23:59:59", L"1999123123:59:59"},
@@ -105,7 +123,7 @@ TEST(FileList, SortsByClickedColumnAndFlipsOnSecondClick) {
     list.Drop({L"C:\\d\\b.doc", L"C:\\d\\A.txt", L"C:\\d\\c.bin"}, fs);
     using V = std::vector<std::wstring>;
     EXPECT_EQ(OldNames(list), (V{L"A.txt", L"b.doc", L"c.bin"}));  // first column, ignoring case
-    list.ColumnClick(4);  // "Größe"
+    list.ColumnClick(4);                                           // "Größe"
     EXPECT_EQ(OldNames(list), (V{L"A.txt", L"c.bin", L"b.doc"}));
     list.ColumnClick(4);
     EXPECT_EQ(OldNames(list), (V{L"b.doc", L"c.bin", L"A.txt"}));
@@ -139,15 +157,17 @@ TEST(FileList, DateOrderAcrossCenturies) {
 }
 
 TEST(FileList, MovesMarkedEntries) {
-    struct Case { std::vector<int> marked; bool up; bool moved; std::vector<std::wstring> order; };
+    struct Case {
+        std::vector<int> marked;
+        bool up;
+        bool moved;
+        std::vector<std::wstring> order;
+    };
     using V = std::vector<std::wstring>;
     const Case cases[] = {
-        {{2, 3}, true, true, V{L"2", L"3", L"1", L"4", L"5"}},
-        {{2, 3}, false, true, V{L"1", L"4", L"2", L"3", L"5"}},
-        {{2, 4}, true, true, V{L"2", L"1", L"4", L"3", L"5"}},
-        {{2, 4}, false, true, V{L"1", L"3", L"2", L"5", L"4"}},
-        {{1, 3}, true, false, V{L"1", L"2", L"3", L"4", L"5"}},
-        {{5}, false, false, V{L"1", L"2", L"3", L"4", L"5"}},
+        {{2, 3}, true, true, V{L"2", L"3", L"1", L"4", L"5"}},  {{2, 3}, false, true, V{L"1", L"4", L"2", L"3", L"5"}},
+        {{2, 4}, true, true, V{L"2", L"1", L"4", L"3", L"5"}},  {{2, 4}, false, true, V{L"1", L"3", L"2", L"5", L"4"}},
+        {{1, 3}, true, false, V{L"1", L"2", L"3", L"4", L"5"}}, {{5}, false, false, V{L"1", L"2", L"3", L"4", L"5"}},
         {{}, true, true, V{L"1", L"2", L"3", L"4", L"5"}},
     };
     for (const Case& c : cases) {

@@ -13,9 +13,9 @@
 
 using namespace pilko;
 using pilko::testing_support::MainFormDriver;
-using platform::testkit::TempFolder;
 using platform::ComboBox;
 using platform::TextBox;
+using platform::testkit::TempFolder;
 
 TEST(MainFormTest, StartState) {
     MainFormDriver w;
@@ -48,7 +48,10 @@ TEST(MainFormTest, FramesSitWhereTheDesignPutsThem) {
     EXPECT_EQ(w.form.ScaleWidth(), 8850);
     EXPECT_EQ(w.form.ScaleHeight(), 5970);
     EXPECT_EQ(w.form.Ctl<platform::Control>(L"ListFrame").Height(), 3315);
-    struct Frame { const wchar_t* name; float left, width; };
+    struct Frame {
+        const wchar_t* name;
+        float left, width;
+    };
     const Frame frames[] = {
         {L"CounterFrame", 60, 1935},
         {L"CaseFrame", 2055, 2235},
@@ -76,7 +79,8 @@ TEST(MainFormTest, EveryTextFitsItsControl) {
     // The date column holds a whole date and time.
     const auto liste = w.Liste();
     const std::wstring stamp = L"30.08.2008 20:08:08";
-    const int needed = static_cast<int>(SendMessageW(liste.hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(stamp.c_str())));
+    const int needed =
+        static_cast<int>(SendMessageW(liste.hwnd(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(stamp.c_str())));
     EXPECT_GE(static_cast<int>(SendMessageW(liste.hwnd(), LVM_GETCOLUMNWIDTH, kColModified, 0)), needed + 12);
 }
 
@@ -123,9 +127,8 @@ TEST(MainFormTest, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
     ASSERT_EQ(GetDIBits(screen, picture, 0, facts.bmHeight, pixels.data(), &info, DIB_RGB_COLORS), facts.bmHeight);
     ReleaseDC(nullptr, screen);
     auto count = [&](COLORREF colour) {
-        return std::count_if(pixels.begin(), pixels.end(), [&](RGBQUAD p) {
-            return RGB(p.rgbRed, p.rgbGreen, p.rgbBlue) == colour;
-        });
+        return std::count_if(pixels.begin(), pixels.end(),
+                             [&](RGBQUAD p) { return RGB(p.rgbRed, p.rgbGreen, p.rgbBlue) == colour; });
     };
     EXPECT_GT(count(RGB(192, 0, 0)), 20);
     EXPECT_GT(count(GetSysColor(COLOR_BTNTEXT)), 20);
@@ -157,15 +160,18 @@ TEST(MainFormTest, ToolTipsSwitchOffAndOn) {
     const auto check = w.form.Ctl<platform::CheckBox>(L"ToolTipCheck");
     // The form's tool-tip window is the one with the most tools (the status bar has its own).
     HWND tips = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND h, LPARAM lp) {
-        wchar_t cls[64];
-        GetClassNameW(h, cls, 64);
-        auto* best = reinterpret_cast<HWND*>(lp);
-        if (std::wstring(cls) == TOOLTIPS_CLASSW &&
-            (!*best || SendMessageW(h, TTM_GETTOOLCOUNT, 0, 0) > SendMessageW(*best, TTM_GETTOOLCOUNT, 0, 0)))
-            *best = h;
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&tips));
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM lp) {
+            wchar_t cls[64];
+            GetClassNameW(h, cls, 64);
+            auto* best = reinterpret_cast<HWND*>(lp);
+            if (std::wstring(cls) == TOOLTIPS_CLASSW &&
+                (!*best || SendMessageW(h, TTM_GETTOOLCOUNT, 0, 0) > SendMessageW(*best, TTM_GETTOOLCOUNT, 0, 0)))
+                *best = h;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
     ASSERT_NE(tips, nullptr);
     EXPECT_GE(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 20);
     const auto status = w.form.Ctl<platform::StatusBar>(L"Status");

@@ -105,8 +105,9 @@ TEST(NameBuilder, DigitChoicesFollowTheLastCounter) {
 
 TEST(NameBuilder, LeadingNumberOfCounterBoxes) {
     const std::pair<const wchar_t*, int64_t> cases[] = {
-        {L"12", 12}, {L"", 0}, {L"abc", 0}, {L"12abc", 12}, {L" 7", 7}, {L"-5", 5}, {L"3.9", 3}, {L"007", 7},
-        {L"99999999", 99999999},
+        {L"12", 12}, {L"", 0},    {L"abc", 0}, {L"12abc", 12},          {L" 7", 7},
+        {L"-5", 5},  {L"3.9", 3}, {L"007", 7}, {L"99999999", 99999999},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(LeadingNumber(text), value) << testing::PrintToString(std::wstring(text));
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(LeadingNumber(text), value) << testing::PrintToString(std::wstring(text));
 }

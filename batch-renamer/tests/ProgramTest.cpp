@@ -29,7 +29,9 @@ TEST(ProgramTest, DropMaskRename) {
     EXPECT_FALSE(IsWindowEnabled(rename));  // until the delayed check has run
     ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(rename) != FALSE; }));
     Press(rename);
-    ASSERT_TRUE(WaitFor([&] { return dir.Names() == std::set<std::wstring>{L"Neu_1.txt", L"Neu_2.txt", L"Neu_3.txt"}; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return dir.Names() == std::set<std::wstring>{L"Neu_1.txt", L"Neu_2.txt", L"Neu_3.txt"};
+    }));
     // the list was sorted by name, so the counter follows a, b, c
     EXPECT_EQ(dir.Read(L"Neu_1.txt"), "A");
     EXPECT_EQ(dir.Read(L"Neu_3.txt"), "C");

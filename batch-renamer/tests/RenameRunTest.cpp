@@ -75,8 +75,9 @@ TEST(RenameRun, RenamedEntriesHaveLeftTheListWhenTheErrorBoxAsks) {
         }
     } answers;
     MemoryFileSystem fs;
-    FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"},
-                                {L"d.txt", L"4.txt"}, {L"e.txt", L"5.txt"}});
+    FileList list = ListOf(
+        fs,
+        {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"}, {L"d.txt", L"4.txt"}, {L"e.txt", L"5.txt"}});
     list.Entries()[3].marked = false;
     fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\c.txt");
     fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\a.txt");

@@ -25,7 +25,8 @@ void SetTypes(int count, bool add) {
             continue;
         }
         HKEY key = nullptr;
-        if (RegCreateKeyExW(HKEY_CLASSES_ROOT, Extension(i).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr))
+        if (RegCreateKeyExW(HKEY_CLASSES_ROOT, Extension(i).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                            nullptr))
             continue;
         const std::wstring value = L"ruvonbench.file" + std::to_wstring(i);
         RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -53,7 +54,8 @@ int wmain(int argc, wchar_t** argv) {
         form.Show();
         form.Ctl<platform::OptionButton>(L"Option1", 2).SetValue(true);
         for (int run = 1; run <= 3; ++run) {
-            const double s = toolbox::Seconds([&] { form.Ctl<platform::Button>(L"Btn", 3).Press(); });  // "&Auffrischen"
+            const double s =
+                toolbox::Seconds([&] { form.Ctl<platform::Button>(L"Btn", 3).Press(); });  // "&Auffrischen"
             std::printf("run %d: %d items in the type list, filled in %.3f s\n", run,
                         form.Ctl<platform::ComboBox>(L"TypeList").ListCount(), s);
         }

@@ -33,7 +33,8 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
         surface.MsgBox(texts::kBackslashInEntry, kError);
         return ExportOutcome::Stopped;
     }
-    if (input.entryText.find(L'&') == std::wstring::npos && surface.MsgBox(texts::kNoHotkey, kQuestion) != platform::vbYes)
+    if (input.entryText.find(L'&') == std::wstring::npos &&
+        surface.MsgBox(texts::kNoHotkey, kQuestion) != platform::vbYes)
         return ExportOutcome::Stopped;
 
     std::wstring command = toolbox::TrimBlanks(input.command);
@@ -65,7 +66,8 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
     script.command = command;
     script.object = ObjectOf(input);
     script.infName = toolbox::ToUpper(probe.listedName);
-    script.wrapper = script.object == L"*" && surface.MsgBox(texts::kWrapperQuestion, platform::vbYesNo) == platform::vbYes;
+    script.wrapper =
+        script.object == L"*" && surface.MsgBox(texts::kWrapperQuestion, platform::vbYesNo) == platform::vbYes;
     script.timeTag = MakeTimeTag(surface.Now());
 
     if (script.wrapper) {

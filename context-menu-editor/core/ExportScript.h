@@ -14,7 +14,7 @@ struct ExportInput {
     std::wstring entryText;  // as typed
     std::wstring command;    // as typed
     ObjectChoice choice = ObjectChoice::Drives;
-    std::wstring typeItem;   // the chosen item of the type list
+    std::wstring typeItem;  // the chosen item of the type list
 };
 
 // What the export needs from the window and the machine; the shell implements it, the

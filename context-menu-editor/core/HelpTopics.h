@@ -5,12 +5,12 @@
 namespace ruvon {
 
 enum HelpTopic : int {
-    kTopicEntry = 0,     // KmEintrag
-    kTopicCommand = 1,   // KmBefehl
-    kTopicObject = 2,    // option buttons, type list, "&Auffrischen"
-    kTopicSave = 3,      // "&OK, sichern"
-    kTopicInfo = 4,      // "&Info "
-    kTopicEnd = 5,       // "&Ende"
+    kTopicEntry = 0,    // KmEintrag
+    kTopicCommand = 1,  // KmBefehl
+    kTopicObject = 2,   // option buttons, type list, "&Auffrischen"
+    kTopicSave = 3,     // "&OK, sichern"
+    kTopicInfo = 4,     // "&Info "
+    kTopicEnd = 5,      // "&Ende"
 };
 inline constexpr int kHelpTopicCount = 6;
 

@@ -27,32 +27,36 @@ std::vector<std::wstring> InfLines(const InfScript& s) {
     if (s.wrapper) lines.push_back(kCompanionName);
     lines.insert(lines.end(), {L"", L"[Me.CopyFiles.Inf]", s.infName});
     if (s.wrapper) lines.push_back(kCompanionName);
-    lines.insert(lines.end(), {
-        L"",
-        L"[Strings]",
-        L"UninstFile = " + s.infName,
-        L"Object = " + Quoted(s.object),
-        L"MenuCaption = " + Quoted(s.entryText),
-        L"RegBranch = " + Quoted(L"BF's Ruvon: " + s.entryText + L" " + s.timeTag),
-        L"",
-        L"[DefaultInstall]",
-        L"AddReg = Me.AddReg",
-        L"CopyFiles = Me.CopyFiles.Inf",
-        L"",
-        L"[DefaultUninstall]",
-        L"DelReg = Me.AddReg",
-        L"DelFiles = Me.CopyFiles.Inf",
-        L"",
-        L"[DestinationDirs]",
-        L"Me.CopyFiles.Inf = 17",
-        L"",
-        L"[Me.AddReg]",
-        verbKey + L",,,\"%MenuCaption%\"",
-        s.wrapper ? verbKey + L"\\command,,,\"%17%\\" + kCompanionName + L" \"\"%1\"\"" + kCompanionSeparator + command + L"\""
-                  : verbKey + L"\\command,,,\"" + command + L"\"",
-        uninstallKey + L",DisplayName,,\"%MenuCaption% (Entfernen)\"",
-        uninstallKey + L",UninstallString,,\"RunDll setupx.dll,InstallHinfSection DefaultUninstall 132 %17%\\%UninstFile%\"",
-    });
+    lines.insert(
+        lines.end(),
+        {
+            L"",
+            L"[Strings]",
+            L"UninstFile = " + s.infName,
+            L"Object = " + Quoted(s.object),
+            L"MenuCaption = " + Quoted(s.entryText),
+            L"RegBranch = " + Quoted(L"BF's Ruvon: " + s.entryText + L" " + s.timeTag),
+            L"",
+            L"[DefaultInstall]",
+            L"AddReg = Me.AddReg",
+            L"CopyFiles = Me.CopyFiles.Inf",
+            L"",
+            L"[DefaultUninstall]",
+            L"DelReg = Me.AddReg",
+            L"DelFiles = Me.CopyFiles.Inf",
+            L"",
+            L"[DestinationDirs]",
+            L"Me.CopyFiles.Inf = 17",
+            L"",
+            L"[Me.AddReg]",
+            verbKey + L",,,\"%MenuCaption%\"",
+            s.wrapper ? verbKey + L"\\command,,,\"%17%\\" + kCompanionName + L" \"\"%1\"\"" + kCompanionSeparator +
+                            command + L"\""
+                      : verbKey + L"\\command,,,\"" + command + L"\"",
+            uninstallKey + L",DisplayName,,\"%MenuCaption% (Entfernen)\"",
+            uninstallKey +
+                L",UninstallString,,\"RunDll setupx.dll,InstallHinfSection DefaultUninstall 132 %17%\\%UninstFile%\"",
+        });
     return lines;
 }
 

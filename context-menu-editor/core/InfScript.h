@@ -15,7 +15,7 @@ struct InfScript {
     std::wstring object;     // "DRIVE", "FOLDER" or a file type's key
     std::wstring infName;    // the INF file's own name, upper case
     std::wstring timeTag;
-    bool wrapper = false;    // the verb calls the companion, which is installed too
+    bool wrapper = false;  // the verb calls the companion, which is installed too
 };
 
 // The script's lines, without line ends.

@@ -13,8 +13,8 @@ bool AllBlanks(const std::wstring& s, size_t from, size_t to) {
 
 std::wstring TidyQuotes(const std::wstring& command) {
     std::wstring s = command;
-    bool open = false;       // a quoted segment has begun and not yet ended
-    size_t openedAt = 0;     // its opening quote
+    bool open = false;    // a quoted segment has begun and not yet ended
+    size_t openedAt = 0;  // its opening quote
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == L'"') {
             open = !open;

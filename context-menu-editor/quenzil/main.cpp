@@ -34,9 +34,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring args = platform::CommandLineArgs();
     const auto call = ruvon::ParseCompanionArgs(args);
     if (!call) {
-        platform::MsgBox(L"Quenzil wird vom Kontextmen\u00FC aufgerufen:\r"
-                         L"Quenzil.exe \"Pfad\" /* \u00A7 Befehlszeile",
-                         platform::vbCritical, kTitle);
+        platform::MsgBox(
+            L"Quenzil wird vom Kontextmen\u00FC aufgerufen:\r"
+            L"Quenzil.exe \"Pfad\" /* \u00A7 Befehlszeile",
+            platform::vbCritical, kTitle);
         return kBadCall;
     }
     if (!Start(*call)) {

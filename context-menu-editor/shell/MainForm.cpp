@@ -43,7 +43,8 @@ public:
     NameProbe ProbeName(const std::wstring& path) override {
         // The file system gives a short form only for a file that exists: a new file is
         // created for the question and removed again; an existing one is left untouched.
-        HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE created =
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         NameProbe probe;
         probe.creatable = created != INVALID_HANDLE_VALUE || GetLastError() == ERROR_FILE_EXISTS;
         if (created != INVALID_HANDLE_VALUE) CloseHandle(created);
@@ -65,8 +66,8 @@ public:
         const std::wstring target = targetFolder + kCompanionName;
         // The program folder itself already holds it.
         wchar_t a[MAX_PATH], b[MAX_PATH];
-        if (GetShortPathNameW(CompanionSource().c_str(), a, MAX_PATH) && GetShortPathNameW(target.c_str(), b, MAX_PATH) &&
-            lstrcmpiW(a, b) == 0)
+        if (GetShortPathNameW(CompanionSource().c_str(), a, MAX_PATH) &&
+            GetShortPathNameW(target.c_str(), b, MAX_PATH) && lstrcmpiW(a, b) == 0)
             return true;
         return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0;
     }
@@ -106,7 +107,8 @@ void MainForm::InitVars() {
     SetCaption(kTitle);
     FillTypeList();
     const RichTextBox help = Ctl<RichTextBox>(L"RichTextBox1");
-    const float margin = help.Width() - kScrollBarsBesideText * toolbox::PixelsToTwipsX(*this, GetSystemMetrics(SM_CXVSCROLL));
+    const float margin =
+        help.Width() - kScrollBarsBesideText * toolbox::PixelsToTwipsX(*this, GetSystemMetrics(SM_CXVSCROLL));
     help.SetRightMargin(margin);
     // The entry field has the focus when the window shows.
     LoadHelpText(kTopicEntry);
@@ -126,7 +128,8 @@ void MainForm::FillTypeList() {
 }
 
 void MainForm::ChkConditions() {
-    Btn(kBtnSave).SetEnabled(!toolbox::TrimBlanks(KmEintrag().Text()).empty() && !toolbox::TrimBlanks(KmBefehl().Text()).empty());
+    Btn(kBtnSave).SetEnabled(!toolbox::TrimBlanks(KmEintrag().Text()).empty() &&
+                             !toolbox::TrimBlanks(KmBefehl().Text()).empty());
 }
 
 void MainForm::LoadHelpText(int topic) {
@@ -169,7 +172,7 @@ ExportOutcome MainForm::ExportScript() {
     ExportInput input;
     input.entryText = KmEintrag().Text();
     input.command = KmBefehl().Text();
-    input.choice = Option1(kOptDrives).Value() ? ObjectChoice::Drives
+    input.choice = Option1(kOptDrives).Value()  ? ObjectChoice::Drives
                    : Option1(kOptFiles).Value() ? ObjectChoice::FileType
                                                 : ObjectChoice::Folders;
     const int chosen = TypeList().ListIndex();

@@ -12,6 +12,7 @@ namespace Style = platform::Style;
 constexpr int kLeftWidth = 5160, kInner = 4920, kButtonHeight = 375;
 
 // In tab order: entry, command, object choice, buttons, help box.
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"Frame1", .kind = Kind::Frame, .caption = L"&Name im Kontextmen\u00FC (Bsp.: Mit &&Notepad \u00F6ffnen)",
      .left = 120, .top = 60, .width = kLeftWidth, .height = 660},
@@ -46,8 +47,11 @@ const ControlLayout kControls[] = {
     {.name = L"RichTextBox1", .kind = Kind::RichText, .left = 120, .top = 270, .width = 3240, .height = 3390,
      .style = Style::ReadOnly, .container = L"Frame5"},
 };
+// clang-format on
 
-const platform::FormLayout kLayout{.caption = kTitle, .width = 9000, .height = 3960,
+const platform::FormLayout kLayout{.caption = kTitle,
+                                   .width = 9000,
+                                   .height = 3960,
                                    .style = platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen,
                                    .controls = kControls};
 

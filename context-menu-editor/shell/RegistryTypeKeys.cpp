@@ -3,7 +3,7 @@
 namespace ruvon {
 namespace {
 
-constexpr DWORD kNameBuffer = 256;   // characters, the terminating zero included
+constexpr DWORD kNameBuffer = 256;  // characters, the terminating zero included
 constexpr DWORD kValueBuffer = 256;
 
 }  // namespace

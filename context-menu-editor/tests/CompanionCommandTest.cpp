@@ -5,7 +5,8 @@
 using namespace ruvon;
 
 TEST(CompanionCommand, ObjectPathAndCommandFromTheVerb) {
-    const auto call = ParseCompanionArgs(L"\"C:\\Eigene Dateien\\a b.txt\" /* \u00A7 notepad.exe \"C:\\Eigene Dateien\\a b.txt\"");
+    const auto call =
+        ParseCompanionArgs(L"\"C:\\Eigene Dateien\\a b.txt\" /* \u00A7 notepad.exe \"C:\\Eigene Dateien\\a b.txt\"");
     ASSERT_TRUE(call);
     EXPECT_EQ(call->objectPath, L"C:\\Eigene Dateien\\a b.txt");
     EXPECT_EQ(call->command, L"notepad.exe \"C:\\Eigene Dateien\\a b.txt\"");

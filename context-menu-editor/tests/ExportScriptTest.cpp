@@ -78,7 +78,8 @@ TEST(ExportScript, WritesTheTidiedCommandForTheChosenObject) {
     FakeSurface s;
     s.choices = {L"C:\\INF\\kurz.inf"};
     EXPECT_EQ(ExportScript(Input(L"Mit &Notepad", L"  notepad.exe %1  ", ObjectChoice::FileType,
-                                 L".txt  ( = txtfile)" + std::wstring(200, L' ') + L"\x01txtfile"), s),
+                                 L".txt  ( = txtfile)" + std::wstring(200, L' ') + L"\x01txtfile"),
+                           s),
               ExportOutcome::Written);
     EXPECT_TRUE(s.boxes.empty());
     EXPECT_EQ(s.shownCommand, L"notepad.exe \"%1\"");

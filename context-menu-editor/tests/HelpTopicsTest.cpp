@@ -5,7 +5,8 @@
 using namespace ruvon;
 
 TEST(HelpTopics, EachTopicIsACompleteDocumentInSevenBitText) {
-    const char* headings[] = {"Name im Kontextmen\\'fc:", "Befehlszeile:", "Objektwahl:", "OK,sichern:", "Info:", "Ende:"};
+    const char* headings[] = {
+        "Name im Kontextmen\\'fc:", "Befehlszeile:", "Objektwahl:", "OK,sichern:", "Info:", "Ende:"};
     for (int topic = 0; topic < kHelpTopicCount; ++topic) {
         SCOPED_TRACE(topic);
         const std::string rtf = HelpTopicRtf(topic);
@@ -22,6 +23,7 @@ TEST(HelpTopics, EachTopicIsACompleteDocumentInSevenBitText) {
     }
     EXPECT_NE(HelpTopicRtf(kTopicInfo).find("\\'dcber diese Taste erhalten Sie zus\\'e4tzliche Programminformationen."),
               std::string::npos);
-    EXPECT_NE(HelpTopicRtf(kTopicEnd).find("\\'dcber diese Schaltfl\\'e4che beenden Sie das Programm."), std::string::npos);
+    EXPECT_NE(HelpTopicRtf(kTopicEnd).find("\\'dcber diese Schaltfl\\'e4che beenden Sie das Programm."),
+              std::string::npos);
     EXPECT_NE(HelpTopicRtf(kTopicObject).find("\\bullet"), std::string::npos);
 }

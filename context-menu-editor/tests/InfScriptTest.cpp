@@ -17,19 +17,26 @@ std::string Expected(const std::string& object, const std::string& commandLine, 
            "signature = \"$CHICAGO$\"\r\n"
            "\r\n"
            "[SourceDisksNames]\r\n"
-           "55 = \"Mit &Notepad \xF6" "ffnen\",\"\",1\r\n"
+           "55 = \"Mit &Notepad \xF6"
+           "ffnen\",\"\",1\r\n"
            "\r\n"
            "[SourceDisksFiles]\r\n"
-           "KURZNAME.INF\r\n" + companion +
+           "KURZNAME.INF\r\n" +
+           companion +
            "\r\n"
            "[Me.CopyFiles.Inf]\r\n"
-           "KURZNAME.INF\r\n" + companion +
+           "KURZNAME.INF\r\n" +
+           companion +
            "\r\n"
            "[Strings]\r\n"
            "UninstFile = KURZNAME.INF\r\n"
-           "Object = \"" + object + "\"\r\n"
-           "MenuCaption = \"Mit &Notepad \xF6" "ffnen\"\r\n"
-           "RegBranch = \"BF's Ruvon: Mit &Notepad \xF6" "ffnen [F0F39EF1E8D2]\"\r\n"
+           "Object = \"" +
+           object +
+           "\"\r\n"
+           "MenuCaption = \"Mit &Notepad \xF6"
+           "ffnen\"\r\n"
+           "RegBranch = \"BF's Ruvon: Mit &Notepad \xF6"
+           "ffnen [F0F39EF1E8D2]\"\r\n"
            "\r\n"
            "[DefaultInstall]\r\n"
            "AddReg = Me.AddReg\r\n"
@@ -44,8 +51,11 @@ std::string Expected(const std::string& object, const std::string& commandLine, 
            "\r\n"
            "[Me.AddReg]\r\n"
            "HKCR,\"%Object%\"\\shell\\\"%RegBranch%\",,,\"%MenuCaption%\"\r\n"
-           "HKCR,\"%Object%\"\\shell\\\"%RegBranch%\"\\command,,,\"" + commandLine + "\"\r\n"
-           "HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\"%RegBranch%\",DisplayName,,\"%MenuCaption% (Entfernen)\"\r\n"
+           "HKCR,\"%Object%\"\\shell\\\"%RegBranch%\"\\command,,,\"" +
+           commandLine +
+           "\"\r\n"
+           "HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\"%RegBranch%\",DisplayName,,\"%MenuCaption% "
+           "(Entfernen)\"\r\n"
            "HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\"%RegBranch%\",UninstallString,,"
            "\"RunDll setupx.dll,InstallHinfSection DefaultUninstall 132 %17%\\%UninstFile%\"\r\n";
 }
@@ -62,8 +72,7 @@ TEST(InfScript, WholeFileForEachKindOfObject) {
         {Script(L"DRIVE", L"notepad.exe \"%1\""), "DRIVE", "notepad.exe \"\"%1\"\""},
         {Script(L"FOLDER", L"command.com /C dir \"%1\""), "FOLDER", "command.com /C dir \"\"%1\"\""},
         {Script(L"*", L"notepad.exe \"%1\""), "*", "notepad.exe \"\"%1\"\""},
-        {Script(L"*", L"notepad.exe \"%1\"", true), "*",
-         "%17%\\Quenzil.exe \"\"%1\"\" /* \xA7 notepad.exe \"\"%1\"\""},
+        {Script(L"*", L"notepad.exe \"%1\"", true), "*", "%17%\\Quenzil.exe \"\"%1\"\" /* \xA7 notepad.exe \"\"%1\"\""},
         {Script(L"txtfile", L"\"C:\\Program Files\\x.exe\" \"%1\""), "txtfile",
          "\"\"C:\\Program Files\\x.exe\"\" \"\"%1\"\""},
         {Script(L"txtfile", L"notepad.exe"), "txtfile", "notepad.exe"},

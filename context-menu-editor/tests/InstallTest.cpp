@@ -31,7 +31,8 @@ DWORD RunAndWait(std::wstring commandLine) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return 9999;
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return 9999;
     CloseHandle(pi.hThread);
     DWORD code = 9998;
     if (WaitForSingleObject(pi.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
@@ -95,15 +96,17 @@ TEST_F(InstallTest, SetupEngineCreatesTheVerbAndRemovesItAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.command)));
         const std::wstring inf = Export(L"Mit &Test \u00F6ffnen", c.command, kType, L"inst.inf");
-        const std::wstring branch = std::wstring(kType) + L"\\shell\\BF's Ruvon: Mit &Test \u00F6ffnen " + TimeTagOf(folder.Read(L"inst.inf"));
+        const std::wstring branch =
+            std::wstring(kType) + L"\\shell\\BF's Ruvon: Mit &Test \u00F6ffnen " + TimeTagOf(folder.Read(L"inst.inf"));
         ASSERT_EQ(InstallSection(L"DefaultInstall", inf), 0u);
         std::wstring value;
         ASSERT_TRUE(ReadDefault(branch + L"\\command", value));
         EXPECT_EQ(value, c.installed);
         ASSERT_TRUE(ReadDefault(branch, value));
         EXPECT_EQ(value, L"Mit &Test \u00F6ffnen");
-        const std::wstring uninstall = L"HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\BF's Ruvon: Mit &Test \u00F6ffnen " +
-                                       TimeTagOf(folder.Read(L"inst.inf"));
+        const std::wstring uninstall =
+            L"HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\BF's Ruvon: Mit &Test \u00F6ffnen " +
+            TimeTagOf(folder.Read(L"inst.inf"));
         ASSERT_TRUE(ReadDefault(uninstall, value, L"DisplayName"));
         EXPECT_EQ(value, L"Mit &Test \u00F6ffnen (Entfernen)");
         EXPECT_NE(GetFileAttributesW((WindowsInf() + L"INST.INF").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -136,7 +139,8 @@ TEST_F(InstallTest, WrapperVerbRunsTheCommandThroughTheCompanion) {
     const std::string written = folder.Read(L"probe.txt");
     const std::wstring text(written.begin(), written.end());  // ASCII paths
     EXPECT_NE(text.find(L"\"" + object + L"\" /x\n"), std::wstring::npos) << written;
-    EXPECT_NE(text.find(L"\n" + folder.Path().substr(0, folder.Path().size() - 1) + L"\n"), std::wstring::npos) << written;
+    EXPECT_NE(text.find(L"\n" + folder.Path().substr(0, folder.Path().size() - 1) + L"\n"), std::wstring::npos)
+        << written;
 
     ASSERT_EQ(InstallSection(L"DefaultUninstall", WindowsInf() + L"ALLE.INF"), 0u);
     EXPECT_FALSE(ReadDefault(branch, verb));
@@ -147,11 +151,13 @@ TEST_F(InstallTest, WrapperVerbRunsTheCommandThroughTheCompanion) {
 TEST(Companion, CommandThatCannotStartIsReportedWithACriticalBox) {
     TempFolder folder;
     const std::wstring object = folder.Add(L"x.txt");
-    testkit::RunningProgram quenzil(L"Quenzil.exe", L"\"" + object + L"\" /* \u00A7 ruvon-gibt-es-nicht.exe \"" + object + L"\"");
+    testkit::RunningProgram quenzil(L"Quenzil.exe",
+                                    L"\"" + object + L"\" /* \u00A7 ruvon-gibt-es-nicht.exe \"" + object + L"\"");
     ASSERT_TRUE(quenzil.Started());
     const HWND box = quenzil.WaitForWindow(L"Quenzil");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(testkit::MessageBoxText(box), L"Der Befehl konnte nicht gestartet werden:\r\nruvon-gibt-es-nicht.exe \"" + object + L"\"");
+    EXPECT_EQ(testkit::MessageBoxText(box),
+              L"Der Befehl konnte nicht gestartet werden:\r\nruvon-gibt-es-nicht.exe \"" + object + L"\"");
     testkit::Press(testkit::FindChild(box, L"OK"));
     DWORD code = 0;
     EXPECT_TRUE(quenzil.WaitForExit(std::chrono::seconds(10), &code));

@@ -77,7 +77,8 @@ TEST_F(MainFormTest, SaveNeedsEntryAndCommand) {
         bool enabled;
     };
     const Case cases[] = {
-        {L"&A", L"a.exe", true}, {L"   ", L"   ", false}, {L"&A", L"  ", false}, {L"", L"a.exe", false}, {L" x ", L" y ", true},
+        {L"&A", L"a.exe", true}, {L"   ", L"   ", false}, {L"&A", L"  ", false},
+        {L"", L"a.exe", false},  {L" x ", L" y ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.entry) + L"|" + c.command));
@@ -99,11 +100,16 @@ TEST_F(MainFormTest, TypeListShowsKeysWithTheirDefaultValues) {
     EXPECT_GE(IndexOf(TypeListItem(L".ruvontxt", L"ruvon.textfile")), 0);
     EXPECT_GE(IndexOf(TypeListItem(L"ruvon.textfile", L"Ruvon-Textdatei")), 0);
     EXPECT_GE(IndexOf(L"ruvon.nodefault"), 0);
-    EXPECT_EQ(Types().List(IndexOf(TypeListItem(L".ruvontxt", L"ruvon.textfile"))).rfind(L".ruvontxt  ( = ruvon.textfile)  ", 0), 0u);
+    EXPECT_EQ(Types()
+                  .List(IndexOf(TypeListItem(L".ruvontxt", L"ruvon.textfile")))
+                  .rfind(L".ruvontxt  ( = ruvon.textfile)  ", 0),
+              0u);
     // Sorted as the list sorts: each item after the one before.
     for (int i = 1; i < Types().ListCount(); ++i)
-        ASSERT_LE(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Types().List(i - 1).c_str(), -1, Types().List(i).c_str(), -1),
-                  CSTR_EQUAL) << i;
+        ASSERT_LE(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Types().List(i - 1).c_str(), -1,
+                                 Types().List(i).c_str(), -1),
+                  CSTR_EQUAL)
+            << i;
 
     types.Register(L".ruvonneu", L"ruvon.neu");
     EXPECT_LT(IndexOf(TypeListItem(L".ruvonneu", L"ruvon.neu")), 0);
@@ -147,7 +153,9 @@ TEST_F(MainFormTest, InfoShowsTheAboutBox) {
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, L"Ruvon V1.1");
     EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
-    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95\r\r", 0), 0u);
+    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(
+                  L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95\r\r", 0),
+              0u);
 }
 
 TEST_F(MainFormTest, ExportWritesTheScriptForTheChosenType) {
@@ -166,8 +174,12 @@ TEST_F(MainFormTest, ExportWritesTheScriptForTheChosenType) {
     EXPECT_EQ(Command().Text(), L"\"C:\\Program Files\\x.exe\" \"%1\"");
 
     const std::string inf = folder.Read(L"kurz.inf");
-    const InfScript expected{L"Mit &Ruvon \u00F6ffnen", L"\"C:\\Program Files\\x.exe\" \"%1\"", L"ruvon.textfile",
-                             L"KURZ.INF", TimeTagOf(inf), false};
+    const InfScript expected{L"Mit &Ruvon \u00F6ffnen",
+                             L"\"C:\\Program Files\\x.exe\" \"%1\"",
+                             L"ruvon.textfile",
+                             L"KURZ.INF",
+                             TimeTagOf(inf),
+                             false};
     EXPECT_EQ(inf, InfFileBytes(expected));
     EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kurz.inf"}));
 }
@@ -204,7 +216,8 @@ TEST_F(MainFormTest, AFolderWhereNoFileCanBeCreatedIsNamedNotTheFileName) {
     EXPECT_EQ(dialogs.Requests().size(), 2u);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt,
-              L"In diesem Verzeichnis kann die INF-Datei nicht geschrieben werden - bitte ein anderes w\u00E4hlen.\r" + blocked);
+              L"In diesem Verzeichnis kann die INF-Datei nicht geschrieben werden - bitte ein anderes w\u00E4hlen.\r" +
+                  blocked);
     EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     EXPECT_EQ(boxes.Calls()[0].title, L"Ruvon V1.1");
     EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"T2.INF"}));
@@ -221,7 +234,8 @@ TEST_F(MainFormTest, AnyFileWithTheWrapperPutsTheCompanionBesideTheScript) {
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].style, vbYesNo);
     EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"alle.inf", L"Quenzil.exe"}));
-    EXPECT_NE(folder.Read(L"alle.inf").find("%17%\\Quenzil.exe \"\"%1\"\" /* \xA7 a.exe \"\"%1\"\"\"\r\n"), std::string::npos);
+    EXPECT_NE(folder.Read(L"alle.inf").find("%17%\\Quenzil.exe \"\"%1\"\" /* \xA7 a.exe \"\"%1\"\"\"\r\n"),
+              std::string::npos);
 }
 
 TEST_F(MainFormTest, CancelledDialogWritesNothingButKeepsTheTidiedCommand) {

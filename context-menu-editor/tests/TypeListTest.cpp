@@ -46,8 +46,8 @@ TEST(TypeList, CollectsEveryKeyInRegistryOrder) {
     ScriptedKeys keys({{0, L"*"}, {0, L".txt"}, {0, L"txtfile"}});
     keys.values[L".txt"] = L"txtfile";
     keys.values[L"txtfile"] = L"Textdatei";
-    EXPECT_EQ(CollectTypeItems(keys),
-              (std::vector<std::wstring>{L"*", TypeListItem(L".txt", L"txtfile"), TypeListItem(L"txtfile", L"Textdatei")}));
+    EXPECT_EQ(CollectTypeItems(keys), (std::vector<std::wstring>{L"*", TypeListItem(L".txt", L"txtfile"),
+                                                                 TypeListItem(L"txtfile", L"Textdatei")}));
 }
 
 TEST(TypeList, SkipsTooLongNamesAndStopsOnOtherErrors) {

@@ -17,15 +17,15 @@ struct ItemFacts {
 };
 
 struct Attachment {
-    int position;          // 0 for the first attached file, counting attached files only
-    std::wstring path;     // as it stood on the command line
-    std::wstring name;     // the file's own name
+    int position;       // 0 for the first attached file, counting attached files only
+    std::wstring path;  // as it stood on the command line
+    std::wstring name;  // the file's own name
 };
 
 struct AttachmentPlan {
     std::vector<Attachment> attachments;
-    std::wstring listText;                  // the "Anhang" box
-    std::vector<std::wstring> refusals;     // one message per item that is not a plain file
+    std::wstring listText;               // the "Anhang" box
+    std::vector<std::wstring> refusals;  // one message per item that is not a plain file
 };
 
 AttachmentPlan PlanAttachments(const std::vector<std::wstring>& items,

@@ -21,13 +21,13 @@ constexpr toolbox::ProgramAbout kAbout{kTitle, L"Nuvick - E-Mails einfach per Dr
 
 std::wstring FailureText(const MailResult& r) {
     switch (r.failed) {
-        case MailStep::NoMailProgram: return kNoMailProgram;
-        case MailStep::Logon: return kLogonFailed;
-        case MailStep::Resolve: return kResolveFailed;
-        case MailStep::Send:
-            return r.code >= kFirstAttachmentError && r.code <= kLastAttachmentError ? kAttachmentFailed : kSendFailed;
-        case MailStep::AttachmentName: return kAttachmentNameBefore + r.file + kAttachmentNameAfter;
-        case MailStep::None: break;
+    case MailStep::NoMailProgram: return kNoMailProgram;
+    case MailStep::Logon: return kLogonFailed;
+    case MailStep::Resolve: return kResolveFailed;
+    case MailStep::Send:
+        return r.code >= kFirstAttachmentError && r.code <= kLastAttachmentError ? kAttachmentFailed : kSendFailed;
+    case MailStep::AttachmentName: return kAttachmentNameBefore + r.file + kAttachmentNameAfter;
+    case MailStep::None: break;
     }
     return {};
 }
@@ -68,10 +68,10 @@ void MainForm::EmpfAdr_Change() { UpdateSendButton(); }
 
 void MainForm::Command1_Click(int index) {
     switch (index) {
-        case kSend: SendMessage(); break;
-        case kCancel: Unload(); break;
-        case kInfo: toolbox::ShowAboutBox(kAbout); break;
-        default: break;
+    case kSend: SendMessage(); break;
+    case kCancel: Unload(); break;
+    case kInfo: toolbox::ShowAboutBox(kAbout); break;
+    default: break;
     }
 }
 
@@ -93,8 +93,8 @@ void MainForm::SendMessage() {
     platform::mail::MailRecipient to{recipient.displayName, recipient.address};
     if (recipient.resolveName && !Check(session_.ResolveName(recipient.displayName, true, to))) return;
 
-    platform::mail::MailMessage message{toolbox::TrimBlanks(Text(L"Betreff")), toolbox::TrimBlanks(Text(L"Nachricht")),
-                                        to, {}};
+    platform::mail::MailMessage message{
+        toolbox::TrimBlanks(Text(L"Betreff")), toolbox::TrimBlanks(Text(L"Nachricht")), to, {}};
     for (const Attachment& a : plan_.attachments)
         message.attachments.push_back({a.path, a.name, static_cast<unsigned long>(a.position)});
     if (!Check(session_.Send(message))) return;

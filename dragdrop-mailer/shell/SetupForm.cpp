@@ -71,7 +71,8 @@ void SetupForm::CreateLinkCopy(const std::wstring& linkName) {
                                                                                      : platform::SpecialFolder::SendTo);
     const bool folderMade = CreateDirectoryW(folder.c_str(), nullptr) != 0;
     const bool copied = folderMade && CopyFileW(exePath_.c_str(), copy.c_str(), TRUE);
-    const bool linked = copied && !links.empty() && platform::CreateShellLink(links + linkName + L".lnk", {.target = copy});
+    const bool linked =
+        copied && !links.empty() && platform::CreateShellLink(links + linkName + L".lnk", {.target = copy});
     if (linked) {
         copyFolder_ = folder;
         return;

@@ -54,10 +54,12 @@ TEST_F(MainFormTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {
     Open({L"Ordner", L"a.txt", L"b c.txt", L"fehlt.txt"});
     EXPECT_EQ(form->Caption(), L"Nuvick - Nachricht erstellen");
     ASSERT_EQ(boxes.Calls().size(), 2u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, L"Verzeichnisse wie 'Ordner'k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.");
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Verzeichnisse wie 'Ordner'k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.");
     EXPECT_EQ(boxes.Calls()[0].style, platform::vbExclamation);
     EXPECT_EQ(boxes.Calls()[0].title, L"Nuvick");
-    EXPECT_EQ(boxes.Calls()[1].prompt, L"Verzeichnisse wie ''k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.");
+    EXPECT_EQ(boxes.Calls()[1].prompt,
+              L"Verzeichnisse wie ''k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.");
     EXPECT_EQ(Box(L"Anhang"), L"2: a.txt\r\n3: b c.txt\r\n");
     EXPECT_FALSE(SendEnabled());
     Type(L"EmpfAdr", L"max@example.invalid");
@@ -65,7 +67,8 @@ TEST_F(MainFormTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {
     Send();
     const auto sends = SendCalls();
     ASSERT_EQ(sends.size(), 1u);
-    EXPECT_EQ(sends[0].substr(sends[0].rfind('|') + 1), "0:" + Path(L"a.txt") + ":a.txt;1:" + Path(L"b c.txt") + ":b c.txt;");
+    EXPECT_EQ(sends[0].substr(sends[0].rfind('|') + 1),
+              "0:" + Path(L"a.txt") + ":a.txt;1:" + Path(L"b c.txt") + ":b c.txt;");
     EXPECT_FALSE(form->Loaded());
     EXPECT_EQ(mail.Calls().back(), "Logoff|1");
 }
@@ -93,9 +96,11 @@ TEST_F(MainFormTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
         const wchar_t* storedAddress;
     };
     const Case cases[] = {
-        {L" Max ", L"  ", "1:Max (Stand-in):SMTP:Max@example.invalid;", true, L"Max (Stand-in)", L"Max@example.invalid"},
+        {L" Max ", L"  ", "1:Max (Stand-in):SMTP:Max@example.invalid;", true, L"Max (Stand-in)",
+         L"Max@example.invalid"},
         {L"", L" max@example.invalid ", "1:max@example.invalid:;", false, L"max@example.invalid", L""},
-        {L"Max M", L"max@example.invalid", "1:Max M:SMTP:max@example.invalid;", false, L"Max M", L"max@example.invalid"},
+        {L"Max M", L"max@example.invalid", "1:Max M:SMTP:max@example.invalid;", false, L"Max M",
+         L"max@example.invalid"},
     };
     for (const auto& c : cases) {
         DeleteFileW((dir.Path() + L"Nuvick.ini").c_str());
@@ -112,7 +117,8 @@ TEST_F(MainFormTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
             << what << " " << send;
         bool resolveCalled = false;
         const auto calls = mail.Calls();
-        for (size_t i = callsBefore; i < calls.size(); ++i) resolveCalled |= calls[i].rfind("ResolveName|Max|8|", 0) == 0;
+        for (size_t i = callsBefore; i < calls.size(); ++i)
+            resolveCalled |= calls[i].rfind("ResolveName|Max|8|", 0) == 0;
         EXPECT_EQ(resolveCalled, c.resolved) << what;
 
         Open({});  // the next start offers what was stored

@@ -25,7 +25,8 @@ TEST(CommandLine, SplitAsThePlatformSplits) {
         {L"a\\\\\"b c\"", {L"a\\b c"}},
         {L"a\\\"b", {L"a\"b"}},
     };
-    for (const auto& [line, items] : cases) EXPECT_EQ(SplitCommandLine(line), items) << testing::PrintToString(std::wstring(line));
+    for (const auto& [line, items] : cases)
+        EXPECT_EQ(SplitCommandLine(line), items) << testing::PrintToString(std::wstring(line));
 }
 
 struct AttachmentCase {
@@ -103,18 +104,17 @@ TEST(Setup, TheMarkerFileBesideTheProgramChoosesSetUpMode) {
         StartMode mode;
     };
     const Case cases[] = {
-        {nullptr, false, StartMode::Compose},
-        {L"Nuvick.Root", false, StartMode::Setup},
-        {L"NUVICK.ROOT", false, StartMode::Setup},
-        {L"Nuvick.Root", true, StartMode::Setup},
-        {L"Nuvick.Roo", false, StartMode::Compose},
-        {L"Sub\\Nuvick.Root", false, StartMode::Compose},
+        {nullptr, false, StartMode::Compose},       {L"Nuvick.Root", false, StartMode::Setup},
+        {L"NUVICK.ROOT", false, StartMode::Setup},  {L"Nuvick.Root", true, StartMode::Setup},
+        {L"Nuvick.Roo", false, StartMode::Compose}, {L"Sub\\Nuvick.Root", false, StartMode::Compose},
     };
     for (const Case& c : cases) {
         toolbox::testing::MemoryFileSystem files;
         files.AddFolder(L"C:\\Nuvick");
-        if (c.besideProgram && c.folder) files.AddFolder(L"C:\\Nuvick\\" + std::wstring(c.besideProgram));
-        else if (c.besideProgram) files.AddFile(L"C:\\Nuvick\\" + std::wstring(c.besideProgram), "");
+        if (c.besideProgram && c.folder)
+            files.AddFolder(L"C:\\Nuvick\\" + std::wstring(c.besideProgram));
+        else if (c.besideProgram)
+            files.AddFile(L"C:\\Nuvick\\" + std::wstring(c.besideProgram), "");
         EXPECT_EQ(ChooseStartMode(files, L"C:\\Nuvick\\"), c.mode)
             << testing::PrintToString(std::wstring(c.besideProgram ? c.besideProgram : L"(nothing)"));
     }

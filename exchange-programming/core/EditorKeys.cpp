@@ -11,18 +11,18 @@ std::optional<Edit> ExpandOnBlank(const std::wstring& text, int caret, int lineL
     if (before > L' ') return std::nullopt;
     std::wstring replacement;
     switch (ToUpper(std::wstring(1, letter))[0]) {
-        case L'E': replacement = L"ERDTASTE\r\n"; break;
-        case L'M': replacement = L"MODEM "; break;
-        case L'I': replacement = L"IMPULSWAHL\r\n"; break;
-        case L'T': replacement = L"TONWAHL\r\n"; break;
-        case L'D': replacement = L"DIALOG "; break;
-        case L'P': replacement = L"PAUSE "; break;
-        case L'A': replacement = L"AUFLEGEN\r\n"; break;
-        case L'W': replacement = L"W\u00c4HLE "; break;
-        case L'-':
-        case L'_':
-        case L'#': replacement = std::wstring(lineLen, letter) + L"\r\n"; break;
-        default: return std::nullopt;
+    case L'E': replacement = L"ERDTASTE\r\n"; break;
+    case L'M': replacement = L"MODEM "; break;
+    case L'I': replacement = L"IMPULSWAHL\r\n"; break;
+    case L'T': replacement = L"TONWAHL\r\n"; break;
+    case L'D': replacement = L"DIALOG "; break;
+    case L'P': replacement = L"PAUSE "; break;
+    case L'A': replacement = L"AUFLEGEN\r\n"; break;
+    case L'W': replacement = L"W\u00c4HLE "; break;
+    case L'-':
+    case L'_':
+    case L'#': replacement = std::wstring(lineLen, letter) + L"\r\n"; break;
+    default: return std::nullopt;
     }
     return Edit{caret - 1, 1, replacement};
 }

@@ -10,8 +10,8 @@ namespace telvix {
 namespace {
 
 constexpr std::pair<const wchar_t*, Keyword> kKeywords[] = {
-    {L"PAUSE", Keyword::Pause},   {L"TONWAHL", Keyword::Tone},    {L"IMPULSWAHL", Keyword::Pulse},
-    {L"MODEM", Keyword::Modem},   {L"DIALOG", Keyword::Dialog},   {L"W\u00c4HLE", Keyword::Dial},
+    {L"PAUSE", Keyword::Pause},     {L"TONWAHL", Keyword::Tone},      {L"IMPULSWAHL", Keyword::Pulse},
+    {L"MODEM", Keyword::Modem},     {L"DIALOG", Keyword::Dialog},     {L"W\u00c4HLE", Keyword::Dial},
     {L"AUFLEGEN", Keyword::HangUp}, {L"ERDTASTE", Keyword::EarthKey},
 };
 constexpr int kPauseMinS = 1, kPauseMaxS = 60;

@@ -25,7 +25,7 @@ std::wstring AtCommand(const std::wstring& withoutAt);  // "AT" + text + CR
 inline constexpr wchar_t kCr[] = L"\r";
 inline constexpr wchar_t kHangUpCommand[] = L"ATH0\r";
 inline constexpr wchar_t kEarthKeyCommand[] = L"ATDT!;\r";
-inline constexpr int kAfterDialMs = 1000;       // after WÄHLE, AUFLEGEN and ERDTASTE
+inline constexpr int kAfterDialMs = 1000;        // after WÄHLE, AUFLEGEN and ERDTASTE
 inline constexpr int kAfterModemSetupMs = 1000;  // after reset and initialisation
 
 }  // namespace telvix

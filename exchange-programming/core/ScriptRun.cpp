@@ -17,36 +17,36 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, int& dialMethod) {
         host.DoEvents();
         const std::wstring text = host.ScriptText();
         const std::wstring withEnd = text + kCrLf;  // so the last line needs no line break
-        if (start >= withEnd.size()) return true;  // the text got shorter meanwhile
+        if (start >= withEnd.size()) return true;   // the text got shorter meanwhile
         const size_t end = withEnd.find(kCrLf, start);
         host.SelectLine(static_cast<int>(start), static_cast<int>(end - start));
         const std::wstring line = withEnd.substr(start, end - start);
         if (!line.empty()) {
             const ScriptLine step = ParseScriptLine(line);
             switch (step.keyword) {
-                case Keyword::None: break;
-                case Keyword::Pause: host.Pause(PauseMilliseconds(step.argument)); break;
-                case Keyword::Tone: dialMethod = kTone; break;
-                case Keyword::Pulse: dialMethod = kPulse; break;
-                case Keyword::Modem:
-                    if (TellModem(host, dialogue, step.argument + kCr)) return false;
-                    break;
-                case Keyword::Dialog:
-                    host.Message(step.argument, platform::vbInformation,
-                                 std::wstring(text::kTitle) + L" - " + host.ScriptName());
-                    break;
-                case Keyword::Dial:
-                    if (TellModem(host, dialogue, DialCommand(dialMethod, step.argument))) return false;
-                    host.Pause(kAfterDialMs);
-                    break;
-                case Keyword::HangUp:
-                    if (TellModem(host, dialogue, kHangUpCommand)) return false;
-                    host.Pause(kAfterDialMs);
-                    break;
-                case Keyword::EarthKey:
-                    if (TellModem(host, dialogue, kEarthKeyCommand)) return false;
-                    host.Pause(kAfterDialMs);
-                    break;
+            case Keyword::None: break;
+            case Keyword::Pause: host.Pause(PauseMilliseconds(step.argument)); break;
+            case Keyword::Tone: dialMethod = kTone; break;
+            case Keyword::Pulse: dialMethod = kPulse; break;
+            case Keyword::Modem:
+                if (TellModem(host, dialogue, step.argument + kCr)) return false;
+                break;
+            case Keyword::Dialog:
+                host.Message(step.argument, platform::vbInformation,
+                             std::wstring(text::kTitle) + L" - " + host.ScriptName());
+                break;
+            case Keyword::Dial:
+                if (TellModem(host, dialogue, DialCommand(dialMethod, step.argument))) return false;
+                host.Pause(kAfterDialMs);
+                break;
+            case Keyword::HangUp:
+                if (TellModem(host, dialogue, kHangUpCommand)) return false;
+                host.Pause(kAfterDialMs);
+                break;
+            case Keyword::EarthKey:
+                if (TellModem(host, dialogue, kEarthKeyCommand)) return false;
+                host.Pause(kAfterDialMs);
+                break;
             }
         }
         start = end + 2;

@@ -34,7 +34,7 @@ struct Settings {
     int speedIndex = kDefaultSpeedIndex;
     int dialMethod = kTone;
     int lineLen = kDefaultLineLen;
-    int wrap = 0;  // current editor box: 1 with line wrap
+    int wrap = 0;                                      // current editor box: 1 with line wrap
     std::array<std::wstring, kScriptCount + 1> names;  // 1..10
     int currSkript = 1;
 };

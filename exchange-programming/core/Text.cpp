@@ -11,7 +11,8 @@ double LeadingNumber(const std::wstring& text) {
     std::string number;
     auto digits = [&] {
         bool any = false;
-        for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i, any = true) number += static_cast<char>(text[i]);
+        for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i, any = true)
+            number += static_cast<char>(text[i]);
         return any;
     };
     if (text[i] == L'+' || text[i] == L'-') number += static_cast<char>(text[i++]);

@@ -9,9 +9,9 @@
 
 namespace telvix {
 
-using toolbox::TrimBlanks;
 using toolbox::ToLower;
 using toolbox::ToUpper;
+using toolbox::TrimBlanks;
 
 // The leading decimal number of a text (blanks before it allowed; sign, fraction and exponent
 // read); a text without one gives 0.

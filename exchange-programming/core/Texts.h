@@ -30,8 +30,7 @@ inline constexpr wchar_t kNoPorts[] = L"Es sind keinerlei Com-Ports verf\u00fcgb
 inline constexpr wchar_t kCheckPort[] = L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.";
 inline constexpr wchar_t kSaveQuestionBefore[] = L"M\u00f6chten Sie die \u00c4nderungen im Skript '";
 inline constexpr wchar_t kSaveQuestionAfter[] = L"' sichern?";
-inline constexpr wchar_t kIniWriteFailed[] =
-    L"Die Einstellungen konnten nicht gespeichert werden:\r";
+inline constexpr wchar_t kIniWriteFailed[] = L"Die Einstellungen konnten nicht gespeichert werden:\r";
 inline constexpr wchar_t kScriptWriteFailedBefore[] = L"Das Skript '";
 inline constexpr wchar_t kScriptWriteFailedAfter[] = L"' konnte nicht gespeichert werden:\r";
 

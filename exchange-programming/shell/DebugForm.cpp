@@ -5,12 +5,19 @@ namespace {
 
 using platform::Kind;
 
+// clang-format off
 const platform::ControlLayout kControls[] = {
     {.name = L"List1", .kind = Kind::ListBox, .left = 60, .top = 60, .width = 5880, .height = 3600},
-    {.name = L"Command1", .kind = Kind::Button, .caption = L"Clear", .left = 4740, .top = 3720, .width = 1200, .height = 372},
+    {.name = L"Command1", .kind = Kind::Button, .caption = L"Clear", .left = 4740, .top = 3720, .width = 1200,
+     .height = 372},
 };
+// clang-format on
 
-const platform::FormLayout kDebugForm{.caption = L"Debugger", .width = 6000, .height = 4160, .style = platform::FormStyle::Sizable, .controls = kControls};
+const platform::FormLayout kDebugForm{.caption = L"Debugger",
+                                      .width = 6000,
+                                      .height = 4160,
+                                      .style = platform::FormStyle::Sizable,
+                                      .controls = kControls};
 
 DebugForm* gDebugWindow = nullptr;
 

@@ -174,19 +174,19 @@ bool MainForm::ProbePorts() {
 void MainForm::EvaluateCommandLine() {
     const StartRequest request = ParseCommandLine(commandLine_, settings_.names);
     switch (request.kind) {
-        case StartRequest::Interactive: return;
-        case StartRequest::Debug:
-            debug_ = std::make_unique<DebugForm>();
-            SetDebugWindow(debug_.get());
-            debug_->Show();
-            return;
-        case StartRequest::Run: RunUnattended(request.script); return;
-        case StartRequest::Unknown:
-            platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, text::kTitle);
-            endWithoutSaving_ = true;
-            exitCode_ = 2;
-            Unload();
-            return;
+    case StartRequest::Interactive: return;
+    case StartRequest::Debug:
+        debug_ = std::make_unique<DebugForm>();
+        SetDebugWindow(debug_.get());
+        debug_->Show();
+        return;
+    case StartRequest::Run: RunUnattended(request.script); return;
+    case StartRequest::Unknown:
+        platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, text::kTitle);
+        endWithoutSaving_ = true;
+        exitCode_ = 2;
+        Unload();
+        return;
     }
 }
 
@@ -240,7 +240,8 @@ void MainForm::ReadCurrSkriptText() {
 
 void MainForm::WriteCurrSkriptText() {
     if (!modified_) return;
-    const std::wstring question = text::kSaveQuestionBefore + settings_.names[settings_.currSkript] + text::kSaveQuestionAfter;
+    const std::wstring question =
+        text::kSaveQuestionBefore + settings_.names[settings_.currSkript] + text::kSaveQuestionAfter;
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, text::kTitle) == platform::vbYes) {
         IniDocument ini = LoadIni(iniFile_);
         WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
@@ -258,22 +259,22 @@ void MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failu
 
 void MainForm::Command1_Click(int index) {
     switch (index) {
-        case kProgramButton:
-            if (dialogue_.sending()) {
-                dialogue_.Abort();
-                return;
-            }
-            WriteCurrSkriptText();
-            if (DebugMode()) DebugLog(text::kDebugRule);
-            SendSkript();
+    case kProgramButton:
+        if (dialogue_.sending()) {
+            dialogue_.Abort();
             return;
-        case kInfoButton: toolbox::ShowAboutBox(text::kAbout); return;
-        case kEndButton:
-            SaveSkript();
-            if (debug_) debug_->Unload();
-            Unload();
-            return;
-        default: return;
+        }
+        WriteCurrSkriptText();
+        if (DebugMode()) DebugLog(text::kDebugRule);
+        SendSkript();
+        return;
+    case kInfoButton: toolbox::ShowAboutBox(text::kAbout); return;
+    case kEndButton:
+        SaveSkript();
+        if (debug_) debug_->Unload();
+        Unload();
+        return;
+    default: return;
     }
 }
 
@@ -292,8 +293,10 @@ void MainForm::Form_QueryUnload(int& cancel, int) {
 
 void MainForm::SetTabSelection(int tab) {
     const auto strip = Ctl<platform::TabStrip>(L"TabStrip1");
-    if (strip.SelectedTab() == tab) TabStrip1_Click();  // the tab step also runs for the tab already shown
-    else strip.SetSelectedTab(tab);
+    if (strip.SelectedTab() == tab)
+        TabStrip1_Click();  // the tab step also runs for the tab already shown
+    else
+        strip.SetSelectedTab(tab);
 }
 
 void MainForm::TabStrip1_Click() {
@@ -358,7 +361,8 @@ void MainForm::LineLenSlider_Scroll() {
 
 void MainForm::SpeedSlider_Scroll() {
     settings_.speedIndex = Ctl<platform::Slider>(L"SpeedSlider").Value();
-    Ctl<platform::Frame>(L"SpeedSliderFrame").SetText(L"Modem-Speed: " + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
+    Ctl<platform::Frame>(L"SpeedSliderFrame")
+        .SetText(L"Modem-Speed: " + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
 }
 
 void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index; }

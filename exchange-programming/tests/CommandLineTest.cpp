@@ -13,13 +13,13 @@ TEST(CommandLine, WordsNamesAndNumbers) {
         StartRequest::Kind kind;
         int script;
     } cases[] = {
-        {L"", StartRequest::Interactive, 0},     {L"   ", StartRequest::Interactive, 0},
-        {L"  DEBUG ", StartRequest::Debug, 0},   {L"7", StartRequest::Run, 7},
-        {L" 10 ", StartRequest::Run, 10},        {L"NEBENSTELLE", StartRequest::Run, 3},
-        {L"3", StartRequest::Run, 10},           // names first: script 10 is called "3"
-        {L"11", StartRequest::Unknown, 0},       {L"0", StartRequest::Unknown, 0},
-        {L"123", StartRequest::Unknown, 0},      {L"x", StartRequest::Unknown, 0},
-        {L"5a", StartRequest::Run, 5},           {L"-1", StartRequest::Unknown, 0},
+        {L"", StartRequest::Interactive, 0},   {L"   ", StartRequest::Interactive, 0},
+        {L"  DEBUG ", StartRequest::Debug, 0}, {L"7", StartRequest::Run, 7},
+        {L" 10 ", StartRequest::Run, 10},      {L"NEBENSTELLE", StartRequest::Run, 3},
+        {L"3", StartRequest::Run, 10},  // names first: script 10 is called "3"
+        {L"11", StartRequest::Unknown, 0},     {L"0", StartRequest::Unknown, 0},
+        {L"123", StartRequest::Unknown, 0},    {L"x", StartRequest::Unknown, 0},
+        {L"5a", StartRequest::Run, 5},         {L"-1", StartRequest::Unknown, 0},
     };
     for (const auto& c : cases) {
         const StartRequest r = ParseCommandLine(c.line, names);
@@ -36,10 +36,11 @@ TEST(CommandLine, NamesAreComparedTrimmedAndWithoutCase) {
 }
 
 TEST(CommandLine, TheRefusalShowsTheLineAsTyped) {
-    EXPECT_EQ(UnknownStartParameterMessage(L" 123 "),
-              L"Telvix III wurde mit dem unbekannten Startparameter\r' 123 ' aufgerufen.\r\r"
-              L"F\u00fcr den AutoMode von Telvix sind aber nur die\rSkriptnummern von 1 bis 10 zul\u00e4ssig oder die von "
-              L"\rIhnen vergebenen Skriptnamen.\r\rDer AutoMode wird daher abgebrochen und das \rProgramm beendet.");
+    EXPECT_EQ(
+        UnknownStartParameterMessage(L" 123 "),
+        L"Telvix III wurde mit dem unbekannten Startparameter\r' 123 ' aufgerufen.\r\r"
+        L"F\u00fcr den AutoMode von Telvix sind aber nur die\rSkriptnummern von 1 bis 10 zul\u00e4ssig oder die von "
+        L"\rIhnen vergebenen Skriptnamen.\r\rDer AutoMode wird daher abgebrochen und das \rProgramm beendet.");
     EXPECT_EQ(AutoModeCaption(7), L"Telvix III (AutoMode 7)");
 }
 

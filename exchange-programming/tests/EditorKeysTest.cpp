@@ -24,7 +24,7 @@ TEST(EditorKeys, BlankExpansions) {
         {L"d", L"DIALOG "},
         {L"a", L"AUFLEGEN\r\n"},
         {L"w", L"W\u00c4HLE "},
-        {L"xe", L"xe "},                      // after a letter: typed as usual
+        {L"xe", L"xe "},                          // after a letter: typed as usual
         {L"PAUSE 5 e", L"PAUSE 5 ERDTASTE\r\n"},  // after a blank inside a line
         {L"AUFLEGEN\r\nt", L"AUFLEGEN\r\nTONWAHL\r\n"},
         {L"x\te", L"x\tERDTASTE\r\n"},

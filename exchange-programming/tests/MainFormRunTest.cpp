@@ -56,7 +56,9 @@ protected:
 };
 
 TEST_F(MainFormRunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
-    Start(L"; Vermittlung\\N\\LW\u00c4HLE 0123\\N\\LAUFLEGEN\\N\\LERDTASTE\\N\\LMODEM ATS0=1\\N\\Lpause 5\\N\\L  DIALOG Hallo  ");
+    Start(
+        L"; Vermittlung\\N\\LW\u00c4HLE 0123\\N\\LAUFLEGEN\\N\\LERDTASTE\\N\\LMODEM ATS0=1\\N\\Lpause 5\\N\\L  DIALOG "
+        L"Hallo  ");
     Program();
     const std::string expected = kReset + kInit + "ATDT0123;\rATH0\rATDT!;\rATS0=1\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
@@ -89,7 +91,9 @@ TEST_F(MainFormRunTest, PausesAreWholeSecondsOfAtLeastOne) {
         Program();
     }
     ASSERT_EQ(shown.size(), 4u);  // three dialogs and the completion message
-    const auto ms = [&](int i) { return std::chrono::duration_cast<std::chrono::milliseconds>(shown[i + 1] - shown[i]).count(); };
+    const auto ms = [&](int i) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(shown[i + 1] - shown[i]).count();
+    };
     EXPECT_GE(ms(0), 950);
     EXPECT_LT(ms(0), 1600);
     EXPECT_GE(ms(1), 1950);
@@ -97,10 +101,9 @@ TEST_F(MainFormRunTest, PausesAreWholeSecondsOfAtLeastOne) {
 }
 
 TEST_F(MainFormRunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecognised) {
-    Start(L"AUFLEGEN\\N\\LERDTASTE",
-          ModemScenario{true,
-                        {ModemRule::Split("^ATH0", {"\r\nO", "K\r\n"}, 300),
-                         ModemRule::Split("^ATDT!", {"\r\nOK\r\n\r\nRING\r\n"})}});
+    Start(L"AUFLEGEN\\N\\LERDTASTE", ModemScenario{true,
+                                                   {ModemRule::Split("^ATH0", {"\r\nO", "K\r\n"}, 300),
+                                                    ModemRule::Split("^ATDT!", {"\r\nOK\r\n\r\nRING\r\n"})}});
     Program();
     const std::string expected = kReset + kInit + "ATH0\rATDT!;\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
@@ -156,7 +159,8 @@ TEST_F(MainFormRunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
         tabDuringRun = tabs.SelectedTab();
         wrapChoiceOpen = wrap.Enabled();  // nor another editor box
         const HWND editor = form->Ctl<platform::TextBox>(L"Edit", 0).hwnd();
-        for (wchar_t key : {L'\x19', L'p', L' '}) SendMessageW(editor, WM_CHAR, key, 0);  // locked: no cut, no expansion
+        for (wchar_t key : {L'\x19', L'p', L' '})
+            SendMessageW(editor, WM_CHAR, key, 0);           // locked: no cut, no expansion
         closed = form->Unload(platform::vbFormControlMenu);  // the close box aborts instead
         return true;
     };

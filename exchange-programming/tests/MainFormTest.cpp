@@ -39,7 +39,9 @@ protected:
     void TearDown() override {
         if (form && form->Loaded()) form->Unload();
     }
-    platform::TextBox Box(const wchar_t* name, int index = -1) const { return form->Ctl<platform::TextBox>(name, index); }
+    platform::TextBox Box(const wchar_t* name, int index = -1) const {
+        return form->Ctl<platform::TextBox>(name, index);
+    }
     platform::TabStrip Tabs() const { return form->Ctl<platform::TabStrip>(L"TabStrip1"); }
     std::wstring FrameCaption(const wchar_t* name) const { return form->Ctl<platform::Frame>(name).Text(); }
     // Replaces the whole text as an edit of the user does (with its change notification).
@@ -119,9 +121,9 @@ TEST_F(MainFormTest, TheOptionsPageTakesEffectAndIsStored) {
     EXPECT_EQ(Box(L"Edit", 1).Text(), L"PAUSE 1");  // loaded into the box with line wrap
     form->Unload();
     const std::wstring ini = folder.ReadIni();
-    for (const wchar_t* line : {L"ComPort=4\r\n", L"ModemReset=z\r\n", L"ModemSpeed=6\r\n", L"DialPuls=1\r\n",
-                                L"LineLen=120\r\n", L"Umbruch=1\r\n", L"SkriptName3=  Amt S\u00fcd\r\n",
-                                L"CurrSkript=3\r\n", L"SkriptText3=PAUSE 1\r\n"}) {
+    for (const wchar_t* line :
+         {L"ComPort=4\r\n", L"ModemReset=z\r\n", L"ModemSpeed=6\r\n", L"DialPuls=1\r\n", L"LineLen=120\r\n",
+          L"Umbruch=1\r\n", L"SkriptName3=  Amt S\u00fcd\r\n", L"CurrSkript=3\r\n", L"SkriptText3=PAUSE 1\r\n"}) {
         EXPECT_NE(ini.find(line), std::wstring::npos) << ::testing::PrintToString(std::wstring(line));
     }
     Open();  // and back
@@ -194,7 +196,9 @@ TEST_F(MainFormTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
 
 TEST_F(MainFormTest, TheFramesAccessKeysLeadIntoThem) {
     Open();
-    const auto Chosen = [&](const wchar_t* options) { return form->Ctl<platform::OptionButton>(options, 1).Value() ? 1 : 0; };
+    const auto Chosen = [&](const wchar_t* options) {
+        return form->Ctl<platform::OptionButton>(options, 1).Value() ? 1 : 0;
+    };
     Tabs().SetSelectedTab(11);
     Box(L"ModemInitEdit").SetFocus();
     const struct {

@@ -17,8 +17,9 @@ namespace {
 
 const std::string kReset = "AT&F\r";
 const std::string kInit = "ATV1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r";
-const std::wstring kIni = L"[Data]\r\nComPort=2\r\nSkriptName5=Amt S\u00fcd\r\n"
-                          L"SkriptText2=W\u00c4HLE 0123\\N\\LAUFLEGEN\r\nSkriptText5=ERDTASTE\r\n";
+const std::wstring kIni =
+    L"[Data]\r\nComPort=2\r\nSkriptName5=Amt S\u00fcd\r\n"
+    L"SkriptText2=W\u00c4HLE 0123\\N\\LAUFLEGEN\r\nSkriptText5=ERDTASTE\r\n";
 
 std::wstring WindowsPath(std::string unixPath) {
     for (auto& c : unixPath) {
@@ -63,7 +64,8 @@ protected:
 TEST_F(ProgramTest, AScriptNumberIsSentUnattendedAndTheProgramEnds) {
     SimulatedModem modem(2);
     bool captionSeen = false;
-    EXPECT_EQ(Run(L"2", [&](RunningProgram& p) { captionSeen = p.WaitForWindow(L"Telvix III (AutoMode 2)") != nullptr; }), 0);
+    EXPECT_EQ(
+        Run(L"2", [&](RunningProgram& p) { captionSeen = p.WaitForWindow(L"Telvix III (AutoMode 2)") != nullptr; }), 0);
     EXPECT_TRUE(captionSeen);
     EXPECT_EQ(modem.Received(), kReset + kInit + "ATDT0123;\rATH0\r" + kReset);
     EXPECT_EQ(folder.ReadIniBytes(), iniBefore);

@@ -96,20 +96,30 @@ struct ScriptRunTest : ::testing::Test {
 TEST_F(ScriptRunTest, ADefaultRunSendsResetInitEachLineAndTheFinalReset) {
     EXPECT_EQ(Run(L"W\u00c4HLE 0123\r\nAUFLEGEN\r\nERDTASTE\r\nMODEM ATS0=1\r\nPAUSE 3\r\nDIALOG Hallo"),
               RunResult::Completed);
-    const std::vector<std::wstring> expected = {
-        L"begin", L"open 3 1200,N,8,1",
-        L"status Modem-Reset", L"out AT&F\r", L"pause 1000",
-        L"status Modem-Initialisierung", L"out ATV1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r", L"pause 1000",
-        L"status Programmierung l\u00e4uft ...",
-        L"out ATDT0123;\r", L"pause 1000",
-        L"out ATH0\r", L"pause 1000",
-        L"out ATDT!;\r", L"pause 1000",
-        L"out ATS0=1\r",
-        L"pause 3000",
-        L"msg 64 Telvix III - Anlage: Hallo",
-        L"status Modem-Reset", L"out AT&F\r",
-        L"msg 64 Telvix III: Fertig! Das Programm wurde komplett abgeschickt.",
-        L"status Programmierung beendet", L"close", L"end"};
+    const std::vector<std::wstring> expected = {L"begin",
+                                                L"open 3 1200,N,8,1",
+                                                L"status Modem-Reset",
+                                                L"out AT&F\r",
+                                                L"pause 1000",
+                                                L"status Modem-Initialisierung",
+                                                L"out ATV1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r",
+                                                L"pause 1000",
+                                                L"status Programmierung l\u00e4uft ...",
+                                                L"out ATDT0123;\r",
+                                                L"pause 1000",
+                                                L"out ATH0\r",
+                                                L"pause 1000",
+                                                L"out ATDT!;\r",
+                                                L"pause 1000",
+                                                L"out ATS0=1\r",
+                                                L"pause 3000",
+                                                L"msg 64 Telvix III - Anlage: Hallo",
+                                                L"status Modem-Reset",
+                                                L"out AT&F\r",
+                                                L"msg 64 Telvix III: Fertig! Das Programm wurde komplett abgeschickt.",
+                                                L"status Programmierung beendet",
+                                                L"close",
+                                                L"end"};
     EXPECT_EQ(window.log, expected);
     EXPECT_FALSE(dialogue.sending());
 }
@@ -127,7 +137,7 @@ TEST_F(ScriptRunTest, DialMethodFollowsTheScriptAndStartsFromTheDefaultEachRun) 
 
 TEST(PauseLength, RoundedAndHeldToOneToSixtySeconds) {
     const std::pair<const wchar_t*, int> cases[] = {
-        {L"0", 1000}, {L"-5", 1000}, {L"", 1000}, {L"abc", 1000}, {L"90", 60000}, {L"45", 45000},
+        {L"0", 1000},   {L"-5", 1000},  {L"", 1000},    {L"abc", 1000},        {L"90", 60000},  {L"45", 45000},
         {L"2.5", 2000}, {L"3.5", 4000}, {L"1.6", 2000}, {L"7 Sekunden", 7000}, {L"1e9", 60000},
     };
     for (const auto& [argument, ms] : cases) EXPECT_EQ(PauseMilliseconds(argument), ms) << argument;
@@ -164,7 +174,8 @@ TEST_F(ScriptRunTest, AScriptThatGetsShorterDuringTheRunEndsIt) {
 TEST_F(ScriptRunTest, ADialogIsTitledWithTheScriptNameAsItStandsThen) {
     window.onPause = [this] { window.name = L"Amt Nord"; };  // renamed on the options page meanwhile
     Run(L"PAUSE 1\r\nDIALOG Hallo");
-    EXPECT_NE(std::find(window.log.begin(), window.log.end(), L"msg 64 Telvix III - Amt Nord: Hallo"), window.log.end());
+    EXPECT_NE(std::find(window.log.begin(), window.log.end(), L"msg 64 Telvix III - Amt Nord: Hallo"),
+              window.log.end());
 }
 
 TEST_F(ScriptRunTest, AnswersSplitOrNotFinal) {
@@ -234,9 +245,8 @@ TEST_F(ScriptRunTest, AMissingPort) {
     window.portOpens = false;
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::PortUnavailable);
     EXPECT_TRUE(window.commands.empty());
-    const std::vector<std::wstring> expected = {
-        L"begin", L"open 3 1200,N,8,1", L"status Schnittstellen-Problem!",
-        L"msg 16 Telvix III: Com-Port 3 ist nicht verf\u00fcgbar.", L"end"};
+    const std::vector<std::wstring> expected = {L"begin", L"open 3 1200,N,8,1", L"status Schnittstellen-Problem!",
+                                                L"msg 16 Telvix III: Com-Port 3 ist nicht verf\u00fcgbar.", L"end"};
     EXPECT_EQ(window.log, expected);
 }
 

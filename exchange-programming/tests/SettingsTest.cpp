@@ -46,15 +46,14 @@ TEST(Settings, ReadRules) {
     auto wrap = [](const Settings& s) { return s.wrap; };
     auto curr = [](const Settings& s) { return s.currSkript; };
     const Case cases[] = {
-        {L"ComPort", L"4", port, 4},        {L"ComPort", L"5", port, 1},       {L"ComPort", L"x", port, 1},
-        {L"ModemSpeed", L"2.5", speed, 2},  {L"ModemSpeed", L"3.5", speed, 4}, {L"ModemSpeed", L"12", speed, 4},
-        {L"ModemSpeed", L"9", speed, 9},    {L"ModemSpeed", L"0", speed, 4},   {L"ModemSpeed", L"", speed, 4},
-        {L"DialPuls", L"7", dial, kPulse},  {L"DialPuls", L"0", dial, kTone},  {L"DialPuls", L"-1", dial, kPulse},
-        {L"DialPuls", L"abc", dial, kTone}, {L"DialPuls", L"99999", dial, kTone},
-        {L"LineLen", L"120", len, 120},     {L"LineLen", L"121", len, 65},     {L"LineLen", L"0", len, 65},
-        {L"LineLen", L"70000", len, 65},    {L"LineLen", L" 30", len, 30},
-        {L"Umbruch", L"1", wrap, 1},        {L"Umbruch", L"7", wrap, 0},
-        {L"CurrSkript", L"10", curr, 10},   {L"CurrSkript", L"11", curr, 1},   {L"CurrSkript", L"0", curr, 1},
+        {L"ComPort", L"4", port, 4},        {L"ComPort", L"5", port, 1},          {L"ComPort", L"x", port, 1},
+        {L"ModemSpeed", L"2.5", speed, 2},  {L"ModemSpeed", L"3.5", speed, 4},    {L"ModemSpeed", L"12", speed, 4},
+        {L"ModemSpeed", L"9", speed, 9},    {L"ModemSpeed", L"0", speed, 4},      {L"ModemSpeed", L"", speed, 4},
+        {L"DialPuls", L"7", dial, kPulse},  {L"DialPuls", L"0", dial, kTone},     {L"DialPuls", L"-1", dial, kPulse},
+        {L"DialPuls", L"abc", dial, kTone}, {L"DialPuls", L"99999", dial, kTone}, {L"LineLen", L"120", len, 120},
+        {L"LineLen", L"121", len, 65},      {L"LineLen", L"0", len, 65},          {L"LineLen", L"70000", len, 65},
+        {L"LineLen", L" 30", len, 30},      {L"Umbruch", L"1", wrap, 1},          {L"Umbruch", L"7", wrap, 0},
+        {L"CurrSkript", L"10", curr, 10},   {L"CurrSkript", L"11", curr, 1},      {L"CurrSkript", L"0", curr, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.field(ReadWith(c.key, c.value)), c.expected) << c.key << "=" << c.value;
@@ -67,10 +66,9 @@ TEST(Settings, ModemStringsLoseTheirAtAndBlanks) {
         const wchar_t* reset;
     };
     const Case cases[] = {
-        {L"ATZ", L"Z"},
-        {L" atz ", L"z"},  // the rest keeps its case
-        {L"   ", L"&F"},   // empty once trimmed: the default
-        {L"AT", L""},      // not empty as stored: no default, and the "AT" goes
+        {L"ATZ", L"Z"},      {L" atz ", L"z"},  // the rest keeps its case
+        {L"   ", L"&F"},                        // empty once trimmed: the default
+        {L"AT", L""},                           // not empty as stored: no default, and the "AT" goes
         {L"AtAT E0", L"E0"},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadWith(L"ModemReset", c.stored).modemReset, c.reset) << c.stored;

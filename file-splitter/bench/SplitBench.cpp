@@ -138,9 +138,11 @@ int wmain(int argc, wchar_t** argv) {
     const double join = Seconds([&] { restored = Joiner(restoreFiles, feeder).Join(trailer, disk); }) - gChanging;
     const bool same = restoreFiles.ReadWhole(out + L"source.bin") == restoreFiles.ReadWhole(source);
 
-    std::printf("%llu MB onto %d disks: split %.2f s (plain copy %.2f s, %.2fx), restore %.2f s (plain copy %.2f s, %.2fx)%s%s\n",
-                static_cast<unsigned long long>(size >> 20), disks, split, copy1, split / copy1, join, copy2, join / copy2,
-                outcome == SplitOutcome::Finished ? "" : ", split FAILED",
-                restored == RestoreOutcome::Restored && same ? "" : ", restore FAILED");
+    std::printf(
+        "%llu MB onto %d disks: split %.2f s (plain copy %.2f s, %.2fx), restore %.2f s (plain copy %.2f s, "
+        "%.2fx)%s%s\n",
+        static_cast<unsigned long long>(size >> 20), disks, split, copy1, split / copy1, join, copy2, join / copy2,
+        outcome == SplitOutcome::Finished ? "" : ", split FAILED",
+        restored == RestoreOutcome::Restored && same ? "" : ", restore FAILED");
     return 0;
 }

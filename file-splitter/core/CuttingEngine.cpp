@@ -75,7 +75,8 @@ SplitOutcome CuttingEngine::Cut(const SplitJob& job, InputFile& source) {
         }
         base += pieceLength;
         if (job.clearRoot) {
-            if (auto facts = files_.Inspect(piecePath)) finished_.push_back({PieceName(disk), facts->size, facts->modified});
+            if (auto facts = files_.Inspect(piecePath))
+                finished_.push_back({PieceName(disk), facts->size, facts->modified});
         }
         if (base == length) break;
         if (!OkOrStop(texts::kNextDisk)) return SplitOutcome::Cancelled;
@@ -122,7 +123,8 @@ CuttingEngine::Step CuttingEngine::WriteRestoreProgram(const SplitJob& job, std:
 }
 
 void CuttingEngine::WriteAutorun(const SplitJob& job) {
-    if (!WriteWhole(job.targetRoot + kAutorunName, AutorunBytes())) events_.Ask(texts::kAutorunFailed, vbOKOnly | vbExclamation);
+    if (!WriteWhole(job.targetRoot + kAutorunName, AutorunBytes()))
+        events_.Ask(texts::kAutorunFailed, vbOKOnly | vbExclamation);
 }
 
 bool CuttingEngine::WriteWhole(const std::wstring& path, const std::string& bytes) {
@@ -155,7 +157,8 @@ CuttingEngine::Blocks CuttingEngine::CopyBlocks(InputFile& source, OutputFile& p
         if (!source.ReadAt(base + pieceLength, buffer_.data(), block)) return Blocks::ReadError;
         const std::size_t written = piece.Write(buffer_.data(), block);
         pieceLength += written;
-        events_.SetProgress(static_cast<float>(static_cast<double>(base + pieceLength) / static_cast<double>(length) * 100.0));
+        events_.SetProgress(
+            static_cast<float>(static_cast<double>(base + pieceLength) / static_cast<double>(length) * 100.0));
         if (written == block) continue;
         // The next pass goes on where the short write stopped, with a smaller block.
         if (block <= kSmallestBlock) return Blocks::DiskFull;

@@ -21,8 +21,8 @@ std::wstring PieceName(int disk) {
 }
 
 std::string TrailerBytes(const Trailer& trailer) {
-    const std::wstring text = Decimal(trailer.length) + L"\r\n" + trailer.folder + L"\r\n" +
-                              trailer.storedName + L"\r\n" + trailer.commandName + L"\r\n";
+    const std::wstring text = Decimal(trailer.length) + L"\r\n" + trailer.folder + L"\r\n" + trailer.storedName +
+                              L"\r\n" + trailer.commandName + L"\r\n";
     return toolbox::ToCp1252(text);
 }
 

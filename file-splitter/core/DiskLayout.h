@@ -21,9 +21,9 @@ std::wstring PieceName(int disk);
 // What the restore program needs to rebuild the file.
 struct Trailer {
     std::uint64_t length = 0;
-    std::wstring folder;        // the source folder with its trailing "\"
-    std::wstring storedName;    // the name as the file system reports it
-    std::wstring commandName;   // the name as the command line gave it
+    std::wstring folder;       // the source folder with its trailing "\"
+    std::wstring storedName;   // the name as the file system reports it
+    std::wstring commandName;  // the name as the command line gave it
 };
 
 // Four lines, Windows-1252, each ended by CR LF.

@@ -24,7 +24,8 @@ std::optional<std::uint32_t> Read32(std::string_view bytes, std::size_t at) {
 
 std::optional<std::uint16_t> Read16(std::string_view bytes, std::size_t at) {
     if (at > bytes.size() || bytes.size() - at < 2) return std::nullopt;
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 wchar_t Upper(wchar_t c) { return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
@@ -110,7 +111,8 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
         if (!ChooseTarget(trailer, *name, replace)) return RestoreOutcome::Cancelled;
         out = files_.CreateTemporaryFor(target_, temporary);
         if (!out)
-            events_.Ask(texts::CannotCreate(target_.substr(0, target_.size() - name->size())), vbOKOnly | vbExclamation);
+            events_.Ask(texts::CannotCreate(target_.substr(0, target_.size() - name->size())),
+                        vbOKOnly | vbExclamation);
     }
     auto fail = [&](RestoreOutcome outcome) {
         out->Close();
@@ -161,7 +163,8 @@ bool Joiner::ChooseTarget(const Trailer& trailer, const std::wstring& name, bool
         }
         target_ = toolbox::AddBackslash(folder) + name;
         replace = files_.Exists(target_);
-        if (!replace || events_.Ask(texts::AlreadyThere(target_), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes) return true;
+        if (!replace || events_.Ask(texts::AlreadyThere(target_), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
+            return true;
     }
 }
 

@@ -9,7 +9,8 @@ const std::wstring kClickOk = L" ein und klicken Sie auf OK.";
 }  // namespace
 
 std::wstring BadName(const std::wstring& name) {
-    return L"'" + name + L"' ist kein g\u00FCltiger Dateiname.\rUnter welchem Namen soll die Datei wiederhergestellt werden?";
+    return L"'" + name +
+           L"' ist kein g\u00FCltiger Dateiname.\rUnter welchem Namen soll die Datei wiederhergestellt werden?";
 }
 std::wstring AskFolder(const std::wstring& name) {
     return L"In welchem Ordner soll die Datei '" + name + L"' wiederhergestellt werden?";
@@ -25,10 +26,12 @@ std::wstring AlreadyThere(const std::wstring& path) {
 }
 std::wstring InsertDisk(int disk) { return kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk; }
 std::wstring PieceMissing(const std::wstring& piece, int disk) {
-    return L"Die Datei " + piece + L" wurde nicht gefunden.\r" + kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk;
+    return L"Die Datei " + piece + L" wurde nicht gefunden.\r" + kInsert + Decimal(static_cast<std::uint64_t>(disk)) +
+           kClickOk;
 }
 std::wstring PieceForeign(const std::wstring& piece, int disk) {
-    return L"Die Datei " + piece + L" geh\u00F6rt nicht zu dieser Sicherung.\r" + kInsert + Decimal(static_cast<std::uint64_t>(disk)) + kClickOk;
+    return L"Die Datei " + piece + L" geh\u00F6rt nicht zu dieser Sicherung.\r" + kInsert +
+           Decimal(static_cast<std::uint64_t>(disk)) + kClickOk;
 }
 std::wstring PieceUnreadable(const std::wstring& piece) {
     return L"Die Datei " + piece + L" konnte nicht gelesen werden.\rDie Wiederherstellung wird abgebrochen.";

@@ -28,7 +28,8 @@ public:
         while (words_.size() % 2 != 0) Word(0);
         Dword(style | WS_CHILD | WS_VISIBLE);
         Dword(0);
-        Word(static_cast<WORD>(x)), Word(static_cast<WORD>(y)), Word(static_cast<WORD>(cx)), Word(static_cast<WORD>(cy));
+        Word(static_cast<WORD>(x)), Word(static_cast<WORD>(y)), Word(static_cast<WORD>(cx)),
+            Word(static_cast<WORD>(cy));
         Word(id);
         Word(0xFFFF), Word(cls);
         Text(text);
@@ -54,28 +55,28 @@ struct DialogState {
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wp, LPARAM lp) {
     auto* state = reinterpret_cast<DialogState*>(GetWindowLongPtrW(dialog, DWLP_USER));
     switch (message) {
-        case WM_INITDIALOG:
-            state = reinterpret_cast<DialogState*>(lp);
-            SetWindowLongPtrW(dialog, DWLP_USER, lp);
-            SetDlgItemTextW(dialog, kPromptId, state->prompt->c_str());
-            SetDlgItemTextW(dialog, kFolderId, state->folder.c_str());
-            SetForegroundWindow(dialog);
+    case WM_INITDIALOG:
+        state = reinterpret_cast<DialogState*>(lp);
+        SetWindowLongPtrW(dialog, DWLP_USER, lp);
+        SetDlgItemTextW(dialog, kPromptId, state->prompt->c_str());
+        SetDlgItemTextW(dialog, kFolderId, state->folder.c_str());
+        SetForegroundWindow(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wp) == IDOK) {
+            const int length = GetWindowTextLengthW(GetDlgItem(dialog, kFolderId));
+            std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+            GetDlgItemTextW(dialog, kFolderId, text.data(), length + 1);
+            text.resize(static_cast<std::size_t>(length));
+            state->folder = text;
+            EndDialog(dialog, IDOK);
             return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wp) == IDOK) {
-                const int length = GetWindowTextLengthW(GetDlgItem(dialog, kFolderId));
-                std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-                GetDlgItemTextW(dialog, kFolderId, text.data(), length + 1);
-                text.resize(static_cast<std::size_t>(length));
-                state->folder = text;
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (LOWORD(wp) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            break;
+        }
+        if (LOWORD(wp) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        break;
     }
     return FALSE;
 }

@@ -31,7 +31,8 @@ std::wstring WithLineFeeds(const std::wstring& prompt) {
 }
 
 int Show(const std::wstring& prompt, int style) {
-    return MessageBoxW(nullptr, WithLineFeeds(prompt).c_str(), texts::kTitle, static_cast<UINT>(style) | MB_SETFOREGROUND);
+    return MessageBoxW(nullptr, WithLineFeeds(prompt).c_str(), texts::kTitle,
+                       static_cast<UINT>(style) | MB_SETFOREGROUND);
 }
 
 class DialogEvents : public RestoreEvents {
@@ -73,7 +74,8 @@ int RunFromCopy(const std::wstring& self) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (!CopyFileW(self.c_str(), copy.c_str(), FALSE) ||
-        !CreateProcessW(copy.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &process)) {
+        !CreateProcessW(copy.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                        &process)) {
         Show(texts::kNoCopy, MB_ICONERROR);
         return 1;
     }

@@ -80,13 +80,13 @@ void MainForm::Form_Load() {
 bool MainForm::CheckSource() {
     const std::wstring line = toolbox::TrimBlanks(commandLine_);
     switch (CheckCommandLine(line)) {
-        case StartRefusal::NoFile:
-            CreateLinkInSendTo();
-            Refuse(texts::kWrongStart);
-            return false;
-        case StartRefusal::SeveralFiles: Refuse(texts::kOneFileOnly); return false;
-        case StartRefusal::NetworkPath: Refuse(texts::kNoUnc); return false;
-        case StartRefusal::None: break;
+    case StartRefusal::NoFile:
+        CreateLinkInSendTo();
+        Refuse(texts::kWrongStart);
+        return false;
+    case StartRefusal::SeveralFiles: Refuse(texts::kOneFileOnly); return false;
+    case StartRefusal::NetworkPath: Refuse(texts::kNoUnc); return false;
+    case StartRefusal::None: break;
     }
     source_ = SplitSourcePath(line);
     auto file = files_->OpenRead(line);
@@ -96,7 +96,8 @@ bool MainForm::CheckSource() {
         return false;
     }
     storedName_ = *stored;
-    Ctl<Label>(L"Tip", kTipEstimate).SetText(texts::EstimateCaption(storedName_, static_cast<long long>(DiskEstimate(file->Length()))));
+    Ctl<Label>(L"Tip", kTipEstimate)
+        .SetText(texts::EstimateCaption(storedName_, static_cast<long long>(DiskEstimate(file->Length()))));
     return true;
 }
 
@@ -130,9 +131,9 @@ void MainForm::Opt_Click(int index) { Ctl<ComboBox>(L"Drive1").SetEnabled(index 
 
 void MainForm::Command1_Click(int index) {
     switch (index) {
-        case kOk: Kopierer(); break;
-        case kCancel: Unload(vbFormCode); break;
-        case kInfo: toolbox::ShowAboutBox({kTitle, kAboutText, L"1996, 1997"}); break;
+    case kOk: Kopierer(); break;
+    case kCancel: Unload(vbFormCode); break;
+    case kInfo: toolbox::ShowAboutBox({kTitle, kAboutText, L"1996, 1997"}); break;
     }
 }
 

@@ -9,10 +9,11 @@ using platform::ControlLayout;
 using platform::Kind;
 namespace Style = platform::Style;
 
-constexpr int kIcon = 240;          // 16 pixels; sized again at load for the screen
-constexpr int kTextLeft = 600;      // question texts and options, right of the icons
+constexpr int kIcon = 240;      // 16 pixels; sized again at load for the screen
+constexpr int kTextLeft = 600;  // question texts and options, right of the icons
 constexpr int kButtonTop = 4500, kButtonWidth = 1215, kButtonHeight = 375;
 
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"Image1", .kind = Kind::Image, .index = 0, .left = 240, .top = 180, .width = kIcon, .height = kIcon},
     {.name = L"Tip", .kind = Kind::Label, .index = 0, .left = kTextLeft, .top = 150, .width = 6240, .height = 855},
@@ -51,9 +52,10 @@ const ControlLayout kControls[] = {
     {.name = L"Command1", .kind = Kind::Button, .index = 2, .caption = L"&Info", .left = 5745, .top = kButtonTop,
      .width = kButtonWidth, .height = kButtonHeight},
 };
+// clang-format on
 
-const platform::FormLayout kLayout{.caption = kTitle, .width = 7080, .height = 5000,
-                                   .style = platform::FormStyle::FixedSingle, .controls = kControls};
+const platform::FormLayout kLayout{
+    .caption = kTitle, .width = 7080, .height = 5000, .style = platform::FormStyle::FixedSingle, .controls = kControls};
 
 }  // namespace
 

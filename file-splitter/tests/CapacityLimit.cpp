@@ -8,7 +8,8 @@ namespace {
 
 class LimitedTarget : public toolbox::OutputFile {
 public:
-    LimitedTarget(std::unique_ptr<toolbox::OutputFile> file, std::uint64_t room) : file_(std::move(file)), room_(room) {}
+    LimitedTarget(std::unique_ptr<toolbox::OutputFile> file, std::uint64_t room)
+        : file_(std::move(file)), room_(room) {}
     std::size_t Write(const char* data, std::size_t size) override {
         const auto allowed = static_cast<std::size_t>(std::min<std::uint64_t>(size, room_));
         const std::size_t written = allowed == 0 ? 0 : file_->Write(data, allowed);

@@ -90,8 +90,11 @@ struct Splitter : ::testing::Test {
 }  // namespace
 
 TEST(DiskLayout, PieceNames) {
-    const std::pair<int, const wchar_t*> cases[] = {
-        {1, L"ZulkMe01.sys"}, {2, L"ZulkMe02.sys"}, {99, L"ZulkMe99.sys"}, {100, L"ZulkMe00.sys"}, {101, L"ZulkMe01.sys"}};
+    const std::pair<int, const wchar_t*> cases[] = {{1, L"ZulkMe01.sys"},
+                                                    {2, L"ZulkMe02.sys"},
+                                                    {99, L"ZulkMe99.sys"},
+                                                    {100, L"ZulkMe00.sys"},
+                                                    {101, L"ZulkMe01.sys"}};
     for (const auto& [disk, name] : cases) EXPECT_EQ(PieceName(disk), name) << disk;
 }
 
@@ -104,11 +107,13 @@ TEST(DiskLayout, TrailerAndAutorunBytes) {
     EXPECT_EQ(parsed->folder, trailer.folder);
     EXPECT_EQ(parsed->storedName, trailer.storedName);
     EXPECT_EQ(parsed->commandName, trailer.commandName);
-    for (const char* bad : {"", "12\r\nC:\\\r\na\r\n", "12\r\nC:\\\r\na\r\nb", "12\r\nC:\\\r\na\r\nb\r\nc\r\n", "-1\r\nC:\\\r\na\r\nb\r\n",
-                            "1 2\r\nC:\\\r\na\r\nb\r\n", "99999999999999999999\r\nC:\\\r\na\r\nb\r\n"})
+    for (const char* bad :
+         {"", "12\r\nC:\\\r\na\r\n", "12\r\nC:\\\r\na\r\nb", "12\r\nC:\\\r\na\r\nb\r\nc\r\n",
+          "-1\r\nC:\\\r\na\r\nb\r\n", "1 2\r\nC:\\\r\na\r\nb\r\n", "99999999999999999999\r\nC:\\\r\na\r\nb\r\n"})
         EXPECT_FALSE(ParseTrailer(bad)) << bad;
     EXPECT_EQ(AutorunBytes(),
-              "[autorun]\r\nopen = ZULK.exe\r\nshell\\install = &Datei wieder zusammensetzen\r\nshell\\install\\command = ZULK.exe\r\n");
+              "[autorun]\r\nopen = ZULK.exe\r\nshell\\install = &Datei wieder "
+              "zusammensetzen\r\nshell\\install\\command = ZULK.exe\r\n");
 }
 
 TEST_F(Splitter, ThreeMillionBytesOnFloppies) {
@@ -122,7 +127,8 @@ TEST_F(Splitter, ThreeMillionBytesOnFloppies) {
         EXPECT_GE(all[i].Used() + kSmallestBlock, all[i].capacity) << "disk " << i + 1;
         EXPECT_TRUE(all[i].files.contains(PieceName(static_cast<int>(i) + 1)));
     }
-    const std::string zulk = "MZ restore program" + TrailerBytes({3000000, L"C:\\Daten\\", L"Archiv.zip", L"Archiv.zip"});
+    const std::string zulk =
+        "MZ restore program" + TrailerBytes({3000000, L"C:\\Daten\\", L"Archiv.zip", L"Archiv.zip"});
     EXPECT_EQ(all[0].files.at(L"ZULK.EXE"), zulk);
     EXPECT_FALSE(all[0].files.contains(L"autorun.inf"));
     EXPECT_FALSE(all[1].files.contains(L"ZULK.EXE"));

@@ -176,7 +176,8 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     std::vector<std::wstring> disks;  // folders holding each disk's files
     auto takeOutDisk = [&] {
         const std::wstring disk = temp.AddFolder(L"disk" + std::to_wstring(disks.size() + 1));
-        for (const auto& name : FileNames(kDrive)) MoveFileExW((kDrive + name).c_str(), (disk + name).c_str(), MOVEFILE_COPY_ALLOWED);
+        for (const auto& name : FileNames(kDrive))
+            MoveFileExW((kDrive + name).c_str(), (disk + name).c_str(), MOVEFILE_COPY_ALLOWED);
         disks.push_back(disk);
     };
     // Disk 0: an empty one.
@@ -200,7 +201,8 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     for (std::size_t i = 0; i < disks.size(); ++i) joined += ReadAll(disks[i] + PieceName(static_cast<int>(i) + 1));
     EXPECT_TRUE(joined == content) << "pieces joined: " << joined.size() << " bytes";
     const std::string program = ReadAll(toolbox::GetAppPath() + L"ZULK.SYS");
-    EXPECT_EQ(ReadAll(disks[0] + L"ZULK.EXE"), program + TrailerBytes({3000000, temp.Path(), L"Archiv.bin", L"Archiv.bin"}));
+    EXPECT_EQ(ReadAll(disks[0] + L"ZULK.EXE"),
+              program + TrailerBytes({3000000, temp.Path(), L"Archiv.bin", L"Archiv.bin"}));
     EXPECT_EQ(ReadAll(disks[0] + L"autorun.inf"), AutorunBytes());
 
     // The restore program from the first disk, into another folder.
@@ -251,7 +253,8 @@ TEST(MainFormRestoreTest, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
     HWND ask = NextRestoreWindow();
     ASSERT_TRUE(ask);
     EXPECT_EQ(AnswerTextDialog(ask, L"_mega.bin", name),
-              L"'?mega.bin' ist kein g\u00FCltiger Dateiname.\r\nUnter welchem Namen soll die Datei wiederhergestellt werden?");
+              L"'?mega.bin' ist kein g\u00FCltiger Dateiname.\r\nUnter welchem Namen soll die Datei wiederhergestellt "
+              L"werden?");
     HWND folder = NextRestoreWindow(ask);
     ASSERT_TRUE(folder);
     EXPECT_EQ(AnswerTextDialog(folder, temp.Path(), out), restore_texts::AskFolder(name));

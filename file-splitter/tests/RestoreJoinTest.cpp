@@ -31,8 +31,8 @@ struct FakeRestore : RestoreEvents {
     }
     std::size_t Temporaries() const {
         const auto paths = fs.Paths();
-        return static_cast<std::size_t>(
-            std::count_if(paths.begin(), paths.end(), [](const std::wstring& path) { return path.ends_with(L".tmp"); }));
+        return static_cast<std::size_t>(std::count_if(
+            paths.begin(), paths.end(), [](const std::wstring& path) { return path.ends_with(L".tmp"); }));
     }
 
     int Ask(const std::wstring& prompt, int) override {
@@ -76,8 +76,9 @@ TEST(RestoreJoin, JoinsThePiecesDiskByDiskUnderATemporaryName) {
     ASSERT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Restored);
     EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), "0123456789");
     EXPECT_EQ(fake.Temporaries(), 0u);
-    EXPECT_EQ(fake.prompts, (std::vector<std::wstring>{texts::AskFolder(L"Brief.doc") + L" [C:\\Daten\\]", texts::InsertDisk(2),
-                                                       texts::InsertDisk(3), texts::Restored(L"C:\\Daten\\Brief.doc")}));
+    EXPECT_EQ(fake.prompts,
+              (std::vector<std::wstring>{texts::AskFolder(L"Brief.doc") + L" [C:\\Daten\\]", texts::InsertDisk(2),
+                                         texts::InsertDisk(3), texts::Restored(L"C:\\Daten\\Brief.doc")}));
 }
 
 TEST(RestoreJoin, WrongOrMissingDisksAreAskedForAgain) {
@@ -125,12 +126,28 @@ TEST(RestoreJoin, CancelAndFullTargetLeaveNoTemporaryFile) {
 
 TEST(RestoreJoin, OnlyBareNamesFromTheTrailer) {
     const std::pair<const wchar_t*, bool> cases[] = {
-        {L"Brief.doc", true}, {L"a b.txt", true}, {L"..\\..\\Windows\\win.ini", false}, {L"C:\\x.txt", false},
-        {L"sub/x.txt", false}, {L"..", false}, {L".", false}, {L"", false}, {L"con", false}, {L"NUL.txt", false},
-        {L"com1", false}, {L"COM10", true}, {L"x?.txt", false}, {L"a\tb", false}, {L"Gro\u00DF.zip", true},
+        {L"Brief.doc", true},
+        {L"a b.txt", true},
+        {L"..\\..\\Windows\\win.ini", false},
+        {L"C:\\x.txt", false},
+        {L"sub/x.txt", false},
+        {L"..", false},
+        {L".", false},
+        {L"", false},
+        {L"con", false},
+        {L"NUL.txt", false},
+        {L"com1", false},
+        {L"COM10", true},
+        {L"x?.txt", false},
+        {L"a\tb", false},
+        {L"Gro\u00DF.zip", true},
         // Windows reserves the ports with superscript digits as well, but only one to three.
-        {L"COM\u00B9", false}, {L"com\u00B2.txt", false}, {L"LPT\u00B3", false}, {L"lpt\u00B9 .log", false},
-        {L"COM\u2074", true}, {L"LPT\u00B9\u00B9", true}};
+        {L"COM\u00B9", false},
+        {L"com\u00B2.txt", false},
+        {L"LPT\u00B3", false},
+        {L"lpt\u00B9 .log", false},
+        {L"COM\u2074", true},
+        {L"LPT\u00B9\u00B9", true}};
     for (const auto& [name, bare] : cases) EXPECT_EQ(IsBareFileName(name), bare) << name;
     EXPECT_EQ(RestoreName({1, L"", L"..\\evil.exe", L"ok.txt"}), L"ok.txt");
     EXPECT_FALSE(RestoreName({1, L"", L"C:\\a", L"\\b"}));
@@ -143,14 +160,18 @@ TEST(RestoreJoin, OnlyBareNamesFromTheTrailer) {
 TEST(RestoreJoin, NamesItCannotUseAreAskedFor) {
     struct Case {
         std::wstring stored, command;
-        std::wstring proposal;                        // offered in the name prompt
+        std::wstring proposal;                           // offered in the name prompt
         std::vector<std::optional<std::wstring>> typed;  // the user's answers, one per prompt
-        std::wstring restored;                        // the file rebuilt in C:\Daten, or none
+        std::wstring restored;                           // the file rebuilt in C:\Daten, or none
     };
     const Case cases[] = {
         {L"?mega.bin", L"?mega.bin", L"_mega.bin", {std::wstring(L"_mega.bin")}, L"_mega.bin"},
         {L"?mega.bin", L"?mega.bin", L"_mega.bin", {std::wstring(L"\u03A9mega.bin")}, L"\u03A9mega.bin"},
-        {L"???.txt", L"???.txt", L"___.txt", {std::wstring(L"a:b"), std::wstring(L"nul"), std::wstring(L"ab.txt")}, L"ab.txt"},
+        {L"???.txt",
+         L"???.txt",
+         L"___.txt",
+         {std::wstring(L"a:b"), std::wstring(L"nul"), std::wstring(L"ab.txt")},
+         L"ab.txt"},
         {L"COM\u00B9", L"COM\u00B9", L"_COM\u00B9", {std::wstring(L"_COM\u00B9")}, L"_COM\u00B9"},
         {L"..\\x", L"C:\\y", L".._x", {std::wstring(L".._x")}, L".._x"},
         {L"", L"?.doc", L"_.doc", {std::wstring(L"_.doc")}, L"_.doc"},
@@ -187,11 +208,13 @@ TEST(RestoreJoin, ImageEndOfAProgram) {
     auto put32 = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
     };
-    auto put16 = [&](std::size_t at, std::uint16_t v) { image[at] = static_cast<char>(v & 0xFF), image[at + 1] = static_cast<char>(v >> 8); };
+    auto put16 = [&](std::size_t at, std::uint16_t v) {
+        image[at] = static_cast<char>(v & 0xFF), image[at + 1] = static_cast<char>(v >> 8);
+    };
     put32(0x3C, 0x80);
     std::memcpy(&image[0x80], "PE\0\0", 4);
-    put16(0x86, 2);      // sections
-    put16(0x94, 0xF0);   // optional header size
+    put16(0x86, 2);     // sections
+    put16(0x94, 0xF0);  // optional header size
     put32(0x98 + 60, 0x200);
     const std::size_t table = 0x98 + 0xF0;
     put32(table + 16, 0x1000), put32(table + 20, 0x400);

@@ -8,9 +8,16 @@ using namespace trenzo;
 
 TEST(StartCheck, DiskEstimate) {
     const std::pair<std::uint64_t, std::uint64_t> cases[] = {
-        {0, 1}, {1267664, 1}, {1267665, 2}, {2725328, 2}, {2725329, 3},
+        {0, 1},
+        {1267664, 1},
+        {1267665, 2},
+        {2725328, 2},
+        {2725329, 3},
         // In single precision this length gives exactly 16.0 and the old estimate was one short.
-        {23132624, 16}, {23132625, 17}, {3000000, 3}, {UINT64_MAX, UINT64_MAX / 1457664 + 1}};
+        {23132624, 16},
+        {23132625, 17},
+        {3000000, 3},
+        {UINT64_MAX, UINT64_MAX / 1457664 + 1}};
     for (const auto& [length, disks] : cases) EXPECT_EQ(DiskEstimate(length), disks) << length;
 }
 

@@ -53,7 +53,8 @@ public:
         std::tm tm{};
         localtime_r(&st.st_mtime, &tm);
         const bool folder = S_ISDIR(st.st_mode);
-        return toolbox::FileFacts{folder, folder ? 0 : static_cast<std::uint64_t>(st.st_size),
+        return toolbox::FileFacts{folder,
+                                  folder ? 0 : static_cast<std::uint64_t>(st.st_size),
                                   {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec},
                                   folder ? unsigned{toolbox::kFolderAttribute} : 0u};
     }
@@ -67,7 +68,9 @@ public:
         if (!dir) return false;
         while (dirent* e = readdir(dir)) {
             const std::string name = e->d_name;
-            if (name != "." && name != "..") entries.push_back({std::wstring(name.begin(), name.end()), e->d_type == DT_DIR, 0, std::nullopt, std::nullopt});
+            if (name != "." && name != "..")
+                entries.push_back(
+                    {std::wstring(name.begin(), name.end()), e->d_type == DT_DIR, 0, std::nullopt, std::nullopt});
         }
         closedir(dir);
         return true;

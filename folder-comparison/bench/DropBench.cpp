@@ -30,8 +30,8 @@ void MakeTree(const std::wstring& root, int files) {
     for (int i = 0; i < files; ++i) {
         const std::wstring folder = root + L"d" + std::to_wstring(i / kFilesPerFolder) + L"\\";
         if (i % kFilesPerFolder == 0) CreateDirectoryW(folder.c_str(), nullptr);
-        HANDLE file = CreateFileW((folder + L"file" + std::to_wstring(i) + L".txt").c_str(), GENERIC_WRITE, 0,
-                                  nullptr, CREATE_ALWAYS, 0, nullptr);
+        HANDLE file = CreateFileW((folder + L"file" + std::to_wstring(i) + L".txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, 0, nullptr);
         DWORD written = 0;
         WriteFile(file, "x", 1, &written, nullptr);
         CloseHandle(file);
@@ -96,7 +96,8 @@ int wmain(int argc, wchar_t** argv) {
         char buffer[4096];
         for (const Row& row : form.List().rows)
             for (const std::wstring& path : {form.List().leftFolder + row.left, form.List().rightFolder + row.right}) {
-                HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+                HANDLE file =
+                    CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
                 DWORD read = 0;
                 ReadFile(file, buffer, sizeof buffer, &read, nullptr);
                 CloseHandle(file);

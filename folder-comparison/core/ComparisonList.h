@@ -24,14 +24,14 @@ const std::wstring& ColumnText(const Row& row, int column);
 using TextOrder = int (*)(const std::wstring&, const std::wstring&);
 
 struct SortState {
-    int column = 0;          // 0-based sort column
+    int column = 0;  // 0-based sort column
     bool ascending = true;
-    int lastClicked = 0;     // 1-based number of the column clicked last
+    int lastClicked = 0;              // 1-based number of the column clicked last
     TextOrder order = CompareNoCase;  // the window puts in the system's own order for names
 };
 
 struct ComparisonList {
-    std::wstring leftFolder;   // with one trailing backslash; empty until a first drop
+    std::wstring leftFolder;  // with one trailing backslash; empty until a first drop
     std::wstring rightFolder;
     std::vector<Row> rows;
     SortState sort;

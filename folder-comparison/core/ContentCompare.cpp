@@ -20,8 +20,7 @@ std::int64_t ReadFull(toolbox::InputFile& file, char* buffer, std::size_t size) 
 
 }  // namespace
 
-std::optional<bool> SameContents(FileSystem& fs, const std::wstring& a, const std::wstring& b,
-                                 std::uint64_t length) {
+std::optional<bool> SameContents(FileSystem& fs, const std::wstring& a, const std::wstring& b, std::uint64_t length) {
     if (length == 0) return true;
     std::unique_ptr<toolbox::InputFile> fa = fs.OpenRead(a);
     std::unique_ptr<toolbox::InputFile> fb = fs.OpenRead(b);

@@ -10,9 +10,7 @@ std::wstring DateKey(const FileTime& t) {
            L" " + clock;
 }
 
-std::wstring SortablePart(const std::wstring& key) {
-    return key.substr(0, key.find(L'|'));
-}
+std::wstring SortablePart(const std::wstring& key) { return key.substr(0, key.find(L'|')); }
 
 int CompareDateKeys(const std::wstring& a, const std::wstring& b) {
     const std::wstring sa = SortablePart(a), sb = SortablePart(b);

@@ -18,8 +18,8 @@ std::wstring KeyOf(FileSystem& fs, const CollectedFile& file) {
     return facts && !facts->folder ? DateKey(facts->modified) : std::wstring();
 }
 
-void FillFirst(ComparisonList& list, const std::vector<CollectedFile>& files, std::size_t prefix,
-               FileSystem& fs, RunEvents& events) {
+void FillFirst(ComparisonList& list, const std::vector<CollectedFile>& files, std::size_t prefix, FileSystem& fs,
+               RunEvents& events) {
     list.rows.clear();
     list.rows.reserve(files.size());
     for (std::size_t i = 1; i <= files.size(); ++i) {
@@ -29,8 +29,8 @@ void FillFirst(ComparisonList& list, const std::vector<CollectedFile>& files, st
     }
 }
 
-void MergeSecond(ComparisonList& list, const std::vector<CollectedFile>& files, std::size_t prefix,
-                 FileSystem& fs, RunEvents& events) {
+void MergeSecond(ComparisonList& list, const std::vector<CollectedFile>& files, std::size_t prefix, FileSystem& fs,
+                 RunEvents& events) {
     // Rows that only the previous second folder had carry no path any more: they go.
     std::erase_if(list.rows, [](const Row& row) { return row.left.empty(); });
     std::unordered_map<std::wstring, std::vector<std::size_t>> byName;
@@ -75,8 +75,7 @@ DropCheck CheckDrop(const std::vector<std::wstring>& items, FileSystem& fs) {
     return {{}, folder};
 }
 
-void FillFromFolder(ComparisonList& list, Side side, const std::wstring& folder, FileSystem& fs,
-                    RunEvents& events) {
+void FillFromFolder(ComparisonList& list, Side side, const std::wstring& folder, FileSystem& fs, RunEvents& events) {
     const std::wstring base = toolbox::AddBackslash(folder);
     if (side == Side::First) {
         list.leftFolder = base;

@@ -23,7 +23,6 @@ enum class Side { First, Second };
 
 // The first folder starts a new list; the second is merged into the present rows by relative
 // path without regard to case. Ends with the rows sorted by the list's sort state.
-void FillFromFolder(ComparisonList& list, Side side, const std::wstring& folder, FileSystem& fs,
-                    RunEvents& events);
+void FillFromFolder(ComparisonList& list, Side side, const std::wstring& folder, FileSystem& fs, RunEvents& events);
 
 }  // namespace sondrak

@@ -5,8 +5,7 @@
 namespace sondrak {
 namespace {
 
-void CollectInto(FileSystem& fs, const std::wstring& folder, RunEvents& events,
-                 std::vector<CollectedFile>& files) {
+void CollectInto(FileSystem& fs, const std::wstring& folder, RunEvents& events, std::vector<CollectedFile>& files) {
     const std::wstring base = toolbox::AddBackslash(folder);
     std::vector<FolderEntry> entries;
     std::vector<std::wstring> subfolders;

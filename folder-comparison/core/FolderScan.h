@@ -13,8 +13,8 @@ using toolbox::FileTime;
 using toolbox::FolderEntry;
 
 struct CollectedFile {
-    std::wstring path;                   // full path
-    std::optional<FileTime> modified;    // from the listing, when it told
+    std::wstring path;                 // full path
+    std::optional<FileTime> modified;  // from the listing, when it told
 };
 
 // Every file in and below the folder: a folder's own files before those of its subfolders,

@@ -7,8 +7,8 @@ inline constexpr const wchar_t* Shorter = L"<";
 inline constexpr const wchar_t* Longer = L">";
 inline constexpr const wchar_t* Different = L"<>";
 inline constexpr const wchar_t* Equal = L"=";
-inline constexpr const wchar_t* CopyLeft = L"<--";    // the second folder's file is newer
-inline constexpr const wchar_t* CopyRight = L"-->";   // the first folder's file is newer
+inline constexpr const wchar_t* CopyLeft = L"<--";   // the second folder's file is newer
+inline constexpr const wchar_t* CopyRight = L"-->";  // the first folder's file is newer
 inline constexpr const wchar_t* OnlyRight = L"? <--";
 inline constexpr const wchar_t* OnlyLeft = L"? -->";
 inline constexpr const wchar_t* DeleteRight = L"X->";

@@ -23,16 +23,18 @@ StepResult RunStep(FailureAsker& asker, const std::function<bool()>& step, const
 }
 
 struct RowPaths {
-    std::wstring left;   // empty when the row has no first-folder file
+    std::wstring left;  // empty when the row has no first-folder file
     std::wstring right;
 };
 
 StepResult CopyStep(FileSystem& fs, FailureAsker& asker, const std::wstring& source, const std::wstring& target) {
-    return RunStep(asker, [&] { return SafeCopy(fs, source, target); }, CopyFailureDetail(source, target));
+    return RunStep(
+        asker, [&] { return SafeCopy(fs, source, target); }, CopyFailureDetail(source, target));
 }
 
 StepResult DeleteStep(FileSystem& fs, FailureAsker& asker, const std::wstring& path) {
-    return RunStep(asker, [&] { return !path.empty() && fs.Delete(path); }, DeleteFailureDetail(path));
+    return RunStep(
+        asker, [&] { return !path.empty() && fs.Delete(path); }, DeleteFailureDetail(path));
 }
 
 // Carries out the row's action; a step that was ignored lets the next step of the row run.

@@ -45,9 +45,7 @@ const wchar_t* PopupSymbol(int index) {
 
 // Names in the order the system sorts them (umlauts beside their letters), as the list view's
 // own sort orders its texts.
-int SystemOrder(const std::wstring& a, const std::wstring& b) {
-    return lstrcmpiW(a.c_str(), b.c_str());
-}
+int SystemOrder(const std::wstring& a, const std::wstring& b) { return lstrcmpiW(a.c_str(), b.c_str()); }
 
 // Keeps the window's guard up for as long as a run lasts, whatever way it ends.
 template <class R>
@@ -170,8 +168,12 @@ void MainForm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 
 void MainForm::Btn_Click(int index) {
     switch (index) {
-    case kBtnAbgleich: if (!Busy()) Abgleichen(); break;
-    case kBtnVergleich: if (!Busy()) Vergleichen(Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value()); break;
+    case kBtnAbgleich:
+        if (!Busy()) Abgleichen();
+        break;
+    case kBtnVergleich:
+        if (!Busy()) Vergleichen(Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value());
+        break;
     case kBtnEnde: EndProgram(); break;
     case kBtnHilfe: ShowHelp(); break;
     default: break;
@@ -191,13 +193,9 @@ void MainForm::Form_Unload(int& /*cancel*/) {
     if (help_ && help_->Loaded()) help_->Unload();
 }
 
-void MainForm::CompModeOpt_Click(int index) {
-    Ctl<Button>(L"Btn", kBtnAbgleich).SetEnabled(index == kOptDate);
-}
+void MainForm::CompModeOpt_Click(int index) { Ctl<Button>(L"Btn", kBtnAbgleich).SetEnabled(index == kOptDate); }
 
-void MainForm::ToolTipCheck_Click() {
-    LoadToolTips(Ctl<CheckBox>(L"ToolTipCheck").Value() != 0);
-}
+void MainForm::ToolTipCheck_Click() { LoadToolTips(Ctl<CheckBox>(L"ToolTipCheck").Value() != 0); }
 
 void MainForm::InitListe() {
     list_.rows.clear();
@@ -293,29 +291,32 @@ void MainForm::Abgleichen() {
 void MainForm::LoadToolTips(bool on) {
     const auto tip = [on](const wchar_t* text) { return on ? std::wstring(text) : std::wstring(); };
     Liste().SetToolTip(tip(L"Die zu vergleichenden Verzeichnisse in die linke und rechte Spalte ziehen."));
-    Ctl<Button>(L"Btn", kBtnAbgleich).SetToolTip(tip(L"F\u00FChrt den Datenabgleich abh\u00E4ngig von der Relationsliste durch."));
-    Ctl<Button>(L"Btn", kBtnVergleich).SetToolTip(tip(L"Startet den Vergleich der Dateien in den beiden Verzeichnissen."));
+    Ctl<Button>(L"Btn", kBtnAbgleich)
+        .SetToolTip(tip(L"F\u00FChrt den Datenabgleich abh\u00E4ngig von der Relationsliste durch."));
+    Ctl<Button>(L"Btn", kBtnVergleich)
+        .SetToolTip(tip(L"Startet den Vergleich der Dateien in den beiden Verzeichnissen."));
     Ctl<Button>(L"Btn", kBtnEnde).SetToolTip(tip(L"Beendet das Programm."));
     Ctl<Button>(L"Btn", kBtnHilfe).SetToolTip(tip(L"Gibt Zusatzinfos \u00FCber das Programm"));
     Bar().SetToolTip(tip(L"Zeigt den aktuellen Verarbeitungsstand an."));
     Status().SetPanelToolTip(1, tip(L"Anzahl der Dateien in der Liste."));
     Status().SetPanelToolTip(2, tip(L"Programmstatus und Hinweise f\u00FCr den Anwender."));
     Ctl<CheckBox>(L"ToolTipCheck").SetToolTip(tip(L"Schaltet die Tooltips ein oder aus"));
-    Ctl<CheckBox>(L"SpeedCheck").SetToolTip(on ? L"Erh\u00F6ht die Performance von " + std::wstring(kTitle) +
-                                                     L" zu Lasten anderer Tasks."
-                                               : L"");
+    Ctl<CheckBox>(L"SpeedCheck")
+        .SetToolTip(on ? L"Erh\u00F6ht die Performance von " + std::wstring(kTitle) + L" zu Lasten anderer Tasks."
+                       : L"");
     Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetToolTip(tip(L"W\u00E4hlt den bin\u00E4ren Vergleichsmodus"));
     Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetToolTip(tip(L"W\u00E4hlt den versionsbezogenen Vergleichsmodus"));
 }
 
 void MainForm::ShowHelp() {
     // Not modal: the help window can stay open while the list is used.
-    if (!help_) help_ = std::make_unique<toolbox::HelpForm>([] {
-        const std::wstring text = std::wstring(kTitle) +
-                                  L" - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
-                                  L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
-        toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears, toolbox::AboutForm::Support, kSupport});
-    });
+    if (!help_)
+        help_ = std::make_unique<toolbox::HelpForm>([] {
+            const std::wstring text = std::wstring(kTitle) +
+                                      L" - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
+                                      L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+            toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears, toolbox::AboutForm::Support, kSupport});
+        });
     help_->Show();
 }
 

@@ -8,8 +8,13 @@ const platform::FormLayout& MainFormLayout();
 
 // Entries of the list's popup menu pumXXX (the others are separators).
 enum PopupEntry : int {
-    kPopCopyRight = 1, kPopCopyLeft = 2, kPopDeleteRight = 4, kPopDeleteLeft = 5, kPopDeleteBoth = 6,
-    kPopSkip = 8, kPopCancel = 10,
+    kPopCopyRight = 1,
+    kPopCopyLeft = 2,
+    kPopDeleteRight = 4,
+    kPopDeleteLeft = 5,
+    kPopDeleteBoth = 6,
+    kPopSkip = 8,
+    kPopCancel = 10,
 };
 
 }  // namespace sondrak

@@ -154,17 +154,20 @@ TEST(Summary, TextByteForByte) {
         {{CompareMode::Binary, 10, {1, 2, 3, 4, 0, 0}},
          L"Ergebnis des Bin\u00E4rvergleichs von 10 Dateien:\r" + rule + L"\r\r" +
              L"1 Dateien sind verwaist.\r2 Dateien haben eine unterschiedliche L\u00E4nge.\r"
-             L"3 Dateien sind zwar gleich gro\u00DF, aber nicht identisch.\r4 Dateien sind absolut identisch.\r" + tail},
+             L"3 Dateien sind zwar gleich gro\u00DF, aber nicht identisch.\r4 Dateien sind absolut identisch.\r" +
+             tail},
         {{CompareMode::Binary, 3, {0, 0, 1, 2, 0, 0}},
          L"Ergebnis des Bin\u00E4rvergleichs von 3 Dateien:\r" + rule + L"\r\r" +
-             L"1 Dateien sind zwar gleich gro\u00DF, aber nicht identisch.\r2 Dateien sind absolut identisch.\r" + tail},
+             L"1 Dateien sind zwar gleich gro\u00DF, aber nicht identisch.\r2 Dateien sind absolut identisch.\r" +
+             tail},
         {{CompareMode::Date, 2, {0, 0, 0, 0, 0, 2}},
          L"Ergebnis des Versionsvergleichs von 2 Dateien:\r" + rule +
              L"\r\rBeide Verzeichnisse sind vollkommen identisch!\r" + tail},
         {{CompareMode::Date, 6, {1, 0, 0, 0, 2, 3}},
          L"Ergebnis des Versionsvergleichs von 6 Dateien:\r" + rule + L"\r\r" +
              L"1 Dateien sind verwaist.\r2 Dateien haben ein unterschiedliches Alter.\r"
-             L"3 Dateien haben ein gleiches Alter.\r" + tail},
+             L"3 Dateien haben ein gleiches Alter.\r" +
+             tail},
     };
     for (const auto& c : cases) EXPECT_EQ(SummaryText(c.result), c.text);
 }
@@ -172,7 +175,8 @@ TEST(Summary, TextByteForByte) {
 TEST(Clipboard, RelativePathsTabbedWithCrLfAfterEveryRow) {
     ComparisonList list;
     list.leftFolder = L"C:\\L\\";
-    list.rows = {{L"a.txt", L"=", L"A.TXT", L"", L""}, {L"", L"? <--", L"sub\\b", L"", L""}, {L"c", L"", L"", L"", L""}};
+    list.rows = {
+        {L"a.txt", L"=", L"A.TXT", L"", L""}, {L"", L"? <--", L"sub\\b", L"", L""}, {L"c", L"", L"", L"", L""}};
     EXPECT_EQ(ClipboardText(list), L"a.txt\t=\tA.TXT\r\n\t? <--\tsub\\b\r\nc\t\t\r\n");
     EXPECT_EQ(ClipboardText(ComparisonList{}), L"");
 }

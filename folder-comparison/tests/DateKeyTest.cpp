@@ -33,8 +33,8 @@ TEST(DateKey, TextOrderIsTimeOrderAcrossCenturies) {
 }
 
 TEST(DateKey, YearsAfter9999OrderAfterEarlierOnes) {
-    const FileTime ordered[] = {{1601, 1, 1, 0, 0, 0}, {9999, 12, 31, 23, 59, 59}, {10000, 1, 1, 0, 0, 0},
-                                {30827, 12, 31, 23, 59, 59}};
+    const FileTime ordered[] = {
+        {1601, 1, 1, 0, 0, 0}, {9999, 12, 31, 23, 59, 59}, {10000, 1, 1, 0, 0, 0}, {30827, 12, 31, 23, 59, 59}};
     for (std::size_t i = 1; i < std::size(ordered); ++i) {
         EXPECT_LT(CompareDateKeys(DateKey(ordered[i - 1]), DateKey(ordered[i])), 0) << i;
         EXPECT_GT(CompareDateKeys(DateKey(ordered[i]), DateKey(ordered[i - 1])), 0) << i;
@@ -44,7 +44,9 @@ TEST(DateKey, YearsAfter9999OrderAfterEarlierOnes) {
 
 TEST(DateKey, FieldsOutOfRangeAreWrittenWhole) {
     const FileTime t{2147483647, -2147483647 - 1, 2147483647, -1, 100, 2147483647};
-    EXPECT_EQ(DateKey(t), L"2147483647-21474836482147483647-01:100:2147483647|2147483647.-2147483648.2147483647 -01:100:2147483647");
+    EXPECT_EQ(
+        DateKey(t),
+        L"2147483647-21474836482147483647-01:100:2147483647|2147483647.-2147483648.2147483647 -01:100:2147483647");
 }
 
 TEST(FileCount, SingularOnlyForOne) {
@@ -55,7 +57,7 @@ TEST(FileCount, SingularOnlyForOne) {
 
 TEST(CaseFold, LettersBeyondAsciiFoldToo) {
     EXPECT_EQ(CompareNoCase(L"README.txt", L"Readme.TXT"), 0);
-    for (const wchar_t* pair : {L"\u00C4\u00E4",  L"\u00DE\u00FE", L"\u0100\u0101", L"\u0141\u0142", L"\u010C\u010D",
+    for (const wchar_t* pair : {L"\u00C4\u00E4", L"\u00DE\u00FE", L"\u0100\u0101", L"\u0141\u0142", L"\u010C\u010D",
                                 L"\u0150\u0151", L"\u0152\u0153", L"\u0176\u0177", L"\u0178\u00FF", L"\u017D\u017E",
                                 L"\u0391\u03B1", L"\u03A9\u03C9", L"\u0401\u0451", L"\u0416\u0436", L"\u042F\u044F"})
         EXPECT_EQ(FoldCase(pair[0]), FoldCase(pair[1])) << static_cast<int>(pair[0]);

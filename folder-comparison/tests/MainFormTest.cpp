@@ -12,12 +12,12 @@
 using namespace platform;
 using namespace sondrak;
 using sondrak::fakes::TempTree;
-using toolbox::FileTime;
 using testkit::MsgBoxScript;
+using toolbox::FileTime;
 
 namespace {
 
-constexpr FileTime kOld{1979, 12, 31, 23, 59, 59};   // before the old "80" pivot
+constexpr FileTime kOld{1979, 12, 31, 23, 59, 59};  // before the old "80" pivot
 constexpr FileTime kNew{1981, 1, 2, 3, 4, 5};
 constexpr FileTime kSame{2001, 2, 3, 4, 5, 6};
 
@@ -87,10 +87,16 @@ protected:
     std::wstring shownMenu;
 };
 
-const std::vector<std::wstring> kLeftColumn = {L"", L"big.bin", L"empty.txt", L"only-left.txt", L"Readme.TXT",
-                                               L"sub\\deep\\newer-left.txt", L"sub\\older-left.txt"};
-const std::vector<std::wstring> kRightColumn = {L"z\\only-right.txt", L"big.bin", L"empty.txt", L"", L"README.txt",
-                                                L"Sub\\deep\\newer-left.txt", L"Sub\\older-left.txt"};
+const std::vector<std::wstring> kLeftColumn = {L"",
+                                               L"big.bin",
+                                               L"empty.txt",
+                                               L"only-left.txt",
+                                               L"Readme.TXT",
+                                               L"sub\\deep\\newer-left.txt",
+                                               L"sub\\older-left.txt"};
+const std::vector<std::wstring> kRightColumn = {
+    L"z\\only-right.txt",  L"big.bin", L"empty.txt", L"", L"README.txt", L"Sub\\deep\\newer-left.txt",
+    L"Sub\\older-left.txt"};
 
 }  // namespace
 
@@ -141,7 +147,8 @@ TEST_F(MainFormTest, ToolTipSwitch) {
     for (const wchar_t* name : {L"Liste", L"Bar", L"ToolTipCheck", L"SpeedCheck"})
         EXPECT_EQ(form.Ctl<platform::Control>(name).ToolTip(), L"") << name;
     for (int index : form.Indices(L"Btn")) EXPECT_EQ(form.Ctl<Button>(L"Btn", index).ToolTip(), L"");
-    for (int index : form.Indices(L"CompModeOpt")) EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", index).ToolTip(), L"");
+    for (int index : form.Indices(L"CompModeOpt"))
+        EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", index).ToolTip(), L"");
     EXPECT_EQ(status.PanelToolTip(1), L"");
     EXPECT_EQ(status.PanelToolTip(2), L"");
 }
@@ -192,16 +199,18 @@ TEST_F(MainFormTest, BinaryComparisonSymbolsSummaryAndClipboard) {
     ASSERT_EQ(boxes.Calls().size(), 1u);
     const std::wstring rule(60, L'_');
     EXPECT_EQ(boxes.Calls()[0].prompt,
-              L"Ergebnis des Bin\u00E4rvergleichs von 7 Dateien:\r" + rule + L"\r\r"
-              L"2 Dateien sind verwaist.\r1 Dateien haben eine unterschiedliche L\u00E4nge.\r"
-              L"2 Dateien sind zwar gleich gro\u00DF, aber nicht identisch.\r2 Dateien sind absolut identisch.\r" +
+              L"Ergebnis des Bin\u00E4rvergleichs von 7 Dateien:\r" + rule +
+                  L"\r\r"
+                  L"2 Dateien sind verwaist.\r1 Dateien haben eine unterschiedliche L\u00E4nge.\r"
+                  L"2 Dateien sind zwar gleich gro\u00DF, aber nicht identisch.\r2 Dateien sind absolut identisch.\r" +
                   rule + L"\r\rM\u00F6chten Sie die Vergleichsliste jetzt in die Zwischenablage kopieren?");
     EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbInformation);
     EXPECT_EQ(boxes.Calls()[0].title, kTitle);
-    EXPECT_EQ(ClipboardText(),
-              L"\t?\tz\\only-right.txt\r\nbig.bin\t<>\tbig.bin\r\nempty.txt\t=\tempty.txt\r\n"
-              L"only-left.txt\t?\t\r\nReadme.TXT\t=\tREADME.txt\r\n"
-              L"sub\\deep\\newer-left.txt\t<>\tSub\\deep\\newer-left.txt\r\nsub\\older-left.txt\t<\tSub\\older-left.txt\r\n");
+    EXPECT_EQ(
+        ClipboardText(),
+        L"\t?\tz\\only-right.txt\r\nbig.bin\t<>\tbig.bin\r\nempty.txt\t=\tempty.txt\r\n"
+        L"only-left.txt\t?\t\r\nReadme.TXT\t=\tREADME.txt\r\n"
+        L"sub\\deep\\newer-left.txt\t<>\tSub\\deep\\newer-left.txt\r\nsub\\older-left.txt\t<\tSub\\older-left.txt\r\n");
     EXPECT_EQ(form.Ctl<ProgressBar>(L"Bar").Value(), 0);
     // "No" leaves the clipboard alone. The run reads the sizes as they are now: the first
     // file, grown since the drop, is longer though it starts as the other.
@@ -259,8 +268,8 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
         boxes.Then(vbNo);
         Press(8);
     }
-    Popup(ItemOf(L"Readme.TXT"), 5);   // delete the left one
-    Popup(ItemOf(L"empty.txt"), 4);    // delete the right one
+    Popup(ItemOf(L"Readme.TXT"), 5);                        // delete the left one
+    Popup(ItemOf(L"empty.txt"), 4);                         // delete the right one
     right.SetReadOnly(L"sub\\deep\\newer-left.txt", true);  // "-->" cannot replace it
     left.SetReadOnly(L"Readme.TXT", true);
     right.SetReadOnly(L"empty.txt", true);
@@ -345,7 +354,9 @@ TEST_F(MainFormTest, HelpWindowStaysOpenBesideTheList) {
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, kTitle);
     EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
-    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\rganzer", 0), 0u);
+    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(
+                  L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\rganzer", 0),
+              0u);
     EXPECT_NE(boxes.Calls()[0].prompt.find(L"\r\r                          support@"), std::wstring::npos);
     Drop({left.Root()}, true);
     EXPECT_EQ(Liste().Count(), 6);

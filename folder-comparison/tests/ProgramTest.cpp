@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <commctrl.h>
 
-
 using namespace platform::testkit;
 using sondrak::fakes::TempTree;
 

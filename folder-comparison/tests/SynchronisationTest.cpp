@@ -64,7 +64,8 @@ std::wstring CopyMessage(const std::wstring& from, const std::wstring& to) {
 }
 
 std::wstring DeleteMessage(const std::wstring& path) {
-    return L"Abgleichsfehler:\r\rDie Datei '" + path + L"'\rkonnte nicht gel\u00F6scht werden.\r\r"
+    return L"Abgleichsfehler:\r\rDie Datei '" + path +
+           L"'\rkonnte nicht gel\u00F6scht werden.\r\r"
            L"Bitte quittieren oder abbrechen";
 }
 
@@ -153,7 +154,8 @@ TEST_F(Sync, SideWithoutFolderOrFileIsACopyFailure) {
     AddRow(L"", L"-->", L"g.txt");  // popup arrow on a row only the second folder has
     asker.answers = {FailureAnswer::Ignore, FailureAnswer::Ignore};
     EXPECT_TRUE(Run());
-    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{CopyMessage(L"", L"g.txt"), CopyMessage(L"C:\\L\\f.txt", L"f.txt")}));
+    EXPECT_EQ(asker.messages,
+              (std::vector<std::wstring>{CopyMessage(L"", L"g.txt"), CopyMessage(L"C:\\L\\f.txt", L"f.txt")}));
     EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\f.txt"}));
     EXPECT_EQ(list.rows.size(), 2u);
 }
@@ -217,7 +219,7 @@ TEST(SafeCopy, ATemporaryFileLeftByAStoppedCopyIsReplaced) {
         MemoryFileSystem fs;
         fs.AddFile(L"C:\\L\\big.bin", "new");
         fs.AddFile(L"D:\\R\\big.bin", "old");
-        fs.AddFile(L"D:\\R\\~big.bin.neu", "ne");  // the copy was killed half-way
+        fs.AddFile(L"D:\\R\\~big.bin.neu", "ne");              // the copy was killed half-way
         fs.SetAttributes(L"D:\\R\\~big.bin.neu", attributes);  // as its source had them
         EXPECT_TRUE(SafeCopy(fs, L"C:\\L\\big.bin", L"D:\\R\\big.bin")) << attributes;
         EXPECT_EQ(fs.ReadWhole(L"D:\\R\\big.bin"), "new") << attributes;

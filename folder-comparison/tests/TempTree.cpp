@@ -4,8 +4,14 @@ namespace sondrak::fakes {
 
 void TempTree::Write(const std::wstring& relative, const std::string& content, const FileTime& time) {
     Add(relative, content);
-    SYSTEMTIME st{static_cast<WORD>(time.year), static_cast<WORD>(time.month), 0, static_cast<WORD>(time.day),
-                  static_cast<WORD>(time.hour), static_cast<WORD>(time.minute), static_cast<WORD>(time.second), 0};
+    SYSTEMTIME st{static_cast<WORD>(time.year),
+                  static_cast<WORD>(time.month),
+                  0,
+                  static_cast<WORD>(time.day),
+                  static_cast<WORD>(time.hour),
+                  static_cast<WORD>(time.minute),
+                  static_cast<WORD>(time.second),
+                  0};
     SetModified(relative, st);
 }
 

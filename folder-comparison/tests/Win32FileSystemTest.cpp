@@ -34,7 +34,8 @@ TEST(Win32FileSystem, ListsNamesKindsAndTimes) {
     EXPECT_FALSE(f->folder);
     ASSERT_TRUE(f->modified);
     EXPECT_TRUE(SameTime(*f->modified, kTime));
-    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const FolderEntry& e) { return e.name == L"sub" && e.folder; }));
+    EXPECT_TRUE(
+        std::any_of(entries.begin(), entries.end(), [](const FolderEntry& e) { return e.name == L"sub" && e.folder; }));
     EXPECT_FALSE(fs.ListFolder(tree.Path(L"missing\\"), entries));
     EXPECT_EQ(fs.Inspect(tree.Path(L"f.txt"))->size, 3u);
     EXPECT_TRUE(fs.Inspect(tree.Path(L"sub"))->folder);

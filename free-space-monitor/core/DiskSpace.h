@@ -10,7 +10,7 @@ inline constexpr int kDriveCount = 26;
 inline wchar_t DriveLetter(int drive) { return static_cast<wchar_t>(L'A' + drive - 1); }
 
 struct DiskSpace {
-    std::uint64_t freeBytes;   // available to the caller
+    std::uint64_t freeBytes;  // available to the caller
     std::uint64_t totalBytes;
 };
 

@@ -2,7 +2,6 @@
 
 #include "free-space-monitor/core/SpaceText.h"
 
-
 namespace kondra {
 namespace {
 
@@ -54,9 +53,12 @@ void DrawAlarm(IconCells& cells) {
 
 IconCells DrawIconCells(int image) {
     IconCells cells{};
-    if (image == kAlarmImage) DrawAlarm(cells);
-    else if (image == kDriveImage) DrawDrive(cells, 9, 24);
-    else DrawLevel(cells, image < 0 ? 0 : image > kFullLevel ? kFullLevel : image);
+    if (image == kAlarmImage)
+        DrawAlarm(cells);
+    else if (image == kDriveImage)
+        DrawDrive(cells, 9, 24);
+    else
+        DrawLevel(cells, image < 0 ? 0 : image > kFullLevel ? kFullLevel : image);
     return cells;
 }
 

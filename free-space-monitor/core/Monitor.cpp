@@ -24,9 +24,7 @@ void Monitor::RemoveAllIcons() {
 
 void Monitor::ClearVorigerFreierSpeicher() { vorigerFreierSpeicher_.fill(kNoValue); }
 
-int Monitor::MonitoredDrive(int id) const {
-    return id >= 1 && id <= MonitoredCount() ? monitoredDrives_[id - 1] : 0;
-}
+int Monitor::MonitoredDrive(int id) const { return id >= 1 && id <= MonitoredCount() ? monitoredDrives_[id - 1] : 0; }
 
 void Monitor::UpdateIcons(const AlarmRule& rule, wchar_t decimalSeparator) {
     blinkPhase_ = 1 - blinkPhase_;

@@ -11,11 +11,11 @@ inline constexpr int kMinInterval = 1, kMaxInterval = 60;
 inline constexpr int kMinLimit = 1, kMaxLimit = 50;
 
 struct Settings {
-    int timerInterval = 10;        // seconds between two passes
-    float memoryLimit = 10;        // MByte
-    int alarmSoundEnabled = 1;     // 0 or 1
-    std::wstring driveList = L"C"; // the letters A to Z, each once, in the order stored
-    bool doneBefore = false;       // the options were confirmed once
+    int timerInterval = 10;         // seconds between two passes
+    float memoryLimit = 10;         // MByte
+    int alarmSoundEnabled = 1;      // 0 or 1
+    std::wstring driveList = L"C";  // the letters A to Z, each once, in the order stored
+    bool doneBefore = false;        // the options were confirmed once
 };
 
 class SettingsStore {

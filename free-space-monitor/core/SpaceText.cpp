@@ -19,9 +19,9 @@ constexpr std::uint64_t kKilo = 1ull << 10;
 constexpr Rung kLadder[] = {
     {L" Byte", 1},
     {L" KB", kKilo},
-    {L" MB", kKilo * kKilo},
-    {L" GB", kKilo * kKilo * kKilo},
-    {L" TB", kKilo * kKilo * kKilo * kKilo},
+    {L" MB", kKilo* kKilo},
+    {L" GB", kKilo* kKilo* kKilo},
+    {L" TB", kKilo* kKilo* kKilo* kKilo},
 };
 
 const Rung& RungFor(std::uint64_t bytes) {

@@ -7,14 +7,12 @@ namespace kondra {
 
 IconAction ActionForMouseMessage(long mouseMessage) {
     switch (mouseMessage) {
-        case toolbox::kTrayLeftDblClk: return IconAction::OpenInExplorer;
-        case toolbox::kTrayRightDown: return IconAction::ShowMenu;
-        default: return IconAction::None;
+    case toolbox::kTrayLeftDblClk: return IconAction::OpenInExplorer;
+    case toolbox::kTrayRightDown: return IconAction::ShowMenu;
+    default: return IconAction::None;
     }
 }
 
-std::wstring ExplorerCommandLine(int drive) {
-    return std::wstring(L"explorer ") + DriveLetter(drive) + L":";
-}
+std::wstring ExplorerCommandLine(int drive) { return std::wstring(L"explorer ") + DriveLetter(drive) + L":"; }
 
 }  // namespace kondra

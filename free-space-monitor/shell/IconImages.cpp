@@ -10,14 +10,14 @@ namespace {
 
 COLORREF ColourOf(Paint paint) {
     switch (paint) {
-        case Paint::Outline: return RGB(0, 0, 0);
-        case Paint::Body: return RGB(192, 192, 192);
-        case Paint::Shade: return RGB(128, 128, 128);
-        case Paint::Red: return RGB(255, 0, 0);
-        case Paint::Green: return RGB(0, 160, 0);
-        case Paint::Yellow: return RGB(255, 255, 0);
-        case Paint::Lamp: return RGB(0, 255, 0);
-        case Paint::Clear: break;
+    case Paint::Outline: return RGB(0, 0, 0);
+    case Paint::Body: return RGB(192, 192, 192);
+    case Paint::Shade: return RGB(128, 128, 128);
+    case Paint::Red: return RGB(255, 0, 0);
+    case Paint::Green: return RGB(0, 160, 0);
+    case Paint::Yellow: return RGB(255, 255, 0);
+    case Paint::Lamp: return RGB(0, 255, 0);
+    case Paint::Clear: break;
     }
     return RGB(0, 0, 0);
 }
@@ -36,7 +36,8 @@ HICON MakeIcon(const IconCells& cells) {
     header.bV5AlphaMask = 0xFF000000;
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
-    HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP colour =
+        CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
     if (!colour) return nullptr;
     auto* pixels = static_cast<std::uint32_t*>(bits);

@@ -34,7 +34,8 @@ MainForm::~MainForm() {
 
 void MainForm::Form_Load() {
     if (PrevInstance()) {
-        MsgBox(std::wstring(kTitle) + L" wird bereits ausgef\u00FChrt. Benutzen Sie das Kontextmen\u00FC, um die Optionen zu \u00E4ndern.",
+        MsgBox(std::wstring(kTitle) +
+                   L" wird bereits ausgef\u00FChrt. Benutzen Sie das Kontextmen\u00FC, um die Optionen zu \u00E4ndern.",
                vbInformation, kTitle);
         RunAfterLoad([this] { Unload(); });
         return;
@@ -66,11 +67,11 @@ void MainForm::Form_Unload(int&) {
 
 void MainForm::pumXXX_Click(int index) {
     switch (index) {
-        case kMenuOpen: OpenDriveInExplorer(); break;
-        case kMenuOptions: ShowOptions(); break;
-        case kMenuHelp: ShowHelp(*this); break;
-        case kMenuEnd: Unload(); break;
-        default: break;
+    case kMenuOpen: OpenDriveInExplorer(); break;
+    case kMenuOptions: ShowOptions(); break;
+    case kMenuHelp: ShowHelp(*this); break;
+    case kMenuEnd: Unload(); break;
+    default: break;
     }
 }
 

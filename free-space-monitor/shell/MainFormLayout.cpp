@@ -10,10 +10,13 @@ using platform::MenuLayout;
 
 constexpr int kDesignInterval = 10000;  // ms, until the settings are read
 
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"Timer1", .kind = Kind::Timer, .value = kDesignInterval},
 };
+// clang-format on
 
+// clang-format off
 const MenuLayout kMenus[] = {
     {.name = L"pum", .caption = L"pum", .style = platform::MenuStyle::Hidden},
     {.name = L"pumxxx", .index = 1, .caption = L"&\u00D6ffnen", .parent = L"pum"},
@@ -25,9 +28,14 @@ const MenuLayout kMenus[] = {
     {.name = L"pumxxx", .index = 7, .caption = L"-", .parent = L"pum"},
     {.name = L"pumxxx", .index = 8, .caption = L"&Abbrechen", .parent = L"pum"},
 };
+// clang-format on
 
-const platform::FormLayout kMainForm{.caption = kTitle, .width = 1800, .height = 600,
-                                     .style = platform::FormStyle::FixedSingle, .controls = kControls, .menus = kMenus};
+const platform::FormLayout kMainForm{.caption = kTitle,
+                                     .width = 1800,
+                                     .height = 600,
+                                     .style = platform::FormStyle::FixedSingle,
+                                     .controls = kControls,
+                                     .menus = kMenus};
 
 }  // namespace
 

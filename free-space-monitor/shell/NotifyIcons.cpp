@@ -20,9 +20,9 @@ bool NotifyIcons::IconMessage(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg != kNotifyMessage || !clicks_) return false;
     const int id = static_cast<int>(wp);
     switch (ActionForMouseMessage(static_cast<long>(lp))) {
-        case IconAction::OpenInExplorer: clicks_->IconDblClick(id); break;
-        case IconAction::ShowMenu: clicks_->IconRightDown(id); break;
-        case IconAction::None: break;
+    case IconAction::OpenInExplorer: clicks_->IconDblClick(id); break;
+    case IconAction::ShowMenu: clicks_->IconRightDown(id); break;
+    case IconAction::None: break;
     }
     return true;
 }

@@ -46,7 +46,8 @@ void OptionsForm::InitOptioForm() {
         tabs.SetTabToolTip(i, kTabToolTips[i]);
         const auto frame = Ctl<Frame>(L"Frame1", i);
         const auto page = Ctl<PictureBox>(L"Layer", i);
-        page.Move(Ctl<PictureBox>(L"Layer", 1).Left(), Ctl<PictureBox>(L"Layer", 1).Top(), frame.Width(), frame.Height());
+        page.Move(Ctl<PictureBox>(L"Layer", 1).Left(), Ctl<PictureBox>(L"Layer", 1).Top(), frame.Width(),
+                  frame.Height());
         page.SetBackColor(GetSysColor(COLOR_BTNFACE));
         Ctl<ImageBox>(L"Picture1", i).SetIcon(images_.Image1(kPagePicture[i]));
     }
@@ -76,18 +77,13 @@ void OptionsForm::RefreshLimitDisplay() {
 
 void OptionsForm::Btn_Click(int index) {
     switch (index) {
-        case kOk:
-            host_.OkFromOptions();
-            Hide();
-            break;
-        case kCancel:
-            Hide();
-            break;
-        case kHelp:
-            host_.ShowHelp(*this);
-            break;
-        default:
-            break;
+    case kOk:
+        host_.OkFromOptions();
+        Hide();
+        break;
+    case kCancel: Hide(); break;
+    case kHelp: host_.ShowHelp(*this); break;
+    default: break;
     }
 }
 

@@ -14,18 +14,37 @@ constexpr int kButtonTop = 3180, kButtonWidth = 1200, kButtonHeight = 372;
 
 // Page i: its picture box, the frame that sizes it and the page's small picture.
 constexpr ControlLayout PageLayer(int i) {
-    return {.name = L"Layer", .kind = Kind::PictureBox, .index = i, .left = kPageLeft, .top = kPageTop,
-            .width = kPageWidth, .height = kPageHeight, .style = Style::NoBorder};
+    return {.name = L"Layer",
+            .kind = Kind::PictureBox,
+            .index = i,
+            .left = kPageLeft,
+            .top = kPageTop,
+            .width = kPageWidth,
+            .height = kPageHeight,
+            .style = Style::NoBorder};
 }
 constexpr ControlLayout PageFrame(int i) {
-    return {.name = L"Frame1", .kind = Kind::Frame, .index = i, .width = kPageWidth, .height = kPageHeight,
-            .container = L"Layer", .containerIndex = i};
+    return {.name = L"Frame1",
+            .kind = Kind::Frame,
+            .index = i,
+            .width = kPageWidth,
+            .height = kPageHeight,
+            .container = L"Layer",
+            .containerIndex = i};
 }
 constexpr ControlLayout PagePicture(int i) {
-    return {.name = L"Picture1", .kind = Kind::Image, .index = i, .left = kPictureLeft, .top = kPictureTop,
-            .width = kPictureSize, .height = kPictureSize, .container = L"Frame1", .containerIndex = i};
+    return {.name = L"Picture1",
+            .kind = Kind::Image,
+            .index = i,
+            .left = kPictureLeft,
+            .top = kPictureTop,
+            .width = kPictureSize,
+            .height = kPictureSize,
+            .container = L"Frame1",
+            .containerIndex = i};
 }
 
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"TabStrip1", .kind = Kind::TabStrip, .caption = L"Laufwerke|Testinterval|Alarm|Autostart",
      .left = 120, .top = 120, .width = 5280, .height = 2940},
@@ -64,8 +83,11 @@ const ControlLayout kControls[] = {
     {.name = L"Btn", .kind = Kind::Button, .index = 2, .caption = L"&Hilfe", .left = 4200, .top = kButtonTop,
      .width = kButtonWidth, .height = kButtonHeight},
 };
+// clang-format on
 
-const platform::FormLayout kOptionsForm{.caption = L"Optionen", .width = 5520, .height = 3690,
+const platform::FormLayout kOptionsForm{.caption = L"Optionen",
+                                        .width = 5520,
+                                        .height = 3690,
                                         .style = platform::FormStyle::FixedDialog | platform::FormStyle::CenterScreen,
                                         .controls = kControls};
 

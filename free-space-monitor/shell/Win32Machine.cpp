@@ -25,23 +25,22 @@ private:
 std::wstring Label(int drive) {
     const std::wstring root = Root(drive);
     switch (GetDriveTypeW(root.c_str())) {
-        case DRIVE_FIXED:
-        case DRIVE_RAMDISK: {
-            wchar_t name[MAX_PATH + 1] = {};
-            NoCriticalErrorBoxes quiet;
-            if (GetVolumeInformationW(root.c_str(), name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0) && *name)
-                return name;
-            return {};
-        }
-        case DRIVE_REMOTE: {
-            wchar_t remote[MAX_PATH + 1] = {};
-            DWORD length = MAX_PATH + 1;
-            const std::wstring local = root.substr(0, 2);
-            if (WNetGetConnectionW(local.c_str(), remote, &length) == NO_ERROR) return remote;
-            return {};
-        }
-        default:
-            return {};
+    case DRIVE_FIXED:
+    case DRIVE_RAMDISK: {
+        wchar_t name[MAX_PATH + 1] = {};
+        NoCriticalErrorBoxes quiet;
+        if (GetVolumeInformationW(root.c_str(), name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0) && *name)
+            return name;
+        return {};
+    }
+    case DRIVE_REMOTE: {
+        wchar_t remote[MAX_PATH + 1] = {};
+        DWORD length = MAX_PATH + 1;
+        const std::wstring local = root.substr(0, 2);
+        if (WNetGetConnectionW(local.c_str(), remote, &length) == NO_ERROR) return remote;
+        return {};
+    }
+    default: return {};
     }
 }
 

@@ -40,13 +40,13 @@ TEST(TrayNotify, MouseMessagesAndTheirActions) {
         IconAction action;
     };
     const Case cases[] = {
-        {toolbox::kTrayLeftDown, IconAction::None},          // a single click, or a double-click's first half
+        {toolbox::kTrayLeftDown, IconAction::None},  // a single click, or a double-click's first half
         {toolbox::kTrayLeftUp, IconAction::None},
         {toolbox::kTrayLeftDblClk, IconAction::OpenInExplorer},
-        {toolbox::kTrayRightDown, IconAction::ShowMenu},     // at once, without waiting
+        {toolbox::kTrayRightDown, IconAction::ShowMenu},  // at once, without waiting
         {toolbox::kTrayRightUp, IconAction::None},
-        {toolbox::kTrayRightDblClk, IconAction::None},       // the menu opened on the first button-down
-        {512, IconAction::None},                             // a move
+        {toolbox::kTrayRightDblClk, IconAction::None},  // the menu opened on the first button-down
+        {512, IconAction::None},                        // a move
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

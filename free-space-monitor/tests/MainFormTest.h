@@ -18,8 +18,8 @@ inline constexpr std::uint64_t kGB = 1ull << 30, kMB = 1ull << 20;
 
 class TestMachine : public Machine {
 public:
-    std::map<int, std::optional<DiskSpace>> drives{{3, DiskSpace{4 * kGB, 8 * kGB}}, {4, DiskSpace{kGB, 4 * kGB}},
-                                                   {5, std::nullopt}};
+    std::map<int, std::optional<DiskSpace>> drives{
+        {3, DiskSpace{4 * kGB, 8 * kGB}}, {4, DiskSpace{kGB, 4 * kGB}}, {5, std::nullopt}};
     std::vector<std::wstring> started;
 
     std::optional<DiskSpace> Measure(int drive) override {
@@ -60,7 +60,9 @@ protected:
     static void Save(const std::wstring& key, const std::wstring& value) {
         platform::SaveSetting(kSettingsSection, key, value);
     }
-    static std::wstring Stored(const std::wstring& key) { return platform::GetSetting(kSettingsSection, key, L"<none>"); }
+    static std::wstring Stored(const std::wstring& key) {
+        return platform::GetSetting(kSettingsSection, key, L"<none>");
+    }
 
     // The shell's notification of icon id, as it arrives at the program's window.
     void Notify(int id, int mouseMessage) { SendMessageW(form->hwnd(), kNotifyMessage, id, mouseMessage); }

@@ -54,8 +54,11 @@ TEST(Settings, StoredValuesAreReadAndPulledIntoRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.interval << "/" << c.limit << "/" << c.sound);
         MemoryStore store;
-        store.values = {{L"TimerInterval", c.interval}, {L"MemoryLimit", c.limit}, {L"AlarmSoundEnabled", c.sound},
-                        {L"DriveList", c.drives}, {L"DoneBefore", c.done}};
+        store.values = {{L"TimerInterval", c.interval},
+                        {L"MemoryLimit", c.limit},
+                        {L"AlarmSoundEnabled", c.sound},
+                        {L"DriveList", c.drives},
+                        {L"DoneBefore", c.done}};
         const Settings s = ReadSettings(store);
         EXPECT_EQ(s.timerInterval, c.wantInterval);
         EXPECT_EQ(s.memoryLimit, c.wantLimit);
@@ -71,9 +74,12 @@ TEST(Settings, WrittenInOrderAsText) {
     SaveProbeResult(store, true);
     EXPECT_EQ(store.writeOrder, (std::vector<std::wstring>{L"DoneBefore", L"MemoryLimit", L"TimerInterval",
                                                            L"AlarmSoundEnabled", L"DriveList", L"OSFat32Support"}));
-    EXPECT_EQ(store.values, (std::map<std::wstring, std::wstring>{{L"DoneBefore", L"1"}, {L"MemoryLimit", L"17"},
-                                                                  {L"TimerInterval", L"42"}, {L"AlarmSoundEnabled", L"0"},
-                                                                  {L"DriveList", L""}, {L"OSFat32Support", L"True"}}));
+    EXPECT_EQ(store.values, (std::map<std::wstring, std::wstring>{{L"DoneBefore", L"1"},
+                                                                  {L"MemoryLimit", L"17"},
+                                                                  {L"TimerInterval", L"42"},
+                                                                  {L"AlarmSoundEnabled", L"0"},
+                                                                  {L"DriveList", L""},
+                                                                  {L"OSFat32Support", L"True"}}));
     // An empty drive list stays empty; it does not fall back to C.
     EXPECT_EQ(ReadSettings(store).driveList, L"");
 }
@@ -86,13 +92,9 @@ TEST(DriveSelection, StoredLettersPickExistingDrives) {
         std::vector<int> positions;
     };
     const Case cases[] = {
-        {L"C", {3}, {1}},
-        {L"CZ", {3}, {1}},           // no drive Z: one icon, for C, with the id 1
-        {L"ZC", {3}, {1}},
-        {L"DC", {4, 3}, {2, 1}},     // icons in the stored order
-        {L"ec", {5, 3}, {3, 1}},
-        {L"", {}, {}},
-        {L"CC", {3}, {1}},
+        {L"C", {3}, {1}},        {L"CZ", {3}, {1}},        // no drive Z: one icon, for C, with the id 1
+        {L"ZC", {3}, {1}},       {L"DC", {4, 3}, {2, 1}},  // icons in the stored order
+        {L"ec", {5, 3}, {3, 1}}, {L"", {}, {}},           {L"CC", {3}, {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.driveList, c.driveList + std::wcslen(c.driveList)));

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace platform;
 using namespace platform::testkit;
 using kondra::testing::IconShown;
@@ -63,7 +62,8 @@ TEST_F(ProgramTest, NewUserConfirmsTheOptionsAndTheIconOpensTheMenu) {
         ASSERT_TRUE(box);
         EXPECT_EQ(TextOf(box), L"Kondra98");
         EXPECT_EQ(MessageBoxText(box),
-                  L"Kondra98 wird bereits ausgef\u00FChrt. Benutzen Sie das Kontextmen\u00FC, um die Optionen zu \u00E4ndern.");
+                  L"Kondra98 wird bereits ausgef\u00FChrt. Benutzen Sie das Kontextmen\u00FC, um die Optionen zu "
+                  L"\u00E4ndern.");
         Press(FindChild(box, L"OK", L"Button"));
         EXPECT_TRUE(second.WaitForExit(std::chrono::seconds(10)));
     }

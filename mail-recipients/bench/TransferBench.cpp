@@ -54,7 +54,8 @@ HWND StartStandIn(PROCESS_INFORMATION& pi) {
     std::wstring line = L"\"" + path + L"\" " + kStandInTitle;
     STARTUPINFOW si{};
     si.cb = sizeof si;
-    if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return nullptr;
+    if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return nullptr;
     for (int i = 0; i < 200; ++i) {
         if (HWND w = FindWindowW(L"PandrelMailWindowStandIn", kStandInTitle)) return w;
         Sleep(50);
@@ -115,7 +116,8 @@ int wmain() {
         form->Show();
     };
     const double startTime = Seconds(startForm);
-    std::printf("start with %d recipients and %d clients (file in shuffled order): %.3f s\n", kRecipients, kClients, startTime);
+    std::printf("start with %d recipients and %d clients (file in shuffled order): %.3f s\n", kRecipients, kClients,
+                startTime);
 
     // One change in each list, so both are written at the end.
     form->Form4().SetValues({L"Neu", L"neu@example.de", L""});

@@ -14,12 +14,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {L"BACKSPACE", vk::Back}, {L"BS", vk::Back},        {L"BKSP", vk::Back},       {L"BREAK", vk::Cancel},
-    {L"CAPSLOCK", vk::Capital}, {L"DELETE", vk::Delete}, {L"DEL", vk::Delete},      {L"DOWN", vk::Down},
-    {L"END", vk::End},        {L"ENTER", vk::Return},    {L"ESC", vk::Escape},      {L"HELP", vk::Help},
-    {L"HOME", vk::Home},      {L"INSERT", vk::Insert},   {L"INS", vk::Insert},      {L"LEFT", vk::Left},
-    {L"NUMLOCK", vk::NumLock}, {L"PGDN", vk::Next},      {L"PGUP", vk::Prior},      {L"PRTSC", vk::Snapshot},
-    {L"RIGHT", vk::Right},    {L"SCROLLLOCK", vk::Scroll}, {L"TAB", vk::Tab},       {L"UP", vk::Up},
+    {L"BACKSPACE", vk::Back},   {L"BS", vk::Back},           {L"BKSP", vk::Back},  {L"BREAK", vk::Cancel},
+    {L"CAPSLOCK", vk::Capital}, {L"DELETE", vk::Delete},     {L"DEL", vk::Delete}, {L"DOWN", vk::Down},
+    {L"END", vk::End},          {L"ENTER", vk::Return},      {L"ESC", vk::Escape}, {L"HELP", vk::Help},
+    {L"HOME", vk::Home},        {L"INSERT", vk::Insert},     {L"INS", vk::Insert}, {L"LEFT", vk::Left},
+    {L"NUMLOCK", vk::NumLock},  {L"PGDN", vk::Next},         {L"PGUP", vk::Prior}, {L"PRTSC", vk::Snapshot},
+    {L"RIGHT", vk::Right},      {L"SCROLLLOCK", vk::Scroll}, {L"TAB", vk::Tab},    {L"UP", vk::Up},
 };
 constexpr int kFunctionKeys = 16;
 constexpr size_t kMaxCountDigits = 5;

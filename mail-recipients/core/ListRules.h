@@ -6,7 +6,7 @@ namespace brevix {
 enum PopupSource : int { kFromRecipients = 1, kFromClients = 2 };
 
 struct ListState {
-    bool clientCurrent = false;     // the client list has a current item
+    bool clientCurrent = false;  // the client list has a current item
     int recipientCount = 0;
     int recipientsSelected = 0;
     bool recipientCurrent = false;  // the recipient list has a current item

@@ -26,8 +26,8 @@ std::wstring OptionText(double value) { return std::to_wstring(RoundHalfEven(val
 
 long RoundHalfEven(double value) { return std::lrint(value); }  // default rounding mode: to even
 
-std::optional<Position> StoredPosition(double x, double y, float screenWidth, float screenHeight,
-                                       float formWidth, float formHeight) {
+std::optional<Position> StoredPosition(double x, double y, float screenWidth, float screenHeight, float formWidth,
+                                       float formHeight) {
     if (x < 1 || x > screenWidth - formWidth || y < 1 || y > screenHeight - formHeight) return std::nullopt;
     return Position{static_cast<float>(x), static_cast<float>(y)};
 }

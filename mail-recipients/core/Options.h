@@ -22,8 +22,8 @@ struct Position {
 };
 // The stored position, or nothing when the window must be centred: a coordinate below 1 or
 // one that would put the window partly off the screen.
-std::optional<Position> StoredPosition(double x, double y, float screenWidth, float screenHeight,
-                                       float formWidth, float formHeight);
+std::optional<Position> StoredPosition(double x, double y, float screenWidth, float screenHeight, float formWidth,
+                                       float formHeight);
 
 // The state of "Immer oben": 0 or 1; values outside that range give 0.
 int AlwaysOnTopState(double stored);

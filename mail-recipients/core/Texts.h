@@ -15,13 +15,16 @@ inline constexpr const wchar_t* kDeleteRecipientsQuestion = L"Wirklich alle ausg
 inline constexpr const wchar_t* kDeleteClientQuestion = L"Wirklich diese Client-Definition l\u00F6schen?";
 
 inline std::wstring UnreadFileMessage(const std::wstring& path, const std::wstring& backupPath) {
-    return L"Die Datei \"" + path + L"\" konnte nicht vollst\u00E4ndig gelesen werden.\r"
+    return L"Die Datei \"" + path +
+           L"\" konnte nicht vollst\u00E4ndig gelesen werden.\r"
            L"Die Liste zeigt nur die Eintr\u00E4ge bis zu dieser Stelle. Wird sie gespeichert, bleibt die "
-           L"bisherige Datei als \"" + backupPath + L"\" erhalten.";
+           L"bisherige Datei als \"" +
+           backupPath + L"\" erhalten.";
 }
 
 inline std::wstring SaveFailedMessage(const std::wstring& path) {
-    return L"Die Datei \"" + path + L"\" konnte nicht gespeichert werden.\r"
+    return L"Die Datei \"" + path +
+           L"\" konnte nicht gespeichert werden.\r"
            L"Die \u00C4nderungen an dieser Liste gehen verloren; die bisherige Datei bleibt unver\u00E4ndert erhalten.";
 }
 

@@ -29,7 +29,8 @@ MainForm::MainForm(std::wstring appFolder)
       mcFile_(files_, appFolder_ + kClientFile, appFolder_ + kClientBackup),
       optionsPath_(appFolder_ + kOptionsFile),
       form4_(RecipientDialogLayout(), *this, [this] { SaveDataInAdrDialog(); }),
-      form2_(ClientDialogLayout(), *this, [this] { SaveDataInMcDialog(); }, kScriptBox) {
+      form2_(
+          ClientDialogLayout(), *this, [this] { SaveDataInMcDialog(); }, kScriptBox) {
     On(L"AdrList", Event::Click, &MainForm::AdrList_Click);
     On(L"AdrList", Event::MouseDown, &MainForm::AdrList_MouseDown);
     On(L"McList", Event::Click, &MainForm::McList_Click);
@@ -125,9 +126,7 @@ void MainForm::WriteOptions() {
     toolbox::SaveIni(optionsPath_, ini);  // a failed write of the options goes unnoticed
 }
 
-void MainForm::ApplyAlwaysOnTop(Form& form) const {
-    form.SetTopMost(Ctl<CheckBox>(L"AllwaysOnTop").Value() != 0);
-}
+void MainForm::ApplyAlwaysOnTop(Form& form) const { form.SetTopMost(Ctl<CheckBox>(L"AllwaysOnTop").Value() != 0); }
 
 void MainForm::AllwaysOnTop_Click() { ApplyAlwaysOnTop(*this); }
 
@@ -144,7 +143,9 @@ ListState MainForm::State() const {
     return s;
 }
 
-void MainForm::ValXferBtn() { Ctl<Button>(L"Btn", kTransferButton).SetEnabled(!transferring_ && TransferEnabled(State())); }
+void MainForm::ValXferBtn() {
+    Ctl<Button>(L"Btn", kTransferButton).SetEnabled(!transferring_ && TransferEnabled(State()));
+}
 
 void MainForm::AdrList_Click() {
     const auto list = AdrList();
@@ -179,37 +180,36 @@ void MainForm::pum_Click(int index) {
     RecordDialog& dialog = recipients ? form4_ : form2_;
     bool& editMode = recipients ? adrEditMode_ : mcEditMode_;
     switch (index) {
-        case kInsertEntry:
-            dialog.Clear();
-            editMode = false;
-            dialog.ShowModal(this);
-            break;
-        case kChangeEntry: {
-            const int at = list.ListIndex();
-            if (at < 0 || at >= list.ListCount()) break;
-            const std::wstring item = list.List(at);
-            std::vector<std::wstring> values;
-            for (int n = 0; n < (recipients ? 3 : 4); ++n) values.push_back(GetListField(item, n));
-            editMode = true;
-            dialog.SetValues(values);
-            dialog.ShowModal(this);
-            break;
+    case kInsertEntry:
+        dialog.Clear();
+        editMode = false;
+        dialog.ShowModal(this);
+        break;
+    case kChangeEntry: {
+        const int at = list.ListIndex();
+        if (at < 0 || at >= list.ListCount()) break;
+        const std::wstring item = list.List(at);
+        std::vector<std::wstring> values;
+        for (int n = 0; n < (recipients ? 3 : 4); ++n) values.push_back(GetListField(item, n));
+        editMode = true;
+        dialog.SetValues(values);
+        dialog.ShowModal(this);
+        break;
+    }
+    case kDeleteEntry:
+        if (recipients) {
+            if (MsgBox(kDeleteRecipientsQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
+            std::vector<bool> selected;
+            for (int i = 0; i < list.ListCount(); ++i) selected.push_back(list.Selected(i));
+            for (int i : RemovalOrder(selected)) list.RemoveItem(i);
+            adrDirty_ = true;
+        } else {
+            if (MsgBox(kDeleteClientQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
+            if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
+            mcDirty_ = true;
         }
-        case kDeleteEntry:
-            if (recipients) {
-                if (MsgBox(kDeleteRecipientsQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
-                std::vector<bool> selected;
-                for (int i = 0; i < list.ListCount(); ++i) selected.push_back(list.Selected(i));
-                for (int i : RemovalOrder(selected)) list.RemoveItem(i);
-                adrDirty_ = true;
-            } else {
-                if (MsgBox(kDeleteClientQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
-                if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
-                mcDirty_ = true;
-            }
-            break;
-        default:
-            break;
+        break;
+    default: break;
     }
     if (dialog.Loaded()) dialog.Unload();
     editMode = false;
@@ -221,8 +221,8 @@ void MainForm::SaveDataInAdrDialog() {
     if (adrEditMode_) {
         if (const int at = list.ListIndex(); at >= 0 && at < list.ListCount()) list.RemoveItem(at);
     }
-    list.AddItem(RecipientItem({TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])),
-                                TrimBlanks(CleanNotes(v[2]))}));
+    list.AddItem(RecipientItem(
+        {TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])), TrimBlanks(CleanNotes(v[2]))}));
     adrDirty_ = true;
 }
 
@@ -241,17 +241,10 @@ void MainForm::SaveDataInMcDialog() {
 
 void MainForm::Btn_Click(int index) {
     switch (index) {
-        case kEndButton:
-            Unload(vbFormControlMenu);
-            break;
-        case kTransferButton:
-            AdressenTransfer();
-            break;
-        case kInfoButton:
-            ShowHelp();
-            break;
-        default:
-            break;
+    case kEndButton: Unload(vbFormControlMenu); break;
+    case kTransferButton: AdressenTransfer(); break;
+    case kInfoButton: ShowHelp(); break;
+    default: break;
     }
 }
 

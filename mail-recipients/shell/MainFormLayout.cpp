@@ -13,6 +13,7 @@ namespace FormStyle = platform::FormStyle;
 
 constexpr int kButtonWidth = 1215, kButtonHeight = 375;
 
+// clang-format off
 const ControlLayout kMainControls[] = {
     {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Adressen", .left = 120, .top = 60, .width = 3480,
      .height = 4440},
@@ -36,7 +37,9 @@ const ControlLayout kMainControls[] = {
     {.name = L"Btn", .kind = Kind::Button, .index = kEndButton, .caption = L"&Ende", .left = 5985, .top = 4620,
      .width = kButtonWidth, .height = kButtonHeight, .style = Style::Cancel},
 };
+// clang-format on
 
+// clang-format off
 const MenuLayout kMainMenus[] = {
     {.name = L"pummain", .caption = L"pummain", .style = platform::MenuStyle::Hidden},
     {.name = L"pum", .index = kInsertEntry, .caption = L"&Einf\u00FCgen", .parent = L"pummain"},
@@ -45,9 +48,14 @@ const MenuLayout kMainMenus[] = {
     {.name = L"pum", .index = 4, .caption = L"-", .parent = L"pummain"},
     {.name = L"pum", .index = kCancelEntry, .caption = L"&Abbrechen", .parent = L"pummain"},
 };
+// clang-format on
 
-const FormLayout kMain{.caption = kTitle, .width = 7320, .height = 5115, .style = FormStyle::FixedSingle,
-                       .controls = kMainControls, .menus = kMainMenus};
+const FormLayout kMain{.caption = kTitle,
+                       .width = 7320,
+                       .height = 5115,
+                       .style = FormStyle::FixedSingle,
+                       .controls = kMainControls,
+                       .menus = kMainMenus};
 
 }  // namespace
 

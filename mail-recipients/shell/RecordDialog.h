@@ -15,8 +15,7 @@ class RecordDialog : public platform::Form {
 public:
     // save: the main window's SaveDataIn...Dialog; oneLineBox: a multi-line box that must keep
     // one line (the client's script), -1 for none.
-    RecordDialog(const platform::FormLayout& layout, MainForm& owner, std::function<void()> save,
-                 int oneLineBox = -1);
+    RecordDialog(const platform::FormLayout& layout, MainForm& owner, std::function<void()> save, int oneLineBox = -1);
 
     std::vector<std::wstring> Values() const;
     void SetValues(const std::vector<std::wstring>& values);

@@ -12,6 +12,7 @@ namespace FormStyle = platform::FormStyle;
 constexpr int kButtonWidth = 1215, kButtonHeight = 375;
 constexpr int kLabelLeft = 120, kBoxLeft = 1800, kBoxWidth = 3600, kRowHeight = 300;
 
+// clang-format off
 const ControlLayout kRecipientControls[] = {
     {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Einstellungen", .left = 120, .top = 60, .width = 5640,
      .height = 2700},
@@ -32,10 +33,15 @@ const ControlLayout kRecipientControls[] = {
     {.name = L"Btn", .kind = Kind::Button, .index = kCancelButton, .caption = L"&Abbrechen", .left = 4545, .top = 2880,
      .width = kButtonWidth, .height = kButtonHeight, .style = Style::Cancel},
 };
+// clang-format on
 
-const FormLayout kRecipientDialog{.caption = L"Empf\u00E4nger bearbeiten", .width = 5880, .height = 3375,
-                                  .style = FormStyle::FixedDialog, .controls = kRecipientControls};
+const FormLayout kRecipientDialog{.caption = L"Empf\u00E4nger bearbeiten",
+                                  .width = 5880,
+                                  .height = 3375,
+                                  .style = FormStyle::FixedDialog,
+                                  .controls = kRecipientControls};
 
+// clang-format off
 const ControlLayout kClientControls[] = {
     {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Einstellungen", .left = 120, .top = 60, .width = 5640,
      .height = 3420},
@@ -60,9 +66,13 @@ const ControlLayout kClientControls[] = {
     {.name = L"Btn", .kind = Kind::Button, .index = kCancelButton, .caption = L"&Abbrechen", .left = 4545, .top = 3600,
      .width = kButtonWidth, .height = kButtonHeight, .style = Style::Cancel},
 };
+// clang-format on
 
-const FormLayout kClientDialog{.caption = L"Mail-Client bearbeiten", .width = 5880, .height = 4095,
-                               .style = FormStyle::FixedDialog, .controls = kClientControls};
+const FormLayout kClientDialog{.caption = L"Mail-Client bearbeiten",
+                               .width = 5880,
+                               .height = 4095,
+                               .style = FormStyle::FixedDialog,
+                               .controls = kClientControls};
 
 }  // namespace
 

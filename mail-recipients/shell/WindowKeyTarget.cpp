@@ -21,8 +21,8 @@ bool WindowKeyTarget::Type(const std::vector<KeyStroke>& strokes) {
     keys.reserve(strokes.size());
     for (const auto& s : strokes) {
         const auto action = s.action == KeyStroke::Down ? platform::KeyInput::Down
-                            : s.action == KeyStroke::Up  ? platform::KeyInput::Up
-                                                         : platform::KeyInput::Char;
+                            : s.action == KeyStroke::Up ? platform::KeyInput::Up
+                                                        : platform::KeyInput::Char;
         keys.push_back({action, s.code});
     }
     return platform::SendKeyInput(keys);

@@ -12,8 +12,8 @@ namespace {
 // "dShift" and "uShift" for a key going down and up, the character itself for a typed one.
 std::wstring Describe(const std::vector<KeyStroke>& strokes) {
     static const std::map<uint16_t, std::wstring> names = {
-        {vk::Shift, L"Shift"}, {vk::Control, L"Ctrl"}, {vk::Menu, L"Alt"}, {vk::Return, L"Enter"},
-        {vk::Tab, L"Tab"},     {vk::Back, L"Back"},    {vk::Left, L"Left"}, {vk::Cancel, L"Break"},
+        {vk::Shift, L"Shift"}, {vk::Control, L"Ctrl"}, {vk::Menu, L"Alt"},   {vk::Return, L"Enter"},
+        {vk::Tab, L"Tab"},     {vk::Back, L"Back"},    {vk::Left, L"Left"},  {vk::Cancel, L"Break"},
         {vk::F1, L"F1"},       {vk::F1 + 15, L"F16"},  {vk::Delete, L"Del"}, {vk::Next, L"PgDn"},
     };
     std::wstring out;

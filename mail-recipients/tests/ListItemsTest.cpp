@@ -11,9 +11,14 @@ const std::wstring kPush(kPushBlanks, L' ');
 
 TEST(ListItems, FieldsOfRecipientAndClientItems) {
     const std::wstring recipient = RecipientItem({L"Anna Maier", L"anna@x.de", L"Zeile 1\r\nZeile 2"});
-    EXPECT_EQ(recipient, L"Anna Maier" + kPush + L"\x01" L"anna@x.de\x02" L"Zeile 1\r\nZeile 2");
+    EXPECT_EQ(recipient, L"Anna Maier" + kPush +
+                             L"\x01"
+                             L"anna@x.de\x02"
+                             L"Zeile 1\r\nZeile 2");
     const std::wstring client = ClientItem({L"Mailer", L"Neue Nachricht", L"{Name}~", L"n"});
-    EXPECT_EQ(client, L"Mailer" + kPush + L"\x01" L"Neue Nachricht\x02{Name}~\x03n");
+    EXPECT_EQ(client, L"Mailer" + kPush +
+                          L"\x01"
+                          L"Neue Nachricht\x02{Name}~\x03n");
 
     struct Case {
         std::wstring item;
@@ -34,12 +39,19 @@ TEST(ListItems, FieldsOfRecipientAndClientItems) {
         {L"x\x01y", 2, L"x\x01y"},
         {L"", 0, L""},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetListField(c.item, c.n), c.field) << "field " << c.n << " of " << c.item.size();
+    for (const auto& c : cases)
+        EXPECT_EQ(GetListField(c.item, c.n), c.field) << "field " << c.n << " of " << c.item.size();
 }
 
 TEST(ListItems, CleaningKeepsRecordsFromShifting) {
-    EXPECT_EQ(CleanSingleLine(L"a\r\nb\x01" L"c\x02" L"d\x03" L"e\nf\rg"), L"abcdefg");
-    EXPECT_EQ(CleanNotes(L"a\r\nb\x01" L"c\x03"), L"a\r\nbc");
+    EXPECT_EQ(CleanSingleLine(L"a\r\nb\x01"
+                              L"c\x02"
+                              L"d\x03"
+                              L"e\nf\rg"),
+              L"abcdefg");
+    EXPECT_EQ(CleanNotes(L"a\r\nb\x01"
+                         L"c\x03"),
+              L"a\r\nbc");
     EXPECT_EQ(toolbox::TrimBlanks(L"  a b  "), L"a b");
     EXPECT_EQ(toolbox::TrimBlanks(L"   "), L"");
 }

@@ -12,23 +12,18 @@ HWND g_edit = nullptr;
 
 LRESULT CALLBACK StandInProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_CREATE:
-            g_edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                     WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
-                                     0, 0, 100, 100, hwnd, reinterpret_cast<HMENU>(kEditId), nullptr, nullptr);
-            SendMessageW(g_edit, EM_SETLIMITTEXT, 0, 0);
-            return 0;
-        case WM_SIZE:
-            MoveWindow(g_edit, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
-            return 0;
-        case WM_SETFOCUS:
-            SetFocus(g_edit);  // keys sent to the window land in the box
-            return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(hwnd, msg, wp, lp);
+    case WM_CREATE:
+        g_edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0,
+                                 0, 100, 100, hwnd, reinterpret_cast<HMENU>(kEditId), nullptr, nullptr);
+        SendMessageW(g_edit, EM_SETLIMITTEXT, 0, 0);
+        return 0;
+    case WM_SIZE: MoveWindow(g_edit, 0, 0, LOWORD(lp), HIWORD(lp), TRUE); return 0;
+    case WM_SETFOCUS:
+        SetFocus(g_edit);  // keys sent to the window land in the box
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(hwnd, msg, wp, lp);
     }
 }
 

@@ -57,10 +57,11 @@ TEST_F(MainFormTest, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
     EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Adler", L"Becker", L"Maier, Anna", L"Zander"}));
     EXPECT_TRUE(form->AdrDirty());
     Close();
-    EXPECT_EQ(folder.Read(kRecipientFile), "Adler\r\na@x.de\r\nNotiz\\N\\Lzwei\r\n"
-                                           "Becker\r\nb@x.de\r\n\r\n"
-                                           "Maier, Anna\r\nanna@x.de\r\nZeile 1\\N\\LZeile 2\r\n"
-                                           "Zander\r\nz@x.de\r\n\r\n");
+    EXPECT_EQ(folder.Read(kRecipientFile),
+              "Adler\r\na@x.de\r\nNotiz\\N\\Lzwei\r\n"
+              "Becker\r\nb@x.de\r\n\r\n"
+              "Maier, Anna\r\nanna@x.de\r\nZeile 1\\N\\LZeile 2\r\n"
+              "Zander\r\nz@x.de\r\n\r\n");
     EXPECT_EQ(folder.Read(kClientFile), clients);  // unchanged: not written
     EXPECT_NE(folder.Read(kOptionsFile).find("ImmerOben=1\r\nClient=1\r\n"), std::string::npos);
 }
@@ -288,4 +289,3 @@ TEST_F(MainFormTest, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
     Close();
     EXPECT_FALSE(window.Loaded());  // closes with the main window
 }
-

@@ -4,7 +4,6 @@
 #include "mail-recipients/core/Texts.h"
 #include "mail-recipients/tests/MainFormTest.h"
 
-
 using namespace brevix;
 using namespace brevix::testing;
 using namespace platform;

@@ -7,9 +7,18 @@ using namespace brevix;
 
 TEST(Options, NumbersAreReadByTheirLeadingPart) {
     const std::pair<const wchar_t*, double> cases[] = {
-        {L"", 0}, {L"abc", 0}, {L"120", 120}, {L"  -1", -1}, {L"2.5x", 2.5}, {L"7 8", 7}, {L"+3", 3}, {L"-", 0},
+        {L"", 0},
+        {L"abc", 0},
+        {L"120", 120},
+        {L"  -1", -1},
+        {L"2.5x", 2.5},
+        {L"7 8", 7},
+        {L"+3", 3},
+        {L"-", 0},
         // Only ASCII digits count; the Windows runtime's iswdigit passes "٥", and "1٥5" would become 1e5.
-        {L"1\u06655", 1}, {L"\u00B3", 0}, {L"2\u00B2", 2},
+        {L"1\u06655", 1},
+        {L"\u00B3", 0},
+        {L"2\u00B2", 2},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(OptionNumber(text), value) << text;
     EXPECT_EQ(OptionText(1234.5f), L"1234");
@@ -23,8 +32,8 @@ TEST(Options, StoredPositionOrCentred) {
     };
     // Screen 19200 x 14400 twips, window 6000 x 4000.
     const Case cases[] = {
-        {1, 1, true},         {0, 500, false},      {500, 0, false},   {13200, 10400, true},
-        {13201, 500, false},  {500, 10401, false},  {-5, 500, false},  {0.5, 500, false},
+        {1, 1, true},        {0, 500, false},     {500, 0, false},  {13200, 10400, true},
+        {13201, 500, false}, {500, 10401, false}, {-5, 500, false}, {0.5, 500, false},
     };
     for (const auto& c : cases) {
         const auto p = StoredPosition(c.x, c.y, 19200, 14400, 6000, 4000);
@@ -43,7 +52,8 @@ TEST(Options, AlwaysOnTopAndClientIndex) {
         double stored;
         int count, index;
     };
-    const Case clients[] = {{0, 3, 0}, {2, 3, 2}, {3, 3, 0}, {-1, 3, 0}, {1.5, 3, 2}, {0.5, 3, 0}, {0, 0, -1}, {-1, 0, -1}};
+    const Case clients[] = {{0, 3, 0},   {2, 3, 2},   {3, 3, 0},  {-1, 3, 0},
+                            {1.5, 3, 2}, {0.5, 3, 0}, {0, 0, -1}, {-1, 0, -1}};
     for (const auto& c : clients) EXPECT_EQ(StartClient(c.stored, c.count), c.index) << c.stored << " of " << c.count;
 }
 
@@ -52,14 +62,15 @@ TEST(ListRules, TransferButtonAndPopupItems) {
     EXPECT_FALSE(TransferEnabled({.clientCurrent = false, .recipientCount = 3, .recipientsSelected = 2}));
     EXPECT_TRUE(TransferEnabled({.clientCurrent = true, .recipientCount = 3, .recipientsSelected = 1}));
 
-    const ListState emptyClients{.clientCurrent = false, .recipientCount = 2, .recipientsSelected = 0,
-                                 .recipientCurrent = false};
+    const ListState emptyClients{
+        .clientCurrent = false, .recipientCount = 2, .recipientsSelected = 0, .recipientCurrent = false};
     EXPECT_FALSE(PopupItemsFor(kFromClients, emptyClients).change);
     EXPECT_FALSE(PopupItemsFor(kFromClients, emptyClients).remove);
     // Recipients: delete needs only an item in the list, change a current one.
     EXPECT_FALSE(PopupItemsFor(kFromRecipients, emptyClients).change);
     EXPECT_TRUE(PopupItemsFor(kFromRecipients, emptyClients).remove);
-    const ListState current{.clientCurrent = true, .recipientCount = 1, .recipientsSelected = 1, .recipientCurrent = true};
+    const ListState current{
+        .clientCurrent = true, .recipientCount = 1, .recipientsSelected = 1, .recipientCurrent = true};
     EXPECT_TRUE(PopupItemsFor(kFromRecipients, current).change);
     EXPECT_TRUE(PopupItemsFor(kFromClients, current).remove);
 }

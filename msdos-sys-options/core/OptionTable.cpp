@@ -6,12 +6,10 @@
 namespace vortel {
 
 const std::array<const char*, kOptionCount> OptionTable = {
-    "01,00,01,BootKeys",  "00,00,01,BootMenu",      "01,01,08,BootMenuDefault",
-    "00,00,01,Network",   "01,00,01,BootWarn",      "00,00,01,BootFailSafe",
-    "01,00,01,BootGUI",   "00,00,01,BootMulti",     "01,00,01,BootWin",
-    "01,00,01,DBLSpace",  "01,00,01,DRVSpace",      "01,00,01,LoadTop",
-    "01,00,01,Logo",      "02,00,99,BootDelay",     "30,00,99,BootMenuDelay",
-    "00,00,02,DoubleBuffer",
+    "01,00,01,BootKeys", "00,00,01,BootMenu",     "01,01,08,BootMenuDefault", "00,00,01,Network",
+    "01,00,01,BootWarn", "00,00,01,BootFailSafe", "01,00,01,BootGUI",         "00,00,01,BootMulti",
+    "01,00,01,BootWin",  "01,00,01,DBLSpace",     "01,00,01,DRVSpace",        "01,00,01,LoadTop",
+    "01,00,01,Logo",     "02,00,99,BootDelay",    "30,00,99,BootMenuDelay",   "00,00,02,DoubleBuffer",
 };
 
 namespace {

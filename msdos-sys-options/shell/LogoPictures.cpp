@@ -32,8 +32,8 @@ Picture Draw(int width, int height, Paint paint) {
 }  // namespace
 
 Picture LoadScaledPicture(const std::wstring& file, int width, int height) {
-    auto* source = static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0,
-                                                   LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    auto* source = static_cast<HBITMAP>(
+        LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!source) return {};
     const Picture owned(source);
     BITMAP info{};

@@ -126,24 +126,24 @@ void MainForm::ReadCurrentSettings() {
 
 void MainForm::ShowValue(int index, int value) {
     switch (index) {
-        case kBootMenuDefault: StartArtListe().SetListIndex(value - 1); break;
-        case kBootDelay:
-        case kBootMenuDelay: Text1(index - kBootDelay).SetText(std::to_wstring(value)); break;
-        case kDoubleBuffer: Ctl<OptionButton>(L"Option1", value).SetValue(true); break;
-        default: Chk(index).SetValue(value); break;
+    case kBootMenuDefault: StartArtListe().SetListIndex(value - 1); break;
+    case kBootDelay:
+    case kBootMenuDelay: Text1(index - kBootDelay).SetText(std::to_wstring(value)); break;
+    case kDoubleBuffer: Ctl<OptionButton>(L"Option1", value).SetValue(true); break;
+    default: Chk(index).SetValue(value); break;
     }
 }
 
 std::string MainForm::ValueText(int index) const {
     switch (index) {
-        case kBootMenuDefault: return std::to_string(StartArtListe().ListIndex() + 1);
-        case kBootDelay:
-        case kBootMenuDelay: return Narrow(Text1(index - kBootDelay).Text());
-        case kDoubleBuffer:
-            for (int i = 0; i <= MaxVal(kDoubleBuffer); ++i)
-                if (Ctl<OptionButton>(L"Option1", i).Value()) return std::to_string(i);
-            return "0";
-        default: return Chk(index).Value() ? "1" : "0";
+    case kBootMenuDefault: return std::to_string(StartArtListe().ListIndex() + 1);
+    case kBootDelay:
+    case kBootMenuDelay: return Narrow(Text1(index - kBootDelay).Text());
+    case kDoubleBuffer:
+        for (int i = 0; i <= MaxVal(kDoubleBuffer); ++i)
+            if (Ctl<OptionButton>(L"Option1", i).Value()) return std::to_string(i);
+        return "0";
+    default: return Chk(index).Value() ? "1" : "0";
     }
 }
 
@@ -236,13 +236,13 @@ void MainForm::ShowTab(int tab) {
 
 void MainForm::Chk_GotFocus(int index) {
     switch (index) {
-        case kBootKeys: ShowTab(1); break;
-        case kBootFailSafe:
-        case kZuzzoBox: ShowTab(2); break;
-        case kDBLSpace:
-        case kLoadTop: ShowTab(4); break;
-        case kLogo: ShowTab(5); break;
-        default: break;
+    case kBootKeys: ShowTab(1); break;
+    case kBootFailSafe:
+    case kZuzzoBox: ShowTab(2); break;
+    case kDBLSpace:
+    case kLoadTop: ShowTab(4); break;
+    case kLogo: ShowTab(5); break;
+    default: break;
     }
 }
 
@@ -316,12 +316,12 @@ void MainForm::Text1_LostFocus(int index) {
 
 void MainForm::Command1_Click(int index) {
     switch (index) {
-        case kOk:
-            if (WriteCurrentSettings()) EndProgram();
-            break;
-        case kDefaults: SetAllValuesToDefault(); break;
-        case kCancel: EndProgram(); break;
-        default: break;
+    case kOk:
+        if (WriteCurrentSettings()) EndProgram();
+        break;
+    case kDefaults: SetAllValuesToDefault(); break;
+    case kCancel: EndProgram(); break;
+    default: break;
     }
 }
 

@@ -17,6 +17,7 @@ constexpr int kButtonTop = 3660, kButtonWidth = 1215, kButtonHeight = 375;
 
 constexpr const wchar_t* kPage = L"Picture1";
 
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"TabStrip1", .kind = Kind::TabStrip,
      .caption = L"Men\u00FC|Start|Pufferung|Drive-/DoubleSpace|Logo-Anzeige", .left = 60, .top = 60, .width = 5295,
@@ -122,8 +123,11 @@ const ControlLayout kControls[] = {
     {.name = L"Command1", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 4140, .top = kButtonTop,
      .width = kButtonWidth, .height = kButtonHeight},
 };
+// clang-format on
 
-const platform::FormLayout kLayout{.caption = kWindowCaption, .width = 5415, .height = 4095,
+const platform::FormLayout kLayout{.caption = kWindowCaption,
+                                   .width = 5415,
+                                   .height = 4095,
                                    .style = platform::FormStyle::FixedSingle | platform::FormStyle::CenterScreen,
                                    .controls = kControls};
 

@@ -7,10 +7,8 @@ const platform::FormLayout& MainFormLayout();
 
 // The tool tips of the five tabs.
 inline constexpr const wchar_t* kTabTips[] = {
-    L"Wie soll das Boot-Men\u00FC dargestellt werden?",
-    L"Auf welche Weise soll Windows gestartet werden?",
-    L"Soll SmartDrive mit doppelter Pufferung arbeiten?",
-    L"Welche Datenkomprimierer sollen eingesetzt werden?",
+    L"Wie soll das Boot-Men\u00FC dargestellt werden?",   L"Auf welche Weise soll Windows gestartet werden?",
+    L"Soll SmartDrive mit doppelter Pufferung arbeiten?", L"Welche Datenkomprimierer sollen eingesetzt werden?",
     L"Sollen Start- und Ende-Logos angezeigt werden?",
 };
 

@@ -18,9 +18,7 @@ bool FileExists(const std::wstring& path, bool hiddenAndSystemToo) {
     return hiddenAndSystemToo || !(a & kHiddenOrSystem);
 }
 
-std::optional<std::string> ReadFileBytes(const std::wstring& path) {
-    return toolbox::ReadWholeFile(path);
-}
+std::optional<std::string> ReadFileBytes(const std::wstring& path) { return toolbox::ReadWholeFile(path); }
 
 bool SetAttributes(const std::wstring& path, DWORD attributes) {
     return SetFileAttributesW(path.c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL) != 0;

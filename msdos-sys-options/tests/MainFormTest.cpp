@@ -20,9 +20,9 @@ using namespace platform;
 using namespace vortel;
 using testkit::MsgBoxScript;
 using vortel::testing::Immutable;
-using vortel::testing::TestDrives;
 using vortel::testing::kWorkedExampleAfter;
 using vortel::testing::kWorkedExampleBefore;
+using vortel::testing::TestDrives;
 
 namespace {
 
@@ -48,8 +48,9 @@ const std::string kFixture =
     "Network=yes\r\n"
     ";xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n";
 
-const std::string kAutoexecText = "@echo off  \r\n  SET PATH=C:\\DOS\r\n call c:\\winzuzzo.bat ***vortel_version_2_0***\r\n"
-                                  "CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem\r\n";
+const std::string kAutoexecText =
+    "@echo off  \r\n  SET PATH=C:\\DOS\r\n call c:\\winzuzzo.bat ***vortel_version_2_0***\r\n"
+    "CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem\r\n";
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -93,18 +94,18 @@ TEST_F(MainFormTest, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
     Open();
     EXPECT_EQ(form->Caption(), L"Vortel f\u00FCr Windows 95");
     EXPECT_EQ(form->MsdosSysPath(), kMsdos);
-    EXPECT_EQ(Chk(kBootGUI).Value(), 0);                 // lower-case section and key
-    EXPECT_EQ(Text1(1).Text(), L"15");                   // a comment behind the value
-    EXPECT_EQ(Text1(0).Text(), L"2");                    // out of range: the default
+    EXPECT_EQ(Chk(kBootGUI).Value(), 0);  // lower-case section and key
+    EXPECT_EQ(Text1(1).Text(), L"15");    // a comment behind the value
+    EXPECT_EQ(Text1(0).Text(), L"2");     // out of range: the default
     EXPECT_EQ(StartArt().ListIndex(), 5);
     EXPECT_EQ(StartArt().List(5), L"Nur Eingabeaufforderung");
     EXPECT_EQ(StartArt().ListCount(), 8);
-    EXPECT_EQ(Chk(kLogo).Value(), 1);                    // commented out: the default
+    EXPECT_EQ(Chk(kLogo).Value(), 1);  // commented out: the default
     EXPECT_EQ(Chk(kBootFailSafe).Value(), 1);
-    EXPECT_EQ(Chk(kNetwork).Value(), 0);                 // a word reads as 0
+    EXPECT_EQ(Chk(kNetwork).Value(), 0);  // a word reads as 0
     EXPECT_TRUE(Option1(2).Value());
     EXPECT_FALSE(Option1(0).Value());
-    EXPECT_EQ(Chk(13).Value(), 1);                       // planted, and BootGUI is off
+    EXPECT_EQ(Chk(13).Value(), 1);  // planted, and BootGUI is off
     EXPECT_EQ(Tab(), 1);
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(drives.Read(kMsdos), kFixture);
@@ -119,7 +120,7 @@ TEST_F(MainFormTest, OkWritesTheControlsAndTheStartFiles) {
     Click(Chk(kBootMenu));
     Click(Chk(kDRVSpace));
     EXPECT_EQ(Tab(), 1);
-    Click(Chk(kBootFailSafe));                            // never written
+    Click(Chk(kBootFailSafe));  // never written
     EXPECT_EQ(Tab(), 2);
     Click(Chk(kBootMulti));
     Click(Option1(1));
@@ -129,7 +130,7 @@ TEST_F(MainFormTest, OkWritesTheControlsAndTheStartFiles) {
     SetFocus(Text1(1).hwnd());
     Type(Text1(1), L"045");
     Text1(0).SetText(L"");
-    Click(Chk(13));                                       // unticks BootGUI
+    Click(Chk(13));  // unticks BootGUI
     Press(0);
     EXPECT_TRUE(form->Ended());
     EXPECT_EQ(drives.Read(kMsdos), kWorkedExampleAfter);
@@ -144,14 +145,15 @@ TEST_F(MainFormTest, OkWithoutTheStartBatchRemovesItsFileAndCalls) {
     drives.Write(kZuzzo, ZuzzoBatchText());
     Open();
     ASSERT_EQ(Chk(13).Value(), 1);
-    Click(Chk(kBootGUI));                                 // unticks the start batch
+    Click(Chk(kBootGUI));  // unticks the start batch
     EXPECT_EQ(Chk(13).Value(), 0);
     Click(Chk(13));
     EXPECT_EQ(Chk(kBootGUI).Value(), 0);
     Click(Chk(13));
     Press(0);
     EXPECT_FALSE(drives.Exists(kZuzzo));
-    EXPECT_EQ(drives.Read(kAutoexec), "@echo off  \r\n  SET PATH=C:\\DOS\r\nCALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem\r\n");
+    EXPECT_EQ(drives.Read(kAutoexec),
+              "@echo off  \r\n  SET PATH=C:\\DOS\r\nCALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** rem\r\n");
     EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootGUI], 0);
 }
 
@@ -225,7 +227,7 @@ TEST_F(MainFormTest, DelayFieldsTakeDigitsInRangeOnly) {
     drives.Write(kMsdos, kFixture, kRhs);
     Open();
     SetFocus(Text1(0).hwnd());
-    EXPECT_EQ(Text1(0).SelLength(), 1);                  // the whole text selected
+    EXPECT_EQ(Text1(0).SelLength(), 1);  // the whole text selected
     Type(Text1(0), L"150");
     EXPECT_EQ(Text1(0).Text(), L"150");
     EXPECT_EQ(beeps.Count(), 0);
@@ -233,12 +235,12 @@ TEST_F(MainFormTest, DelayFieldsTakeDigitsInRangeOnly) {
     EXPECT_EQ(Text1(0).Text(), L"2");
     EXPECT_EQ(beeps.Count(), 1);
     EXPECT_TRUE(testkit::PumpUntil([&] { return GetFocus() == Text1(0).hwnd(); }));
-    Type(Text1(0), L"x\b");                               // a letter and Backspace: two beeps, no change
+    Type(Text1(0), L"x\b");  // a letter and Backspace: two beeps, no change
     EXPECT_EQ(beeps.Count(), 3);
     EXPECT_EQ(Text1(0).Text(), L"2");
-    Text1(1).SetText(L"1a2");                             // pasted: the digits stay
+    Text1(1).SetText(L"1a2");  // pasted: the digits stay
     EXPECT_EQ(Text1(1).Text(), L"12");
-    Text1(0).SetText(L"");                                // empty counts as 0
+    Text1(0).SetText(L"");  // empty counts as 0
     SetFocus(Text1(1).hwnd());
     EXPECT_EQ(Text1(0).Text(), L"");
     EXPECT_EQ(beeps.Count(), 3);
@@ -251,8 +253,8 @@ TEST_F(MainFormTest, FocusShowsThePageOfItsControl) {
         HWND control;
         int tab;
     } cases[] = {
-        {Chk(5).hwnd(), 2}, {Option1(1).hwnd(), 3}, {Chk(9).hwnd(), 4},  {Chk(12).hwnd(), 5},
-        {Chk(13).hwnd(), 2}, {Chk(11).hwnd(), 4},  {StartArt().hwnd(), 1}, {Chk(10).hwnd(), 1},
+        {Chk(5).hwnd(), 2},  {Option1(1).hwnd(), 3}, {Chk(9).hwnd(), 4},     {Chk(12).hwnd(), 5},
+        {Chk(13).hwnd(), 2}, {Chk(11).hwnd(), 4},    {StartArt().hwnd(), 1}, {Chk(10).hwnd(), 1},
     };
     for (const auto& c : cases) {
         SetFocus(c.control);
@@ -294,8 +296,9 @@ TEST_F(MainFormTest, FailedSaveLeavesTheOldFileWithItsAttributes) {
         MsgBoxScript boxes;
         Press(0);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Datei C:\\msdos.sys konnte nicht gespeichert werden; sie ist "
-                                           L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.");
+        EXPECT_EQ(boxes.Calls()[0].prompt,
+                  L"Die Datei C:\\msdos.sys konnte nicht gespeichert werden; sie ist "
+                  L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.");
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
         EXPECT_FALSE(form->Ended());
     }
@@ -320,13 +323,14 @@ TEST_F(MainFormTest, FailedSaveLeavesTheOldFileWithItsAttributes) {
 // Another program holds the start file open, or the batch file is read-only: MSDOS.SYS, the batch
 // file and the start file are all saved or all stay as they were, and the box says which.
 TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
-    const std::wstring unchanged = L"Die Datei C:\\autoexec.bat konnte nicht gespeichert werden; sie ist "
-                                   L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.";
+    const std::wstring unchanged =
+        L"Die Datei C:\\autoexec.bat konnte nicht gespeichert werden; sie ist "
+        L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.";
     const struct {
         const char* name;
-        bool startBatch;       // ticked before OK
-        DWORD autoexecShare;   // how the other program opened the start file; -1: it did not
-        DWORD batchAttributes; // of an existing WINZuzzo.BAT; 0: there is none
+        bool startBatch;        // ticked before OK
+        DWORD autoexecShare;    // how the other program opened the start file; -1: it did not
+        DWORD batchAttributes;  // of an existing WINZuzzo.BAT; 0: there is none
         bool saved;
     } cases[] = {
         {"start file open for reading", true, FILE_SHARE_READ, 0, false},
@@ -344,10 +348,9 @@ TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
         window.Show();
         const CheckBox box = window.Ctl<CheckBox>(L"Chk", 13);
         if ((box.Value() == 1) != c.startBatch) SendMessageW(box.hwnd(), BM_CLICK, 0, 0);
-        HANDLE other = c.autoexecShare == DWORD(-1)
-                           ? INVALID_HANDLE_VALUE
-                           : CreateFileW(fresh.Physical(kAutoexec).c_str(), GENERIC_READ, c.autoexecShare, nullptr,
-                                         OPEN_EXISTING, 0, nullptr);
+        HANDLE other = c.autoexecShare == DWORD(-1) ? INVALID_HANDLE_VALUE
+                                                    : CreateFileW(fresh.Physical(kAutoexec).c_str(), GENERIC_READ,
+                                                                  c.autoexecShare, nullptr, OPEN_EXISTING, 0, nullptr);
         {
             MsgBoxScript boxes;
             SendMessageW(window.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);
@@ -394,10 +397,27 @@ namespace {
 // A Windows bitmap of 2 x 2 pixels, as the logo files are bitmaps under another name.
 std::string TinyBitmap() {
     std::string b = "BM";
-    auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i)); };
-    auto u16 = [&b](uint16_t v) { b += static_cast<char>(v & 0xFF); b += static_cast<char>(v >> 8); };
-    u32(14 + 40 + 16); u32(0); u32(14 + 40);
-    u32(40); u32(2); u32(2); u16(1); u16(24); u32(0); u32(16); u32(2835); u32(2835); u32(0); u32(0);
+    auto u32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i));
+    };
+    auto u16 = [&b](uint16_t v) {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>(v >> 8);
+    };
+    u32(14 + 40 + 16);
+    u32(0);
+    u32(14 + 40);
+    u32(40);
+    u32(2);
+    u32(2);
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(16);
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
     b += std::string(16, '\x7F');
     return b;
 }

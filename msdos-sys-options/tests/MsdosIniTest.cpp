@@ -12,27 +12,26 @@ TEST(MsdosIni, ReadsTheFirstMatchingLineOfTheSection) {
     };
     const Case cases[] = {
         {"[Options]\r\nBootGUI=0\r\n", "BootGUI", "0"},
-        {"[options]\r\nbootgui=0\r\n", "BootGUI", "0"},                 // case of section and key
-        {"  [Options]  \r\n   BootGUI=  1  \r\n", "BootGUI", "1"},        // blanks around lines and value
+        {"[options]\r\nbootgui=0\r\n", "BootGUI", "0"},             // case of section and key
+        {"  [Options]  \r\n   BootGUI=  1  \r\n", "BootGUI", "1"},  // blanks around lines and value
         {"[Options]\r\nBootMenuDelay=15 ; comment\r\n", "BootMenuDelay", "15 ; comment"},
         {"[Options]\r\nBootGUI=\r\n", "BootGUI", ""},
         {"[Options]\r\nBootGUI=0\r\nBootGUI=1\r\n", "BootGUI", "0"},
         {"[Options]\r\nBootGUI=a=b\r\n", "BootGUI", "a=b"},
-        {"[Options]\r\n;BootGUI=0\r\n", "BootGUI", ""},                  // commented out
+        {"[Options]\r\n;BootGUI=0\r\n", "BootGUI", ""},  // commented out
         {"[Options]\r\n   ;BootGUI=0\r\nBootGUI=1", "BootGUI", "1"},
-        {";[Options]\r\nBootGUI=0\r\n", "BootGUI", ""},                  // commented header
+        {";[Options]\r\nBootGUI=0\r\n", "BootGUI", ""},  // commented header
         {"[Options]\r\nBootGUIx=1\r\n", "BootGUI", ""},
-        {"[Options]\r\nBootGUI =1\r\n", "BootGUI", ""},                  // blank before "="
-        {"[Options]\r\n\tBootGUI=0\r\n", "BootGUI", ""},                 // tabs are no blanks
-        {"BootGUI=0\r\n[Options]\r\nLogo=1\r\n", "BootGUI", ""},         // before the section
+        {"[Options]\r\nBootGUI =1\r\n", "BootGUI", ""},           // blank before "="
+        {"[Options]\r\n\tBootGUI=0\r\n", "BootGUI", ""},          // tabs are no blanks
+        {"BootGUI=0\r\n[Options]\r\nLogo=1\r\n", "BootGUI", ""},  // before the section
         {"[Options]\r\nLogo=1\r\n[Other]\r\nBootGUI=0\r\n", "BootGUI", ""},
         {"[Paths]\r\nBootGUI=0\r\n", "BootGUI", ""},
-        {"[Options]\rBootGUI=0", "BootGUI", "0"},                        // CR alone ends a line
-        {"[Options]\nBootGUI=0", "BootGUI", ""},                         // LF alone does not
+        {"[Options]\rBootGUI=0", "BootGUI", "0"},  // CR alone ends a line
+        {"[Options]\nBootGUI=0", "BootGUI", ""},   // LF alone does not
         {"", "BootGUI", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GetIniEntry(c.file, "Options", c.key), c.value) << "file: " << c.file;
+    for (const auto& c : cases) EXPECT_EQ(GetIniEntry(c.file, "Options", c.key), c.value) << "file: " << c.file;
 }
 
 TEST(MsdosIni, WritesTheKeyDirectlyUnderTheHeaderAndOnlyOnce) {

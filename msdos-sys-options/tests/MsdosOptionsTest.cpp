@@ -17,8 +17,7 @@ TEST(OptionTable, RangesDefaultsAndNames) {
     EXPECT_EQ(DefVal(kBootMenuDelay), 30);
     EXPECT_EQ(MaxVal(kBootMenuDelay), 99);
     EXPECT_EQ(MaxVal(kDoubleBuffer), 2);
-    EXPECT_EQ(DefaultOptionValues(),
-              (OptionValues{1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 2, 30, 0}));
+    EXPECT_EQ(DefaultOptionValues(), (OptionValues{1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 2, 30, 0}));
     EXPECT_THROW(DefVal(16), std::out_of_range);
     EXPECT_THROW(EntryName(-1), std::out_of_range);
 }
@@ -32,25 +31,25 @@ TEST(MsdosOptions, ValueOfALineOrItsDefault) {
     const Case cases[] = {
         {kBootMenuDelay, "BootMenuDelay=15 ; comment", 15},  // first four characters only
         {kBootMenuDelay, "BootMenuDelay=15", 15},
-        {kBootDelay, "BootDelay=1234", 2},                   // out of range: default
+        {kBootDelay, "BootDelay=1234", 2},  // out of range: default
         {kBootDelay, "BootDelay=123", 2},
         {kBootDelay, "BootDelay=-1", 2},
-        {kBootDelay, "BootDelay=", 2},                       // empty: default
+        {kBootDelay, "BootDelay=", 2},  // empty: default
         {kBootDelay, "BootDelay=007", 7},
-        {kBootDelay, "BootDelay=1 2", 12},                   // blanks inside are skipped
-        {kBootDelay, "BootDelay=2.5", 2},                    // a half goes to the even number
+        {kBootDelay, "BootDelay=1 2", 12},  // blanks inside are skipped
+        {kBootDelay, "BootDelay=2.5", 2},   // a half goes to the even number
         {kBootDelay, "BootDelay=3.5", 4},
         {kBootDelay, "BootDelay=1e1", 10},
         {kBootDelay, "BootDelay=&H1F", 31},
         {kBootDelay, "BootDelay=9e99", 2},
         {kBootDelay, nullptr, 2},
-        {kBootGUI, "BootGUI=yes", 0},                        // a word reads as 0
+        {kBootGUI, "BootGUI=yes", 0},  // a word reads as 0
         {kBootGUI, "BootGUI=1x", 1},
         {kBootGUI, "BootGUI=2", 1},
         {kBootGUI, "bootgui=0", 0},
         {kBootGUI, ";BootGUI=0", 1},
         {kBootGUI, "   BootGUI=0", 0},
-        {kBootMenuDefault, "BootMenuDefault=0", 1},          // below its minimum
+        {kBootMenuDefault, "BootMenuDefault=0", 1},  // below its minimum
         {kBootMenuDefault, "BootMenuDefault=8", 8},
         {kBootMenuDefault, "BootMenuDefault=9", 1},
         {kDoubleBuffer, "DoubleBuffer=2", 2},
@@ -58,8 +57,8 @@ TEST(MsdosOptions, ValueOfALineOrItsDefault) {
         {kBootFailSafe, "BootFailSafe=1", 1},
     };
     for (const auto& c : cases) {
-        const std::string file = "[Paths]\r\nWinDir=C:\\WINDOWS\r\n[options]\r\n" +
-                                 std::string(c.line ? c.line : ";nothing") + "\r\n";
+        const std::string file =
+            "[Paths]\r\nWinDir=C:\\WINDOWS\r\n[options]\r\n" + std::string(c.line ? c.line : ";nothing") + "\r\n";
         EXPECT_EQ(ReadOptionValues(file)[c.index], c.value) << (c.line ? c.line : "no line");
     }
     EXPECT_EQ(ReadOptionValues("[Paths]\r\nBootGUI=0\r\n"), DefaultOptionValues());

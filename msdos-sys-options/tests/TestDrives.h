@@ -24,7 +24,7 @@ public:
     std::wstring Physical(const std::wstring& path) const;
     void Write(const std::wstring& path, const std::string& bytes, DWORD attributes = FILE_ATTRIBUTE_NORMAL);
     std::string Read(const std::wstring& path) const;  // "<missing>" when there is no such file
-    DWORD Attributes(const std::wstring& path) const;   // without the archive bit
+    DWORD Attributes(const std::wstring& path) const;  // without the archive bit
     bool Exists(const std::wstring& path) const;
     // What the root of drive C: holds.
     std::set<std::wstring> Names() const { return root_.Names(L"C\\"); }

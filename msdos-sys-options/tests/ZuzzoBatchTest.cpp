@@ -40,8 +40,10 @@ TEST(ZuzzoBatch, StartFileHoldsTheCallLine) {
 TEST(ZuzzoBatch, PlantingRemovesEveryCallLineAndKeepsTheRest) {
     const std::string call = "CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0***\r\n";
     const std::string others = "@echo off  \r\n  SET PATH=C:\\DOS\r\n\r\nrem \xE4\r\n";
-    const std::string mixed = "@echo off  \r\n call c:\\winzuzzo.bat ***vortel_version_2_0***  \r\n"
-                              "  SET PATH=C:\\DOS\r\n\r\nrem \xE4\r\n" + call;
+    const std::string mixed =
+        "@echo off  \r\n call c:\\winzuzzo.bat ***vortel_version_2_0***  \r\n"
+        "  SET PATH=C:\\DOS\r\n\r\nrem \xE4\r\n" +
+        call;
     const std::string commented = "CALL C:\\WINZUZZO.BAT ***VORTEL_VERSION_2_0*** ;mine\r\n";
     const struct {
         std::string before;
@@ -53,7 +55,7 @@ TEST(ZuzzoBatch, PlantingRemovesEveryCallLineAndKeepsTheRest) {
         {others + call, true, others + call},  // saved twice: still one call line
         {"", true, call},                      // no start file yet
         {"", false, ""},
-        {commented, false, commented},         // a call line with more behind it is no call line
+        {commented, false, commented},  // a call line with more behind it is no call line
         {commented, true, commented + call},
         {"@echo off", true, "@echo off\r\n" + call},
         // The command interpreter stops at an end-of-file mark: the call goes before it.

@@ -27,8 +27,8 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 0; i < entries; ++i) {
         // Names in no order, as entries are added over the years.
         const int n = (i * 7919) % entries;
-        book.lists[static_cast<std::size_t>(i % wendal::kListCount)].push_back(
-            wendal::MakeItem(L"Teilnehmer " + std::to_wstring(n) + L", Müller", L"49 89 " + std::to_wstring(100000 + n), 1));
+        book.lists[static_cast<std::size_t>(i % wendal::kListCount)].push_back(wendal::MakeItem(
+            L"Teilnehmer " + std::to_wstring(n) + L", Müller", L"49 89 " + std::to_wstring(100000 + n), 1));
     }
     const auto start = [&](const wchar_t* what) {
         std::ofstream(folder / L"WENDAL.DAT", std::ios::binary) << wendal::FormatDataFile(book);
@@ -36,9 +36,9 @@ int wmain(int argc, wchar_t** argv) {
         for (int run = 0; run < 3; ++run) {
             std::optional<wendal::MainForm> form;
             best = std::min(best, toolbox::Seconds([&] {
-                form.emplace();
-                form->Load();
-            }));
+                                form.emplace();
+                                form->Load();
+                            }));
             form->Unload(platform::vbFormCode);
         }
         std::printf("start with %d entries, %ls: %.3f s (best of 3)\n", entries, what, best);

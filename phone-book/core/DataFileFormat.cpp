@@ -81,8 +81,10 @@ std::optional<ParsedDataFile> ParseDataFile(std::string_view bytes, const PhoneB
     FieldReader r(std::move(text));
     ParsedDataFile parsed{start, false};
     const std::wstring header = toolbox::TrimBlanks(r.ReadLine());
-    if (header == kHeader20) parsed.isV20 = true;
-    else if (header != kHeader22) return std::nullopt;
+    if (header == kHeader20)
+        parsed.isV20 = true;
+    else if (header != kHeader22)
+        return std::nullopt;
 
     // One line of settings, then one card name per line; a short file keeps the defaults.
     PhoneBook& book = parsed.book;
@@ -116,8 +118,8 @@ std::wstring FormatFontSize(double size) {
 std::string FormatDataFile(PhoneBook& book) {
     Settings& s = book.settings;
     // The format has no escape for a double quote: it would shift the fields of the next start.
-    for (std::wstring* text : {&s.outsideLinePrefix, &s.internationalPrefix, &s.ownCountryCode,
-                               &s.extraModemCommands, &s.forwardNumber})
+    for (std::wstring* text :
+         {&s.outsideLinePrefix, &s.internationalPrefix, &s.ownCountryCode, &s.extraModemCommands, &s.forwardNumber})
         ExchangeQuotes(*text);
 
     const std::wstring n = L"\r\n";

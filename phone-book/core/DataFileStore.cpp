@@ -6,7 +6,9 @@
 
 namespace wendal {
 
-std::wstring DataFolder::Path(const wchar_t* name) const { return folder.empty() ? name : toolbox::AddBackslash(folder) + name; }
+std::wstring DataFolder::Path(const wchar_t* name) const {
+    return folder.empty() ? name : toolbox::AddBackslash(folder) + name;
+}
 
 namespace {
 
@@ -30,8 +32,10 @@ std::wstring RecoverInterruptedSave(const DataFolder& folder) {
         // Stopped after the backup was set aside it goes back to its name; stopped before its
         // removal at the end, it is removed.
         if (files.IsFile(oldBackupFile)) {
-            if (!files.IsFile(backupFile)) files.Rename(oldBackupFile, backupFile);
-            else if (files.MakeWritable(oldBackupFile)) files.Delete(oldBackupFile);
+            if (!files.IsFile(backupFile))
+                files.Rename(oldBackupFile, backupFile);
+            else if (files.MakeWritable(oldBackupFile))
+                files.Delete(oldBackupFile);
         }
         return dataFile;
     }

@@ -10,7 +10,7 @@ namespace wendal {
 
 inline constexpr const wchar_t* kDataFile = L"WENDAL.DAT";
 inline constexpr const wchar_t* kBackupFile = L"WENDAL.BAK";
-inline constexpr const wchar_t* kTempFile = L"WENDAL.$$$";      // the new file until it is complete
+inline constexpr const wchar_t* kTempFile = L"WENDAL.$$$";       // the new file until it is complete
 inline constexpr const wchar_t* kOldBackupFile = L"WENDAL.BK$";  // the old backup until the rotation is done
 
 // Where the files are: a folder ("" is the current folder) of a file system.

@@ -15,9 +15,7 @@ std::wstring MakeItem(const std::wstring& name, const std::wstring& number, int 
     return toolbox::TrimBlanks(name) + Sep() + toolbox::TrimBlanks(number) + L'~' + (zeroFlag != 0 ? L'1' : L'0');
 }
 
-std::wstring TeilnehmerName(const std::wstring& item) {
-    return item.substr(0, item.find(Sep()));
-}
+std::wstring TeilnehmerName(const std::wstring& item) { return item.substr(0, item.find(Sep())); }
 
 std::wstring TelefonNummerMitZeroFlag(const std::wstring& item) {
     const auto at = item.find(Sep());
@@ -35,8 +33,6 @@ int ZeroFlag(const std::wstring& item) {
     return rest.back() - L'0';
 }
 
-void ExchangeQuotes(std::wstring& s) {
-    std::replace(s.begin(), s.end(), L'"', L'\'');
-}
+void ExchangeQuotes(std::wstring& s) { std::replace(s.begin(), s.end(), L'"', L'\''); }
 
 }  // namespace wendal

@@ -7,9 +7,7 @@
 
 namespace wendal {
 
-bool FieldReader::AtLineBreak() const {
-    return pos_ < text_.size() && (text_[pos_] == L'\r' || text_[pos_] == L'\n');
-}
+bool FieldReader::AtLineBreak() const { return pos_ < text_.size() && (text_[pos_] == L'\r' || text_[pos_] == L'\n'); }
 
 void FieldReader::SkipLineBreak() {
     if (pos_ < text_.size() && text_[pos_] == L'\r') ++pos_;
@@ -88,7 +86,10 @@ std::optional<double> ParseNumber(const std::wstring& field) {
     int fractionDigits = 0;
     bool inFraction = false;
     for (size_t i = digitsStart; i < field.size(); ++i) {
-        if (field[i] == L'.') { inFraction = true; continue; }
+        if (field[i] == L'.') {
+            inFraction = true;
+            continue;
+        }
         mantissa = mantissa * 10 + (field[i] - L'0');
         if (inFraction) ++fractionDigits;
     }

@@ -7,14 +7,24 @@ namespace {
 using namespace platform;
 using K = Kind;
 
+// clang-format off
 const ControlLayout kControls[] = {
-    {.name = L"Label1", .kind = K::Label, .index = 3, .caption = L"Nehmen Sie jetzt den Hörer ab!", .left = 120, .top = 120, .width = 4320, .height = 300, .style = Style::AlignCenter},
-    {.name = L"Label1", .kind = K::Label, .index = 0, .left = 120, .top = 540, .width = 4320, .height = 260, .style = Style::AlignCenter | Style::NoPrefix},
-    {.name = L"Label1", .kind = K::Label, .index = 1, .left = 120, .top = 840, .width = 4320, .height = 260, .style = Style::AlignCenter | Style::NoPrefix},
-    {.name = L"Command1", .kind = K::Button, .caption = L"&Abbruch", .left = 1680, .top = 1320, .width = 1200, .height = 360, .style = Style::Cancel},
+    {.name = L"Label1", .kind = K::Label, .index = 3, .caption = L"Nehmen Sie jetzt den Hörer ab!", .left = 120,
+     .top = 120, .width = 4320, .height = 300, .style = Style::AlignCenter},
+    {.name = L"Label1", .kind = K::Label, .index = 0, .left = 120, .top = 540, .width = 4320, .height = 260,
+     .style = Style::AlignCenter | Style::NoPrefix},
+    {.name = L"Label1", .kind = K::Label, .index = 1, .left = 120, .top = 840, .width = 4320, .height = 260,
+     .style = Style::AlignCenter | Style::NoPrefix},
+    {.name = L"Command1", .kind = K::Button, .caption = L"&Abbruch", .left = 1680, .top = 1320, .width = 1200,
+     .height = 360, .style = Style::Cancel},
 };
+// clang-format on
 
-const FormLayout kLayout{.caption = L"Anwahl", .width = 4560, .height = 1800, .style = FormStyle::FixedDialog | FormStyle::CenterScreen, .controls = kControls};
+const FormLayout kLayout{.caption = L"Anwahl",
+                         .width = 4560,
+                         .height = 1800,
+                         .style = FormStyle::FixedDialog | FormStyle::CenterScreen,
+                         .controls = kControls};
 }  // namespace
 
 DialForm::DialForm(MainForm& owner) : Form(kLayout), owner_(owner) {

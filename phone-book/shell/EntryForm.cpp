@@ -7,17 +7,28 @@ namespace {
 using namespace platform;
 using K = Kind;
 
+// clang-format off
 const ControlLayout kControls[] = {
-    {.name = L"Label1", .kind = K::Label, .index = 0, .caption = L"Name des Teilnehmers (Nachname zuerst):", .left = 120, .top = 120, .width = 4800, .height = 240},
+    {.name = L"Label1", .kind = K::Label, .index = 0, .caption = L"Name des Teilnehmers (Nachname zuerst):",
+     .left = 120, .top = 120, .width = 4800, .height = 240},
     {.name = L"Text1", .kind = K::TextBox, .index = 0, .left = 120, .top = 380, .width = 4800, .height = 300},
-    {.name = L"Label1", .kind = K::Label, .index = 1, .caption = L"Internationale Telefonnummer des Teilnehmers:", .left = 120, .top = 800, .width = 4800, .height = 240},
+    {.name = L"Label1", .kind = K::Label, .index = 1, .caption = L"Internationale Telefonnummer des Teilnehmers:",
+     .left = 120, .top = 800, .width = 4800, .height = 240},
     {.name = L"Text1", .kind = K::TextBox, .index = 1, .left = 120, .top = 1060, .width = 4800, .height = 300},
-    {.name = L"ZeroChk", .kind = K::CheckBox, .caption = L"Bei nationaler Anwahl eine Null voranstellen", .left = 120, .top = 1480, .width = 4800, .height = 280},
-    {.name = L"Command1", .kind = K::Button, .index = 0, .caption = L"&OK", .left = 2280, .top = 1920, .width = 1200, .height = 360},
-    {.name = L"Command1", .kind = K::Button, .index = 1, .caption = L"&Abbrechen", .left = 3720, .top = 1920, .width = 1200, .height = 360, .style = Style::Cancel},
+    {.name = L"ZeroChk", .kind = K::CheckBox, .caption = L"Bei nationaler Anwahl eine Null voranstellen", .left = 120,
+     .top = 1480, .width = 4800, .height = 280},
+    {.name = L"Command1", .kind = K::Button, .index = 0, .caption = L"&OK", .left = 2280, .top = 1920, .width = 1200,
+     .height = 360},
+    {.name = L"Command1", .kind = K::Button, .index = 1, .caption = L"&Abbrechen", .left = 3720, .top = 1920,
+     .width = 1200, .height = 360, .style = Style::Cancel},
 };
+// clang-format on
 
-const FormLayout kLayout{.caption = L"Eintrag aufnehmen/bearbeiten", .width = 5040, .height = 2400, .style = FormStyle::FixedDialog | FormStyle::CenterScreen, .controls = kControls};
+const FormLayout kLayout{.caption = L"Eintrag aufnehmen/bearbeiten",
+                         .width = 5040,
+                         .height = 2400,
+                         .style = FormStyle::FixedDialog | FormStyle::CenterScreen,
+                         .controls = kControls};
 constexpr int kEnter = 13;
 }  // namespace
 
@@ -38,8 +49,10 @@ void EntryForm::Command1_KeyPress(int index, int& keyAscii) {
 void EntryForm::Text1_KeyPress(int index, int& keyAscii) {
     if (keyAscii != kEnter) return;
     keyAscii = 0;
-    if (index == 0) Ctl<TextBox>(L"Text1", 1).SetFocus();
-    else Ctl<Button>(L"Command1", 0).SetFocus();
+    if (index == 0)
+        Ctl<TextBox>(L"Text1", 1).SetFocus();
+    else
+        Ctl<Button>(L"Command1", 0).SetFocus();
 }
 
 void EntryForm::Command1_Click(int index) {

@@ -51,27 +51,27 @@ void MainForm::InitMyApp() {
     Ctl<PictureBox>(L"Picture1", 1).ZOrderTop();
     const LoadResult loaded = LoadDataFile(store_);
     switch (loaded.status) {
-        case LoadStatus::NotFound:
-            ApplyPhoneBook(loaded.book);
-            SaveDataFile();
-            MsgBox(L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
-                   L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!",
-                   vbInformation, kTitle);
-            ShowOptionsTab();
-            break;
-        case LoadStatus::Incompatible:
-            MsgBox(L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
-                   L"Das Programm wird abgebrochen",
-                   vbCritical, kTitle);
-            EndAtOnce();
-            break;
-        case LoadStatus::Read:
-            ApplyPhoneBook(loaded.book);
-            break;
-        case LoadStatus::ReadVersion20:
-            ApplyPhoneBook(loaded.book);
-            SaveDataFile();  // the file becomes version 2.2, the 2.0 file the backup
-            break;
+    case LoadStatus::NotFound:
+        ApplyPhoneBook(loaded.book);
+        SaveDataFile();
+        MsgBox(
+            L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
+            L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!",
+            vbInformation, kTitle);
+        ShowOptionsTab();
+        break;
+    case LoadStatus::Incompatible:
+        MsgBox(
+            L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
+            L"Das Programm wird abgebrochen",
+            vbCritical, kTitle);
+        EndAtOnce();
+        break;
+    case LoadStatus::Read: ApplyPhoneBook(loaded.book); break;
+    case LoadStatus::ReadVersion20:
+        ApplyPhoneBook(loaded.book);
+        SaveDataFile();  // the file becomes version 2.2, the 2.0 file the backup
+        break;
     }
 }
 
@@ -121,9 +121,10 @@ void MainForm::SaveDataFile() {
     const bool saved = wendal::SaveDataFile(store_, book);
     settings_ = book.settings;  // the settings lose their double quotes in memory too
     if (!saved)
-        MsgBox(L"Die Telefonliste konnte nicht gespeichert werden.\r"
-               L"Die bisherigen Dateien WENDAL.DAT und WENDAL.BAK bleiben unverändert.",
-               vbCritical, kTitle);
+        MsgBox(
+            L"Die Telefonliste konnte nicht gespeichert werden.\r"
+            L"Die bisherigen Dateien WENDAL.DAT und WENDAL.BAK bleiben unverändert.",
+            vbCritical, kTitle);
 }
 
 ListBox MainForm::CurrentList() const {
@@ -156,23 +157,18 @@ void MainForm::DblClkDelay_Timer() {
 
 void MainForm::NiKeyEvent(int& iKeyEvent) {
     switch (iKeyEvent) {
-        case toolbox::cLeftClick:
-        case toolbox::cLeftDblClick:
-            ShowFromTray();
-            break;
-        case toolbox::cRightClick:
-            // While a dialog or message box of the program is open the window is disabled, and
-            // "&Beenden" would unload it under the handler still waiting for that dialog.
-            if (!IsWindowEnabled(hwnd())) break;
-            // The tray menu closes again on a click elsewhere only when its window is in front.
-            SetForegroundWindow(hwnd());
-            PopupMenu(L"pummain2", L"pum2");  // "&Abbrechen", the last entry, is the default
-            break;
-        case toolbox::cRightDblClick:
-            Beep();
-            break;
-        default:
-            break;
+    case toolbox::cLeftClick:
+    case toolbox::cLeftDblClick: ShowFromTray(); break;
+    case toolbox::cRightClick:
+        // While a dialog or message box of the program is open the window is disabled, and
+        // "&Beenden" would unload it under the handler still waiting for that dialog.
+        if (!IsWindowEnabled(hwnd())) break;
+        // The tray menu closes again on a click elsewhere only when its window is in front.
+        SetForegroundWindow(hwnd());
+        PopupMenu(L"pummain2", L"pum2");  // "&Abbrechen", the last entry, is the default
+        break;
+    case toolbox::cRightDblClick: Beep(); break;
+    default: break;
     }
 }
 
@@ -184,10 +180,10 @@ void MainForm::ShowFromTray() {
 
 void MainForm::pum2_Click(int index) {
     switch (index) {
-        case kPum2Show: ShowFromTray(); break;
-        case kPum2Info: ShowInfo(); break;
-        case kPum2End: Unload(vbFormCode); break;
-        default: break;
+    case kPum2Show: ShowFromTray(); break;
+    case kPum2Info: ShowInfo(); break;
+    case kPum2End: Unload(vbFormCode); break;
+    default: break;
     }
 }
 

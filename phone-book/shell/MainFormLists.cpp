@@ -39,28 +39,25 @@ void MainForm::pum_Click(int index) {
     const auto list = CurrentList();
     const int at = list.ListIndex();
     switch (index) {
-        case kPumInsert:
-            EditEntry(L"", L"", 1, true);
-            break;
-        case kPumChange:
-            if (at >= 0) {
-                const std::wstring item = list.List(at);
-                EditEntry(TeilnehmerName(item), TelefonNummer(item), ZeroFlag(item), false);
+    case kPumInsert: EditEntry(L"", L"", 1, true); break;
+    case kPumChange:
+        if (at >= 0) {
+            const std::wstring item = list.List(at);
+            EditEntry(TeilnehmerName(item), TelefonNummer(item), ZeroFlag(item), false);
+        }
+        break;
+    case kPumDelete:
+        if (at >= 0) {
+            const std::wstring item = list.List(at);
+            const std::wstring prompt = L"Soll der folgende Eintrag wirklich gelöscht werden?\r\r" +
+                                        TeilnehmerName(item) + L" (" + TelefonNummer(item) + L")";
+            if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, L"Eintrag löschen") == vbYes) {
+                DeleteCurrentEntry();
+                SaveDataFile();
             }
-            break;
-        case kPumDelete:
-            if (at >= 0) {
-                const std::wstring item = list.List(at);
-                const std::wstring prompt = L"Soll der folgende Eintrag wirklich gelöscht werden?\r\r" +
-                                            TeilnehmerName(item) + L" (" + TelefonNummer(item) + L")";
-                if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, L"Eintrag löschen") == vbYes) {
-                    DeleteCurrentEntry();
-                    SaveDataFile();
-                }
-            }
-            break;
-        default:
-            break;
+        }
+        break;
+    default: break;
     }
 }
 

@@ -65,9 +65,15 @@ void MainForm::SaveOptionControls() {
     s.forwardNumber = Ctl<TextBox>(L"Text5").Text();
     s.forwardAfterDial = Ctl<CheckBox>(L"UebergabeChk").Value() == 1 ? 1 : 0;
     for (int i = 1; i <= 4; ++i)
-        if (Ctl<OptionButton>(L"Opt", i).Value()) { s.comPort = static_cast<int16_t>(i); break; }
+        if (Ctl<OptionButton>(L"Opt", i).Value()) {
+            s.comPort = static_cast<int16_t>(i);
+            break;
+        }
     for (int i = 0; i <= 1; ++i)
-        if (Ctl<OptionButton>(L"WOpt", i).Value()) { s.dialMode = static_cast<int16_t>(i); break; }
+        if (Ctl<OptionButton>(L"WOpt", i).Value()) {
+            s.dialMode = static_cast<int16_t>(i);
+            break;
+        }
     auto tabs = Ctl<TabStrip>(L"TabStrip1");
     for (int i = 1; i <= kListCount; ++i) tabs.SetTabCaption(i, Ctl<TextBox>(L"Text2", i).Text());
     SetListFontSize(Ctl<Slider>(L"Slider1").Value());

@@ -18,8 +18,7 @@ bool SerialModemPort::Open(int comPort) {
 void SerialModemPort::Close() {
     try {
         comm_.SetPortOpen(false);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 bool SerialModemPort::Output(const std::string& bytes) {

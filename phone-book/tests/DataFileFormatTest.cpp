@@ -17,7 +17,8 @@ const std::string kFirstStart =
 
 const std::string kCards = "\"Firma\"\r\n\"Kunden\"\r\n\"Familie\"\r\n\"Verein\"\r\n";
 
-std::string File(const std::string& settings, const std::string& entries, const std::string& header = "[WENDAL VERSION 2.2]") {
+std::string File(const std::string& settings, const std::string& entries,
+                 const std::string& header = "[WENDAL VERSION 2.2]") {
     return header + "\r\n" + settings + "\r\n" + kCards + entries;
 }
 
@@ -62,7 +63,8 @@ TEST(DataFileFormat, Reading) {
         std::function<void(const PhoneBook&)> check;
     };
     const Case cases[] = {
-        {"settings in their fields", File(kSettings, ""), [](const PhoneBook& b) {
+        {"settings in their fields", File(kSettings, ""),
+         [](const PhoneBook& b) {
              EXPECT_EQ(b.settings.comPort, 2);
              EXPECT_EQ(b.settings.dialMode, 0);
              EXPECT_EQ(b.settings.reservedInt, 7);
@@ -87,13 +89,15 @@ TEST(DataFileFormat, Reading) {
         {"font size 11.5 is read as 12", File("1,1,0,\"\",0,\"00\",\"49\",11.5,\"\",\"\",0", ""),
          [](const PhoneBook& b) { EXPECT_EQ(b.listFontSize, 12); }},
         {"a quote in the country code does not shift the fields",
-         File("1,1,0,\"\",0,\"00\",\"4\"9\",12,\"X3\",\"\",0", "1,\"A\",\"1\",1\r\n"), [](const PhoneBook& b) {
+         File("1,1,0,\"\",0,\"00\",\"4\"9\",12,\"X3\",\"\",0", "1,\"A\",\"1\",1\r\n"),
+         [](const PhoneBook& b) {
              EXPECT_EQ(b.settings.ownCountryCode, L"4");
              EXPECT_EQ(b.settings.extraModemCommands, L"X3");
              EXPECT_EQ(b.cardNames[0], L"Firma");
              EXPECT_EQ(b.lists[0].size(), 1u);
          }},
-        {"a file that ends early keeps the defaults", "[WENDAL VERSION 2.2]\r\n2,0\r\n", [](const PhoneBook& b) {
+        {"a file that ends early keeps the defaults", "[WENDAL VERSION 2.2]\r\n2,0\r\n",
+         [](const PhoneBook& b) {
              EXPECT_EQ(b.settings.comPort, 2);
              EXPECT_EQ(b.settings.internationalPrefix, L"00");
              EXPECT_EQ(b.settings.ownCountryCode, L"49");
@@ -106,14 +110,17 @@ TEST(DataFileFormat, Reading) {
              EXPECT_EQ(b.cardNames[3], L"Verein");
          }},
         {"numbers of hundreds of digits keep their defaults",
-         File("12." + std::string(400, '0') + ",1,0,\"\",0,\"00\",\"49\",.2" + std::string(308, '0') + ",\"\",\"\",0", ""),
+         File("12." + std::string(400, '0') + ",1,0,\"\",0,\"00\",\"49\",.2" + std::string(308, '0') + ",\"\",\"\",0",
+              ""),
          [](const PhoneBook& b) {
              EXPECT_EQ(b.settings.comPort, 1);
              EXPECT_EQ(b.listFontSize, 12);
          }},
         {"an entry line with a number of hundreds of digits is skipped",
-         File(kSettings, "1,\"A\",\"1\",1\r\n1." + std::string(400, '0') + ",\"B\",\"2\",1\r\n"
-                         "1,\"C\",\"3\",1" + std::string(400, '1') + "\r\n1,\"D\",\"4\",1\r\n"),
+         File(kSettings, "1,\"A\",\"1\",1\r\n1." + std::string(400, '0') +
+                             ",\"B\",\"2\",1\r\n"
+                             "1,\"C\",\"3\",1" +
+                             std::string(400, '1') + "\r\n1,\"D\",\"4\",1\r\n"),
          [](const PhoneBook& b) {
              ASSERT_EQ(b.lists[0].size(), 2u);
              EXPECT_EQ(TeilnehmerName(b.lists[0][1]), L"D");
@@ -138,7 +145,8 @@ TEST(DataFileFormat, Reading) {
          [](const PhoneBook& b) { EXPECT_EQ(b.lists[0].size(), 1u); }},
         {"unreadable entry lines are skipped",
          File(kSettings,
-              "5,\"Fuenf\",\"1\",1\r\nx,\"Text\",\"1\",1\r\n1,\"Flag\",\"1\",ja\r\n1,\"Kurz\"\r\n-1,\"Minus\",\"1\",1\r\n"
+              "5,\"Fuenf\",\"1\",1\r\nx,\"Text\",\"1\",1\r\n1,\"Flag\",\"1\",ja\r\n1,\"Kurz\"\r\n-1,\"Minus\",\"1\","
+              "1\r\n"
               "\r\n4,\"Gut\",\"1\",1\r\n"),
          [](const PhoneBook& b) {
              EXPECT_TRUE(b.lists[0].empty());
@@ -211,13 +219,16 @@ TEST(DataFileFormat, DoubleQuotesAreWrittenAsApostrophes) {
 }
 
 TEST(DataFileFormat, FontSizeFormat) {
-    const std::pair<double, const wchar_t*> cases[] = {{12, L"12"}, {9.75, L"9.75"}, {8.25, L"8.25"}, {10.0 + 2.0 / 3, L"10.6667"}};
+    const std::pair<double, const wchar_t*> cases[] = {
+        {12, L"12"}, {9.75, L"9.75"}, {8.25, L"8.25"}, {10.0 + 2.0 / 3, L"10.6667"}};
     for (const auto& [size, text] : cases) EXPECT_EQ(FormatFontSize(size), text) << size;
 }
 
 TEST(Entry, ItemLayout) {
     const std::wstring item = MakeItem(L"  Meier, Eva ", L" 49 30 1 ", 1);
-    EXPECT_EQ(item, L"Meier, Eva" + std::wstring(150, L' ') + L"\x01" L"49 30 1~1");
+    EXPECT_EQ(item, L"Meier, Eva" + std::wstring(150, L' ') +
+                        L"\x01"
+                        L"49 30 1~1");
     EXPECT_EQ(TeilnehmerName(item), L"Meier, Eva");
     EXPECT_EQ(TelefonNummerMitZeroFlag(item), L"49 30 1~1");
     EXPECT_EQ(TelefonNummer(item), L"49 30 1");

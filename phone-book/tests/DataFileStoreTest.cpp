@@ -53,7 +53,9 @@ TEST(DataFileStore, Loading) {
     EXPECT_EQ(loaded.status, LoadStatus::Read);
     EXPECT_EQ(loaded.book.lists[0], BookWith(L"Anna").lists[0]);
 
-    files.fs.AddFile(kDataFile, "[WENDAL VERSION 2.0]\r\n1,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n");
+    files.fs.AddFile(
+        kDataFile,
+        "[WENDAL VERSION 2.0]\r\n1,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n");
     EXPECT_EQ(LoadDataFile(files).status, LoadStatus::ReadVersion20);
 
     files.fs.AddFile(kDataFile, "[wendal version 2.2]\r\n");
@@ -82,7 +84,8 @@ TEST(DataFileStore, FailedSaveKeepsBothEarlierFiles) {
     } cases[] = {
         {"write fails", [](MemoryFolder& f) { f.fs.Fail(kWriteOp, kTempFile); }},
         {"backup cannot be set aside", [](MemoryFolder& f) { f.fs.Fail(kRenameOp, kBackupFile); }},
-        {"a leftover cannot be removed", [](MemoryFolder& f) {
+        {"a leftover cannot be removed",
+         [](MemoryFolder& f) {
              f.fs.AddFile(kOldBackupFile, "old");
              f.fs.Fail(kDeleteOp, kOldBackupFile);
          }},
@@ -140,4 +143,3 @@ TEST(DataFileStore, ReadOnlyFilesFromACdDoNotStopLaterSaves) {
         }
     }
 }
-

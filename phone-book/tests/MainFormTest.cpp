@@ -44,8 +44,9 @@ TEST_F(MainFormTest, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) 
     EXPECT_FALSE(FileExists(kBackupFile));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(fileWasThere);
-    EXPECT_EQ(calls[0].prompt, L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
-                               L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!");
+    EXPECT_EQ(calls[0].prompt,
+              L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
+              L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!");
     EXPECT_EQ(calls[0].style, vbInformation);
     EXPECT_EQ(calls[0].title, L"Wendal");
     EXPECT_EQ(form->PicActiv(), kOptionsPage);
@@ -54,7 +55,8 @@ TEST_F(MainFormTest, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) 
 }
 
 TEST_F(MainFormTest, ExistingFileStartsHiddenWithSortedLists) {
-    StartWith("1,\"zorn\",\"49 1\",1\r\n1,\"Meier, Eva\",\"49 2\",0\r\n1,\"Adler\",\"41 3\",1\r\n2,\"Bach\",\"1 4\",1\r\n");
+    StartWith(
+        "1,\"zorn\",\"49 1\",1\r\n1,\"Meier, Eva\",\"49 2\",0\r\n1,\"Adler\",\"41 3\",1\r\n2,\"Bach\",\"1 4\",1\r\n");
     EXPECT_FALSE(form->Visible());
     EXPECT_EQ(form->PicActiv(), 1);
     EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Adler", L"Meier, Eva", L"zorn"}));
@@ -94,8 +96,9 @@ TEST_F(MainFormTest, IncompatibleFileEndsTheProgramUntouched) {
     Start();
     EXPECT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
-                                       L"Das Programm wird abgebrochen");
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
+              L"Das Programm wird abgebrochen");
     EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     EXPECT_EQ(ReadFile(kDataFile), bytes);
     EXPECT_FALSE(FileExists(kBackupFile));
@@ -115,7 +118,8 @@ TEST_F(MainFormTest, ANulByteInTheFileCostsOnlyThatByteAtTheNextSave) {
     StartWith(std::string("1,\"Nu\0ll\",\"222\",1\r\n", 19));
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Null"});
     form->SaveDataFile();
-    EXPECT_EQ(ReadFile(kDataFile), "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings + "1,\"Null\",\"222\",1\r\n");
+    EXPECT_EQ(ReadFile(kDataFile),
+              "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings + "1,\"Null\",\"222\",1\r\n");
 }
 
 TEST_F(MainFormTest, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
@@ -132,7 +136,7 @@ TEST_F(MainFormTest, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
     form->Ctl<OptionButton>(L"Opt", 3).SetValue(true);
     form->Ctl<Slider>(L"Slider1").SetValue(16);
     EXPECT_GT(form->Ctl<ListBox>(L"List1").FontSize(), 15);  // the preview follows at once
-    EXPECT_LT(List(1).FontSize(), 13);                         // the lists only when the page is left
+    EXPECT_LT(List(1).FontSize(), 13);                       // the lists only when the page is left
 
     SendMessageW(form->hwnd(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(form->Loaded());

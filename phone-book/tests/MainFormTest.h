@@ -42,7 +42,8 @@ protected:
         return Start();
     }
     MainForm& StartWith(const std::string& settingsLine, const std::string& entries) {
-        WriteFile(kDataFile, "[WENDAL VERSION 2.2]\r\n" + settingsLine + "\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n" + entries);
+        WriteFile(kDataFile,
+                  "[WENDAL VERSION 2.2]\r\n" + settingsLine + "\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n" + entries);
         return Start();
     }
 

@@ -66,7 +66,7 @@ TEST_F(MainFormTest, TrayMenuInfoShowsTheAboutBox) {
 
 TEST_F(MainFormTest, NoTrayMenuWhileADialogIsOpen) {
     StartWith("");
-    PopupScript menu;  // dismisses the tray menu
+    PopupScript menu;                   // dismisses the tray menu
     EnableWindow(form->hwnd(), FALSE);  // as every modal window of the program leaves it
     Notify(*form, {kRightDown, kRightUp});
     ASSERT_TRUE(PumpUntil([&] { return !TimerDone(*form); }));

@@ -24,16 +24,22 @@ TEST(NumberBuilding, CommandAndLabel) {
     const Case cases[] = {
         {"national, zero flag on", tone, L"49 89 123 456", 1, L"ATDT089 123 456;H0", L"T089 123 456"},
         {"national, zero flag off", tone, L"49 89 123 456", 0, L"ATDT89 123 456;H0", L"T89 123 456"},
-        {"pulse with outside-line prefix", with([](Settings& s) { s.dialMode = 1; s.outsideLinePrefix = L"0"; }),
+        {"pulse with outside-line prefix", with([](Settings& s) {
+             s.dialMode = 1;
+             s.outsideLinePrefix = L"0";
+         }),
          L"49 89 123 456", 1, L"ATDP0089 123 456;H0", L"P0089 123 456"},
         {"foreign number", tone, L"41 1 234 567", 1, L"ATDT0041 1 234 567;H0", L"T0041 1 234 567"},
-        {"extra commands and forwarding",
-         with([](Settings& s) { s.extraModemCommands = L"X3"; s.forwardAfterDial = 1; s.forwardNumber = L"22"; }),
+        {"extra commands and forwarding", with([](Settings& s) {
+             s.extraModemCommands = L"X3";
+             s.forwardAfterDial = 1;
+             s.forwardNumber = L"22";
+         }),
          L"49 89 123 456", 1, L"ATX3DT089 123 456;D!,22;H0", L"T089 123 456;D!,22"},
         {"forwarding to an empty number", with([](Settings& s) { s.forwardAfterDial = 1; }), L"49 89 1", 0,
          L"ATDT89 1;D!,;H0", L"T89 1;D!,"},
-        {"forward number kept while forwarding is off", with([](Settings& s) { s.forwardNumber = L"22"; }),
-         L"49 89 1", 0, L"ATDT89 1;H0", L"T89 1"},
+        {"forward number kept while forwarding is off", with([](Settings& s) { s.forwardNumber = L"22"; }), L"49 89 1",
+         0, L"ATDT89 1;H0", L"T89 1"},
         {"empty own country code dials everything abroad", with([](Settings& s) { s.ownCountryCode.clear(); }),
          L"49 89 1", 1, L"ATDT0049 89 1;H0", L"T0049 89 1"},
         {"country code without a blank after it", tone, L"4930123", 1, L"ATDT030123;H0", L"T030123"},

@@ -40,8 +40,9 @@ TEST_F(ProgramTest, FirstStartWaitsInTheTrayWithTheOptionsPage) {
     HWND box = program.WaitForMessageBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(TextOf(box), L"Wendal");
-    EXPECT_EQ(MessageBoxText(box), L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r\n"
-                                   L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!");
+    EXPECT_EQ(MessageBoxText(box),
+              L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r\n"
+              L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!");
     wendal::PhoneBook defaults;
     EXPECT_EQ(Read(L"WENDAL.DAT"), wendal::FormatDataFile(defaults));  // written before the message
     Press(FindChild(box, L"OK", L"Button"));
@@ -69,8 +70,9 @@ TEST_F(ProgramTest, IncompatibleFileEndsTheProgram) {
     RunningProgram program(kExe, L"", Folder());
     HWND box = program.WaitForMessageBox();
     ASSERT_TRUE(box);
-    EXPECT_EQ(MessageBoxText(box), L"Die Telefonliste ist nicht kompatibel und\r\nkann daher nicht eingelesen werden.\r\n\r\n"
-                                   L"Das Programm wird abgebrochen");
+    EXPECT_EQ(MessageBoxText(box),
+              L"Die Telefonliste ist nicht kompatibel und\r\nkann daher nicht eingelesen werden.\r\n\r\n"
+              L"Das Programm wird abgebrochen");
     Press(FindChild(box, L"OK", L"Button"));
     DWORD code = 99;
     EXPECT_TRUE(program.WaitForExit(std::chrono::seconds(10), &code));

@@ -54,7 +54,8 @@ inline std::wstring LoadedBook(const LoadResult& loaded) {
 }
 
 // The folder as a case starts: only the files given.
-inline void Lay(toolbox::FileSystem& fs, const DataFolder& folder, std::initializer_list<std::pair<const wchar_t*, const std::string*>> files) {
+inline void Lay(toolbox::FileSystem& fs, const DataFolder& folder,
+                std::initializer_list<std::pair<const wchar_t*, const std::string*>> files) {
     for (const wchar_t* name : {kDataFile, kBackupFile, kTempFile, kOldBackupFile}) fs.Delete(folder.Path(name));
     for (const auto& [name, bytes] : files) ASSERT_TRUE(fs.WriteWhole(folder.Path(name), *bytes));
 }
@@ -81,8 +82,7 @@ void ExpectEachStoppedSaveToLoseNothing(const std::wstring& folderPath) {
         try {
             EXPECT_TRUE(SaveDataFile(folder, book));
             EXPECT_EQ(c.changes, 5) << "the save has more steps than the table";
-        } catch (typename Stopping<Base>::Stopped) {
-        }
+        } catch (typename Stopping<Base>::Stopped) {}
         fs.changesLeft = -1;
 
         EXPECT_EQ(LoadedBook(LoadDataFile(folder)), c.loaded);
@@ -120,8 +120,10 @@ void ExpectAStoppedSaveWithoutItsWholeFileToBeTakenBack(const std::wstring& fold
         SCOPED_TRACE(c.what);
         Base fs;
         const DataFolder folder{fs, folderPath};
-        if (c.withBackups) Lay(fs, folder, {{kTempFile, c.temp}, {kBackupFile, &kPrevious}, {kOldBackupFile, &kOlder}});
-        else Lay(fs, folder, {{kTempFile, c.temp}});
+        if (c.withBackups)
+            Lay(fs, folder, {{kTempFile, c.temp}, {kBackupFile, &kPrevious}, {kOldBackupFile, &kOlder}});
+        else
+            Lay(fs, folder, {{kTempFile, c.temp}});
         EXPECT_EQ(LoadedBook(LoadDataFile(folder)), c.loaded);
         EXPECT_EQ(BookIn(fs, folder, kDataFile), c.file);
         EXPECT_EQ(BookIn(fs, folder, kBackupFile), c.backup);

@@ -50,8 +50,10 @@ void TextBoxWindow(const ControlLayout& row, WindowRecipe& w) {
     w.style |= w.tabStop | ES_AUTOHSCROLL;
     if (st & Style::MultiLine) w.style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
     if (st & Style::VScroll) w.style |= WS_VSCROLL;
-    if (st & Style::HScroll) w.style |= WS_HSCROLL;
-    else if (st & Style::MultiLine) w.style &= ~ES_AUTOHSCROLL;  // word wrap
+    if (st & Style::HScroll)
+        w.style |= WS_HSCROLL;
+    else if (st & Style::MultiLine)
+        w.style &= ~ES_AUTOHSCROLL;  // word wrap
     if (st & Style::ReadOnly) w.style |= ES_READONLY;
     if (st & Style::Password) w.style |= ES_PASSWORD;
     if (st & Style::AlignRight) w.style |= ES_RIGHT;
@@ -70,8 +72,8 @@ void OptionButtonWindow(const ControlLayout&, WindowRecipe& w) {
 
 void ComboBoxWindow(const ControlLayout& row, WindowRecipe& w) {
     w.cls = L"COMBOBOX";
-    w.style |= (row.style & Style::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) | CBS_AUTOHSCROLL | WS_VSCROLL |
-               w.tabStop;
+    w.style |=
+        (row.style & Style::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) | CBS_AUTOHSCROLL | WS_VSCROLL | w.tabStop;
     if (row.style & Style::Sorted) w.style |= CBS_SORT;
 }
 
@@ -218,8 +220,10 @@ HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tp
     // arrow keys move within such a group only.
     if (row.kind != Kind::OptionButton || firstOption) w.style |= WS_GROUP;
     kind.window(row, w);
-    const int x = TwipsToPixels(static_cast<float>(row.left), tppX), y = TwipsToPixels(static_cast<float>(row.top), tppY);
-    int width = TwipsToPixels(static_cast<float>(row.width), tppX), height = TwipsToPixels(static_cast<float>(row.height), tppY);
+    const int x = TwipsToPixels(static_cast<float>(row.left), tppX),
+              y = TwipsToPixels(static_cast<float>(row.top), tppY);
+    int width = TwipsToPixels(static_cast<float>(row.width), tppX),
+        height = TwipsToPixels(static_cast<float>(row.height), tppY);
     if (row.kind == Kind::ComboBox) height = std::max(height, 200);  // the drop-down part
     HWND hwnd = CreateWindowExW(w.exStyle, w.cls, w.text, w.style, x, y, width, height, parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), GetModuleHandleW(nullptr), nullptr);

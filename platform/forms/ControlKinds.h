@@ -15,7 +15,7 @@ struct WindowRecipe {
     DWORD style = 0;
     DWORD exStyle = 0;
     const wchar_t* text = L"";
-    DWORD tabStop = 0;       // WS_TABSTOP unless the row says NoTabStop
+    DWORD tabStop = 0;         // WS_TABSTOP unless the row says NoTabStop
     bool firstOption = false;  // the option button starts a new group
 };
 

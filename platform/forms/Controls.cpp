@@ -94,11 +94,12 @@ float Control::Height() const {
     return static_cast<float>(r.bottom - r.top) * Tpp(false);
 }
 void Control::Move(float left, float top) const {
-    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Control::Move(float left, float top, float width, float height) const {
-    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)), TwipsToPixels(width, Tpp(true)), TwipsToPixels(height, Tpp(false)),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd(), nullptr, TwipsToPixels(left, Tpp(true)), TwipsToPixels(top, Tpp(false)),
+                 TwipsToPixels(width, Tpp(true)), TwipsToPixels(height, Tpp(false)), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 void Control::ZOrderTop() const {
     SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -120,7 +121,9 @@ float Control::FontSize() const {
     return static_cast<float>(std::abs(lf.lfHeight)) * 72.0f / static_cast<float>(dpi);
 }
 HFONT Control::Font() const { return reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)); }
-void Control::Refresh() const { RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
+void Control::Refresh() const {
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
 
 // ---- Button, check box, option button ----
 
@@ -192,7 +195,8 @@ int ListBox::AddItem(const std::wstring& text) const {
     return static_cast<int>(SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
 int ListBox::InsertItem(const std::wstring& text, int at) const {
-    return static_cast<int>(SendMessageW(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.c_str())));
+    return static_cast<int>(
+        SendMessageW(hwnd(), LB_INSERTSTRING, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.c_str())));
 }
 void ListBox::RemoveItem(int index) const { SendMessageW(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
 void ListBox::Clear() const { SendMessageW(hwnd(), LB_RESETCONTENT, 0, 0); }
@@ -273,7 +277,6 @@ std::vector<std::wstring> ListBox::Items() const {
     }
     return items;
 }
-
 
 // ---- Combo box ----
 
@@ -373,7 +376,8 @@ void ListView::SetSelected(int item, bool selected) const {
 int ListView::SelectedCount() const { return static_cast<int>(SendMessageW(hwnd(), LVM_GETSELECTEDCOUNT, 0, 0)); }
 std::vector<int> ListView::SelectedItems() const {
     std::vector<int> items;
-    for (int i = -1; (i = static_cast<int>(SendMessageW(hwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
+    for (int i = -1;
+         (i = static_cast<int>(SendMessageW(hwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
         items.push_back(i + 1);
     return items;
 }
@@ -468,7 +472,9 @@ void StatusBar::SetPanelToolTip(int panel, const std::wstring& text) const {
     SendMessageW(hwnd(), SB_SETTIPTEXTW, static_cast<WPARAM>(panel - 1), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void ProgressBar::SetRange(int min, int max) const { SendMessageW(hwnd(), PBM_SETRANGE32, static_cast<WPARAM>(min), max); }
+void ProgressBar::SetRange(int min, int max) const {
+    SendMessageW(hwnd(), PBM_SETRANGE32, static_cast<WPARAM>(min), max);
+}
 int ProgressBar::Value() const { return static_cast<int>(SendMessageW(hwnd(), PBM_GETPOS, 0, 0)); }
 void ProgressBar::SetValue(int value) const { SendMessageW(hwnd(), PBM_SETPOS, static_cast<WPARAM>(value), 0); }
 
@@ -489,7 +495,9 @@ void Slider::SetLargeChange(int step) const { SendMessageW(hwnd(), TBM_SETPAGESI
 void Slider::SetTickFrequency(int ticks) const { SendMessageW(hwnd(), TBM_SETTICFREQ, static_cast<WPARAM>(ticks), 0); }
 
 int TabStrip::Count() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETITEMCOUNT, 0, 0)); }
-std::wstring TabStrip::TabCaption(int tab) const { return CaptionOf<TCITEMW>(hwnd(), TCM_GETITEMW, TCIF_TEXT, tab - 1); }
+std::wstring TabStrip::TabCaption(int tab) const {
+    return CaptionOf<TCITEMW>(hwnd(), TCM_GETITEMW, TCIF_TEXT, tab - 1);
+}
 int TabStrip::SelectedTab() const { return static_cast<int>(SendMessageW(hwnd(), TCM_GETCURSEL, 0, 0)) + 1; }
 void TabStrip::SetSelectedTab(int tab) const {
     if (SelectedTab() == tab) return;
@@ -537,7 +545,8 @@ RECT TabStrip::PageArea() const {
     return area;
 }
 void TabStrip::SetTabPadding(float twipsX, float twipsY) const {
-    SendMessageW(hwnd(), TCM_SETPADDING, 0, MAKELPARAM(TwipsToPixels(twipsX, Tpp(true)), TwipsToPixels(twipsY, Tpp(false))));
+    SendMessageW(hwnd(), TCM_SETPADDING, 0,
+                 MAKELPARAM(TwipsToPixels(twipsX, Tpp(true)), TwipsToPixels(twipsY, Tpp(false))));
     // The tabs are measured again when the font is set.
     SendMessageW(hwnd(), WM_SETFONT, static_cast<WPARAM>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)), TRUE);
 }
@@ -621,7 +630,8 @@ void Timer::SetEnabled(bool enabled) const {
     HWND form = c.form->hwnd();
     if (c.timerEnabled && form) KillTimer(form, static_cast<UINT_PTR>(c.id));
     c.timerEnabled = enabled;
-    if (enabled && c.timerInterval > 0 && form) SetTimer(form, static_cast<UINT_PTR>(c.id), static_cast<UINT>(c.timerInterval), nullptr);
+    if (enabled && c.timerInterval > 0 && form)
+        SetTimer(form, static_cast<UINT_PTR>(c.id), static_cast<UINT>(c.timerInterval), nullptr);
 }
 void Timer::SetInterval(int ms) const {
     ref_.info->timerInterval = ms;
@@ -634,7 +644,9 @@ void Timer::Restart() const {
 
 // ---- Menu entries ----
 
-bool MenuItem::Checked() const { return GetMenuState(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND) & MF_CHECKED; }
+bool MenuItem::Checked() const {
+    return GetMenuState(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND) & MF_CHECKED;
+}
 void MenuItem::SetChecked(bool checked) const {
     CheckMenuItem(info_->owner, static_cast<UINT>(info_->id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }

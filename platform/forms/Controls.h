@@ -47,7 +47,7 @@ public:
     float Height() const;
     void Move(float left, float top) const;
     void Move(float left, float top, float width, float height) const;
-    void ZOrderTop() const;          // bring to the front
+    void ZOrderTop() const;  // bring to the front
     // A font of its own (face, size and style), e.g. a banner label or a list in Arial.
     void SetFont(const std::wstring& face, int points, bool bold = false, bool italic = false,
                  bool underline = false) const;
@@ -83,7 +83,7 @@ class CheckBox : public Control {
 public:
     using Control::Control;
     static bool Accepts(Kind k) { return k == Kind::CheckBox; }
-    int Value() const;  // 0 unchecked, 1 checked, 2 grayed
+    int Value() const;               // 0 unchecked, 1 checked, 2 grayed
     void SetValue(int value) const;  // fires Click when it changes
 };
 
@@ -118,7 +118,7 @@ public:
     void Clear() const;
     int ListCount() const;
     std::wstring List(int index) const;
-    int ListIndex() const;  // -1: none
+    int ListIndex() const;               // -1: none
     void SetListIndex(int index) const;  // fires Click
     bool Selected(int index) const;
     void SetSelected(int index, bool selected) const;
@@ -173,10 +173,10 @@ public:
     int SelectedCount() const;
     std::vector<int> SelectedItems() const;  // item numbers, in order
     void SetAllSelected(bool selected) const;
-    int SelectedItem() const;  // focused item, 0 when none
-    void SetSelectedItem(int item) const;  // focus and select, deselecting the others
-    int TopItem() const;       // the first item in sight, 1 when the list is empty
-    int VisibleCount() const;  // how many whole items the list shows at once
+    int SelectedItem() const;                       // focused item, 0 when none
+    void SetSelectedItem(int item) const;           // focus and select, deselecting the others
+    int TopItem() const;                            // the first item in sight, 1 when the list is empty
+    int VisibleCount() const;                       // how many whole items the list shows at once
     int HitTest(float xTwips, float yTwips) const;  // item number or 0
     // Sorts the rows by a column's text, without regard to case, as the list view's own sort.
     void Sort(int column, bool ascending) const;
@@ -228,7 +228,7 @@ public:
     static bool Accepts(Kind k) { return k == Kind::TabStrip; }
     int Count() const;
     std::wstring TabCaption(int tab) const;
-    int SelectedTab() const;  // 1-based
+    int SelectedTab() const;             // 1-based
     void SetSelectedTab(int tab) const;  // fires Click
     void SetTabCaption(int tab, const std::wstring& caption) const;
     // A tool tip of its own for one tab (the tabs do not move after they are laid out).

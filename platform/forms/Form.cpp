@@ -44,13 +44,16 @@ void Form::Load() {
     const unsigned fs = layout_.style;
     if (!(fs & FormStyle::NoControlBox)) style |= WS_SYSMENU;
     if (fs & FormStyle::Sizable) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
-    if (fs & FormStyle::FixedDialog) exStyle |= WS_EX_DLGMODALFRAME;
-    else if (!(fs & FormStyle::NoMinButton)) style |= WS_MINIMIZEBOX;
+    if (fs & FormStyle::FixedDialog)
+        exStyle |= WS_EX_DLGMODALFRAME;
+    else if (!(fs & FormStyle::NoMinButton))
+        style |= WS_MINIMIZEBOX;
     if (fs & FormStyle::MaxButton) style |= WS_MAXIMIZEBOX;
     if (fs & FormStyle::ToolWindow) exStyle |= WS_EX_TOOLWINDOW;
     if (fs & FormStyle::TopMost) exStyle |= WS_EX_TOPMOST;
 
-    RECT r{0, 0, TwipsToPixels(static_cast<float>(layout_.width), tppX_), TwipsToPixels(static_cast<float>(layout_.height), tppY_)};
+    RECT r{0, 0, TwipsToPixels(static_cast<float>(layout_.width), tppX_),
+           TwipsToPixels(static_cast<float>(layout_.height), tppY_)};
     const bool hasMenuBar = [&] {
         for (const auto& m : layout_.menus)
             if (!m.parent && !(m.style & MenuStyle::Hidden)) return true;
@@ -228,8 +231,8 @@ std::vector<int> Form::Indices(const wchar_t* name) const {
 void Form::SetToolTip(ControlInfo& c, const std::wstring& text) {
     if (!c.hwnd) return;
     if (!toolTip_) {
-        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0,
+                                   0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, 400);
     }
     c.toolTip = text;

@@ -15,8 +15,23 @@
 namespace platform {
 
 enum class Event {
-    Click, DblClick, Change, Scroll, KeyPress, KeyDown, KeyUp, MouseDown, MouseUp, MouseMove,
-    GotFocus, LostFocus, Timer, ColumnClick, ItemClick, ItemCheck, OLEDragDrop,
+    Click,
+    DblClick,
+    Change,
+    Scroll,
+    KeyPress,
+    KeyDown,
+    KeyUp,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    GotFocus,
+    LostFocus,
+    Timer,
+    ColumnClick,
+    ItemClick,
+    ItemCheck,
+    OLEDragDrop,
     SelectionChange,  // list view: rows were selected or deselected, by the user or by code
 };
 
@@ -28,12 +43,12 @@ enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 struct EventArgs {
-    int index = -1;        // control-array index
-    int number = 0;        // column (ColumnClick) or item (ItemClick, ItemCheck), 1-based
-    int* key = nullptr;    // KeyPress: key ascii; KeyDown/KeyUp: key code. Set to 0 to swallow.
+    int index = -1;      // control-array index
+    int number = 0;      // column (ColumnClick) or item (ItemClick, ItemCheck), 1-based
+    int* key = nullptr;  // KeyPress: key ascii; KeyDown/KeyUp: key code. Set to 0 to swallow.
     int shift = 0;
     int button = 0;
-    float x = 0, y = 0;    // twips
+    float x = 0, y = 0;  // twips
     const std::vector<std::wstring>* files = nullptr;
 };
 
@@ -63,14 +78,14 @@ public:
     float Top() const;
     float Width() const;
     float Height() const;
-    float ScaleWidth() const;   // client area, twips
+    float ScaleWidth() const;  // client area, twips
     float ScaleHeight() const;
     void Move(float left, float top);
     void Move(float left, float top, float width, float height);
     void SetEnabled(bool enabled);
     void SetMousePointerBusy(bool busy);  // hourglass over the whole form
     void SetTopMost(bool topMost);
-    void Activate();  // bring to the foreground
+    void Activate();           // bring to the foreground
     void SetIcon(HICON icon);  // the window's large icon (task switcher, taskbar)
 
     // Controls by name and control-array index.
@@ -117,21 +132,34 @@ public:
     // Binds a handler. The signature says which arguments it takes; control-array handlers
     // take the index first (Btn_Click(int index)). A name the form's table does not have is a
     // fault (see SetStrictBindings).
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)());
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int&));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int, int&));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int&, int));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int, int&, int));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int, int, float, float));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int, int, int, float, float));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(const std::vector<std::wstring>&));
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(int, const std::vector<std::wstring>&));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)());
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int&));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int, int&));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int&, int));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int, int&, int));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int, int, float, float));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int, int, int, float, float));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(const std::vector<std::wstring>&));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(int, const std::vector<std::wstring>&));
     // Drops with the drop point (twips, in the control's coordinates).
-    template <class F> void On(const wchar_t* control, Event event, void (F::*h)(const std::vector<std::wstring>&, float, float));
+    template <class F>
+    void On(const wchar_t* control, Event event, void (F::*h)(const std::vector<std::wstring>&, float, float));
     // Menu entries: Click of the entry named.
-    template <class F> void OnMenu(const wchar_t* menu, void (F::*h)());
-    template <class F> void OnMenu(const wchar_t* menu, void (F::*h)(int));
+    template <class F>
+    void OnMenu(const wchar_t* menu, void (F::*h)());
+    template <class F>
+    void OnMenu(const wchar_t* menu, void (F::*h)(int));
 
     // Faults of a program's bindings (On or OnMenu with a name missing from the table, Ctl<T>
     // of another kind): strict, they throw std::logic_error at once; otherwise they are
@@ -212,44 +240,57 @@ int RunMessageLoop();
 bool TranslateFormKeys(MSG& msg);
 
 // Template definitions of the typed bindings.
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)()) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)()) {
     Bind(c, e, [this, h](EventArgs&) { (static_cast<F*>(this)->*h)(); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int)) {
     const bool numbered = e == Event::ColumnClick || e == Event::ItemClick || e == Event::ItemCheck;
     Bind(c, e, [this, h, numbered](EventArgs& a) { (static_cast<F*>(this)->*h)(numbered ? a.number : a.index); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int&)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int&)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(*a.key); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int&)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int&)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(a.index, *a.key); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int&, int)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int&, int)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(*a.key, a.shift); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int&, int)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int&, int)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(a.index, *a.key, a.shift); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int, float, float)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int, float, float)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(a.button, a.shift, a.x, a.y); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int, int, float, float)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int, int, int, float, float)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(a.index, a.button, a.shift, a.x, a.y); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(const std::vector<std::wstring>&)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(const std::vector<std::wstring>&)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(*a.files); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(int, const std::vector<std::wstring>&)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(int, const std::vector<std::wstring>&)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(a.index, *a.files); });
 }
-template <class F> void Form::On(const wchar_t* c, Event e, void (F::*h)(const std::vector<std::wstring>&, float, float)) {
+template <class F>
+void Form::On(const wchar_t* c, Event e, void (F::*h)(const std::vector<std::wstring>&, float, float)) {
     Bind(c, e, [this, h](EventArgs& a) { (static_cast<F*>(this)->*h)(*a.files, a.x, a.y); });
 }
-template <class F> void Form::OnMenu(const wchar_t* m, void (F::*h)()) {
+template <class F>
+void Form::OnMenu(const wchar_t* m, void (F::*h)()) {
     BindMenu(m, [this, h](int) { (static_cast<F*>(this)->*h)(); });
 }
-template <class F> void Form::OnMenu(const wchar_t* m, void (F::*h)(int)) {
+template <class F>
+void Form::OnMenu(const wchar_t* m, void (F::*h)(int)) {
     BindMenu(m, [this, h](int index) { (static_cast<F*>(this)->*h)(index); });
 }
 

@@ -73,9 +73,7 @@ void Form::BindMenu(const wchar_t* menu, std::function<void(int)> call) {
     menuHandlers_[menu] = std::move(call);
 }
 
-bool Form::IsBound(const std::wstring& control, Event event) const {
-    return handlers_.count({control, event}) != 0;
-}
+bool Form::IsBound(const std::wstring& control, Event event) const { return handlers_.count({control, event}) != 0; }
 
 void Form::Fire(const wchar_t* control, Event event, EventArgs args) {
     auto it = handlers_.find({control, event});
@@ -116,7 +114,8 @@ bool Form::OnCommand(WPARAM wp, LPARAM lp) {
         // Enter and Escape, as the dialog manager reports them: the default or cancel button.
         const unsigned wanted = id == IDOK ? Style::Default : Style::Cancel;
         for (auto& c : controls_)
-            if (c->kind == Kind::Button && (c->row->style & wanted) && IsWindowEnabled(c->hwnd) && IsWindowVisible(c->hwnd)) {
+            if (c->kind == Kind::Button && (c->row->style & wanted) && IsWindowEnabled(c->hwnd) &&
+                IsWindowVisible(c->hwnd)) {
                 Dispatch(*c, Event::Click, {});
                 return true;
             }
@@ -157,64 +156,61 @@ bool Form::OnNotify(LPARAM lp, LRESULT& result) {
     result = 0;
     if (c->kind == Kind::ListView) {
         switch (hdr->code) {
-            case LVN_GETDISPINFOW: {
-                auto& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(hdr))->item;
-                if ((item.mask & LVIF_TEXT) && c->itemText && item.cchTextMax > 0) {
-                    const std::wstring text = c->itemText(item.iItem + 1, item.iSubItem + 1);
-                    const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
-                    text.copy(item.pszText, n);
-                    item.pszText[n] = L'\0';
-                }
-                return true;
+        case LVN_GETDISPINFOW: {
+            auto& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(hdr))->item;
+            if ((item.mask & LVIF_TEXT) && c->itemText && item.cchTextMax > 0) {
+                const std::wstring text = c->itemText(item.iItem + 1, item.iSubItem + 1);
+                const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+                text.copy(item.pszText, n);
+                item.pszText[n] = L'\0';
             }
-            case LVN_COLUMNCLICK: {
+            return true;
+        }
+        case LVN_COLUMNCLICK: {
+            EventArgs args;
+            args.number = reinterpret_cast<const NMLISTVIEW*>(lp)->iSubItem + 1;
+            Dispatch(*c, Event::ColumnClick, args);
+            return true;
+        }
+        case NM_CLICK: {
+            const auto* ia = reinterpret_cast<const NMITEMACTIVATE*>(lp);
+            if (ia->iItem >= 0) {
                 EventArgs args;
-                args.number = reinterpret_cast<const NMLISTVIEW*>(lp)->iSubItem + 1;
-                Dispatch(*c, Event::ColumnClick, args);
-                return true;
+                args.number = ia->iItem + 1;
+                Dispatch(*c, Event::ItemClick, args);
             }
-            case NM_CLICK: {
-                const auto* ia = reinterpret_cast<const NMITEMACTIVATE*>(lp);
-                if (ia->iItem >= 0) {
-                    EventArgs args;
-                    args.number = ia->iItem + 1;
-                    Dispatch(*c, Event::ItemClick, args);
-                }
-                Dispatch(*c, Event::Click, {});
-                return true;
-            }
-            case NM_DBLCLK:
-                Dispatch(*c, Event::DblClick, {});
-                return true;
-            case NM_RCLICK: {
-                // The list view swallows the right button's release; report it from here.
-                POINT pt;
-                GetCursorPos(&pt);
-                ScreenToClient(c->hwnd, &pt);
+            Dispatch(*c, Event::Click, {});
+            return true;
+        }
+        case NM_DBLCLK: Dispatch(*c, Event::DblClick, {}); return true;
+        case NM_RCLICK: {
+            // The list view swallows the right button's release; report it from here.
+            POINT pt;
+            GetCursorPos(&pt);
+            ScreenToClient(c->hwnd, &pt);
+            EventArgs args;
+            args.button = vbRightButton;
+            args.shift = ShiftState();
+            args.x = static_cast<float>(pt.x) * tppX_;
+            args.y = static_cast<float>(pt.y) * tppY_;
+            Dispatch(*c, Event::MouseUp, args);
+            return true;
+        }
+        case LVN_ITEMCHANGED: {
+            const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
+            const UINT changed = (lv->uChanged & LVIF_STATE) ? lv->uNewState ^ lv->uOldState : 0;
+            if ((changed & LVIS_STATEIMAGEMASK) && lv->uOldState & LVIS_STATEIMAGEMASK) {
                 EventArgs args;
-                args.button = vbRightButton;
-                args.shift = ShiftState();
-                args.x = static_cast<float>(pt.x) * tppX_;
-                args.y = static_cast<float>(pt.y) * tppY_;
-                Dispatch(*c, Event::MouseUp, args);
-                return true;
+                args.number = lv->iItem + 1;
+                Dispatch(*c, Event::ItemCheck, args);
             }
-            case LVN_ITEMCHANGED: {
-                const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
-                const UINT changed = (lv->uChanged & LVIF_STATE) ? lv->uNewState ^ lv->uOldState : 0;
-                if ((changed & LVIS_STATEIMAGEMASK) && lv->uOldState & LVIS_STATEIMAGEMASK) {
-                    EventArgs args;
-                    args.number = lv->iItem + 1;
-                    Dispatch(*c, Event::ItemCheck, args);
-                }
-                if (changed & LVIS_SELECTED) Dispatch(*c, Event::SelectionChange, {});
-                return true;
-            }
-            case LVN_ODSTATECHANGED:  // an owner-data list changed a range of rows at once (shift-click)
-                Dispatch(*c, Event::SelectionChange, {});
-                return true;
-            default:
-                return false;
+            if (changed & LVIS_SELECTED) Dispatch(*c, Event::SelectionChange, {});
+            return true;
+        }
+        case LVN_ODSTATECHANGED:  // an owner-data list changed a range of rows at once (shift-click)
+            Dispatch(*c, Event::SelectionChange, {});
+            return true;
+        default: return false;
         }
     }
     if (c->kind == Kind::TabStrip && hdr->code == TCN_SELCHANGE) {
@@ -239,89 +235,86 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
     }
     if (Form_Message(msg, wp, lp, result)) return result;
     switch (msg) {
-        case WM_COMMAND:
-            if (OnCommand(wp, lp)) return 0;
-            break;
-        case WM_NOTIFY:
-            if (OnNotify(lp, result)) return result;
-            break;
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-            if (ControlInfo* c = FindByHwnd(reinterpret_cast<HWND>(lp)); c && c->kind == Kind::Slider) {
-                // Every move by the user scrolls: the thumb dragged or let go, a click on the
-                // track, a key. The end of a move only closes it and moves nothing.
-                const int pos = static_cast<int>(SendMessageW(c->hwnd, TBM_GETPOS, 0, 0));
-                if (LOWORD(wp) != TB_ENDTRACK) Dispatch(*c, Event::Scroll, {});
-                if (LOWORD(wp) != TB_THUMBTRACK && pos != c->lastValue) {
-                    c->lastValue = pos;
-                    Dispatch(*c, Event::Change, {});
-                }
-                return 0;
+    case WM_COMMAND:
+        if (OnCommand(wp, lp)) return 0;
+        break;
+    case WM_NOTIFY:
+        if (OnNotify(lp, result)) return result;
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (ControlInfo* c = FindByHwnd(reinterpret_cast<HWND>(lp)); c && c->kind == Kind::Slider) {
+            // Every move by the user scrolls: the thumb dragged or let go, a click on the
+            // track, a key. The end of a move only closes it and moves nothing.
+            const int pos = static_cast<int>(SendMessageW(c->hwnd, TBM_GETPOS, 0, 0));
+            if (LOWORD(wp) != TB_ENDTRACK) Dispatch(*c, Event::Scroll, {});
+            if (LOWORD(wp) != TB_THUMBTRACK && pos != c->lastValue) {
+                c->lastValue = pos;
+                Dispatch(*c, Event::Change, {});
             }
-            break;
-        case WM_TIMER:
-            if (ControlInfo* c = FindById(static_cast<int>(wp)); c && c->kind == Kind::Timer) {
-                Dispatch(*c, Event::Timer, {});
-                return 0;
-            }
-            break;
-        case WM_MOUSEMOVE:
-            Form_MouseMove(ButtonsOf(wp), ShiftState(), static_cast<float>(GET_X_LPARAM(lp)) * tppX_,
-                           static_cast<float>(GET_Y_LPARAM(lp)) * tppY_);
-            return 0;
-        case WM_SIZE:
-            for (auto& c : controls_)
-                if (c->kind == Kind::StatusBar) SendMessageW(c->hwnd, WM_SIZE, 0, 0);
-            if (!creating_) Form_Resize();
-            return 0;
-        case WM_ACTIVATE: {
-            const auto inside = [this](HWND w) { return w && IsChild(hwnd_, w); };
-            if (LOWORD(wp) == WA_INACTIVE) {
-                lastFocus_ = inside(GetFocus()) ? GetFocus() : nullptr;
-                break;
-            }
-            if (!creating_) Form_Activate();
-            // As the dialog manager does: the focus goes back to the control that had it, else to
-            // the first one in tab order, not to the window itself (keys would miss the controls
-            // and a letter would press the button it is the access key of).
-            if (HIWORD(wp) || inside(GetFocus())) break;
-            HWND target = inside(lastFocus_) && TakesPart(lastFocus_) ? lastFocus_ : NextTabStop(nullptr, false);
-            if (!target) break;
-            SetFocus(target);
             return 0;
         }
-        case WM_SETCURSOR:
-            if (GetPropW(hwnd_, L"PandrelBusy")) {
-                SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-                return TRUE;
-            }
-            break;
-        case WM_NEXTDLGCTL:
-            // From a multi-line or rich-text box (Tab, Shift+Tab) or the dialog manager (arrows).
-            if (LOWORD(lp)) {
-                if (reinterpret_cast<HWND>(wp)) MoveFocus(reinterpret_cast<HWND>(wp));
-            } else {
-                MoveFocus(NextTabStop(GetFocus(), wp != 0));
-            }
+        break;
+    case WM_TIMER:
+        if (ControlInfo* c = FindById(static_cast<int>(wp)); c && c->kind == Kind::Timer) {
+            Dispatch(*c, Event::Timer, {});
             return 0;
-        case WM_CLOSE:
-            Unload(vbFormControlMenu);
-            return 0;
-        case WM_QUERYENDSESSION: {
-            int cancel = 0;
-            Form_QueryUnload(cancel, vbAppWindows);
-            return cancel ? FALSE : TRUE;
         }
-        case WM_ENDSESSION:
-            // Windows ends: the form unloads as the old runtime did, so it can save its state.
-            if (wp) Unload(vbAppWindows);
-            return 0;
-        case WM_DESTROY:
-            RemovePropW(hwnd_, L"PandrelBusy");
-            DestroyWindowState();
-            return 0;
-        default:
+        break;
+    case WM_MOUSEMOVE:
+        Form_MouseMove(ButtonsOf(wp), ShiftState(), static_cast<float>(GET_X_LPARAM(lp)) * tppX_,
+                       static_cast<float>(GET_Y_LPARAM(lp)) * tppY_);
+        return 0;
+    case WM_SIZE:
+        for (auto& c : controls_)
+            if (c->kind == Kind::StatusBar) SendMessageW(c->hwnd, WM_SIZE, 0, 0);
+        if (!creating_) Form_Resize();
+        return 0;
+    case WM_ACTIVATE: {
+        const auto inside = [this](HWND w) { return w && IsChild(hwnd_, w); };
+        if (LOWORD(wp) == WA_INACTIVE) {
+            lastFocus_ = inside(GetFocus()) ? GetFocus() : nullptr;
             break;
+        }
+        if (!creating_) Form_Activate();
+        // As the dialog manager does: the focus goes back to the control that had it, else to
+        // the first one in tab order, not to the window itself (keys would miss the controls
+        // and a letter would press the button it is the access key of).
+        if (HIWORD(wp) || inside(GetFocus())) break;
+        HWND target = inside(lastFocus_) && TakesPart(lastFocus_) ? lastFocus_ : NextTabStop(nullptr, false);
+        if (!target) break;
+        SetFocus(target);
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (GetPropW(hwnd_, L"PandrelBusy")) {
+            SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+            return TRUE;
+        }
+        break;
+    case WM_NEXTDLGCTL:
+        // From a multi-line or rich-text box (Tab, Shift+Tab) or the dialog manager (arrows).
+        if (LOWORD(lp)) {
+            if (reinterpret_cast<HWND>(wp)) MoveFocus(reinterpret_cast<HWND>(wp));
+        } else {
+            MoveFocus(NextTabStop(GetFocus(), wp != 0));
+        }
+        return 0;
+    case WM_CLOSE: Unload(vbFormControlMenu); return 0;
+    case WM_QUERYENDSESSION: {
+        int cancel = 0;
+        Form_QueryUnload(cancel, vbAppWindows);
+        return cancel ? FALSE : TRUE;
+    }
+    case WM_ENDSESSION:
+        // Windows ends: the form unloads as the old runtime did, so it can save its state.
+        if (wp) Unload(vbAppWindows);
+        return 0;
+    case WM_DESTROY:
+        RemovePropW(hwnd_, L"PandrelBusy");
+        DestroyWindowState();
+        return 0;
+    default: break;
     }
     return DefWindowProcW(hwnd_, msg, wp, lp);
 }
@@ -337,67 +330,65 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
         Dispatch(c, event, args);
     };
     switch (msg) {
-        case WM_CHAR:
-            // Their key-downs were the window's Escape and a move to the next control (a rich-text
-            // box would type the tab after the focus has left it).
-            if ((wp == VK_ESCAPE || wp == L'\t') && IsMultiLineBox(c)) return 0;
-            if (IsBound(c.name, Event::KeyPress)) {
-                int key = static_cast<int>(wp);
-                EventArgs args;
-                args.key = &key;
-                Dispatch(c, Event::KeyPress, args);
-                if (key == 0) return 0;
-                wp = static_cast<WPARAM>(key);
-            }
-            break;
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-            if (const Event event = msg == WM_KEYDOWN ? Event::KeyDown : Event::KeyUp; IsBound(c.name, event)) {
-                int key = static_cast<int>(wp);
-                EventArgs args;
-                args.key = &key;
-                args.shift = ShiftState();
-                Dispatch(c, event, args);
-                if (key == 0) return 0;
-                wp = static_cast<WPARAM>(key);
-            }
-            // A multi-line box would ask its parent to close on Escape (and a frame or picture
-            // box would go with all it holds): Escape does what it does in the rest of the window.
-            if (msg == WM_KEYDOWN && wp == VK_ESCAPE && IsMultiLineBox(c)) {
-                SendMessageW(hwnd_, WM_COMMAND, IDCANCEL, 0);
-                return 0;
-            }
-            break;
-        case WM_LBUTTONDOWN: mouse(Event::MouseDown, vbLeftButton); break;
-        case WM_RBUTTONDOWN: mouse(Event::MouseDown, vbRightButton); break;
-        case WM_MBUTTONDOWN: mouse(Event::MouseDown, vbMiddleButton); break;
-        case WM_LBUTTONUP: mouse(Event::MouseUp, vbLeftButton); break;
-        case WM_RBUTTONUP: mouse(Event::MouseUp, vbRightButton); break;
-        case WM_MBUTTONUP: mouse(Event::MouseUp, vbMiddleButton); break;
-        case WM_MOUSEMOVE: mouse(Event::MouseMove, ButtonsOf(wp)); break;
-        case WM_LBUTTONDBLCLK:
-            if (TraitsOf(c.kind).mouseClicks) Dispatch(c, Event::DblClick, {});
-            break;
-        case WM_SETFOCUS: Dispatch(c, Event::GotFocus, {}); break;
-        case WM_KILLFOCUS: Dispatch(c, Event::LostFocus, {}); break;
-        case WM_DROPFILES: {
-            auto drop = reinterpret_cast<HDROP>(wp);
-            const std::vector<std::wstring> files = DroppedFiles(drop);
-            DragFinish(drop);
-            FireDrop(c, files);
+    case WM_CHAR:
+        // Their key-downs were the window's Escape and a move to the next control (a rich-text
+        // box would type the tab after the focus has left it).
+        if ((wp == VK_ESCAPE || wp == L'\t') && IsMultiLineBox(c)) return 0;
+        if (IsBound(c.name, Event::KeyPress)) {
+            int key = static_cast<int>(wp);
+            EventArgs args;
+            args.key = &key;
+            Dispatch(c, Event::KeyPress, args);
+            if (key == 0) return 0;
+            wp = static_cast<WPARAM>(key);
+        }
+        break;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        if (const Event event = msg == WM_KEYDOWN ? Event::KeyDown : Event::KeyUp; IsBound(c.name, event)) {
+            int key = static_cast<int>(wp);
+            EventArgs args;
+            args.key = &key;
+            args.shift = ShiftState();
+            Dispatch(c, event, args);
+            if (key == 0) return 0;
+            wp = static_cast<WPARAM>(key);
+        }
+        // A multi-line box would ask its parent to close on Escape (and a frame or picture
+        // box would go with all it holds): Escape does what it does in the rest of the window.
+        if (msg == WM_KEYDOWN && wp == VK_ESCAPE && IsMultiLineBox(c)) {
+            SendMessageW(hwnd_, WM_COMMAND, IDCANCEL, 0);
             return 0;
         }
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c.controlProc));
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            return CallWindowProcW(c.controlProc, hwnd, msg, wp, lp);
-        default:
-            break;
+        break;
+    case WM_LBUTTONDOWN: mouse(Event::MouseDown, vbLeftButton); break;
+    case WM_RBUTTONDOWN: mouse(Event::MouseDown, vbRightButton); break;
+    case WM_MBUTTONDOWN: mouse(Event::MouseDown, vbMiddleButton); break;
+    case WM_LBUTTONUP: mouse(Event::MouseUp, vbLeftButton); break;
+    case WM_RBUTTONUP: mouse(Event::MouseUp, vbRightButton); break;
+    case WM_MBUTTONUP: mouse(Event::MouseUp, vbMiddleButton); break;
+    case WM_MOUSEMOVE: mouse(Event::MouseMove, ButtonsOf(wp)); break;
+    case WM_LBUTTONDBLCLK:
+        if (TraitsOf(c.kind).mouseClicks) Dispatch(c, Event::DblClick, {});
+        break;
+    case WM_SETFOCUS: Dispatch(c, Event::GotFocus, {}); break;
+    case WM_KILLFOCUS: Dispatch(c, Event::LostFocus, {}); break;
+    case WM_DROPFILES: {
+        auto drop = reinterpret_cast<HDROP>(wp);
+        const std::vector<std::wstring> files = DroppedFiles(drop);
+        DragFinish(drop);
+        FireDrop(c, files);
+        return 0;
+    }
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c.controlProc));
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        return CallWindowProcW(c.controlProc, hwnd, msg, wp, lp);
+    default: break;
     }
     LRESULT r = CallWindowProcW(c.controlProc, hwnd, msg, wp, lp);
     // Labels, pictures and images report clicks too.
-    if (msg == WM_LBUTTONUP && TraitsOf(c.kind).mouseClicks)
-        Dispatch(c, Event::Click, {});
+    if (msg == WM_LBUTTONUP && TraitsOf(c.kind).mouseClicks) Dispatch(c, Event::Click, {});
     return r;
 }
 

@@ -21,13 +21,13 @@ struct ControlInfo {
     int index;
     Kind kind;
     int id;
-    HWND hwnd = nullptr;        // timers have none
+    HWND hwnd = nullptr;            // timers have none
     WNDPROC controlProc = nullptr;  // the control's own window procedure, called after ours
     Form* form = nullptr;
     bool timerEnabled = false;  // timers
     int timerInterval = 0;
-    int lastValue = 0;          // check box, option button, slider: to tell a change
-    bool hasToolTip = false;    // registered with the form's tool-tip window
+    int lastValue = 0;                                           // check box, option button, slider: to tell a change
+    bool hasToolTip = false;                                     // registered with the form's tool-tip window
     std::function<std::wstring(int item, int column)> itemText;  // owner-data list view
     std::wstring toolTip;
 };

@@ -74,9 +74,11 @@ bool Form::TakesPart(HWND hwnd) const {
     const bool inWindow = IntersectRect(&overlap, &own, &client);
     for (HWND w = hwnd; w && w != hwnd_; w = GetParent(w)) {
         if (!IsWindowEnabled(w)) return false;
-        for (HWND above = inWindow ? GetWindow(w, GW_HWNDPREV) : nullptr; above; above = GetWindow(above, GW_HWNDPREV)) {
+        for (HWND above = inWindow ? GetWindow(w, GW_HWNDPREV) : nullptr; above;
+             above = GetWindow(above, GW_HWNDPREV)) {
             RECT r;
-            if (IsWindowVisible(above) && IsContainer(above) && GetWindowRect(above, &r) && Contains(r, own)) return false;
+            if (IsWindowVisible(above) && IsContainer(above) && GetWindowRect(above, &r) && Contains(r, own))
+                return false;
         }
     }
     return true;
@@ -127,15 +129,17 @@ bool Form::AccessKey(wchar_t key, HWND focusWindow) {
         const ControlInfo& c = *order[i];
         if (c.kind == Kind::Frame)
             for (size_t k = i + 1; k < order.size() && IsChild(c.hwnd, order[k]->hwnd); ++k)
-                if (order[k]->kind == Kind::OptionButton && SendMessageW(order[k]->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED &&
-                    TakesPart(order[k]->hwnd))
+                if (order[k]->kind == Kind::OptionButton &&
+                    SendMessageW(order[k]->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED && TakesPart(order[k]->hwnd))
                     return order[k]->hwnd;
         return c.kind == Kind::Label || c.kind == Kind::Frame ? NextTabStop(c.hwnd, false) : c.hwnd;
     };
     if (found.size() == 1) {
         const ControlInfo& c = *order[found[0]];
-        if (c.kind == Kind::Label || c.kind == Kind::Frame) MoveFocus(target(found[0]));
-        else SendMessageW(c.hwnd, BM_CLICK, 0, 0);
+        if (c.kind == Kind::Label || c.kind == Kind::Frame)
+            MoveFocus(target(found[0]));
+        else
+            SendMessageW(c.hwnd, BM_CLICK, 0, 0);
         return true;
     }
     size_t focus = order.size();
@@ -162,28 +166,27 @@ bool Form::TranslateKey(MSG& msg) {
     // since (another program came to the front).
     const HWND focus = msg.hwnd;
     switch (msg.message) {
-        case WM_KEYDOWN:
-            if (msg.wParam == VK_TAB) {
-                const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
-                if (code & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) break;  // a box moves on through WM_NEXTDLGCTL
-                MoveFocus(NextTabStop(focus, GetKeyState(VK_SHIFT) < 0));
-                return true;
-            }
-            break;
-        case WM_CHAR: {
-            if (msg.wParam == L'\t') break;
+    case WM_KEYDOWN:
+        if (msg.wParam == VK_TAB) {
             const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
-            if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
-            [[fallthrough]];
-        }
-        case WM_SYSCHAR:
-            if (AccessKey(static_cast<wchar_t>(msg.wParam), focus)) return true;
-            // No control of ours has the key; the dialog manager would look again and find the
-            // covered ones.
-            DispatchMessageW(&msg);
+            if (code & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) break;  // a box moves on through WM_NEXTDLGCTL
+            MoveFocus(NextTabStop(focus, GetKeyState(VK_SHIFT) < 0));
             return true;
-        default:
-            break;
+        }
+        break;
+    case WM_CHAR: {
+        if (msg.wParam == L'\t') break;
+        const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+        if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
+        [[fallthrough]];
+    }
+    case WM_SYSCHAR:
+        if (AccessKey(static_cast<wchar_t>(msg.wParam), focus)) return true;
+        // No control of ours has the key; the dialog manager would look again and find the
+        // covered ones.
+        DispatchMessageW(&msg);
+        return true;
+    default: break;
     }
     return IsDialogMessageW(hwnd_, &msg) != FALSE;
 }

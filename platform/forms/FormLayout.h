@@ -6,46 +6,61 @@
 namespace platform {
 
 enum class Kind {
-    Button, Label, Frame, TextBox, CheckBox, OptionButton, ComboBox, ListBox, ListView, StatusBar,
-    ProgressBar, Slider, TabStrip, PictureBox, Image, RichText, Timer,
+    Button,
+    Label,
+    Frame,
+    TextBox,
+    CheckBox,
+    OptionButton,
+    ComboBox,
+    ListBox,
+    ListView,
+    StatusBar,
+    ProgressBar,
+    Slider,
+    TabStrip,
+    PictureBox,
+    Image,
+    RichText,
+    Timer,
 };
 
 // Control style flags; each kind reads the ones that apply to it.
 namespace Style {
 enum : unsigned {
     None = 0,
-    Disabled = 1u << 0,     // also: a timer that does not run at start
+    Disabled = 1u << 0,  // also: a timer that does not run at start
     Hidden = 1u << 1,
-    MultiLine = 1u << 2,    // text box; check box whose caption wraps
+    MultiLine = 1u << 2,  // text box; check box whose caption wraps
     VScroll = 1u << 3,
     HScroll = 1u << 4,
-    ReadOnly = 1u << 5,     // text box "Locked", rich-text box
+    ReadOnly = 1u << 5,  // text box "Locked", rich-text box
     Password = 1u << 6,
-    Sorted = 1u << 7,       // list and combo box
-    DropDownList = 1u << 8, // combo box that only picks
-    MultiSelect = 1u << 9,  // list box, list view
-    Checkboxes = 1u << 10,  // list view
-    Default = 1u << 11,     // button pressed by Enter
-    Cancel = 1u << 12,      // button pressed by Escape
-    Border = 1u << 13,      // label with a border
-    NoBorder = 1u << 14,    // picture box without its 3-D border
+    Sorted = 1u << 7,        // list and combo box
+    DropDownList = 1u << 8,  // combo box that only picks
+    MultiSelect = 1u << 9,   // list box, list view
+    Checkboxes = 1u << 10,   // list view
+    Default = 1u << 11,      // button pressed by Enter
+    Cancel = 1u << 12,       // button pressed by Escape
+    Border = 1u << 13,       // label with a border
+    NoBorder = 1u << 14,     // picture box without its 3-D border
     AlignCenter = 1u << 15,
     AlignRight = 1u << 16,
-    OleDrop = 1u << 17,     // accepts files dropped from the shell
+    OleDrop = 1u << 17,  // accepts files dropped from the shell
     FullRowSelect = 1u << 18,
-    NoPrefix = 1u << 19,    // label: "&" is shown, not a mnemonic
+    NoPrefix = 1u << 19,  // label: "&" is shown, not a mnemonic
     NoTabStop = 1u << 21,
-    Vertical = 1u << 22,    // slider
-    GridLines = 1u << 23,   // list view
-    OwnerData = 1u << 24,   // list view whose texts come from the program (ListView::SetItemSource)
+    Vertical = 1u << 22,   // slider
+    GridLines = 1u << 23,  // list view
+    OwnerData = 1u << 24,  // list view whose texts come from the program (ListView::SetItemSource)
 };
 }  // namespace Style
 
 struct ControlLayout {
     const wchar_t* name;
     Kind kind;
-    int index = -1;                   // position in a control array, -1 for a single control
-    const wchar_t* caption = L"";     // tab strip: tab captions separated by "|"
+    int index = -1;                // position in a control array, -1 for a single control
+    const wchar_t* caption = L"";  // tab strip: tab captions separated by "|"
     int left = 0, top = 0, width = 0, height = 0;
     unsigned style = Style::None;
     const wchar_t* container = nullptr;  // a frame or picture box of the same form
@@ -70,9 +85,9 @@ struct MenuLayout {
 
 namespace FormStyle {
 enum : unsigned {
-    FixedSingle = 0,         // fixed border with minimise button (the usual tool window)
+    FixedSingle = 0,  // fixed border with minimise button (the usual tool window)
     Sizable = 1u << 0,
-    FixedDialog = 1u << 1,   // dialog frame, no minimise or maximise button
+    FixedDialog = 1u << 1,  // dialog frame, no minimise or maximise button
     MaxButton = 1u << 2,
     NoMinButton = 1u << 3,
     NoControlBox = 1u << 4,

@@ -21,7 +21,6 @@ MenuItem Form::Menu(const wchar_t* name, int index) const {
     throw std::out_of_range("no such menu entry");
 }
 
-
 Form::PopupResponder Form::SetPopupResponder(PopupResponder responder) {
     PopupResponder previous = std::move(gPopupResponder);
     gPopupResponder = std::move(responder);

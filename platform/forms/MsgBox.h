@@ -10,7 +10,7 @@ namespace platform {
 struct MsgBoxCall {
     std::wstring prompt;  // lines separated by CR alone
     int style;
-    std::wstring title;   // the program's title where the caller gave none
+    std::wstring title;  // the program's title where the caller gave none
 };
 using MsgBoxResponder = std::function<int(const MsgBoxCall&)>;
 

@@ -100,14 +100,16 @@ std::wstring CommandLineArgs() {
 namespace {
 std::function<void()> gBeepHook;
 std::function<void(int)> gProgramEndHook;
-}
+}  // namespace
 
 void ReportRuntimeError(const char* what) {
     std::wstring text = L"Laufzeitfehler: ";
     for (const char* p = what; *p; ++p) text += static_cast<wchar_t>(static_cast<unsigned char>(*p));
     MsgBox(text, vbCritical);
-    if (gProgramEndHook) gProgramEndHook(1);
-    else ExitProcess(1);
+    if (gProgramEndHook)
+        gProgramEndHook(1);
+    else
+        ExitProcess(1);
 }
 
 std::function<void(int)> SetProgramEndHook(std::function<void(int)> hook) {
@@ -116,8 +118,10 @@ std::function<void(int)> SetProgramEndHook(std::function<void(int)> hook) {
 }
 
 void Beep() {
-    if (gBeepHook) gBeepHook();
-    else MessageBeep(MB_OK);
+    if (gBeepHook)
+        gBeepHook();
+    else
+        MessageBeep(MB_OK);
 }
 
 std::function<void()> SetBeepHook(std::function<void()> hook) {

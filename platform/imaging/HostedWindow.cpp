@@ -11,8 +11,8 @@ HWND CreateHostedWindow(HWND host, const wchar_t* className, WNDPROC proc, DWORD
     RegisterClassW(&wc);  // fails harmlessly when the class exists
     RECT area{};
     GetClientRect(host, &area);
-    HWND window = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
-                                  area.right, area.bottom, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, area.right,
+                                  area.bottom, host, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     return window;
 }

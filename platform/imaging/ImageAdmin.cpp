@@ -24,8 +24,8 @@ bool RunPrintDialog(PrintSettings& settings, HWND owner, int pageCount) {
     PRINTDLGW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.Flags = PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE |
-                   (settings.startPage > 0 ? PD_PAGENUMS : PD_ALLPAGES);
+    dialog.Flags =
+        PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | (settings.startPage > 0 ? PD_PAGENUMS : PD_ALLPAGES);
     dialog.nMinPage = 1;
     dialog.nMaxPage = static_cast<WORD>(std::clamp(pageCount, 1, 0xFFFF));
     dialog.nFromPage = static_cast<WORD>(std::max(1, settings.startPage));

@@ -72,7 +72,8 @@ void ImageScanner::OpenManager() {
     if (!manager_) {
         manager_ = LoadLibraryW(L"TWAINDSM.DLL");
         if (!manager_) manager_ = LoadLibraryW(L"twain_32.dll");
-        if (manager_) entry_ = reinterpret_cast<DsmEntryProc>(reinterpret_cast<void*>(GetProcAddress(manager_, "DSM_Entry")));
+        if (manager_)
+            entry_ = reinterpret_cast<DsmEntryProc>(reinterpret_cast<void*>(GetProcAddress(manager_, "DSM_Entry")));
         if (!entry_)
             throw ImagingError(L"Es ist keine TWAIN-Unterstützung installiert.", kImagingNoScanner, L"ImageScanner");
     }
@@ -89,7 +90,7 @@ void ImageScanner::OpenSource() {
     source_.Id = 0;
     if (source_.ProductName[0] == '\0' &&
         Call(nullptr, DG_CONTROL, DAT_IDENTITY, MSG_GETDEFAULT, &source_) != TWRC_SUCCESS)
-        throw (CloseSession(), ImagingError(L"Es ist kein Scanner installiert.", kImagingNoScanner, L"ImageScanner"));
+        throw(CloseSession(), ImagingError(L"Es ist kein Scanner installiert.", kImagingNoScanner, L"ImageScanner"));
     if (Call(nullptr, DG_CONTROL, DAT_IDENTITY, MSG_OPENDS, &source_) != TWRC_SUCCESS)
         Fail(L"Der Scanner kann nicht geöffnet werden.", nullptr);
     sourceOpen_ = true;
@@ -123,7 +124,8 @@ void ImageScanner::EndSettingsSession() {
 void ImageScanner::StartScan() {
     EndSettingsSession();
     if (enabled_) throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.StartScan");
-    if (file_.empty()) throw ImagingError(L"Es ist keine Bilddatei angegeben.", kImagingFileNotFound, L"ImageScanner.StartScan");
+    if (file_.empty())
+        throw ImagingError(L"Es ist keine Bilddatei angegeben.", kImagingFileNotFound, L"ImageScanner.StartScan");
     OpenSource();
     UserInterface ui{static_cast<Bool>(showSetup_ ? 1 : 0), 0, window_};
     if (Call(&source_, DG_CONTROL, DAT_USERINTERFACE, MSG_ENABLEDS, &ui) == TWRC_FAILURE)
@@ -140,14 +142,17 @@ void ImageScanner::SelectScanner() {
     choice.Id = 0;
     const UInt16 rc = Call(nullptr, DG_CONTROL, DAT_IDENTITY, MSG_USERSELECT, &choice);
     CloseSession();
-    if (rc == TWRC_SUCCESS) chosen_ = choice;
+    if (rc == TWRC_SUCCESS)
+        chosen_ = choice;
     else if (rc != TWRC_CANCEL)
-        throw ImagingError(L"Die Scannerauswahl ist fehlgeschlagen.", kImagingScannerFailed, L"ImageScanner.SelectScanner");
+        throw ImagingError(L"Die Scannerauswahl ist fehlgeschlagen.", kImagingScannerFailed,
+                           L"ImageScanner.SelectScanner");
 }
 
 void ImageScanner::ShowImageSettings() {
     EndSettingsSession();
-    if (enabled_) throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.ShowImageSettings");
+    if (enabled_)
+        throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.ShowImageSettings");
     OpenSource();
     UserInterface ui{1, 1, window_};
     if (Call(&source_, DG_CONTROL, DAT_USERINTERFACE, MSG_ENABLEDSUIONLY, &ui) != TWRC_SUCCESS)
@@ -232,9 +237,7 @@ void ImageScanner::StorePage(HANDLE dib) {
         break;
     }
     case ScanPageMode::Overwrite:
-    default:
-        TiffFile::WriteSinglePage(file_, page);
-        break;
+    default: TiffFile::WriteSinglePage(file_, page); break;
     }
     if (view_) view_->ShowScannedPage(file_, number, std::move(page));
 }

@@ -49,7 +49,7 @@ public:
     // The source's own image-settings dialog, without a scan.
     void ShowImageSettings();
 
-    std::function<void()> ScanDone;     // the page is in the file and in the view
+    std::function<void()> ScanDone;  // the page is in the file and in the view
     std::function<void()> ScanCancelled;
     std::function<void(const ImagingError&)> ScanFailed;
 

@@ -154,17 +154,10 @@ LRESULT CALLBACK ImageView::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     if (self && PaintMessage(hwnd, msg, wp, [self](HDC dc, const RECT&) { self->Paint(dc); })) return 0;
     if (self) {
         switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_SIZE:
-            InvalidateRect(hwnd, nullptr, TRUE);
-            break;
-        case WM_HSCROLL:
-            self->Scroll(SB_HORZ, LOWORD(wp));
-            return 0;
-        case WM_VSCROLL:
-            self->Scroll(SB_VERT, LOWORD(wp));
-            return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_SIZE: InvalidateRect(hwnd, nullptr, TRUE); break;
+        case WM_HSCROLL: self->Scroll(SB_HORZ, LOWORD(wp)); return 0;
+        case WM_VSCROLL: self->Scroll(SB_VERT, LOWORD(wp)); return 0;
         }
     }
     return DefWindowProcW(hwnd, msg, wp, lp);

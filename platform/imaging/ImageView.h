@@ -64,7 +64,7 @@ private:
     float zoom_ = 100;
     bool displayed_ = false;
     ImagePage image_;
-    ImagePage shrunk_;  // image_ as the screen shows it below 100 %, made once per zoom
+    ImagePage shrunk_;        // image_ as the screen shows it below 100 %, made once per zoom
     std::wstring imageFile_;  // what image_ holds: that file's page imagePage_
     int imagePage_ = 0;
     int scrollX_ = 0, scrollY_ = 0;  // pixels of the zoomed page left of and above the view

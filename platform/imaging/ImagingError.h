@@ -11,7 +11,9 @@ namespace platform {
 class ImagingError : public std::runtime_error {
 public:
     ImagingError(std::wstring description, long number, std::wstring source)
-        : std::runtime_error(ErrorText(description)), description_(std::move(description)), number_(number),
+        : std::runtime_error(ErrorText(description)),
+          description_(std::move(description)),
+          number_(number),
           source_(std::move(source)) {}
     const std::wstring& Description() const { return description_; }
     long Number() const { return number_; }

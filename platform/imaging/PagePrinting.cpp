@@ -36,8 +36,7 @@ struct Placement {
 
 Placement PlaceOnPaper(HDC dc, const ImagePage& page, PrintFormat format) {
     switch (format) {
-    case PrintFormat::SamePixelCount:
-        return {page.width, page.height};
+    case PrintFormat::SamePixelCount: return {page.width, page.height};
     case PrintFormat::SameSize:
         return {static_cast<int>(page.width * GetDeviceCaps(dc, LOGPIXELSX) / page.dpiX + 0.5),
                 static_cast<int>(page.height * GetDeviceCaps(dc, LOGPIXELSY) / page.dpiY + 0.5)};
@@ -66,7 +65,8 @@ std::wstring DefaultPrinterName() {
 
 void PrintPages(const std::wstring& file, const PrintSettings& settings) {
     const int count = TiffFile::PageCount(file);
-    if (count == 0) throw ImagingError(L"Die Datei \"" + file + L"\" hat keine Seiten.", kImagingFileNotFound, L"Print");
+    if (count == 0)
+        throw ImagingError(L"Die Datei \"" + file + L"\" hat keine Seiten.", kImagingFileNotFound, L"Print");
     const int first = std::max(1, settings.startPage);
     const int last = settings.endPage <= 0 ? count : std::min(count, settings.endPage);
     const int copies = std::max(1, settings.copies);

@@ -18,7 +18,8 @@ inline int Brightness(const std::uint8_t* row, int x) {
 // Set bits of each byte value (a table: the processor's own count is not in the base x86-64 set).
 constexpr auto kBitsOf = [] {
     std::array<std::uint8_t, 256> bits{};
-    for (int value = 0; value < 256; ++value) bits[value] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(value)));
+    for (int value = 0; value < 256; ++value)
+        bits[value] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(value)));
     return bits;
 }();
 
@@ -46,7 +47,8 @@ ImagePage ShrinkPage(const ImagePage& page, int width, int height) {
     int sourceY = 0;
     for (int y = 0; y < height; ++y) {
         // At least one source row for each target row.
-        const int sourceEnd = std::min(page.height, std::max(sourceY + 1, static_cast<int>(static_cast<long long>(y + 1) * page.height / height)));
+        const int sourceEnd = std::min(
+            page.height, std::max(sourceY + 1, static_cast<int>(static_cast<long long>(y + 1) * page.height / height)));
         std::fill(sums.begin(), sums.end(), 0);
         std::fill(counts.begin(), counts.end(), 0);
         for (; sourceY < sourceEnd; ++sourceY) {

@@ -78,8 +78,10 @@ void ThumbnailStrip::ClearSelection() {
 
 void ThumbnailStrip::Select(int number, bool selected) {
     if (number < 1 || number > count_) return;
-    if (selected) selected_.insert(number);
-    else selected_.erase(number);
+    if (selected)
+        selected_.insert(number);
+    else
+        selected_.erase(number);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -89,13 +91,17 @@ void ThumbnailStrip::RemoveThumbnails(int number, int count) {
     // Behind the removed ones, numbers move up by count, the pictures and the selection with them.
     std::map<int, ImagePage> pictures;
     for (auto& [n, picture] : pictures_) {
-        if (n < number) pictures.emplace(n, std::move(picture));
-        else if (n >= number + count) pictures.emplace(n - count, std::move(picture));
+        if (n < number)
+            pictures.emplace(n, std::move(picture));
+        else if (n >= number + count)
+            pictures.emplace(n - count, std::move(picture));
     }
     std::set<int> selected;
     for (int n : selected_) {
-        if (n < number) selected.insert(n);
-        else if (n >= number + count) selected.insert(n - count);
+        if (n < number)
+            selected.insert(n);
+        else if (n >= number + count)
+            selected.insert(n - count);
     }
     pictures_ = std::move(pictures);
     selected_ = std::move(selected);
@@ -227,15 +233,12 @@ LRESULT CALLBACK ThumbnailStrip::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPAR
     if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
     if (PaintMessage(hwnd, msg, wp, [self](HDC dc, const RECT& part) { self->Paint(dc, part); })) return 0;
     switch (msg) {
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_SIZE:
         self->UpdateScrollBar();
         InvalidateRect(hwnd, nullptr, TRUE);
         break;
-    case WM_VSCROLL:
-        self->Scroll(LOWORD(wp));
-        return 0;
+    case WM_VSCROLL: self->Scroll(LOWORD(wp)); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {

@@ -8,8 +8,8 @@ namespace platform::tiffchain {
 namespace {
 
 constexpr std::uint32_t kMaxPages = 100000;
-constexpr std::uint16_t kStripOffsets = 273, kTileOffsets = 324, kSubIfds = 330, kExifIfd = 34665,
-                        kGpsIfd = 34853, kInteropIfd = 40965;
+constexpr std::uint16_t kStripOffsets = 273, kTileOffsets = 324, kSubIfds = 330, kExifIfd = 34665, kGpsIfd = 34853,
+                        kInteropIfd = 40965;
 constexpr std::uint16_t kShort = 3, kLong = 4, kIfd = 13;
 
 std::uint16_t Get16(const std::uint8_t* p, bool le) { return le ? p[0] | p[1] << 8 : p[1] | p[0] << 8; }
@@ -27,10 +27,19 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
 
 std::uint32_t TypeSize(std::uint16_t type) {
     switch (type) {
-    case 1: case 2: case 6: case 7: return 1;   // bytes, ASCII, signed bytes, undefined
-    case 3: case 8: return 2;                   // shorts
-    case 4: case 9: case 11: case 13: return 4; // longs, float, IFD
-    case 5: case 10: case 12: return 8;         // rationals, double
+    case 1:
+    case 2:
+    case 6:
+    case 7: return 1;  // bytes, ASCII, signed bytes, undefined
+    case 3:
+    case 8: return 2;  // shorts
+    case 4:
+    case 9:
+    case 11:
+    case 13: return 4;  // longs, float, IFD
+    case 5:
+    case 10:
+    case 12: return 8;  // rationals, double
     default: return 0;
     }
 }
@@ -41,9 +50,12 @@ std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSiz
     std::uint8_t header[8];
     if (fileSize < 8 || !read(context, 0, header, 8)) return std::nullopt;
     Chain chain;
-    if (header[0] == 'I' && header[1] == 'I') chain.littleEndian = true;
-    else if (header[0] == 'M' && header[1] == 'M') chain.littleEndian = false;
-    else return std::nullopt;
+    if (header[0] == 'I' && header[1] == 'I')
+        chain.littleEndian = true;
+    else if (header[0] == 'M' && header[1] == 'M')
+        chain.littleEndian = false;
+    else
+        return std::nullopt;
     const bool le = chain.littleEndian;
     if (Get16(header + 2, le) != 42) return std::nullopt;  // 43 would be BigTIFF
     std::set<std::uint32_t> seen;

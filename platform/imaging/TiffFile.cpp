@@ -39,13 +39,15 @@ public:
         if (source == InMemory) {
             std::ifstream in(path.c_str(), std::ios::binary);
             bytes_.assign(std::istreambuf_iterator<char>(in), {});
-            Check(stream_->InitializeFromMemory(reinterpret_cast<BYTE*>(bytes_.data()), static_cast<DWORD>(bytes_.size())),
+            Check(stream_->InitializeFromMemory(reinterpret_cast<BYTE*>(bytes_.data()),
+                                                static_cast<DWORD>(bytes_.size())),
                   L"TiffFile");
         } else {
             Check(stream_->InitializeFromFilename(path.c_str(), GENERIC_READ), L"TiffFile");
         }
-        Check(wic::Factory()->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder_),
-              L"CreateDecoder");
+        Check(
+            wic::Factory()->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder_),
+            L"CreateDecoder");
         Check(decoder_->GetFrameCount(&count_), L"GetFrameCount");
     }
     int Count() const { return static_cast<int>(count_); }
@@ -127,8 +129,9 @@ ImagingError WriteError(const std::wstring& path, DWORD error, std::uint64_t nee
     const auto slash = path.find_last_of(L"\\/");
     const std::wstring folder = slash == std::wstring::npos ? std::wstring(L".\\") : path.substr(0, slash + 1);
     ULARGE_INTEGER available{};
-    const bool full = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
-                      (GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) && available.QuadPart < needed);
+    const bool full =
+        error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
+        (GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) && available.QuadPart < needed);
     if (full)
         return ImagingError(L"Die Datei \"" + path + L"\" kann nicht geschrieben werden: Der Datenträger ist voll.",
                             kImagingDiskFull, L"TiffFile");
@@ -216,11 +219,12 @@ bool AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& si
     if (!chain || !chain->littleEndian || chain->directories.empty()) return false;
     const std::uint64_t at = (file.Size() + 1) & ~std::uint64_t{1};  // directories start on a word
     std::uint32_t directory = 0;
-    const auto moved = tiffchain::Relocate(single, static_cast<std::uint32_t>(std::min<std::uint64_t>(at, 0xFFFFFFFF)),
-                                           directory);
+    const auto moved =
+        tiffchain::Relocate(single, static_cast<std::uint32_t>(std::min<std::uint64_t>(at, 0xFFFFFFFF)), directory);
     if (!moved || at > 0xFFFFFFFF) return false;
     const std::uint8_t link[4] = {static_cast<std::uint8_t>(directory), static_cast<std::uint8_t>(directory >> 8),
-                                  static_cast<std::uint8_t>(directory >> 16), static_cast<std::uint8_t>(directory >> 24)};
+                                  static_cast<std::uint8_t>(directory >> 16),
+                                  static_cast<std::uint8_t>(directory >> 24)};
     const std::uint64_t oldSize = file.Size();
     SetLastError(ERROR_SUCCESS);
     if (!file.WriteAt(at, moved->data(), static_cast<DWORD>(moved->size())) || !FlushFileBuffers(file.Get()) ||
@@ -254,9 +258,7 @@ PageReader::~PageReader() = default;
 int PageReader::Count() const { return open_->file.Count(); }
 ImagePage PageReader::Read(int page) const { return wic::ToPage(open_->file.Frame(page).Get()); }
 
-void WriteSinglePage(const std::wstring& path, const ImagePage& page) {
-    WriteFrames(path, {wic::ToBitmap(page)});
-}
+void WriteSinglePage(const std::wstring& path, const ImagePage& page) { WriteFrames(path, {wic::ToBitmap(page)}); }
 
 void AppendPage(const std::wstring& path, const ImagePage& page) {
     if (!Exists(path)) {

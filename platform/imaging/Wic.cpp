@@ -21,12 +21,11 @@ IWICImagingFactory* Factory() {
 void Check(HRESULT hr, const wchar_t* source) {
     if (SUCCEEDED(hr)) return;
     wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring description = text ? text : L"Fehler in der Bildverarbeitung";
     if (text) LocalFree(text);
-    while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r'))
-        description.pop_back();
+    while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r')) description.pop_back();
     throw ImagingError(description, static_cast<long>(hr), source);
 }
 
@@ -35,8 +34,8 @@ ComPtr<IWICBitmapSource> ToBitmap(const ImagePage& page) {
     ComPtr<IWICBitmap> bitmap;
     WICPixelFormatGUID format = page.Bilevel() ? GUID_WICPixelFormatBlackWhite : GUID_WICPixelFormat32bppBGR;
     Check(Factory()->CreateBitmapFromMemory(page.width, page.height, format, page.Stride(),
-                                            static_cast<UINT>(page.bits.size()),
-                                            const_cast<BYTE*>(page.bits.data()), &bitmap),
+                                            static_cast<UINT>(page.bits.size()), const_cast<BYTE*>(page.bits.data()),
+                                            &bitmap),
           L"CreateBitmapFromMemory");
     bitmap->SetResolution(page.dpiX, page.dpiY);
     return bitmap;

@@ -21,11 +21,20 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lp) {
 
 bool IsExtendedKey(uint16_t vk) {
     switch (vk) {
-        case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME: case VK_LEFT: case VK_UP: case VK_RIGHT:
-        case VK_DOWN: case VK_INSERT: case VK_DELETE: case VK_SNAPSHOT: case VK_NUMLOCK: case VK_CANCEL:
-            return true;
-        default:
-            return false;
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_SNAPSHOT:
+    case VK_NUMLOCK:
+    case VK_CANCEL: return true;
+    default: return false;
     }
 }
 
@@ -51,17 +60,15 @@ class InputBuilder {
 public:
     void Add(const KeyInput& key) {
         switch (key.action) {
-            case KeyInput::Down:
-                Press(key.code, false);
-                if (IsModifier(key.code)) held_.push_back(key.code);
-                break;
-            case KeyInput::Up:
-                Press(key.code, true);
-                if (auto it = std::find(held_.begin(), held_.end(), key.code); it != held_.end()) held_.erase(it);
-                break;
-            case KeyInput::Char:
-                Type(static_cast<wchar_t>(key.code));
-                break;
+        case KeyInput::Down:
+            Press(key.code, false);
+            if (IsModifier(key.code)) held_.push_back(key.code);
+            break;
+        case KeyInput::Up:
+            Press(key.code, true);
+            if (auto it = std::find(held_.begin(), held_.end(), key.code); it != held_.end()) held_.erase(it);
+            break;
+        case KeyInput::Char: Type(static_cast<wchar_t>(key.code)); break;
         }
     }
 
@@ -89,8 +96,8 @@ private:
         // With a modifier down the program expects the key (Ctrl+C is the key C, not a character).
         const uint8_t vk = LOBYTE(scan), shifts = HIBYTE(scan);
         std::vector<uint16_t> extra;
-        for (auto [bit, mod] : {std::pair{kShiftBit, uint16_t{VK_SHIFT}}, {kCtrlBit, uint16_t{VK_CONTROL}},
-                                {kAltBit, uint16_t{VK_MENU}}})
+        for (auto [bit, mod] :
+             {std::pair{kShiftBit, uint16_t{VK_SHIFT}}, {kCtrlBit, uint16_t{VK_CONTROL}}, {kAltBit, uint16_t{VK_MENU}}})
             if ((shifts & bit) && std::find(held_.begin(), held_.end(), mod) == held_.end()) extra.push_back(mod);
         for (uint16_t mod : extra) Press(mod, false);
         Press(vk, false);

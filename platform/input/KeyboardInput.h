@@ -31,7 +31,6 @@ struct KeyInput {
 // down goes as the key that gives it on the keyboard layout, otherwise as the character
 // itself. Modifiers still down at the end are released. Returns once the receiving program
 // has processed the keys (or the wait timed out); false when the input was refused.
-bool SendKeyInput(const std::vector<KeyInput>& keys,
-                  std::chrono::milliseconds wait = std::chrono::seconds(10));
+bool SendKeyInput(const std::vector<KeyInput>& keys, std::chrono::milliseconds wait = std::chrono::seconds(10));
 
 }  // namespace platform

@@ -155,9 +155,10 @@ MailResult MailSession::Logon() {
 MailResult MailSession::ResolveName(const std::wstring& name, bool dialog, MailRecipient& resolved) {
     std::string ansiName = Ansi(name);
     lpMapiRecipDesc recipient = nullptr;
-    const ULONG code = api_->resolveName(static_cast<LHANDLE>(session_), 0, ansiName.data(), dialog ? MAPI_DIALOG : 0,
-                                         0, &recipient);
-    if (code != SUCCESS_SUCCESS || !recipient) return {MailStep::Resolve, code != SUCCESS_SUCCESS ? code : MAPI_E_FAILURE, {}};
+    const ULONG code =
+        api_->resolveName(static_cast<LHANDLE>(session_), 0, ansiName.data(), dialog ? MAPI_DIALOG : 0, 0, &recipient);
+    if (code != SUCCESS_SUCCESS || !recipient)
+        return {MailStep::Resolve, code != SUCCESS_SUCCESS ? code : MAPI_E_FAILURE, {}};
     resolved.displayName = Wide(recipient->lpszName);
     std::wstring address = Wide(recipient->lpszAddress);
     // Simple MAPI addresses carry their transport ("SMTP:max@...").
@@ -179,8 +180,8 @@ MailResult MailSession::Send(const MailMessage& message) {
         }
         code = SendConverted<MapiMessageW, MapiRecipDescW, MapiFileDescW>(api_->sendMailW, session, texts, message);
     } else {
-        Converted<std::string> texts{Ansi(message.subject), Ansi(message.noteText), Ansi(message.to.displayName),
-                                     Ansi(address), {}, {}};
+        Converted<std::string> texts{
+            Ansi(message.subject), Ansi(message.noteText), Ansi(message.to.displayName), Ansi(address), {}, {}};
         for (const auto& a : message.attachments) {
             std::optional<std::string> path = AnsiPath(a.path);
             if (!path) return {MailStep::AttachmentName, 0, a.path};

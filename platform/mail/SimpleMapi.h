@@ -28,7 +28,7 @@ struct MailRecipient {
 
 struct MailAttachment {
     std::wstring path;
-    std::wstring name;     // the name under which it travels
+    std::wstring name;  // the name under which it travels
     unsigned long position;
 };
 

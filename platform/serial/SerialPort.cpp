@@ -23,8 +23,10 @@ struct LineSettings {
 std::vector<std::wstring> SplitCommas(const std::wstring& text) {
     std::vector<std::wstring> parts(1);
     for (wchar_t c : text) {
-        if (c == L',') parts.emplace_back();
-        else if (c != L' ') parts.back() += c;
+        if (c == L',')
+            parts.emplace_back();
+        else if (c != L' ')
+            parts.back() += c;
     }
     return parts;
 }
@@ -38,26 +40,31 @@ std::optional<LineSettings> ParseSettings(const std::wstring& text) {
     LineSettings s{static_cast<DWORD>(std::stoul(parts[0])), NOPARITY, 8, ONESTOPBIT};
     if (parts[1].size() != 1) return std::nullopt;
     switch (std::towupper(parts[1][0])) {
-        case L'N': s.parity = NOPARITY; break;
-        case L'E': s.parity = EVENPARITY; break;
-        case L'O': s.parity = ODDPARITY; break;
-        case L'M': s.parity = MARKPARITY; break;
-        case L'S': s.parity = SPACEPARITY; break;
-        default: return std::nullopt;
+    case L'N': s.parity = NOPARITY; break;
+    case L'E': s.parity = EVENPARITY; break;
+    case L'O': s.parity = ODDPARITY; break;
+    case L'M': s.parity = MARKPARITY; break;
+    case L'S': s.parity = SPACEPARITY; break;
+    default: return std::nullopt;
     }
     if (parts[2][0] < L'4' || parts[2][0] > L'8') return std::nullopt;
     s.dataBits = static_cast<BYTE>(parts[2][0] - L'0');
-    if (parts[3] == L"1") s.stopBits = ONESTOPBIT;
-    else if (parts[3] == L"1.5") s.stopBits = ONE5STOPBITS;
-    else if (parts[3] == L"2") s.stopBits = TWOSTOPBITS;
-    else return std::nullopt;
+    if (parts[3] == L"1")
+        s.stopBits = ONESTOPBIT;
+    else if (parts[3] == L"1.5")
+        s.stopBits = ONE5STOPBITS;
+    else if (parts[3] == L"2")
+        s.stopBits = TWOSTOPBITS;
+    else
+        return std::nullopt;
     if (s.baud == 0) return std::nullopt;
     return s;
 }
 
 std::string Narrow(const std::wstring& text) {
     if (text.empty()) return {};
-    const int n = WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(n, '\0');
     WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
     return out;
@@ -83,15 +90,14 @@ void RegisterWindowClass() {
     (void)registered;
 }
 
-std::string PortError(int port, const char* what) {
-    return "COM" + std::to_string(port) + ": " + what;
-}
+std::string PortError(int port, const char* what) { return "COM" + std::to_string(port) + ": " + what; }
 
 }  // namespace
 
 SerialPort::SerialPort() {
     RegisterWindowClass();
-    window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ =
+        CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SerialPort::WindowProc));
 }

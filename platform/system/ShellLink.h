@@ -9,7 +9,7 @@ enum class SpecialFolder { SendTo, Desktop, Startup, Programs };
 std::wstring SpecialFolderPath(SpecialFolder folder);
 
 struct ShellLink {
-    std::wstring target{};            // the program or file the shortcut starts
+    std::wstring target{};  // the program or file the shortcut starts
     std::wstring arguments{};
     std::wstring workingDirectory{};  // empty: none
     std::wstring description{};

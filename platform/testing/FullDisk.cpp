@@ -92,8 +92,10 @@ void PatchImports(HMODULE module) {
             const char* name = reinterpret_cast<const char*>(
                 reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name);
             void* replacement = nullptr;
-            if (std::strcmp(name, "WriteFile") == 0) replacement = reinterpret_cast<void*>(&LimitedWriteFile);
-            else if (std::strcmp(name, "GetDiskFreeSpaceExW") == 0) replacement = reinterpret_cast<void*>(&LimitedFreeSpace);
+            if (std::strcmp(name, "WriteFile") == 0)
+                replacement = reinterpret_cast<void*>(&LimitedWriteFile);
+            else if (std::strcmp(name, "GetDiskFreeSpaceExW") == 0)
+                replacement = reinterpret_cast<void*>(&LimitedFreeSpace);
             if (!replacement) continue;
             auto** slot = reinterpret_cast<void**>(&slots->u1.Function);
             patches.push_back({module, slot, *slot});

@@ -16,7 +16,8 @@ constexpr wchar_t kStandInName[] = L"Pandrel Stand-in Mail";
 std::wstring ReadDefault(const wchar_t* key) {
     wchar_t value[512];
     DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, key, nullptr, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) return {};
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key, nullptr, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return {};
     return value;
 }
 
@@ -88,8 +89,10 @@ std::vector<MailStandIn::SentFile> MailStandIn::LastSentFiles() const {
     for (std::string file; std::getline(list, file, ';');) {
         const size_t first = file.find(':'), last = file.rfind(':');
         if (first == std::string::npos || last == first) continue;
-        SentFile sent{std::stoul(file.substr(0, first)), wide(file.substr(first + 1, last - first - 1)),
-                      wide(file.substr(last + 1)), {}};
+        SentFile sent{std::stoul(file.substr(0, first)),
+                      wide(file.substr(first + 1, last - first - 1)),
+                      wide(file.substr(last + 1)),
+                      {}};
         std::ifstream in(std::filesystem::path(sent.path), std::ios::binary);
         sent.content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         files.push_back(std::move(sent));
@@ -97,7 +100,9 @@ std::vector<MailStandIn::SentFile> MailStandIn::LastSentFiles() const {
     return files;
 }
 
-MailStandIn::NoMailProgram::NoMailProgram() : previous(ReadDefault(kClientsKey)) { WriteValue(kClientsKey, nullptr, L""); }
+MailStandIn::NoMailProgram::NoMailProgram() : previous(ReadDefault(kClientsKey)) {
+    WriteValue(kClientsKey, nullptr, L"");
+}
 MailStandIn::NoMailProgram::~NoMailProgram() { WriteValue(kClientsKey, nullptr, previous); }
 
 }  // namespace platform::testkit

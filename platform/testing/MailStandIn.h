@@ -13,7 +13,7 @@ public:
     enum class Entry { Ansi, AnsiAndUnicode };
 
     explicit MailStandIn(Entry entry = Entry::Ansi);  // registered, logging into a fresh file, failing nothing
-    ~MailStandIn();  // the earlier mail program registration is back
+    ~MailStandIn();                                   // the earlier mail program registration is back
     MailStandIn(const MailStandIn&) = delete;
     MailStandIn& operator=(const MailStandIn&) = delete;
 

@@ -148,9 +148,7 @@ SimulatedModem::~SimulatedModem() {
     RemoveDirectoryW(dir_.c_str());
 }
 
-std::string SimulatedModem::Received() const {
-    return ReadFile(dir_ + L"\\received.bin");
-}
+std::string SimulatedModem::Received() const { return ReadFile(dir_ + L"\\received.bin"); }
 
 bool SimulatedModem::WaitReceived(const std::string& text, int timeoutMs) const {
     return testkit::WaitFor([&] { return Received().find(text) != std::string::npos; },

@@ -16,12 +16,12 @@
 namespace platform::testing {
 
 struct ModemRule {
-    std::string match;               // regular expression on the command line (upper case, without CR)
-    std::string reply = "OK";        // OK, ERROR, BUSY, SILENCE, HANGUP; ignored when chunks are given
-    std::vector<std::string> chunks; // raw bytes sent as they stand, one write each
-    int gapMs = 100;                 // pause between chunks
-    int times = -1;                  // how often the rule applies; -1: always
-    bool hangUp = false;             // the modem goes away after its reply: later writes fail
+    std::string match;                // regular expression on the command line (upper case, without CR)
+    std::string reply = "OK";         // OK, ERROR, BUSY, SILENCE, HANGUP; ignored when chunks are given
+    std::vector<std::string> chunks;  // raw bytes sent as they stand, one write each
+    int gapMs = 100;                  // pause between chunks
+    int times = -1;                   // how often the rule applies; -1: always
+    bool hangUp = false;              // the modem goes away after its reply: later writes fail
 
     static ModemRule Answer(std::string match, std::string reply, int times = -1) {
         return {std::move(match), std::move(reply), {}, 100, times, false};
@@ -57,8 +57,8 @@ public:
     void Stop();
 
 private:
-    std::wstring dir_;      // work folder, Windows path
-    std::string unixDir_;   // the same folder for the native side
+    std::wstring dir_;     // work folder, Windows path
+    std::string unixDir_;  // the same folder for the native side
     bool stopped_ = false;
 };
 

@@ -95,8 +95,10 @@ void ListFiles(const std::wstring& folder, const std::wstring& prefix, std::vect
     do {
         const std::wstring n = fd.cFileName;
         if (n == L"." || n == L"..") continue;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ListFiles(folder + n + L"\\", prefix + n + L"\\", files);
-        else files.push_back(prefix + n);
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            ListFiles(folder + n + L"\\", prefix + n + L"\\", files);
+        else
+            files.push_back(prefix + n);
     } while (FindNextFileW(h, &fd));
     FindClose(h);
 }
@@ -118,8 +120,10 @@ void RemoveTree(const std::wstring& folder) {
             if (n == L"." || n == L"..") continue;
             const std::wstring path = folder + n;
             SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path + L"\\");
-            else DeleteFileW(path.c_str());
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path + L"\\");
+            else
+                DeleteFileW(path.c_str());
         } while (FindNextFileW(h, &fd));
         FindClose(h);
     }

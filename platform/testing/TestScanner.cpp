@@ -36,8 +36,8 @@ void InstallTestScanner() {
     // Another test program may have the same file loaded: copy only when it differs.
     if (Contents(built) != Contents(target)) CopyFileW(built.c_str(), target.c_str(), FALSE);
     HKEY key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\DllOverrides", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                        &key, nullptr) == ERROR_SUCCESS) {
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\DllOverrides", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) == ERROR_SUCCESS) {
         const wchar_t native[] = L"native";
         RegSetValueExW(key, L"sane.ds", 0, REG_SZ, reinterpret_cast<const BYTE*>(native), sizeof native);
         RegCloseKey(key);

@@ -58,11 +58,15 @@ std::vector<std::wstring> PopupScript::Opened() const {
     return opened;
 }
 
-BeepCounter::BeepCounter() { previous_ = SetBeepHook([this] { ++count_; }); }
+BeepCounter::BeepCounter() {
+    previous_ = SetBeepHook([this] { ++count_; });
+}
 
 BeepCounter::~BeepCounter() { SetBeepHook(std::move(previous_)); }
 
-RuntimeErrorCatcher::RuntimeErrorCatcher() { previous_ = SetProgramEndHook([this](int) { ++count_; }); }
+RuntimeErrorCatcher::RuntimeErrorCatcher() {
+    previous_ = SetProgramEndHook([this](int) { ++count_; });
+}
 
 RuntimeErrorCatcher::~RuntimeErrorCatcher() { SetProgramEndHook(std::move(previous_)); }
 

@@ -53,12 +53,18 @@ public:
 
     void Control(HWND hwnd) {
         const std::wstring cls = ClassOf(hwnd);
-        if (GetPropW(hwnd, L"PandrelFrame")) Frame(hwnd);
-        else if (_wcsicmp(cls.c_str(), L"Static") == 0) Label(hwnd);
-        else if (_wcsicmp(cls.c_str(), L"Button") == 0) Button(hwnd);
-        else if (_wcsicmp(cls.c_str(), L"ComboBox") == 0) Combo(hwnd);
-        else if (cls == STATUSCLASSNAMEW) Status(hwnd);
-        else if (cls == WC_LISTVIEWW) List(hwnd);
+        if (GetPropW(hwnd, L"PandrelFrame"))
+            Frame(hwnd);
+        else if (_wcsicmp(cls.c_str(), L"Static") == 0)
+            Label(hwnd);
+        else if (_wcsicmp(cls.c_str(), L"Button") == 0)
+            Button(hwnd);
+        else if (_wcsicmp(cls.c_str(), L"ComboBox") == 0)
+            Combo(hwnd);
+        else if (cls == STATUSCLASSNAMEW)
+            Status(hwnd);
+        else if (cls == WC_LISTVIEWW)
+            List(hwnd);
     }
 
 private:
@@ -99,24 +105,21 @@ private:
         const RECT room = ClientOf(hwnd);
         const int width = Extent(hwnd, FontOf(hwnd), text, DT_SINGLELINE).cx;
         switch (type) {
-            case BS_PUSHBUTTON:
-            case BS_DEFPUSHBUTTON:
-                if (style & BS_MULTILINE) return;
-                Check(hwnd, L"", text, width + Scaled(hwnd, 6), room.right);  // edges and focus rectangle
-                return;
-            case BS_CHECKBOX:
-            case BS_AUTOCHECKBOX:
-            case BS_RADIOBUTTON:
-            case BS_AUTORADIOBUTTON:
-            case BS_3STATE:
-            case BS_AUTO3STATE:
-                Check(hwnd, L"", text, width + Scaled(hwnd, 13 + 4) + 1, room.right);  // the box and its gap
-                return;
-            case BS_GROUPBOX:
-                Check(hwnd, L"", text, width + Scaled(hwnd, 16), room.right);
-                return;
-            default:
-                return;
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON:
+            if (style & BS_MULTILINE) return;
+            Check(hwnd, L"", text, width + Scaled(hwnd, 6), room.right);  // edges and focus rectangle
+            return;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+            Check(hwnd, L"", text, width + Scaled(hwnd, 13 + 4) + 1, room.right);  // the box and its gap
+            return;
+        case BS_GROUPBOX: Check(hwnd, L"", text, width + Scaled(hwnd, 16), room.right); return;
+        default: return;
         }
     }
 
@@ -124,7 +127,8 @@ private:
         const std::wstring text = TextOf(hwnd);
         if (text.empty()) return;
         // The caption sits 8 pixels in from either side of the frame.
-        Check(hwnd, L"", text, Extent(hwnd, platform::DefaultFont(), text, DT_SINGLELINE).cx + 16, ClientOf(hwnd).right);
+        Check(hwnd, L"", text, Extent(hwnd, platform::DefaultFont(), text, DT_SINGLELINE).cx + 16,
+              ClientOf(hwnd).right);
     }
 
     void Combo(HWND hwnd) {
@@ -133,7 +137,8 @@ private:
         const int available = room.right - GetSystemMetrics(SM_CXVSCROLL) - Scaled(hwnd, 6);
         const int count = static_cast<int>(SendMessageW(hwnd, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
-            std::wstring entry(static_cast<size_t>(std::max<LRESULT>(SendMessageW(hwnd, CB_GETLBTEXTLEN, i, 0), 0)) + 1, L'\0');
+            std::wstring entry(static_cast<size_t>(std::max<LRESULT>(SendMessageW(hwnd, CB_GETLBTEXTLEN, i, 0), 0)) + 1,
+                               L'\0');
             entry.resize(static_cast<size_t>(
                 std::max<LRESULT>(SendMessageW(hwnd, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data())), 0)));
             Check(hwnd, L"entry ", entry, Extent(hwnd, FontOf(hwnd), entry, DT_SINGLELINE | DT_NOPREFIX).cx, available);
@@ -176,8 +181,8 @@ private:
             item.cchTextMax = 256;
             SendMessageW(header, HDM_GETITEMW, c, reinterpret_cast<LPARAM>(&item));
             visible += (visible.empty() ? L"" : L"|") + std::wstring(title);
-            Check(hwnd, L"header ", title, Extent(header, FontOf(header), title, DT_SINGLELINE | DT_NOPREFIX).cx + padding,
-                  width);
+            Check(hwnd, L"header ", title,
+                  Extent(header, FontOf(header), title, DT_SINGLELINE | DT_NOPREFIX).cx + padding, width);
         }
         Check(hwnd, L"visible columns ", visible, total, room);
     }

@@ -78,7 +78,8 @@ bool RunningProgram::WaitForExit(std::chrono::milliseconds timeout, DWORD* code)
 }
 
 std::vector<HWND> RunningProgram::TopWindows() const {
-    return WindowsOf(id_, [](HWND h) { return IsWindowVisible(h) != FALSE; }, false);
+    return WindowsOf(
+        id_, [](HWND h) { return IsWindowVisible(h) != FALSE; }, false);
 }
 
 HWND RunningProgram::FindTopWindow(const std::function<bool(HWND)>& fits) const {

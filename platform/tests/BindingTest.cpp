@@ -13,18 +13,29 @@ namespace {
 
 constexpr UINT kFailMessage = WM_APP + 1;
 
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"Text1", .kind = Kind::TextBox, .left = 120, .top = 120, .width = 2000, .height = 315},
-    {.name = L"OkBtn", .kind = Kind::Button, .caption = L"OK", .left = 120, .top = 600, .width = 1200, .height = 375, .style = Style::Default},
-    {.name = L"CancelBtn", .kind = Kind::Button, .caption = L"Abbrechen", .left = 1440, .top = 600, .width = 1200, .height = 375, .style = Style::Cancel},
-    {.name = L"FailBtn", .kind = Kind::Button, .caption = L"Fehler", .left = 2760, .top = 600, .width = 1200, .height = 375},
+    {.name = L"OkBtn", .kind = Kind::Button, .caption = L"OK", .left = 120, .top = 600, .width = 1200, .height = 375,
+     .style = Style::Default},
+    {.name = L"CancelBtn", .kind = Kind::Button, .caption = L"Abbrechen", .left = 1440, .top = 600, .width = 1200,
+     .height = 375, .style = Style::Cancel},
+    {.name = L"FailBtn", .kind = Kind::Button, .caption = L"Fehler", .left = 2760, .top = 600, .width = 1200,
+     .height = 375},
 };
+// clang-format on
+// clang-format off
 const MenuLayout kMenus[] = {
     {.name = L"mnuDatei", .caption = L"&Datei"},
     {.name = L"mnuFail", .caption = L"&Fehler", .parent = L"mnuDatei"},
 };
-const FormLayout kLayout{.caption = L"Bindungen", .width = 4200, .height = 1200, .style = FormStyle::FixedSingle,
-                         .controls = kControls, .menus = kMenus};
+// clang-format on
+const FormLayout kLayout{.caption = L"Bindungen",
+                         .width = 4200,
+                         .height = 1200,
+                         .style = FormStyle::FixedSingle,
+                         .controls = kControls,
+                         .menus = kMenus};
 
 class BindingForm : public Form {
 public:
@@ -93,12 +104,14 @@ TEST_F(BindingTest, AnErrorAtEveryEntryShowsTheRuntimeErrorBox) {
         {"control notification", [&] { SendMessageW(form.Ctl<Button>(L"FailBtn").hwnd(), BM_CLICK, 0, 0); }},
         {"menu command", [&] { SendMessageW(form.hwnd(), WM_COMMAND, form.Menu(L"mnuFail").Id(), 0); }},
         {"Form_Message", [&] { SendMessageW(form.hwnd(), kFailMessage, 0, 0); }},
-        {"Form_QueryUnload", [&] {
+        {"Form_QueryUnload",
+         [&] {
              form.failOnQueryUnload = true;
              SendMessageW(form.hwnd(), WM_CLOSE, 0, 0);
              form.failOnQueryUnload = false;
          }},
-        {"RunAfterLoad", [&] {
+        {"RunAfterLoad",
+         [&] {
              form.RunAfterLoad([&] { form.Fail(); });
              testkit::PumpFor(std::chrono::milliseconds(50));
          }},

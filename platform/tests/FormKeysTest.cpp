@@ -18,35 +18,59 @@ constexpr unsigned kBox = Style::MultiLine | Style::VScroll;
 
 // A multi-line box and a rich-text box in each kind of container: the form, a frame, a picture
 // box and a tab page; a second page lies covered under the first.
+// clang-format off
 const ControlLayout kControls[] = {
-    {.name = L"LblName", .kind = Kind::Label, .caption = L"&Name:", .left = 120, .top = 150, .width = 900, .height = 255},
+    {.name = L"LblName", .kind = Kind::Label, .caption = L"&Name:", .left = 120, .top = 150, .width = 900,
+     .height = 255},
     {.name = L"Name", .kind = Kind::TextBox, .left = 1080, .top = 120, .width = 1800, .height = 315},
-    {.name = L"Los", .kind = Kind::Button, .caption = L"&Umtaufen!", .left = 3000, .top = 120, .width = 1200, .height = 375},
-    {.name = L"Ab", .kind = Kind::Button, .caption = L"&Abbrechen", .left = 4320, .top = 120, .width = 1200, .height = 375, .style = Style::Cancel},
-    {.name = L"Andere", .kind = Kind::Button, .caption = L"&Andere", .left = 5640, .top = 120, .width = 1200, .height = 375},
-    {.name = L"Modus", .kind = Kind::Frame, .caption = L"&Modus", .left = 120, .top = 600, .width = 3000, .height = 1300},
-    {.name = L"Opt", .kind = Kind::OptionButton, .index = 0, .caption = L"&Datum", .left = 120, .top = 240, .width = 1500, .height = 255, .container = L"Modus"},
-    {.name = L"Opt", .kind = Kind::OptionButton, .index = 1, .caption = L"&Inhalt", .left = 120, .top = 540, .width = 1500, .height = 255, .container = L"Modus"},
-    {.name = L"Tipps", .kind = Kind::CheckBox, .caption = L"&ToolTips anzeigen", .left = 120, .top = 840, .width = 2000, .height = 255, .container = L"Modus"},
-    {.name = L"Einst", .kind = Kind::Frame, .caption = L"Einstellungen", .left = 3240, .top = 600, .width = 3000, .height = 1300},
-    {.name = L"NotesFr", .kind = Kind::TextBox, .left = 120, .top = 240, .width = 1300, .height = 900, .style = kBox, .container = L"Einst"},
-    {.name = L"RichFr", .kind = Kind::RichText, .left = 1500, .top = 240, .width = 1300, .height = 900, .container = L"Einst"},
+    {.name = L"Los", .kind = Kind::Button, .caption = L"&Umtaufen!", .left = 3000, .top = 120, .width = 1200,
+     .height = 375},
+    {.name = L"Ab", .kind = Kind::Button, .caption = L"&Abbrechen", .left = 4320, .top = 120, .width = 1200,
+     .height = 375, .style = Style::Cancel},
+    {.name = L"Andere", .kind = Kind::Button, .caption = L"&Andere", .left = 5640, .top = 120, .width = 1200,
+     .height = 375},
+    {.name = L"Modus", .kind = Kind::Frame, .caption = L"&Modus", .left = 120, .top = 600, .width = 3000,
+     .height = 1300},
+    {.name = L"Opt", .kind = Kind::OptionButton, .index = 0, .caption = L"&Datum", .left = 120, .top = 240,
+     .width = 1500, .height = 255, .container = L"Modus"},
+    {.name = L"Opt", .kind = Kind::OptionButton, .index = 1, .caption = L"&Inhalt", .left = 120, .top = 540,
+     .width = 1500, .height = 255, .container = L"Modus"},
+    {.name = L"Tipps", .kind = Kind::CheckBox, .caption = L"&ToolTips anzeigen", .left = 120, .top = 840, .width = 2000,
+     .height = 255, .container = L"Modus"},
+    {.name = L"Einst", .kind = Kind::Frame, .caption = L"Einstellungen", .left = 3240, .top = 600, .width = 3000,
+     .height = 1300},
+    {.name = L"NotesFr", .kind = Kind::TextBox, .left = 120, .top = 240, .width = 1300, .height = 900, .style = kBox,
+     .container = L"Einst"},
+    {.name = L"RichFr", .kind = Kind::RichText, .left = 1500, .top = 240, .width = 1300, .height = 900,
+     .container = L"Einst"},
     {.name = L"Notes", .kind = Kind::TextBox, .left = 120, .top = 2040, .width = 1400, .height = 900, .style = kBox},
     {.name = L"RichF", .kind = Kind::RichText, .left = 1640, .top = 2040, .width = 1400, .height = 900},
     {.name = L"Pic", .kind = Kind::PictureBox, .left = 3240, .top = 2040, .width = 3000, .height = 1100},
-    {.name = L"NotesP", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1300, .height = 900, .style = kBox, .container = L"Pic"},
-    {.name = L"RichP", .kind = Kind::RichText, .left = 1500, .top = 60, .width = 1300, .height = 900, .style = Style::ReadOnly, .container = L"Pic"},
-    {.name = L"Tabs", .kind = Kind::TabStrip, .caption = L"Eins|Zwei", .left = 120, .top = 3300, .width = 6000, .height = 2000},
-    {.name = L"Page", .kind = Kind::PictureBox, .index = 0, .left = 240, .top = 3700, .width = 5760, .height = 1500, .style = Style::NoBorder},
-    {.name = L"Page", .kind = Kind::PictureBox, .index = 1, .left = 240, .top = 3700, .width = 5760, .height = 1500, .style = Style::NoBorder},
-    {.name = L"NotesT", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1500, .height = 900, .style = kBox, .container = L"Page", .containerIndex = 0},
-    {.name = L"RichT", .kind = Kind::RichText, .left = 1700, .top = 60, .width = 1500, .height = 900, .container = L"Page", .containerIndex = 0},
-    {.name = L"Hidden", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1500, .height = 315, .container = L"Page", .containerIndex = 1},
-    {.name = L"HiddenList", .kind = Kind::ListBox, .left = 1700, .top = 60, .width = 1500, .height = 900, .container = L"Page", .containerIndex = 1},
-    {.name = L"Versteckt", .kind = Kind::CheckBox, .caption = L"&Versteckt", .left = 3300, .top = 60, .width = 1500, .height = 255, .container = L"Page", .containerIndex = 1},
+    {.name = L"NotesP", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1300, .height = 900, .style = kBox,
+     .container = L"Pic"},
+    {.name = L"RichP", .kind = Kind::RichText, .left = 1500, .top = 60, .width = 1300, .height = 900,
+     .style = Style::ReadOnly, .container = L"Pic"},
+    {.name = L"Tabs", .kind = Kind::TabStrip, .caption = L"Eins|Zwei", .left = 120, .top = 3300, .width = 6000,
+     .height = 2000},
+    {.name = L"Page", .kind = Kind::PictureBox, .index = 0, .left = 240, .top = 3700, .width = 5760, .height = 1500,
+     .style = Style::NoBorder},
+    {.name = L"Page", .kind = Kind::PictureBox, .index = 1, .left = 240, .top = 3700, .width = 5760, .height = 1500,
+     .style = Style::NoBorder},
+    {.name = L"NotesT", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1500, .height = 900, .style = kBox,
+     .container = L"Page", .containerIndex = 0},
+    {.name = L"RichT", .kind = Kind::RichText, .left = 1700, .top = 60, .width = 1500, .height = 900,
+     .container = L"Page", .containerIndex = 0},
+    {.name = L"Hidden", .kind = Kind::TextBox, .left = 60, .top = 60, .width = 1500, .height = 315,
+     .container = L"Page", .containerIndex = 1},
+    {.name = L"HiddenList", .kind = Kind::ListBox, .left = 1700, .top = 60, .width = 1500, .height = 900,
+     .container = L"Page", .containerIndex = 1},
+    {.name = L"Versteckt", .kind = Kind::CheckBox, .caption = L"&Versteckt", .left = 3300, .top = 60, .width = 1500,
+     .height = 255, .container = L"Page", .containerIndex = 1},
     {.name = L"Zoom", .kind = Kind::Slider, .left = 6360, .top = 600, .width = 2400, .height = 420, .value = 200},
 };
-const FormLayout kLayout{.caption = L"Tastatur", .width = 9000, .height = 5500, .style = FormStyle::FixedSingle, .controls = kControls};
+// clang-format on
+const FormLayout kLayout{
+    .caption = L"Tastatur", .width = 9000, .height = 5500, .style = FormStyle::FixedSingle, .controls = kControls};
 
 // The boxes and the container each one sits in (the form for those on the form).
 const struct {
@@ -54,8 +78,8 @@ const struct {
     const wchar_t* container;
     int containerIndex;
 } kBoxes[] = {
-    {L"Notes", nullptr, -1},     {L"RichF", nullptr, -1}, {L"NotesFr", L"Einst", -1}, {L"RichFr", L"Einst", -1},
-    {L"NotesP", L"Pic", -1},     {L"RichP", L"Pic", -1},  {L"NotesT", L"Page", 0},    {L"RichT", L"Page", 0},
+    {L"Notes", nullptr, -1}, {L"RichF", nullptr, -1}, {L"NotesFr", L"Einst", -1}, {L"RichFr", L"Einst", -1},
+    {L"NotesP", L"Pic", -1}, {L"RichP", L"Pic", -1},  {L"NotesT", L"Page", 0},    {L"RichT", L"Page", 0},
 };
 
 class KeysForm : public Form {
@@ -71,7 +95,8 @@ public:
     // The name of the control with the focus.
     std::wstring Focused() const {
         for (const ControlLayout& row : kControls)
-            if (row.kind != Kind::Timer && Ref(row.name, row.index).hwnd() == platform::testkit::KeyFocus()) return row.name;
+            if (row.kind != Kind::Timer && Ref(row.name, row.index).hwnd() == platform::testkit::KeyFocus())
+                return row.name;
         return L"?";
     }
 
@@ -98,9 +123,9 @@ protected:
 }  // namespace
 
 TEST_F(FormKeysTest, TabWalksTheControlsInSightAndLeavesEveryBox) {
-    const std::vector<std::wstring> order{L"Name",  L"Los",    L"Ab",    L"Andere", L"Opt",    L"Tipps",
+    const std::vector<std::wstring> order{L"Name",    L"Los",    L"Ab",    L"Andere", L"Opt",    L"Tipps",
                                           L"NotesFr", L"RichFr", L"Notes", L"RichF",  L"NotesP", L"RichP",
-                                          L"Tabs",  L"NotesT", L"RichT", L"Zoom",   L"Name"};
+                                          L"Tabs",    L"NotesT", L"RichT", L"Zoom",   L"Name"};
     std::vector<std::wstring> forward{form.Focused()};
     for (size_t i = 1; i < order.size(); ++i) {
         PressKey(VK_TAB);
@@ -204,7 +229,11 @@ TEST_F(FormKeysTest, EveryMoveOfTheSliderByKeyScrolls) {
     const struct {
         UINT key;
         const wchar_t* logged;
-    } cases[] = {{VK_RIGHT, L"Scroll1"}, {VK_NEXT, L"Scroll41"}, {VK_END, L"Scroll200"}, {VK_PRIOR, L"Scroll160"}, {VK_HOME, L"Scroll0"}};
+    } cases[] = {{VK_RIGHT, L"Scroll1"},
+                 {VK_NEXT, L"Scroll41"},
+                 {VK_END, L"Scroll200"},
+                 {VK_PRIOR, L"Scroll160"},
+                 {VK_HOME, L"Scroll0"}};
     for (const auto& c : cases) {
         form.log.clear();
         PressKey(c.key);

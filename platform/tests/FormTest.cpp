@@ -14,35 +14,57 @@ using namespace platform;
 
 namespace {
 
+// clang-format off
 const ControlLayout kControls[] = {
-    {.name = L"Btn", .kind = Kind::Button, .index = 0, .caption = L"&Los", .left = 120, .top = 120, .width = 1200, .height = 375},
-    {.name = L"Btn", .kind = Kind::Button, .index = 1, .caption = L"&Ende", .left = 1440, .top = 120, .width = 1200, .height = 375},
-    {.name = L"Label1", .kind = Kind::Label, .caption = L"Größe:", .left = 120, .top = 600, .width = 1200, .height = 255},
-    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Modus", .left = 120, .top = 960, .width = 2400, .height = 1200},
-    {.name = L"Opt", .kind = Kind::OptionButton, .index = 0, .caption = L"Datum", .left = 120, .top = 240, .width = 1800, .height = 255, .container = L"Frame1"},
-    {.name = L"Opt", .kind = Kind::OptionButton, .index = 1, .caption = L"Inhalt", .left = 120, .top = 600, .width = 1800, .height = 255, .container = L"Frame1"},
-    {.name = L"Text1", .kind = Kind::TextBox, .caption = L"abc", .left = 2760, .top = 120, .width = 2000, .height = 315, .value = 8},
-    {.name = L"Check1", .kind = Kind::CheckBox, .caption = L"Schnell", .left = 2760, .top = 600, .width = 2000, .height = 255, .toolTip = L"Tipp"},
-    {.name = L"Combo1", .kind = Kind::ComboBox, .left = 2760, .top = 960, .width = 2000, .height = 315, .style = Style::DropDownList},
-    {.name = L"List1", .kind = Kind::ListBox, .left = 2760, .top = 1440, .width = 2000, .height = 1000, .style = Style::Sorted},
-    {.name = L"Liste", .kind = Kind::ListView, .left = 120, .top = 2640, .width = 4800, .height = 1500, .style = Style::OleDrop | Style::MultiSelect},
+    {.name = L"Btn", .kind = Kind::Button, .index = 0, .caption = L"&Los", .left = 120, .top = 120, .width = 1200,
+     .height = 375},
+    {.name = L"Btn", .kind = Kind::Button, .index = 1, .caption = L"&Ende", .left = 1440, .top = 120, .width = 1200,
+     .height = 375},
+    {.name = L"Label1", .kind = Kind::Label, .caption = L"Größe:", .left = 120, .top = 600, .width = 1200,
+     .height = 255},
+    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Modus", .left = 120, .top = 960, .width = 2400,
+     .height = 1200},
+    {.name = L"Opt", .kind = Kind::OptionButton, .index = 0, .caption = L"Datum", .left = 120, .top = 240,
+     .width = 1800, .height = 255, .container = L"Frame1"},
+    {.name = L"Opt", .kind = Kind::OptionButton, .index = 1, .caption = L"Inhalt", .left = 120, .top = 600,
+     .width = 1800, .height = 255, .container = L"Frame1"},
+    {.name = L"Text1", .kind = Kind::TextBox, .caption = L"abc", .left = 2760, .top = 120, .width = 2000, .height = 315,
+     .value = 8},
+    {.name = L"Check1", .kind = Kind::CheckBox, .caption = L"Schnell", .left = 2760, .top = 600, .width = 2000,
+     .height = 255, .toolTip = L"Tipp"},
+    {.name = L"Combo1", .kind = Kind::ComboBox, .left = 2760, .top = 960, .width = 2000, .height = 315,
+     .style = Style::DropDownList},
+    {.name = L"List1", .kind = Kind::ListBox, .left = 2760, .top = 1440, .width = 2000, .height = 1000,
+     .style = Style::Sorted},
+    {.name = L"Liste", .kind = Kind::ListView, .left = 120, .top = 2640, .width = 4800, .height = 1500,
+     .style = Style::OleDrop | Style::MultiSelect},
     {.name = L"Bar", .kind = Kind::ProgressBar, .left = 120, .top = 4200, .width = 2400, .height = 255},
     {.name = L"Slider1", .kind = Kind::Slider, .left = 2760, .top = 4200, .width = 2000, .height = 420, .value = 20},
-    {.name = L"Tabs", .kind = Kind::TabStrip, .caption = L"Eins|Zwei|Drei", .left = 5040, .top = 120, .width = 2400, .height = 1500},
+    {.name = L"Tabs", .kind = Kind::TabStrip, .caption = L"Eins|Zwei|Drei", .left = 5040, .top = 120, .width = 2400,
+     .height = 1500},
     {.name = L"Page", .kind = Kind::PictureBox, .index = 0, .left = 5160, .top = 480, .width = 2160, .height = 1000},
     {.name = L"Image1", .kind = Kind::Image, .left = 5160, .top = 1800, .width = 480, .height = 480},
     {.name = L"Rich", .kind = Kind::RichText, .left = 5160, .top = 2400, .width = 2160, .height = 1500},
     {.name = L"Status", .kind = Kind::StatusBar, .left = 0, .top = 4700, .width = 7560, .height = 300},
     {.name = L"Timer1", .kind = Kind::Timer, .style = Style::Disabled, .value = 50},
-    {.name = L"Virtual", .kind = Kind::ListView, .left = 5160, .top = 3960, .width = 2160, .height = 700, .style = Style::OwnerData},
+    {.name = L"Virtual", .kind = Kind::ListView, .left = 5160, .top = 3960, .width = 2160, .height = 700,
+     .style = Style::OwnerData},
 };
+// clang-format on
+// clang-format off
 const MenuLayout kMenus[] = {
     {.name = L"mnuPopup", .caption = L"Popup", .style = MenuStyle::Hidden},
     {.name = L"mnuAction", .index = 0, .caption = L"&Kopieren", .parent = L"mnuPopup"},
     {.name = L"mnuAction", .index = 1, .caption = L"&Löschen", .parent = L"mnuPopup"},
     {.name = L"mnuCancel", .caption = L"&Abbrechen", .parent = L"mnuPopup"},
 };
-const FormLayout kLayout{.caption = L"Testformular", .width = 7560, .height = 5000, .style = FormStyle::FixedSingle, .controls = kControls, .menus = kMenus};
+// clang-format on
+const FormLayout kLayout{.caption = L"Testformular",
+                         .width = 7560,
+                         .height = 5000,
+                         .style = FormStyle::FixedSingle,
+                         .controls = kControls,
+                         .menus = kMenus};
 
 class TestForm : public Form {
 public:
@@ -176,7 +198,8 @@ TEST_F(FormTest, NotificationsReachTheirHandlers) {
     form.Ctl<TextBox>(L"Text1").SetText(L"xyz");
     form.Ctl<Slider>(L"Slider1").SetValue(7);
     form.Ctl<TabStrip>(L"Tabs").SetSelectedTab(3);
-    EXPECT_EQ(form.log, (std::vector<std::wstring>{L"Load", L"Btn1", L"Opt1", L"Check1", L"Change:xyz", L"Slider7", L"Tab3"}));
+    EXPECT_EQ(form.log,
+              (std::vector<std::wstring>{L"Load", L"Btn1", L"Opt1", L"Check1", L"Change:xyz", L"Slider7", L"Tab3"}));
     EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", 1).Value());
     form.Ctl<OptionButton>(L"Opt", 0).SetValue(true);  // code sets it: Click, and the other is cleared
     EXPECT_FALSE(form.Ctl<OptionButton>(L"Opt", 1).Value());
@@ -214,7 +237,8 @@ TEST_F(FormTest, MessagesToAControlCostAboutWhatTheControlItselfTakes) {
     // The form sees every message of its controls; that must not add a trip to the Wine server
     // per message (filling a list of thousands of entries sends one per entry).
     const HWND ours = form.Ctl<ListBox>(L"List1").hwnd();
-    const HWND plain = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD, 0, 0, 50, 50, form.hwnd(), nullptr, nullptr, nullptr);
+    const HWND plain =
+        CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD, 0, 0, 50, 50, form.hwnd(), nullptr, nullptr, nullptr);
     const auto time = [](HWND list) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 20000; ++i) SendMessageW(list, LB_GETCOUNT, 0, 0);
@@ -358,7 +382,8 @@ TEST(Settings, StoredPerUserUnderTheApplicationKey) {
     EXPECT_EQ(GetSetting(L"Testbereich", L"Wert", L"x"), L"42 Größe");
     EXPECT_EQ(GetSetting(L"Testbereich", L"Fehlt", L"vorgabe"), L"vorgabe");
     HKEY key;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Brisko Falmer's Pandrel\\Testbereich", 0, KEY_READ, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Brisko Falmer's Pandrel\\Testbereich", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
     RegCloseKey(key);
     DeleteSetting(L"Testbereich");
     EXPECT_EQ(GetSetting(L"Testbereich", L"Wert", L"weg"), L"weg");
@@ -369,7 +394,8 @@ TEST_F(FormTest, ActivationGivesTheFocusToAControlNotToTheWindow) {
     // Another window comes to the front and goes again: the control that had the focus gets it back.
     const HWND edit = form.Ctl<TextBox>(L"Text1").hwnd();
     SetFocus(edit);
-    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+    HWND other =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
     SetActiveWindow(other);
     EXPECT_NE(GetFocus(), edit);
     SetActiveWindow(form.hwnd());

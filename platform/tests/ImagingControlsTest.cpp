@@ -45,10 +45,12 @@ protected:
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"ImagingDeskTest";
         RegisterClassW(&wc);
-        window_ = CreateWindowExW(0, L"ImagingDeskTest", L"Bildtest", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                                  640, 480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        viewHost_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, window_, nullptr, nullptr, nullptr);
-        thumbHost_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 410, 0, 200, 400, window_, nullptr, nullptr, nullptr);
+        window_ = CreateWindowExW(0, L"ImagingDeskTest", L"Bildtest", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 640,
+                                  480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        viewHost_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, window_, nullptr, nullptr,
+                                    nullptr);
+        thumbHost_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 410, 0, 200, 400, window_, nullptr,
+                                     nullptr, nullptr);
         view_ = std::make_unique<ImageView>(viewHost_);
         thumbs_ = std::make_unique<ThumbnailStrip>(thumbHost_);
         scanner_ = std::make_unique<ImageScanner>(window_);
@@ -83,7 +85,8 @@ protected:
     }
     std::vector<int> Widths() {
         std::vector<int> widths;
-        for (int page = 1; page <= TiffFile::PageCount(work_); ++page) widths.push_back(TiffFile::ReadPage(work_, page).width);
+        for (int page = 1; page <= TiffFile::PageCount(work_); ++page)
+            widths.push_back(TiffFile::ReadPage(work_, page).width);
         return widths;
     }
 

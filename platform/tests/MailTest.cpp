@@ -20,7 +20,9 @@ TEST(MailLayer, LogonResolveSendAndLogoffReachTheMailProgram) {
         ASSERT_TRUE(session.ResolveName(L"Max M\u00FCller", true, resolved));
         EXPECT_EQ(resolved.displayName, L"Max M\u00FCller (Stand-in)");
         EXPECT_EQ(resolved.address, L"MaxM\u00FCller@example.invalid");
-        MailMessage m{L"Betreff", L"Zeile 1\r\nZeile 2", {L"Max", L"max@example.invalid"},
+        MailMessage m{L"Betreff",
+                      L"Zeile 1\r\nZeile 2",
+                      {L"Max", L"max@example.invalid"},
                       {{L"C:\\a b\\x.txt", L"x.txt", 0}, {L"C:\\y.doc", L"y.doc", 1}}};
         ASSERT_TRUE(session.Send(m));
     }
@@ -28,8 +30,9 @@ TEST(MailLayer, LogonResolveSendAndLogoffReachTheMailProgram) {
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0], "Logon||1");
     EXPECT_EQ(calls[1], "ResolveName|Max M\xFCller|8|1");
-    EXPECT_EQ(calls[2], "SendMail|0|1|Betreff|Zeile 1<CR><LF>Zeile 2|1:Max:SMTP:max@example.invalid;|"
-                        "0:C:\\a b\\x.txt:x.txt;1:C:\\y.doc:y.doc;");
+    EXPECT_EQ(calls[2],
+              "SendMail|0|1|Betreff|Zeile 1<CR><LF>Zeile 2|1:Max:SMTP:max@example.invalid;|"
+              "0:C:\\a b\\x.txt:x.txt;1:C:\\y.doc:y.doc;");
     EXPECT_EQ(calls[3], "Logoff|1");
 }
 
@@ -83,7 +86,9 @@ TEST(MailLayer, WithoutAUnicodeEntryNothingGoesAsALookAlike) {
         ASSERT_TRUE(session.Logon());
         MailRecipient resolved;
         ASSERT_TRUE(session.ResolveName(L"\u03A9mega", false, resolved));
-        ASSERT_TRUE(session.Send({L"Betreff \u03A9", L"Text \u03A9", {L"\u03A9mega", L"\u03A9@example.invalid"},
+        ASSERT_TRUE(session.Send({L"Betreff \u03A9",
+                                  L"Text \u03A9",
+                                  {L"\u03A9mega", L"\u03A9@example.invalid"},
                                   {{omega, L"\u03A9datei.txt", 0}, {dir.Add(L"\u00E4.txt"), L"\u00E4.txt", 1}}}));
     }
     EXPECT_EQ(standIn.Calls()[1], "ResolveName|?mega|0|1");

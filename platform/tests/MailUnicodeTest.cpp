@@ -20,7 +20,9 @@ TEST(MailLayerUnicode, TextsAndPathsGoAsTheyAre) {
     {
         MailSession session;
         ASSERT_TRUE(session.Logon());
-        ASSERT_TRUE(session.Send({L"Betreff \u03A9", L"Zeile 1\r\n\u03A9", {L"\u03A9mega", L"max@example.invalid"},
+        ASSERT_TRUE(session.Send({L"Betreff \u03A9",
+                                  L"Zeile 1\r\n\u03A9",
+                                  {L"\u03A9mega", L"max@example.invalid"},
                                   {{omega, L"\u03A9datei.txt", 0}, {gone, L"\u03A9fehlt.txt", 1}}}));
     }
     for (const std::string& call : standIn.Calls()) EXPECT_NE(call.rfind("SendMail|", 0), 0u) << call;

@@ -41,8 +41,8 @@ TEST(ShrinkPage, EveryTargetPixelIsTheMeanOfItsSourceBlock) {
     struct Case {
         int width, height, bitsPerPixel, toWidth, toHeight;
     };
-    const Case cases[] = {{61, 47, 1, 7, 5}, {200, 90, 1, 60, 85}, {64, 64, 1, 64, 3},
-                          {123, 77, 1, 1, 1}, {45, 33, 32, 8, 9}, {9, 8, 1, 9, 8}};
+    const Case cases[] = {{61, 47, 1, 7, 5},  {200, 90, 1, 60, 85}, {64, 64, 1, 64, 3},
+                          {123, 77, 1, 1, 1}, {45, 33, 32, 8, 9},   {9, 8, 1, 9, 8}};
     for (const Case& c : cases) {
         ImagePage page = ImagePage::Blank(c.width, c.height, c.bitsPerPixel, 300);
         unsigned seed = 12345;
@@ -64,8 +64,8 @@ TEST(ShrinkPage, EveryTargetPixelIsTheMeanOfItsSourceBlock) {
                 for (int y = ty * c.height / c.toHeight; y < (ty + 1) * c.height / c.toHeight; ++y)
                     for (int x = 0; x < c.width; ++x)
                         if (x * c.toWidth / c.width == tx) sum += brightness(x, y), ++count;
-                ASSERT_EQ(Grey(small, tx, ty), sum / count)
-                    << c.width << "x" << c.height << " to " << c.toWidth << "x" << c.toHeight << " at " << tx << "," << ty;
+                ASSERT_EQ(Grey(small, tx, ty), sum / count) << c.width << "x" << c.height << " to " << c.toWidth << "x"
+                                                            << c.toHeight << " at " << tx << "," << ty;
             }
         }
     }

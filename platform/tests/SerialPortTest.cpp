@@ -112,8 +112,8 @@ TEST(SerialPortSettings, LineSettingsAreChecked) {
     for (const wchar_t* good : {L"9600,N,8,1", L"300,n,8,1", L"28800,E,7,2", L"110,o,8,1.5"}) {
         EXPECT_NO_THROW(serial.SetSettings(good)) << ::testing::PrintToString(std::wstring(good));
     }
-    for (const wchar_t* bad : {L"", L"9600", L"9600,X,8,1", L"9600,N,9,1", L"9600,N,8,3", L"fast,N,8,1", L"0,N,8,1",
-                             L"\u00B2,N,8,1"}) {
+    for (const wchar_t* bad :
+         {L"", L"9600", L"9600,X,8,1", L"9600,N,9,1", L"9600,N,8,3", L"fast,N,8,1", L"0,N,8,1", L"\u00B2,N,8,1"}) {
         EXPECT_THROW(serial.SetSettings(bad), SerialPortError) << ::testing::PrintToString(std::wstring(bad));
     }
     EXPECT_EQ(serial.Settings(), L"110,o,8,1.5");

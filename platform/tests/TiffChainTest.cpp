@@ -22,11 +22,13 @@ struct Writer {
 
     void Put16(std::uint32_t at, std::uint32_t value) {
         Grow(at + 2);
-        for (int i = 0; i < 2; ++i) bytes[at + (littleEndian ? i : 1 - i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        for (int i = 0; i < 2; ++i)
+            bytes[at + (littleEndian ? i : 1 - i)] = static_cast<std::uint8_t>(value >> (8 * i));
     }
     void Put32(std::uint32_t at, std::uint32_t value) {
         Grow(at + 4);
-        for (int i = 0; i < 4; ++i) bytes[at + (littleEndian ? i : 3 - i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[at + (littleEndian ? i : 3 - i)] = static_cast<std::uint8_t>(value >> (8 * i));
     }
     void Header(std::uint32_t firstDirectory, std::uint16_t version = 42) {
         Grow(8);
@@ -56,7 +58,8 @@ struct Writer {
 };
 
 std::uint32_t Get32(const Bytes& bytes, std::uint32_t at) {
-    return bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 | static_cast<std::uint32_t>(bytes.at(at + 3)) << 24;
+    return bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 |
+           static_cast<std::uint32_t>(bytes.at(at + 3)) << 24;
 }
 std::uint32_t Get16(const Bytes& bytes, std::uint32_t at) { return bytes.at(at) | bytes.at(at + 1) << 8; }
 
@@ -77,8 +80,8 @@ std::optional<Chain> ChainOf(const Bytes& bytes, bool failAll = false) {
     return ReadChain(&ReadMemory, &memory, bytes.size());
 }
 
-constexpr std::uint16_t kWidth = 256, kStripOffsets = 273, kStripByteCounts = 279, kXResolution = 282,
-                        kSubIfds = 330, kExifIfd = 34665;
+constexpr std::uint16_t kWidth = 256, kStripOffsets = 273, kStripByteCounts = 279, kXResolution = 282, kSubIfds = 330,
+                        kExifIfd = 34665;
 constexpr std::uint16_t kByte = 1, kShort = 3, kLong = 4, kRational = 5, kIfd = 13;
 
 }  // namespace
@@ -98,29 +101,67 @@ TEST(TiffChain, ReadChainFollowsThePagesAndRefusesBrokenChains) {
     };
     const Case cases[] = {
         {"too short for a header", Bytes{'I', 'I', 42, 0, 8, 0, 0}, std::nullopt},
-        {"no TIFF", build(true, [](Writer& w) { w.Header(0); w.bytes[0] = w.bytes[1] = 'X'; }), std::nullopt},
+        {"no TIFF",
+         build(true,
+               [](Writer& w) {
+                   w.Header(0);
+                   w.bytes[0] = w.bytes[1] = 'X';
+               }),
+         std::nullopt},
         {"BigTIFF", build(true, [](Writer& w) { w.Header(0, 43); }), std::nullopt},
         {"no pages", build(true, [](Writer& w) { w.Header(0); }), std::vector<std::uint32_t>{}, 4},
         {"one page, little endian",
-         build(true, [](Writer& w) { w.Header(8); w.Directory(8, {{kWidth, kShort, 1, 100}}, 0); }),
+         build(true,
+               [](Writer& w) {
+                   w.Header(8);
+                   w.Directory(8, {{kWidth, kShort, 1, 100}}, 0);
+               }),
          std::vector<std::uint32_t>{8}, 22},
         {"two pages, big endian",
-         build(false, [](Writer& w) {
-             w.Header(8);
-             w.Directory(8, {{kWidth, kShort, 1, 100}, {kWidth, kShort, 1, 100}}, 40);
-             w.Directory(40, {}, 0);
-         }),
+         build(false,
+               [](Writer& w) {
+                   w.Header(8);
+                   w.Directory(8, {{kWidth, kShort, 1, 100}, {kWidth, kShort, 1, 100}}, 40);
+                   w.Directory(40, {}, 0);
+               }),
          std::vector<std::uint32_t>{8, 40}, 42},
         {"a page linking to itself",
-         build(true, [](Writer& w) { w.Header(8); w.Directory(8, {}, 8); }), std::nullopt},
+         build(true,
+               [](Writer& w) {
+                   w.Header(8);
+                   w.Directory(8, {}, 8);
+               }),
+         std::nullopt},
         {"two pages linking to each other",
-         build(true, [](Writer& w) { w.Header(8); w.Directory(8, {}, 20); w.Directory(20, {}, 8); }), std::nullopt},
+         build(true,
+               [](Writer& w) {
+                   w.Header(8);
+                   w.Directory(8, {}, 20);
+                   w.Directory(20, {}, 8);
+               }),
+         std::nullopt},
         {"a directory behind the end",
-         build(true, [](Writer& w) { w.Header(8); w.Directory(8, {}, 1000); }), std::nullopt},
+         build(true,
+               [](Writer& w) {
+                   w.Header(8);
+                   w.Directory(8, {}, 1000);
+               }),
+         std::nullopt},
         {"entries running past the end",
-         build(true, [](Writer& w) { w.Header(8); w.Directory(8, {}, 0); w.Put16(8, 200); }), std::nullopt},
+         build(true,
+               [](Writer& w) {
+                   w.Header(8);
+                   w.Directory(8, {}, 0);
+                   w.Put16(8, 200);
+               }),
+         std::nullopt},
         {"a reader that fails",
-         build(true, [](Writer& w) { w.Header(8); w.Directory(8, {}, 0); }), std::nullopt, 0, true},
+         build(true,
+               [](Writer& w) {
+                   w.Header(8);
+                   w.Directory(8, {}, 0);
+               }),
+         std::nullopt, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,8 +180,8 @@ namespace {
 // strip; strips is the StripOffsets entry (its value filled in here when it is out of line).
 Bytes SinglePage(Writer::Entry strips, std::vector<Writer::Entry> more = {}, std::uint32_t next = 0) {
     Writer w;
-    std::vector<Writer::Entry> entries{{kWidth, kShort, 1, 64}, strips, {kStripByteCounts, kLong, 1, 16},
-                                       {kXResolution, kRational, 1, 0}};
+    std::vector<Writer::Entry> entries{
+        {kWidth, kShort, 1, 64}, strips, {kStripByteCounts, kLong, 1, 16}, {kXResolution, kRational, 1, 0}};
     entries.insert(entries.end(), more.begin(), more.end());
     const std::uint32_t after = 8 + 2 + 12 * static_cast<std::uint32_t>(entries.size()) + 4;
     entries[3].value = after;  // the resolution's 8 bytes

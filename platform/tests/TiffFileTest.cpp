@@ -25,7 +25,8 @@ namespace {
 // The widths of all pages: each test page is marked by its width.
 std::vector<int> Widths(const std::wstring& file) {
     std::vector<int> widths;
-    for (int page = 1; page <= TiffFile::PageCount(file); ++page) widths.push_back(TiffFile::ReadPage(file, page).width);
+    for (int page = 1; page <= TiffFile::PageCount(file); ++page)
+        widths.push_back(TiffFile::ReadPage(file, page).width);
     return widths;
 }
 
@@ -33,7 +34,10 @@ std::vector<int> Widths(const std::wstring& file) {
 std::vector<int> Compressions(const std::wstring& file) {
     std::ifstream in(file.c_str(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    auto u16 = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes.at(at)) | static_cast<unsigned char>(bytes.at(at + 1)) << 8); };
+    auto u16 = [&](size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes.at(at)) |
+                                     static_cast<unsigned char>(bytes.at(at + 1)) << 8);
+    };
     auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
     std::vector<int> result;
     if (bytes.size() < 8 || bytes[0] != 'I') return result;
@@ -150,10 +154,14 @@ TEST(TiffFile, AChangeThatDoesNotFitOnTheDiskLeavesTheFileAsItWas) {
     };
     const Case cases[] = {
         {"delete a page", [](const std::wstring& file, const std::wstring&) { TiffFile::DeletePages(file, 1, 1); }},
-        {"replace a page", [](const std::wstring& file, const std::wstring&) { TiffFile::ReplacePage(file, 2, MarkedPage(120)); }},
-        {"append a page", [](const std::wstring& file, const std::wstring&) { TiffFile::AppendPage(file, MarkedPage(103)); }},
-        {"write a single page", [](const std::wstring& file, const std::wstring&) { TiffFile::WriteSinglePage(file, MarkedPage(150)); }},
-        {"copy the pages", [](const std::wstring& file, const std::wstring& other) { TiffFile::CopyPages(other, file); }},
+        {"replace a page",
+         [](const std::wstring& file, const std::wstring&) { TiffFile::ReplacePage(file, 2, MarkedPage(120)); }},
+        {"append a page",
+         [](const std::wstring& file, const std::wstring&) { TiffFile::AppendPage(file, MarkedPage(103)); }},
+        {"write a single page",
+         [](const std::wstring& file, const std::wstring&) { TiffFile::WriteSinglePage(file, MarkedPage(150)); }},
+        {"copy the pages",
+         [](const std::wstring& file, const std::wstring& other) { TiffFile::CopyPages(other, file); }},
     };
     for (const Case& c : cases) {
         for (std::uint64_t bytesLeft : {0, 300}) {

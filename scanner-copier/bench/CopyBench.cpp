@@ -29,7 +29,8 @@ ImagePage A4Page() {
         if (y % 40 >= 24) continue;
         for (int x = 250; x < 2230; ++x)
             if ((x / 12 + y / 40) % 7 != 0 && x % 12 < 9)
-                page.bits[static_cast<size_t>(y) * page.Stride() + x / 8] &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
+                page.bits[static_cast<size_t>(y) * page.Stride() + x / 8] &=
+                    static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
     }
     return page;
 }

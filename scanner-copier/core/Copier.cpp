@@ -14,9 +14,7 @@ std::wstring CycleErrorMessage(const StepError& error, int phase) {
            L")\r\rOrt: " + error.source + L"\r\rPhase: " + std::to_wstring(phase);
 }
 
-std::wstring FileBesideProgram(const std::wstring& appPath, const std::wstring& name) {
-    return appPath + L"\\" + name;
-}
+std::wstring FileBesideProgram(const std::wstring& appPath, const std::wstring& name) { return appPath + L"\\" + name; }
 
 Copier::Copier(CopierDevices& devices, std::wstring scanFile, std::wstring logoFile)
     : devices_(devices), scanFile_(std::move(scanFile)), logoFile_(std::move(logoFile)) {}
@@ -63,8 +61,7 @@ void Copier::HandleScan(const CopierOptions& options) {
     Step(kScanDone, [&] { devices_.SaveScan(scanFile_); });
     Step(kScanDone, [&] { devices_.FitToWindow(); });
     Step(kScanDone, [&] { devices_.Display(); });
-    if (options.askBeforePrint)
-        Step(kScanDone, [&] { noPrint = !devices_.AskPrint(); });
+    if (options.askBeforePrint) Step(kScanDone, [&] { noPrint = !devices_.AskPrint(); });
     if (!noPrint) {
         Step(kScanDone, [&] { devices_.PrintPage(); });
         firstPagePrinted_ = true;

@@ -10,9 +10,9 @@
 namespace skovel {
 
 struct CopierOptions {
-    bool showSpecificSetup = true;       // "Scanner-eigenes Setup anzeigen"
-    bool showSetupFirstPageOnly = false; // "Nur beim ersten Scan"
-    bool askBeforePrint = false;         // "Ausdruck quittieren lassen"
+    bool showSpecificSetup = true;        // "Scanner-eigenes Setup anzeigen"
+    bool showSetupFirstPageOnly = false;  // "Nur beim ersten Scan"
+    bool askBeforePrint = false;          // "Ausdruck quittieren lassen"
 };
 
 // Whether the scanner's own set-up dialog shows before the next scan.

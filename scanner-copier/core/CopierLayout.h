@@ -20,11 +20,11 @@ Size EnforceMinimumSize(Size window, Size button);
 Box PlaceTabStrip(Size inner);
 
 struct CopierPage {
-    Box button;        // the start button in the bottom right corner
-    Box counter;       // the copy counter above it, as wide as the button
+    Box button;   // the start button in the bottom right corner
+    Box counter;  // the copy counter above it, as wide as the button
     bool counterVisible;
-    Box viewFrame;     // the frame around the view, left of the button
-    Box helpText;      // the help page's rich-text box
+    Box viewFrame;  // the frame around the view, left of the button
+    Box helpText;   // the help page's rich-text box
 };
 // The copier page and the help page within a layer's inner size.
 CopierPage PlaceCopierPage(Size layer, Size button, float counterHeight);

@@ -15,10 +15,10 @@ HBITMAP DrawCopierPicture(int size) {
         DeleteObject(brush);
     };
     fill(0, 0, 32, 32, GetSysColor(COLOR_BTNFACE));
-    fill(3, 12, 29, 26, RGB(96, 96, 112));     // the copier's body
-    fill(3, 9, 29, 12, RGB(150, 150, 165));    // its lid
-    fill(6, 14, 26, 16, RGB(60, 200, 90));     // the light of the scan
-    fill(8, 20, 24, 30, RGB(255, 255, 255));   // the copy coming out
+    fill(3, 12, 29, 26, RGB(96, 96, 112));    // the copier's body
+    fill(3, 9, 29, 12, RGB(150, 150, 165));   // its lid
+    fill(6, 14, 26, 16, RGB(60, 200, 90));    // the light of the scan
+    fill(8, 20, 24, 30, RGB(255, 255, 255));  // the copy coming out
     for (int line = 22; line < 29; line += 2) fill(10, line, 22, line + 1, RGB(40, 40, 40));
     SelectObject(dc, old);
     DeleteDC(dc);

@@ -37,9 +37,10 @@ auto Member(F&& member) -> decltype(member()) {
 }
 
 std::wstring AboutText() {
-    return std::wstring(kTitle) + L"\r\n\r\n... macht aus Scanner und Drucker einen Kopierer!\r\n\r\n"
-           L"Copyright \u00A9 1997 " + toolbox::kAuthorName + L"\r\n\r\nE-Mail: " + toolbox::kAuthorMail +
-           L"\r\nWeb: " + toolbox::kWebHostAndPath;
+    return std::wstring(kTitle) +
+           L"\r\n\r\n... macht aus Scanner und Drucker einen Kopierer!\r\n\r\n"
+           L"Copyright \u00A9 1997 " +
+           toolbox::kAuthorName + L"\r\n\r\nE-Mail: " + toolbox::kAuthorMail + L"\r\nWeb: " + toolbox::kWebHostAndPath;
 }
 
 }  // namespace
@@ -49,7 +50,9 @@ class ImagingDevices : public CopierDevices {
 public:
     explicit ImagingDevices(MainForm& form) : form_(form) {}
     void SetShowScannerSetup(bool show) override { form_.scanner_->SetShowSetupBeforeScan(show); }
-    void StartScan() override { Member([&] { form_.scanner_->StartScan(); }); }
+    void StartScan() override {
+        Member([&] { form_.scanner_->StartScan(); });
+    }
     void StopScan() override { form_.scanner_->StopScan(); }
     void SetAdminFile(const std::wstring& file) override { form_.admin_.SetFile(file); }
     bool AdminFileExists() override { return form_.admin_.FileExists(); }
@@ -58,13 +61,23 @@ public:
             throw StepError{L"Die Datei \"" + file + L"\" kann nicht gel\u00F6scht werden.",
                             static_cast<long>(GetLastError()), L"Kill"};
     }
-    void ShowPrintDialog() override { Member([&] { form_.admin_.ShowPrintDialog(form_.hwnd()); }); }
+    void ShowPrintDialog() override {
+        Member([&] { form_.admin_.ShowPrintDialog(form_.hwnd()); });
+    }
     int Copies() override { return form_.admin_.Copies(); }
     void SetCopies(int copies) override { form_.admin_.SetCopies(copies); }
-    void SaveScan(const std::wstring& file) override { Member([&] { form_.view_->SaveAs(file); }); }
-    void FitToWindow() override { Member([&] { form_.view_->FitToWindow(); }); }
-    void Display() override { Member([&] { form_.view_->Display(); }); }
-    void PrintPage() override { Member([&] { form_.view_->Print(form_.admin_.Settings()); }); }
+    void SaveScan(const std::wstring& file) override {
+        Member([&] { form_.view_->SaveAs(file); });
+    }
+    void FitToWindow() override {
+        Member([&] { form_.view_->FitToWindow(); });
+    }
+    void Display() override {
+        Member([&] { form_.view_->Display(); });
+    }
+    void PrintPage() override {
+        Member([&] { form_.view_->Print(form_.admin_.Settings()); });
+    }
     void ClearDisplay() override { form_.view_->ClearDisplay(); }
     bool AskPrint() override { return MsgBox(kPrintQuestion, vbYesNo, kTitle) == vbYes; }
     void ShowCounter(const std::wstring& text) override { form_.Ctl<Label>(L"CounterImg").SetText(text); }
@@ -138,13 +151,17 @@ void MainForm::Form_Resize() {
         const RECT area = tabs.PageArea();
         const Box layer{strip.left + area.left * TwipsPerPixelX(), strip.top + area.top * TwipsPerPixelY(),
                         (area.right - area.left) * TwipsPerPixelX(), (area.bottom - area.top) * TwipsPerPixelY()};
-        for (int i = 0; i < kLayerCount; ++i) Ctl<PictureBox>(L"Layer", i).Move(layer.left, layer.top, layer.width, layer.height);
+        for (int i = 0; i < kLayerCount; ++i)
+            Ctl<PictureBox>(L"Layer", i).Move(layer.left, layer.top, layer.width, layer.height);
         const Label counter = Ctl<Label>(L"CounterImg");
-        const CopierPage page = PlaceCopierPage({layer.width, layer.height}, {copy.Width(), copy.Height()}, counter.Height());
+        const CopierPage page =
+            PlaceCopierPage({layer.width, layer.height}, {copy.Width(), copy.Height()}, counter.Height());
         copy.Move(page.button.left, page.button.top);
         counter.SetVisible(page.counterVisible);
-        if (page.counterVisible) counter.Move(page.counter.left, page.counter.top, page.counter.width, page.counter.height);
-        Ctl<PictureBox>(L"ImgEdit1Frame3D").Move(page.viewFrame.left, page.viewFrame.top, page.viewFrame.width, page.viewFrame.height);
+        if (page.counterVisible)
+            counter.Move(page.counter.left, page.counter.top, page.counter.width, page.counter.height);
+        Ctl<PictureBox>(L"ImgEdit1Frame3D")
+            .Move(page.viewFrame.left, page.viewFrame.top, page.viewFrame.width, page.viewFrame.height);
         view_->FillHost();
         if (view_->ImageDisplayed()) view_->FitToWindow();
         Ctl<RichTextBox>(L"Rtf").Move(page.helpText.left, page.helpText.top, page.helpText.width, page.helpText.height);
@@ -167,7 +184,8 @@ void MainForm::SetCurrLayer(int layer) {
 void MainForm::SetCopyCounter(int& n) { copier_->SetCopyCounter(n); }
 
 CopierOptions MainForm::Options() const {
-    return {Ctl<CheckBox>(L"ShowSpecificSetupChk").Value() == 1, Ctl<CheckBox>(L"ShowSpecificSetupFirstPageChk").Value() == 1,
+    return {Ctl<CheckBox>(L"ShowSpecificSetupChk").Value() == 1,
+            Ctl<CheckBox>(L"ShowSpecificSetupFirstPageChk").Value() == 1,
             Ctl<CheckBox>(L"AskBeforePrintChk").Value() == 1};
 }
 
@@ -178,7 +196,8 @@ void MainForm::Skovel(int phase) {
 
 void MainForm::ShowScanState() {
     const bool ready = !copier_->Scanning();
-    for (int index : {kBtnCopy, kBtnScanner, kBtnPrinter, kBtnImageSettings}) Ctl<Button>(L"Btn", index).SetEnabled(ready);
+    for (int index : {kBtnCopy, kBtnScanner, kBtnPrinter, kBtnImageSettings})
+        Ctl<Button>(L"Btn", index).SetEnabled(ready);
 }
 
 void MainForm::Btn_Click(int index) {

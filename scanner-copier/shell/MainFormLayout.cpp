@@ -10,6 +10,7 @@ using platform::Kind;
 namespace Style = platform::Style;
 
 // Positions on the layers are set by the window's sizing rules; these are the design values.
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"TabStrip1", .kind = Kind::TabStrip, .caption = L"Kopierer|Optionen|Hilfe|Info", .left = 60, .top = 60,
      .width = 7680, .height = 5280},
@@ -56,8 +57,11 @@ const ControlLayout kControls[] = {
     {.name = L"BfInfo", .kind = Kind::Label, .left = 1380, .top = 1380, .width = 4800, .height = 2040,
      .style = Style::AlignCenter | Style::NoPrefix, .container = L"Layer", .containerIndex = 3},
 };
+// clang-format on
 
-const platform::FormLayout kLayout{.caption = kTitle, .width = 7800, .height = 5400,
+const platform::FormLayout kLayout{.caption = kTitle,
+                                   .width = 7800,
+                                   .height = 5400,
                                    .style = platform::FormStyle::Sizable | platform::FormStyle::MaxButton,
                                    .controls = kControls};
 

@@ -14,8 +14,8 @@ TEST(CopierSettings, StoredBoxValuesOrTheirDefaults) {
         int fallback, expected;
     };
     const Case cases[] = {
-        {L"0", 1, 0}, {L"1", 0, 1}, {L" 1 ", 0, 1}, {L"", 1, 1}, {L"", 0, 0},
-        {L"ja", 1, 1}, {L"1x", 0, 0}, {L"2", 0, 0}, {L"-1", 1, 1},
+        {L"0", 1, 0},  {L"1", 0, 1},  {L" 1 ", 0, 1}, {L"", 1, 1},   {L"", 0, 0},
+        {L"ja", 1, 1}, {L"1x", 0, 0}, {L"2", 0, 0},   {L"-1", 1, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BoxValueFromSetting(c.stored, c.fallback), c.expected) << "stored \"" << c.stored << "\"";

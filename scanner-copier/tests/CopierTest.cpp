@@ -20,7 +20,7 @@ TEST(ScannerSetupRule, ShowsWhenTheFirstBoxIsTickedAndNotOnlyTheFirstPageHasPass
         bool show, firstOnly, printed, expected;
     };
     const Case cases[] = {
-        {true, false, false, true},  {true, false, true, true},   {true, true, false, true},
+        {true, false, false, true},  {true, false, true, true},    {true, true, false, true},
         {true, true, true, false},   {false, false, false, false}, {false, false, true, false},
         {false, true, false, false}, {false, true, true, false},
     };
@@ -45,8 +45,7 @@ TEST_F(CopierTest, PhaseZeroDeletesTheOldScanAndStartsTheScanner) {
 
 TEST_F(CopierTest, PhaseOneShowsPrintsAndClearsThePage) {
     copier.Skovel(Copier::kScanDone, {});
-    EXPECT_EQ(devices.calls,
-              (Calls{L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Print", L"Clear"}));
+    EXPECT_EQ(devices.calls, (Calls{L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Print", L"Clear"}));
     EXPECT_TRUE(copier.FirstPagePrinted());
     EXPECT_TRUE(devices.errors.empty());
 }
@@ -54,8 +53,7 @@ TEST_F(CopierTest, PhaseOneShowsPrintsAndClearsThePage) {
 TEST_F(CopierTest, AnsweringNoPrintsNothingAndLeavesTheFlag) {
     devices.answerYes = false;
     copier.Skovel(Copier::kScanDone, {true, true, true});
-    EXPECT_EQ(devices.calls,
-              (Calls{L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Ask", L"Clear"}));
+    EXPECT_EQ(devices.calls, (Calls{L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Ask", L"Clear"}));
     EXPECT_FALSE(copier.FirstPagePrinted());
     // The set-up dialog still shows for the next page: nothing has been printed yet.
     devices.calls.clear();
@@ -74,10 +72,10 @@ TEST_F(CopierTest, AFailingStepIsReportedWithItsPhaseAndTheCycleGoesOn) {
     devices.failing = {L"Save"};
     copier.Skovel(Copier::kScanDone, {});
     ASSERT_EQ(devices.errors.size(), 1u);
-    EXPECT_EQ(devices.errors[0],
-              L"Es kam zu folgendem Problem:\r\rFehler bei Save:C:\\P\\Skovel.tif (1020)\r\rOrt: Imaging.Save\r\rPhase: 1");
-    EXPECT_EQ(devices.calls,
-              (Calls{L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Print", L"Clear"}));
+    EXPECT_EQ(
+        devices.errors[0],
+        L"Es kam zu folgendem Problem:\r\rFehler bei Save:C:\\P\\Skovel.tif (1020)\r\rOrt: Imaging.Save\r\rPhase: 1");
+    EXPECT_EQ(devices.calls, (Calls{L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Print", L"Clear"}));
 }
 
 TEST_F(CopierTest, FailedTestsCountAsPassedAndAFailedPrintStillCounts) {
@@ -87,8 +85,12 @@ TEST_F(CopierTest, FailedTestsCountAsPassedAndAFailedPrintStillCounts) {
         Calls expected;
     };
     const Case cases[] = {
-        {L"FileExists", 0, {L"Setup:ja", L"AdminFile:C:\\P\\Skovel.tif", L"FileExists", L"Delete:C:\\P\\Skovel.tif", L"StartScan"}},
-        {L"Delete", 0, {L"Setup:ja", L"AdminFile:C:\\P\\Skovel.tif", L"FileExists", L"Delete:C:\\P\\Skovel.tif", L"StartScan"}},
+        {L"FileExists",
+         0,
+         {L"Setup:ja", L"AdminFile:C:\\P\\Skovel.tif", L"FileExists", L"Delete:C:\\P\\Skovel.tif", L"StartScan"}},
+        {L"Delete",
+         0,
+         {L"Setup:ja", L"AdminFile:C:\\P\\Skovel.tif", L"FileExists", L"Delete:C:\\P\\Skovel.tif", L"StartScan"}},
         {L"Ask", 1, {L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Ask", L"Print", L"Clear"}},
         {L"Print", 1, {L"StopScan", L"Save:C:\\P\\Skovel.tif", L"Fit", L"Display", L"Ask", L"Print", L"Clear"}},
     };
@@ -120,15 +122,16 @@ TEST_F(CopierTest, AScanThatFailsLaterIsReportedAndEndsTheWait) {
     copier.ScanFailed({L"Die Bild\u00FCbertragung ist fehlgeschlagen.", 1002, L"ImageScanner"});
     EXPECT_FALSE(copier.Scanning());
     ASSERT_EQ(devices.errors.size(), 1u);
-    EXPECT_EQ(devices.errors[0], L"Es kam zu folgendem Problem:\r\rDie Bild\u00FCbertragung ist fehlgeschlagen. (1002)"
-                                 L"\r\rOrt: ImageScanner\r\rPhase: 1");
+    EXPECT_EQ(devices.errors[0],
+              L"Es kam zu folgendem Problem:\r\rDie Bild\u00FCbertragung ist fehlgeschlagen. (1002)"
+              L"\r\rOrt: ImageScanner\r\rPhase: 1");
 }
 
 TEST_F(CopierTest, PhaseTwoShowsTheDialogWithTheLogoAndTakesItsCopies) {
     devices.copies = 150;  // as chosen in the dialog
     copier.Skovel(Copier::kChoosePrinter, {});
-    EXPECT_EQ(devices.calls, (Calls{L"AdminFile:C:\\P\\Logo.tif", L"PrintDialog", L"AdminFile:C:\\P\\Skovel.tif",
-                                    L"Copies:99"}));
+    EXPECT_EQ(devices.calls,
+              (Calls{L"AdminFile:C:\\P\\Logo.tif", L"PrintDialog", L"AdminFile:C:\\P\\Skovel.tif", L"Copies:99"}));
     EXPECT_EQ(devices.copies, 99);
     EXPECT_EQ(devices.counter, L"99");
 }
@@ -159,8 +162,8 @@ TEST_F(CopierTest, CounterClicksCountWithinOneToNinetyNineAndBeepAtTheEnds) {
 }
 
 TEST_F(CopierTest, SetCopyCounterKeepsTheCountWithinOneToNinetyNine) {
-    for (auto [set, kept, shown] : {std::tuple{1, 1, L"01"}, {7, 7, L"07"}, {99, 99, L"99"}, {150, 99, L"99"},
-                                    {0, 1, L"01"}, {-3, 1, L"01"}}) {
+    for (auto [set, kept, shown] :
+         {std::tuple{1, 1, L"01"}, {7, 7, L"07"}, {99, 99, L"99"}, {150, 99, L"99"}, {0, 1, L"01"}, {-3, 1, L"01"}}) {
         int n = set;
         copier.SetCopyCounter(n);
         EXPECT_EQ(n, kept) << set;

@@ -29,9 +29,9 @@ constexpr double kMsPerSecond = 1000;
 // Presses "&Scannen" and waits until the page is in the file, the view and the thumbnails.
 double ScanOnePage(dubrin::MainForm& form) {
     return kMsPerSecond * toolbox::Seconds([&] {
-        form.Ctl<Button>(L"Btn", 0).Press();
-        testkit::PumpUntil([&] { return !form.ImgScan1().Scanning(); }, std::chrono::seconds(60));
-    });
+               form.Ctl<Button>(L"Btn", 0).Press();
+               testkit::PumpUntil([&] { return !form.ImgScan1().Scanning(); }, std::chrono::seconds(60));
+           });
 }
 
 void Benchmark(dubrin::MainForm& form, const std::wstring& temp) {
@@ -81,8 +81,10 @@ int wmain(int argc, wchar_t** argv) {
     {
         dubrin::MainForm form(dubrin::kDubrin98);
         form.Show();
-        if (argc > 3 && std::wstring(argv[1]) == L"--show") ShowForScreenshot(form, argv[2], _wtoi(argv[3]));
-        else Benchmark(form, temp);
+        if (argc > 3 && std::wstring(argv[1]) == L"--show")
+            ShowForScreenshot(form, argv[2], _wtoi(argv[3]));
+        else
+            Benchmark(form, temp);
         form.Unload();
     }
     DeleteSetting(section);

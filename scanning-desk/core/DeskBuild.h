@@ -15,16 +15,16 @@ enum class ZoomLabelStyle {
 };
 
 struct DeskBuild {
-    const wchar_t* title;          // window title; also the settings section and the boxes' title
-    toolbox::ProgramAbout about;   // the 98 build's box has support and web lines, the 95 build's the plain one
-    bool printerList;              // the printer frame, the "no printer" check and the chosen fax printer
+    const wchar_t* title;            // window title; also the settings section and the boxes' title
+    toolbox::ProgramAbout about;     // the 98 build's box has support and web lines, the 95 build's the plain one
+    bool printerList;                // the printer frame, the "no printer" check and the chosen fax printer
     const wchar_t* fixedFaxPrinter;  // the fax printer without a list (driver and port empty)
-    bool storesSettings;           // options and the rescan notice are stored
-    bool pageMenu;                 // the right-button menu with rescan and delete
-    bool enablesByPages;           // ChkConditions: view, fax, zoom and thumbnails follow the page count
-    bool setsThumbnailSize;        // 60 x 85 thumbnails
-    int scannerP14;                // the scanner's start setting 14
-    bool savesAfterScan;           // the document is saved into the work file after each scan
+    bool storesSettings;             // options and the rescan notice are stored
+    bool pageMenu;                   // the right-button menu with rescan and delete
+    bool enablesByPages;             // ChkConditions: view, fax, zoom and thumbnails follow the page count
+    bool setsThumbnailSize;          // 60 x 85 thumbnails
+    int scannerP14;                  // the scanner's start setting 14
+    bool savesAfterScan;             // the document is saved into the work file after each scan
     ZoomLabelStyle zoomLabel;
 };
 

@@ -112,8 +112,8 @@ void PageWorkflow::ThumbnailMouseDown(bool rightButton) {
 void PageWorkflow::DeletePage() {
     const int page = host_.ViewPage();
     host_.SetViewVisible(false);
-    const bool deleted = Worked(host_.DeletePageFromFile(page), kDeleteFailed) &&
-                         Worked(host_.RemoveThumbnail(page), kDeleteFailed);
+    const bool deleted =
+        Worked(host_.DeletePageFromFile(page), kDeleteFailed) && Worked(host_.RemoveThumbnail(page), kDeleteFailed);
     // After a deletion that failed part-way the thumbnails are read anew from the file; the
     // view held the deleted page, so the first page is read anew.
     ShowPages(!deleted);

@@ -7,6 +7,7 @@
 namespace dubrin {
 
 // The index into names; 0 for an empty list too.
-int ChoosePrinter(const std::vector<std::wstring>& names, const std::wstring& saved, const std::wstring& defaultPrinter);
+int ChoosePrinter(const std::vector<std::wstring>& names, const std::wstring& saved,
+                  const std::wstring& defaultPrinter);
 
 }  // namespace dubrin

@@ -9,8 +9,8 @@ namespace dubrin {
 
 int SliderValue(float zoom, int sliderMin, int sliderMax) {
     if (std::isnan(zoom)) return sliderMin;
-    const double clamped = std::clamp(static_cast<double>(zoom), static_cast<double>(sliderMin),
-                                      static_cast<double>(sliderMax));
+    const double clamped =
+        std::clamp(static_cast<double>(zoom), static_cast<double>(sliderMin), static_cast<double>(sliderMax));
     // nearbyint rounds in the current mode, which is to nearest with halves to even.
     const int saved = std::fegetround();
     std::fesetround(FE_TONEAREST);
@@ -32,8 +32,10 @@ std::wstring FormatSingle(float value, const std::wstring& decimalSeparator) {
     }
     std::wstring result;
     for (char c : mantissa + tail) {
-        if (c == '.') result += decimalSeparator;
-        else result += static_cast<wchar_t>(c);
+        if (c == '.')
+            result += decimalSeparator;
+        else
+            result += static_cast<wchar_t>(c);
     }
     return result;
 }

@@ -214,7 +214,8 @@ void MainForm::SelectStartOptions() {
     int setup = kDefaultSetupOpt, format = kDefaultFormatOpt;
     if (build_.storesSettings) {
         setup = OptionIndexFromSetting(FetchSetting(kKeySetupOpt, std::to_wstring(kDefaultSetupOpt)), kDefaultSetupOpt);
-        format = OptionIndexFromSetting(FetchSetting(kKeyFormatOpt, std::to_wstring(kDefaultFormatOpt)), kDefaultFormatOpt);
+        format =
+            OptionIndexFromSetting(FetchSetting(kKeyFormatOpt, std::to_wstring(kDefaultFormatOpt)), kDefaultFormatOpt);
     }
     // Switching a button on runs its click handler, which keeps the index.
     Ctl<OptionButton>(L"SetupOpt", setup).SetValue(true);

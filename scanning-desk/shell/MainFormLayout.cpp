@@ -13,6 +13,7 @@ using platform::Kind;
 namespace Style = platform::Style;
 
 // Left the controls, in the middle the thumbnails, right the page.
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"Frame4", .kind = Kind::Frame, .caption = L"Steuerung", .left = 120, .top = 60, .width = 2760,
      .height = 1260},
@@ -63,7 +64,9 @@ const ControlLayout kControls[] = {
     {.name = L"ZoomSlider", .kind = Kind::Slider, .left = 120, .top = 5400, .width = 4620, .height = 390,
      .container = L"CurrPageFrame", .value = kZoomSliderMax},
 };
+// clang-format on
 
+// clang-format off
 const platform::MenuLayout kMenus[] = {
     {.name = L"PumMain", .caption = L"PumMain", .style = platform::MenuStyle::Hidden},
     {.name = L"pum", .index = 0, .caption = L"Erneut &scannen", .parent = L"PumMain"},
@@ -71,6 +74,7 @@ const platform::MenuLayout kMenus[] = {
     {.name = L"pum", .index = 2, .caption = L"-", .parent = L"PumMain"},
     {.name = L"pum", .index = 3, .caption = L"&Abbrechen", .parent = L"PumMain"},
 };
+// clang-format on
 
 bool OnlyWithPrinterList(const ControlLayout& row) {
     return std::wstring_view(row.name) == L"Frame2" || std::wstring_view(row.name) == L"PrnList";
@@ -92,10 +96,15 @@ constexpr int kFormWidth = 9960, kFormHeight = 6060;
 }  // namespace
 
 const platform::FormLayout& MainFormLayout(const DeskBuild& build) {
-    static const platform::FormLayout with98{.caption = kDubrin98.title, .width = kFormWidth, .height = kFormHeight,
-                                             .style = platform::FormStyle::FixedSingle, .controls = kControls,
+    static const platform::FormLayout with98{.caption = kDubrin98.title,
+                                             .width = kFormWidth,
+                                             .height = kFormHeight,
+                                             .style = platform::FormStyle::FixedSingle,
+                                             .controls = kControls,
                                              .menus = kMenus};
-    static const platform::FormLayout without{.caption = kDubrin95.title, .width = kFormWidth, .height = kFormHeight,
+    static const platform::FormLayout without{.caption = kDubrin95.title,
+                                              .width = kFormWidth,
+                                              .height = kFormHeight,
                                               .style = platform::FormStyle::FixedSingle,
                                               .controls = ControlsWithoutPrinterList()};
     return build.printerList ? with98 : without;

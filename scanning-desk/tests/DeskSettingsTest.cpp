@@ -9,9 +9,9 @@ namespace {
 
 TEST(DeskSettings, StoredOptionIndexOrTheDefault) {
     const std::pair<const wchar_t*, int> cases[] = {
-        {L"0", 0}, {L"1", 1}, {L"2", 2}, {L" 2 ", 2}, {L"+2", 2}, {L"", 1}, {L"3", 1},
-        {L"-1", 1}, {L"zwei", 1}, {L"1x", 1}, {L"1.5", 1}, {L"99999999999", 1}, {L"-", 1},
-        {L"\u0661", 1}, {L"\u00B2", 1},
+        {L"0", 0},   {L"1", 1},           {L"2", 2},  {L" 2 ", 2},    {L"+2", 2},
+        {L"", 1},    {L"3", 1},           {L"-1", 1}, {L"zwei", 1},   {L"1x", 1},
+        {L"1.5", 1}, {L"99999999999", 1}, {L"-", 1},  {L"\u0661", 1}, {L"\u00B2", 1},
     };
     for (auto [stored, expected] : cases)
         EXPECT_EQ(OptionIndexFromSetting(stored, kDefaultFormatOpt), expected) << "stored \"" << stored << "\"";
@@ -30,8 +30,8 @@ TEST(DeskSettings, ScannerSetupRule) {
 
 TEST(DeskSettings, RescanNoticeOnlyUntilShownOnce) {
     // "٣" and "²" are digits to the Windows runtime, but no number: the notice is still due.
-    const std::pair<const wchar_t*, bool> cases[] = {{L"", true},         {L"0", true},         {L"1", false},
-                                                     {L" 1", false},      {L"\u0663", true},    {L"\u00B2", true},
+    const std::pair<const wchar_t*, bool> cases[] = {{L"", true},       {L"0", true},      {L"1", false},
+                                                     {L" 1", false},    {L"\u0663", true}, {L"\u00B2", true},
                                                      {L"0\u00B9", true}};
     for (auto [stored, due] : cases) EXPECT_EQ(RescanNoticeDue(stored), due) << "stored \"" << stored << "\"";
 }

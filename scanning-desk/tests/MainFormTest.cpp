@@ -72,7 +72,9 @@ protected:
         start();
         ASSERT_TRUE(PumpUntil([&] { return !form_.ImgScan1().Scanning(); })) << "the scan never ended";
     }
-    void ScanPage() { ScanWith([&] { Btn(0).Press(); }); }
+    void ScanPage() {
+        ScanWith([&] { Btn(0).Press(); });
+    }
     void ChooseFromPageMenu(int entry) {
         PopupScript popup;
         popup.Then(L"pum", entry);
@@ -443,7 +445,8 @@ TEST_F(MainFormTest, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
             ASSERT_EQ(boxes.Calls().size(), 1u);
             const std::wstring& prompt = boxes.Calls()[0].prompt;
             EXPECT_EQ(prompt.rfind(step.failure, 0), 0u) << testing::PrintToString(prompt);
-            EXPECT_NE(prompt.find(L"Der Datentr\u00E4ger ist voll"), std::wstring::npos) << testing::PrintToString(prompt);
+            EXPECT_NE(prompt.find(L"Der Datentr\u00E4ger ist voll"), std::wstring::npos)
+                << testing::PrintToString(prompt);
         }
         EXPECT_TRUE(toolbox::ReadWholeFile(form_.WorkFile()) == before) << "the work file changed";
         EXPECT_EQ(form_.ImgThumbnail1().Count(), 2);

@@ -20,8 +20,8 @@ TEST(Zoom, SliderRoundsHalvesToEvenWithinItsRange) {
         int expected;
     };
     const Case cases[] = {
-        {66.7f, 67}, {66.4f, 66}, {66.5f, 66}, {67.5f, 68}, {100, 100}, {12.5f, 12}, {13.5f, 14},
-        {0.4f, 5}, {2.0f, 5}, {900, 800}, {800.5f, 800}, {799.5f, 800},
+        {66.7f, 67}, {66.4f, 66}, {66.5f, 66}, {67.5f, 68}, {100, 100},    {12.5f, 12},
+        {13.5f, 14}, {0.4f, 5},   {2.0f, 5},   {900, 800},  {800.5f, 800}, {799.5f, 800},
     };
     for (const Case& c : cases) EXPECT_EQ(SliderValue(c.zoom, 5, 800), c.expected) << "zoom " << c.zoom;
 }
@@ -46,8 +46,8 @@ TEST(Zoom, LabelOfBothBuildsInBothLocales) {
         {0.5f, ZoomLabelStyle::FullNumber, L",", L"Zoom (0,5%):"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ZoomLabel(c.zoom, c.style, c.separator), c.expected) << "zoom " << c.zoom << " separator "
-                                                                       << (c.separator[0] == L',' ? "," : ".");
+        EXPECT_EQ(ZoomLabel(c.zoom, c.style, c.separator), c.expected)
+            << "zoom " << c.zoom << " separator " << (c.separator[0] == L',' ? "," : ".");
 }
 
 }  // namespace

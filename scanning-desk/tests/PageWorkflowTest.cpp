@@ -203,8 +203,11 @@ TEST(PageWorkflow, TheScannerSetupFollowsTheOptionAndThePageShown) {
         bool pageShown;
         std::optional<bool> setup;
     };
-    const Case cases[] = {{kSetupNever, false, false},   {kSetupFirstPage, false, true}, {kSetupFirstPage, true, false},
-                          {kSetupAlways, true, true},    {3, false, std::nullopt}};
+    const Case cases[] = {{kSetupNever, false, false},
+                          {kSetupFirstPage, false, true},
+                          {kSetupFirstPage, true, false},
+                          {kSetupAlways, true, true},
+                          {3, false, std::nullopt}};
     for (const Case& c : cases) {
         Desk desk;
         desk.host.imageDisplayed = c.pageShown;
@@ -328,10 +331,22 @@ TEST(PageWorkflow, TheFaxGoesToTheBuildsPrinterOrSaysWhyNot) {
     const Case cases[] = {
         {"the chosen printer", &kDubrin98, 2, L"Zweitfax", {microsoftFax, chosenFax}, nullptr, {}, chosenFax},
         {"no pages are no reason to the 98 build", &kDubrin98, 0, L"Zweitfax", {chosenFax}, nullptr, {}, chosenFax},
-        {"the chosen printer was removed", &kDubrin98, 2, L"Zweitfax", {microsoftFax}, kChosenPrinterMissing,
-         vbCritical | vbOKOnly, {}},
+        {"the chosen printer was removed",
+         &kDubrin98,
+         2,
+         L"Zweitfax",
+         {microsoftFax},
+         kChosenPrinterMissing,
+         vbCritical | vbOKOnly,
+         {}},
         {"nothing chosen", &kDubrin98, 2, std::nullopt, {chosenFax}, kChosenPrinterMissing, vbCritical | vbOKOnly, {}},
-        {"the fixed printer by name alone", &kDubrin95, 2, std::nullopt, {microsoftFax}, nullptr, {},
+        {"the fixed printer by name alone",
+         &kDubrin95,
+         2,
+         std::nullopt,
+         {microsoftFax},
+         nullptr,
+         {},
          {L"Microsoft Fax", L"", L""}},
         {"no pages", &kDubrin95, 0, std::nullopt, {}, kNoPagesToFax, vbExclamation | vbOKOnly, {}},
         {"no Microsoft Fax", &kDubrin95, 2, std::nullopt, {chosenFax}, kFaxPrinterMissing, vbCritical | vbOKOnly, {}},

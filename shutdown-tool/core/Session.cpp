@@ -54,9 +54,7 @@ StartSwitch ReadStartSwitch(const std::wstring& commandLine) {
 
 unsigned SessionFlags(unsigned mode, bool force) { return force ? (mode | kForce) : mode; }
 
-std::wstring UnknownSwitchMessage(const std::wstring& converted) {
-    return L"'" + converted + kUnknownSwitchAfter;
-}
+std::wstring UnknownSwitchMessage(const std::wstring& converted) { return L"'" + converted + kUnknownSwitchAfter; }
 
 std::wstring HelpText() {
     std::wstring text = kHelpLines[0];

@@ -12,8 +12,8 @@ enum ExitMode : unsigned { kLogOff = 0, kShutdown = 1, kRestart = 2, kForce = 4 
 // The mode of a start switch; the command line is trimmed of blanks and upper-cased first.
 // Nothing for an empty command line.
 struct StartSwitch {
-    std::wstring converted;          // the command line as looked up (trimmed, upper case)
-    std::optional<unsigned> mode;    // nothing: not a known switch
+    std::wstring converted;        // the command line as looked up (trimmed, upper case)
+    std::optional<unsigned> mode;  // nothing: not a known switch
 };
 StartSwitch ReadStartSwitch(const std::wstring& commandLine);
 

@@ -53,17 +53,16 @@ void MainForm::DblClkDelay_Timer() {
 
 void MainForm::NiKeyEvent(int& iKeyEvent) {
     switch (iKeyEvent) {
-        case toolbox::cLeftClick: ShowInfo(); break;
-        case toolbox::cRightClick: ShowPum(); break;
-        case toolbox::cLeftDblClick: DoHalden(kShutdown); break;
-        case toolbox::cRightDblClick: DoHalden(kRestart); break;
-        default: break;
+    case toolbox::cLeftClick: ShowInfo(); break;
+    case toolbox::cRightClick: ShowPum(); break;
+    case toolbox::cLeftDblClick: DoHalden(kShutdown); break;
+    case toolbox::cRightDblClick: DoHalden(kRestart); break;
+    default: break;
     }
 }
 
 void MainForm::DoHalden(unsigned i) {
-    if (!endSession_(SessionFlags(i, ForceChecked())))
-        platform::MsgBox(kSessionRefused, platform::vbCritical, kTitle);
+    if (!endSession_(SessionFlags(i, ForceChecked()))) platform::MsgBox(kSessionRefused, platform::vbCritical, kTitle);
 }
 
 void MainForm::ShowPum() {
@@ -81,16 +80,16 @@ bool MainForm::ForceChecked() const { return Menu(L"pumHalden", kPumForce).Check
 
 void MainForm::pumHalden_Click(int index) {
     switch (index) {
-        case kPumShutdown: DoHalden(kShutdown); break;
-        case kPumRestart: DoHalden(kRestart); break;
-        case kPumLogOff: DoHalden(kLogOff); break;
-        case kPumForce:
-            Menu(L"pumHalden", kPumForce).SetChecked(!ForceChecked());
-            ShowPum();
-            break;
-        case kPumQuit: Unload(); break;
-        case kPumInfo: ShowInfo(); break;
-        default: break;
+    case kPumShutdown: DoHalden(kShutdown); break;
+    case kPumRestart: DoHalden(kRestart); break;
+    case kPumLogOff: DoHalden(kLogOff); break;
+    case kPumForce:
+        Menu(L"pumHalden", kPumForce).SetChecked(!ForceChecked());
+        ShowPum();
+        break;
+    case kPumQuit: Unload(); break;
+    case kPumInfo: ShowInfo(); break;
+    default: break;
     }
 }
 

@@ -11,10 +11,13 @@ using platform::MenuLayout;
 namespace Style = platform::Style;
 namespace MenuStyle = platform::MenuStyle;
 
+// clang-format off
 const ControlLayout kControls[] = {
     {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
 };
+// clang-format on
 
+// clang-format off
 const MenuLayout kMenus[] = {
     {.name = L"pum", .caption = L"BF", .style = MenuStyle::Hidden},
     {.name = L"pumHalden", .index = kPumShutdown, .caption = L"Windows &beenden", .parent = L"pum"},
@@ -28,10 +31,14 @@ const MenuLayout kMenus[] = {
     {.name = L"pumHalden", .index = 8, .caption = L"-", .parent = L"pum"},
     {.name = L"pumHalden", .index = kPumCancel, .caption = L"&Abbrechen", .parent = L"pum"},
 };
+// clang-format on
 
-const platform::FormLayout kLayout{.caption = kTitle, .width = 3000, .height = 1500,
+const platform::FormLayout kLayout{.caption = kTitle,
+                                   .width = 3000,
+                                   .height = 1500,
                                    .style = platform::FormStyle::FixedSingle | platform::FormStyle::ToolWindow,
-                                   .controls = kControls, .menus = kMenus};
+                                   .controls = kControls,
+                                   .menus = kMenus};
 
 }  // namespace
 

@@ -8,7 +8,13 @@ const platform::FormLayout& MainFormLayout();
 
 // The tray menu's entries (pumHalden indexes).
 enum PumItem : int {
-    kPumShutdown = 0, kPumRestart = 1, kPumLogOff = 2, kPumForce = 4, kPumQuit = 6, kPumInfo = 7, kPumCancel = 9,
+    kPumShutdown = 0,
+    kPumRestart = 1,
+    kPumLogOff = 2,
+    kPumForce = 4,
+    kPumQuit = 6,
+    kPumInfo = 7,
+    kPumCancel = 9,
 };
 
 }  // namespace halden

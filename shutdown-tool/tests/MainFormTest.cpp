@@ -41,7 +41,8 @@ std::wstring HelpBoxText() { return HelpText(); }
 
 TEST(MainFormSwitchesTest, KnownSwitchEndsTheSessionAtOnceAndShowsNothing) {
     const std::pair<const wchar_t*, unsigned> cases[] = {
-        {L"/ENDE", 1}, {L"/neustart", 2}, {L"/NEUANMELDUNG", 0}, {L" /ende! ", 5}, {L"/NEUSTART!", 6}, {L"/neuanmeldung!", 4},
+        {L"/ENDE", 1},    {L"/neustart", 2},  {L"/NEUANMELDUNG", 0},
+        {L" /ende! ", 5}, {L"/NEUSTART!", 6}, {L"/neuanmeldung!", 4},
     };
     for (const auto& [line, flags] : cases) {
         MsgBoxScript boxes;
@@ -105,7 +106,9 @@ TEST_F(MainFormTest, WaitsHiddenBehindItsIconWithTheTip) {
     EXPECT_FALSE(form.Visible());
     ASSERT_EQ(tray.Calls().size(), 1u);
     EXPECT_EQ(tray.Calls()[0].command, toolbox::kNimAdd);
-    EXPECT_EQ(tray.Calls()[0].tip, "Halden - linke Maustaste \xF6""ffnet Hilfe ...");
+    EXPECT_EQ(tray.Calls()[0].tip,
+              "Halden - linke Maustaste \xF6"
+              "ffnet Hilfe ...");
     EXPECT_NE(tray.Calls()[0].icon, nullptr);
 }
 

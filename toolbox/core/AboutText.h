@@ -41,8 +41,7 @@ std::wstring PlainAboutMessage(const std::wstring& text, const std::wstring& yea
 std::wstring WebAboutMessage(const std::wstring& nameAndDescription, const std::wstring& years);
 
 // Feedback by e-mail to an indented address and a pointer to the web site.
-std::wstring SupportAboutMessage(const std::wstring& text, const std::wstring& years,
-                                 const SupportContact& contact);
+std::wstring SupportAboutMessage(const std::wstring& text, const std::wstring& years, const SupportContact& contact);
 
 // The whole message of a program's about box.
 std::wstring AboutMessage(const ProgramAbout& program);

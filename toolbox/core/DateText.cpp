@@ -3,8 +3,10 @@
 namespace toolbox {
 
 std::wstring ZeroPadded(long long value, int width) {
-    std::wstring digits = std::to_wstring(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), L'0');
+    std::wstring digits =
+        std::to_wstring(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), L'0');
     return value < 0 ? L"-" + digits : digits;
 }
 

@@ -14,7 +14,13 @@
 namespace toolbox {
 
 // File attributes with the numbers Windows gives them.
-enum FileAttribute : unsigned { kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kFolderAttribute = 0x10, kArchive = 0x20 };
+enum FileAttribute : unsigned {
+    kReadOnly = 0x01,
+    kHidden = 0x02,
+    kSystem = 0x04,
+    kFolderAttribute = 0x10,
+    kArchive = 0x20
+};
 
 struct FileFacts {
     bool folder = false;
@@ -28,7 +34,7 @@ struct FolderEntry {
     std::wstring name;
     bool folder = false;
     unsigned attributes = 0;
-    std::optional<FileTime> modified;  // files only
+    std::optional<FileTime> modified;   // files only
     std::optional<std::uint64_t> size;  // likewise
 };
 

@@ -26,7 +26,7 @@ public:
 
 private:
     int FindSection(const std::wstring& section) const;  // line of its header, -1 when missing
-    int SectionEnd(int header) const;                      // first line after the section
+    int SectionEnd(int header) const;                    // first line after the section
     int FindKey(int header, const std::wstring& key) const;
 
     std::vector<std::wstring> lines_;

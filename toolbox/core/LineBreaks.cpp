@@ -7,10 +7,10 @@ std::wstring EncodeLineBreaks(const std::wstring& text) {
     out.reserve(text.size());
     for (wchar_t c : text) {
         switch (c) {
-            case L'\n': out += L"\\L"; break;
-            case L'\r': out += L"\\N"; break;
-            case L'\\': out += L"\\\\"; break;
-            default: out += c;
+        case L'\n': out += L"\\L"; break;
+        case L'\r': out += L"\\N"; break;
+        case L'\\': out += L"\\\\"; break;
+        default: out += c;
         }
     }
     return out;

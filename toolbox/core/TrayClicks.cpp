@@ -16,20 +16,17 @@ std::wstring TipField(const std::wstring& text) {
 
 TrayClickDecoder::TimerAction TrayClickDecoder::MouseMessage(int msg) {
     switch (msg) {
-        case kTrayLeftDown:
-            clickFlag_ = 0;
-            clickButton_ = 1;
-            return TimerAction::Restart;
-        case kTrayRightDown:
-            clickFlag_ = 0;
-            clickButton_ = 2;
-            return TimerAction::Restart;
-        case kTrayLeftDblClk:
-        case kTrayRightDblClk:
-            clickFlag_ = kDoubleMark;
-            return TimerAction::None;
-        default:
-            return TimerAction::None;
+    case kTrayLeftDown:
+        clickFlag_ = 0;
+        clickButton_ = 1;
+        return TimerAction::Restart;
+    case kTrayRightDown:
+        clickFlag_ = 0;
+        clickButton_ = 2;
+        return TimerAction::Restart;
+    case kTrayLeftDblClk:
+    case kTrayRightDblClk: clickFlag_ = kDoubleMark; return TimerAction::None;
+    default: return TimerAction::None;
     }
 }
 

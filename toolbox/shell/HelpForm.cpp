@@ -9,15 +9,25 @@ using platform::Kind;
 
 constexpr int kAboutButton = 1;
 
+// clang-format off
 const platform::ControlLayout kControls[] = {
-    {.name = L"Command1", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 5220, .top = 4500, .width = 1272, .height = 372,
+    {.name = L"Command1", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 5220, .top = 4500, .width = 1272,
+     .height = 372,
      .style = platform::Style::Default | platform::Style::Cancel},
-    {.name = L"Command1", .kind = Kind::Button, .index = 1, .caption = L"&\u00DCber ...", .left = 3840, .top = 4500, .width = 1272, .height = 372},
-    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Anleitung", .left = 60, .top = 60, .width = 6432, .height = 4332},
-    {.name = L"Text1", .kind = Kind::RichText, .left = 120, .top = 240, .width = 6192, .height = 3972, .container = L"Frame1"},
+    {.name = L"Command1", .kind = Kind::Button, .index = 1, .caption = L"&\u00DCber ...", .left = 3840, .top = 4500,
+     .width = 1272, .height = 372},
+    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Anleitung", .left = 60, .top = 60, .width = 6432,
+     .height = 4332},
+    {.name = L"Text1", .kind = Kind::RichText, .left = 120, .top = 240, .width = 6192, .height = 3972,
+     .container = L"Frame1"},
 };
+// clang-format on
 
-const platform::FormLayout kHelpForm{.caption = L"Hilfe", .width = 6570, .height = 4950, .style = platform::FormStyle::FixedDialog, .controls = kControls};
+const platform::FormLayout kHelpForm{.caption = L"Hilfe",
+                                     .width = 6570,
+                                     .height = 4950,
+                                     .style = platform::FormStyle::FixedDialog,
+                                     .controls = kControls};
 
 }  // namespace
 

@@ -10,8 +10,6 @@ IniDocument LoadIni(const std::wstring& path) {
     return bytes ? IniDocument(FromCp1252(*bytes)) : IniDocument();
 }
 
-bool SaveIni(const std::wstring& path, const IniDocument& ini) {
-    return WriteFileSafely(path, ToCp1252(ini.Text()));
-}
+bool SaveIni(const std::wstring& path, const IniDocument& ini) { return WriteFileSafely(path, ToCp1252(ini.Text())); }
 
 }  // namespace toolbox

@@ -13,7 +13,8 @@ NotifyIconHook SetNotifyIconHook(NotifyIconHook hook) {
     return hook;
 }
 
-void CallShellNotifyIcon(int command, HWND owner, int id, HICON icon, const std::wstring& tip, unsigned callbackMessage) {
+void CallShellNotifyIcon(int command, HWND owner, int id, HICON icon, const std::wstring& tip,
+                         unsigned callbackMessage) {
     NOTIFYICONDATAA record{};
     record.cbSize = NOTIFYICONDATAA_V1_SIZE;  // the original record's fields, at this platform's size
     record.hWnd = owner;

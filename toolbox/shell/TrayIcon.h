@@ -17,7 +17,8 @@ inline constexpr unsigned kTrayCallbackMessage = 512;
 
 // Fills the notify-icon record for the icon id of the window owner, whose notifications arrive
 // as callbackMessage, and hands it to the shell.
-void CallShellNotifyIcon(int command, HWND owner, int id, HICON icon, const std::wstring& tip, unsigned callbackMessage);
+void CallShellNotifyIcon(int command, HWND owner, int id, HICON icon, const std::wstring& tip,
+                         unsigned callbackMessage);
 
 void NotifyIcon(int niCmd, const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);
 void ShowSysGlimsy(const platform::Form& niForm, int niID, HICON niIcon, const std::wstring& niText);

@@ -99,7 +99,8 @@ std::optional<FileFacts> Win32FileSystem::Inspect(const std::wstring& path) {
     const auto modified = LocalFileTime(data.ftLastWriteTime);
     if (!modified) return std::nullopt;
     const bool folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return FileFacts{folder, folder ? 0 : Size(data.nFileSizeHigh, data.nFileSizeLow), *modified, data.dwFileAttributes};
+    return FileFacts{folder, folder ? 0 : Size(data.nFileSizeHigh, data.nFileSizeLow), *modified,
+                     data.dwFileAttributes};
 }
 
 std::optional<unsigned> Win32FileSystem::Attributes(const std::wstring& path) {
@@ -121,8 +122,8 @@ std::optional<std::wstring> Win32FileSystem::StoredName(const std::wstring& path
 bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) {
     entries.clear();
     WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
-                                   nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    HANDLE find = FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                   FIND_FIRST_EX_LARGE_FETCH);
     // An empty root has not even "." and "..".
     if (find == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
     do {
@@ -146,18 +147,18 @@ DriveKind Win32FileSystem::KindOfDrive(const std::wstring& root) {
     if (known != kinds_.end()) return known->second;
     DriveKind kind = DriveKind::Other;
     switch (GetDriveTypeW(root.c_str())) {
-        case DRIVE_REMOVABLE: kind = DriveKind::Removable; break;
-        case DRIVE_FIXED: kind = DriveKind::Fixed; break;
-        case DRIVE_REMOTE: kind = DriveKind::Network; break;
-        default: break;
+    case DRIVE_REMOVABLE: kind = DriveKind::Removable; break;
+    case DRIVE_FIXED: kind = DriveKind::Fixed; break;
+    case DRIVE_REMOTE: kind = DriveKind::Network; break;
+    default: break;
     }
     return kinds_.emplace(root, kind).first->second;
 }
 
 std::unique_ptr<InputFile> Win32FileSystem::OpenRead(const std::wstring& path) {
     if (path.empty()) return nullptr;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) return nullptr;
     // A folder does not open without backup semantics, so this is a file.
     LARGE_INTEGER size;
@@ -172,7 +173,8 @@ std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
     if (path.empty()) return nullptr;
     // A removable disk must have the file on it before the user takes it out, and a temporary
     // file must be stored before it replaces its target.
-    const bool removable = path.size() >= 3 && path[1] == L':' && KindOfDrive(path.substr(0, 3)) == DriveKind::Removable;
+    const bool removable =
+        path.size() >= 3 && path[1] == L':' && KindOfDrive(path.substr(0, 3)) == DriveKind::Removable;
     return CreateOutput(path, removable || IsTemporaryName(path.substr(path.find_last_of(L"\\/") + 1)));
 }
 
@@ -199,9 +201,7 @@ bool Win32FileSystem::Replace(const std::wstring& from, const std::wstring& to) 
     return !from.empty() && MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
-bool Win32FileSystem::Delete(const std::wstring& path) {
-    return !path.empty() && DeleteFileW(path.c_str()) != 0;
-}
+bool Win32FileSystem::Delete(const std::wstring& path) { return !path.empty() && DeleteFileW(path.c_str()) != 0; }
 
 bool Win32FileSystem::SetAttributes(const std::wstring& path, unsigned attributes) {
     // Windows takes no attributes as "normal".

@@ -161,7 +161,8 @@ std::map<std::wstring, std::string> MemoryFileSystem::Files(const std::wstring& 
     std::map<std::wstring, std::string> files;
     const std::size_t prefix = FolderPrefix(folder).size();
     for (const auto& [key, entry] : nodes_)
-        if (!entry.node.folder && IsBelow(entry.node.path, folder)) files[entry.node.path.substr(prefix)] = entry.node.content;
+        if (!entry.node.folder && IsBelow(entry.node.path, folder))
+            files[entry.node.path.substr(prefix)] = entry.node.content;
     return files;
 }
 
@@ -195,8 +196,12 @@ std::map<std::wstring, std::string> MemoryFileSystem::TakeDisk(const std::wstrin
 
 FileTime MemoryFileSystem::Tick() {
     const std::uint64_t s = ++seconds_;
-    return {2002, 1, static_cast<int>(1 + s / 86400 % 28), static_cast<int>(s / 3600 % 24),
-            static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)};
+    return {2002,
+            1,
+            static_cast<int>(1 + s / 86400 % 28),
+            static_cast<int>(s / 3600 % 24),
+            static_cast<int>(s / 60 % 60),
+            static_cast<int>(s % 60)};
 }
 
 void MemoryFileSystem::Fail(unsigned operations, const std::wstring& path, int times, std::uint64_t from) {
@@ -216,7 +221,8 @@ bool MemoryFileSystem::Fails(unsigned operation, const std::wstring& path, std::
 std::optional<std::uint64_t> MemoryFileSystem::ReadFailsFrom(const std::wstring& path) const {
     std::optional<std::uint64_t> from;
     for (const Failure& failure : failures_)
-        if ((failure.operations & kReadOp) && failure.times != 0 && (failure.path.empty() || Key(failure.path) == Key(path)))
+        if ((failure.operations & kReadOp) && failure.times != 0 &&
+            (failure.path.empty() || Key(failure.path) == Key(path)))
             from = std::min(from.value_or(UINT64_MAX), failure.from);
     return from;
 }

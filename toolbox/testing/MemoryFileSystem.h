@@ -25,16 +25,16 @@ struct MemoryNode {
 
 // The operations a failure can hit, combined with |.
 enum FileOperation : unsigned {
-    kInspectOp = 1 << 0,       // Inspect (the attributes alone never fail)
-    kListOp = 1 << 1,          // ListFolder; the listing also leaves out what Inspect cannot tell
-    kOpenOp = 1 << 2,          // OpenRead
-    kReadOp = 1 << 3,          // reads through an open file, from a position on (what lies before it is read)
-    kCreateOp = 1 << 4,        // Create, CreateTemporary (the folder's path)
-    kWriteOp = 1 << 5,         // a write through an open file stores half of what it was given
-    kCloseOp = 1 << 6,         // Close of an open file
+    kInspectOp = 1 << 0,  // Inspect (the attributes alone never fail)
+    kListOp = 1 << 1,     // ListFolder; the listing also leaves out what Inspect cannot tell
+    kOpenOp = 1 << 2,     // OpenRead
+    kReadOp = 1 << 3,     // reads through an open file, from a position on (what lies before it is read)
+    kCreateOp = 1 << 4,   // Create, CreateTemporary (the folder's path)
+    kWriteOp = 1 << 5,    // a write through an open file stores half of what it was given
+    kCloseOp = 1 << 6,    // Close of an open file
     kCreateFolderOp = 1 << 7,
-    kCopyOp = 1 << 8,          // the copy's target
-    kRenameOp = 1 << 9,        // Rename and Replace, either name
+    kCopyOp = 1 << 8,    // the copy's target
+    kRenameOp = 1 << 9,  // Rename and Replace, either name
     kDeleteOp = 1 << 10,
     kSetAttributesOp = 1 << 11,
     // What changes a path: creating, copying onto, renaming, deleting.

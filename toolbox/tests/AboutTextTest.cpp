@@ -12,15 +12,15 @@ const std::wstring kPlainTail =
     L"E-Mail: brisko.falmer@example.invalid";
 const std::wstring kWendalText = L"DIE Wahlhilfe f\u00FCr Windows 95/NT";
 const std::wstring kRuvonText = L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95";
-const std::wstring kSondrakText = L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
-                                  L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+const std::wstring kSondrakText =
+    L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
+    L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
 const SupportContact kSondrakContact{26, kSupportMail};
 const SupportContact kDubrinContact{29, kAuthorMail};
-}
+}  // namespace
 
 TEST(AboutText, PlainFormJoinsTextAndClosingBlock) {
-    EXPECT_EQ(PlainAboutMessage(kWendalText, L"1996, 1997"),
-              L"DIE Wahlhilfe f\u00FCr Windows 95/NT" + kPlainTail);
+    EXPECT_EQ(PlainAboutMessage(kWendalText, L"1996, 1997"), L"DIE Wahlhilfe f\u00FCr Windows 95/NT" + kPlainTail);
     // An empty text still gets the whole block, starting with the blank line.
     EXPECT_EQ(PlainAboutMessage(L"", L"1996, 1997"), kPlainTail);
     // A description with its own CR: nothing is inserted after it.
@@ -59,14 +59,17 @@ TEST(TrayTip, CutTo63AndPaddedAfterTheNul) {
 
 TEST(TrayClickDecoder, ReportsPerSequence) {
     using A = TrayClickDecoder::TimerAction;
-    struct Case { std::vector<int> messages; int report; } cases[] = {
+    struct Case {
+        std::vector<int> messages;
+        int report;
+    } cases[] = {
         {{513, 514}, cLeftClick},
         {{516, 517}, cRightClick},
         {{513, 514, 515, 514}, cLeftDblClick},
         {{516, 517, 518, 517}, cRightDblClick},
-        {{513, 514, 516, 517}, cRightClick},            // a second button-down forgets the first
-        {{513, 515, 513}, cLeftClick},                  // ... and an earlier double-click mark
-        {{512, 513, 512, 514}, cLeftClick},             // moves change nothing
+        {{513, 514, 516, 517}, cRightClick},  // a second button-down forgets the first
+        {{513, 515, 513}, cLeftClick},        // ... and an earlier double-click mark
+        {{512, 513, 512, 514}, cLeftClick},   // moves change nothing
     };
     for (const auto& c : cases) {
         TrayClickDecoder d;

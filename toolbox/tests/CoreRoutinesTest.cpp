@@ -11,7 +11,8 @@
 using namespace toolbox;
 
 TEST(LineBreaks, EncodedTextsComeBackUnchanged) {
-    const std::wstring texts[] = {L"a\r\nb", L"C:\\Temp", L"C:\\Neu\\Liste", L"\\", L"x\\", L"\\N\\L", L"", L"\r\r\n\n"};
+    const std::wstring texts[] = {L"a\r\nb", L"C:\\Temp", L"C:\\Neu\\Liste", L"\\", L"x\\",
+                                  L"\\N\\L", L"",         L"\r\r\n\n"};
     for (const auto& text : texts) EXPECT_EQ(DecodeLineBreaks(EncodeLineBreaks(text)), text);
 }
 
@@ -21,26 +22,30 @@ TEST(LineBreaks, Encoding) {
 }
 
 TEST(LineBreaks, DecodingHandWrittenValues) {
-    struct Case { const wchar_t* stored; const wchar_t* text; } cases[] = {
-        {L"\\n\\l", L"\r\n"},      // lower-case letters are accepted
-        {L"\\N\\L", L"\r\n"},
-        {L"C:\\Temp", L"C:Temp"},  // an uncoded backslash is consumed
-        {L"\\x", L"x"},
-        {L"\\\\", L"\\"},
-        {L"a\\", L"a"},            // a backslash at the end is dropped
+    struct Case {
+        const wchar_t* stored;
+        const wchar_t* text;
+    } cases[] = {
+        {L"\\n\\l", L"\r\n"},                                            // lower-case letters are accepted
+        {L"\\N\\L", L"\r\n"}, {L"C:\\Temp", L"C:Temp"},                  // an uncoded backslash is consumed
+        {L"\\x", L"x"},       {L"\\\\", L"\\"},         {L"a\\", L"a"},  // a backslash at the end is dropped
         {L"\\Q\\q", L"Qq"},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeLineBreaks(c.stored), c.text) << c.stored;
 }
 
 TEST(Blanks, TrimOnlyTheNamedCharactersAtBothEnds) {
-    struct Case { const wchar_t* text; const wchar_t* blanks; const wchar_t* trimmed; } cases[] = {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* blanks;
+        const wchar_t* trimmed;
+    } cases[] = {
         {L"  a b  ", L" ", L"a b"},
         {L"   ", L" ", L""},
         {L"", L" ", L""},
-        {L"\ta\t", L" ", L"\ta\t"},       // tabs, line breaks and hard spaces stay by default
+        {L"\ta\t", L" ", L"\ta\t"},  // tabs, line breaks and hard spaces stay by default
         {L"\r\na\u00A0", L" ", L"\r\na\u00A0"},
-        {L" \t a \t ", L" \t", L"a"},     // an INI line's set
+        {L" \t a \t ", L" \t", L"a"},  // an INI line's set
         {L"\t \t", L" \t", L""},
     };
     for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text, c.blanks), c.trimmed) << "'" << c.text << "'";
@@ -55,7 +60,11 @@ TEST(Paths, AddBackslash) {
 }
 
 TEST(Paths, TemporaryFileBesideItsTarget) {
-    const struct { const wchar_t* target; const wchar_t* temporary; const wchar_t* name; } cases[] = {
+    const struct {
+        const wchar_t* target;
+        const wchar_t* temporary;
+        const wchar_t* name;
+    } cases[] = {
         {L"C:\\MSDOS.SYS", L"C:\\~MSDOS.SYS.neu", L"~MSDOS.SYS.neu"},
         {L"D:\\R\\big.bin", L"D:\\R\\~big.bin.neu", L"~big.bin.neu"},
         {L"A:Ωmega", L"A:~Ωmega.neu", L"~Ωmega.neu"},
@@ -65,16 +74,19 @@ TEST(Paths, TemporaryFileBesideItsTarget) {
         EXPECT_EQ(TemporaryPathFor(c.target), c.temporary) << c.target;
         EXPECT_TRUE(IsTemporaryName(c.name)) << c.name;
     }
-    for (const wchar_t* name : {L"~x.ne", L"x.neu", L"~.neu", L"~x.neu.txt"}) EXPECT_FALSE(IsTemporaryName(name)) << name;
+    for (const wchar_t* name : {L"~x.ne", L"x.neu", L"~.neu", L"~x.neu.txt"})
+        EXPECT_FALSE(IsTemporaryName(name)) << name;
 }
 
 TEST(Centering, RoundsTheDifferenceThenHalvesTowardZero) {
-    struct Case { float screen, form; int pos; } cases[] = {
-        {1001, 1000, 0},     // difference 1 halves to 0
-        {1003, 1000, 1},
-        {1000.5f, 1000, 0},  // 0.5 rounds to even 0
-        {1001.5f, 1000, 1},  // 1.5 rounds to 2
-        {1000, 1003, -1},    // larger than the screen: negative, truncated toward zero
+    struct Case {
+        float screen, form;
+        int pos;
+    } cases[] = {
+        {1001, 1000, 0},                          // difference 1 halves to 0
+        {1003, 1000, 1},     {1000.5f, 1000, 0},  // 0.5 rounds to even 0
+        {1001.5f, 1000, 1},                       // 1.5 rounds to 2
+        {1000, 1003, -1},                         // larger than the screen: negative, truncated toward zero
         {15360, 6570, 4395},
     };
     for (const auto& c : cases) EXPECT_EQ(CenteredPosition(c.screen, c.form), c.pos) << c.screen << " " << c.form;
@@ -98,11 +110,14 @@ TEST(Cp1252, RoundTripOfEveryByte) {
 }
 
 TEST(TextCase, WindowsLettersChangeCaseBothWays) {
-    struct Case { const wchar_t* lower; const wchar_t* upper; } cases[] = {
+    struct Case {
+        const wchar_t* lower;
+        const wchar_t* upper;
+    } cases[] = {
         {L"abc xyz 09", L"ABC XYZ 09"},
         {L"\u00E4\u00F6\u00FC\u00E0\u00FE", L"\u00C4\u00D6\u00DC\u00C0\u00DE"},  // Latin-1
-        {L"\u0161\u0153\u017E\u00FF", L"\u0160\u0152\u017D\u0178"},            // the other Windows-1252 letters
-        {L"\u0142\u0107\u0144", L"\u0141\u0106\u0143"},                        // Latin Extended-A
+        {L"\u0161\u0153\u017E\u00FF", L"\u0160\u0152\u017D\u0178"},              // the other Windows-1252 letters
+        {L"\u0142\u0107\u0144", L"\u0141\u0106\u0143"},                          // Latin Extended-A
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToUpper(c.lower), c.upper) << c.lower;

@@ -8,8 +8,9 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     platform::InitRuntime(L"Hilfe");
-    toolbox::HelpForm help(
-        [] { toolbox::ShowAboutBox({L"Wendal", L"DIE Wahlhilfe f\u00FCr Windows 95/NT", L"1996, 1997"}); });
+    toolbox::HelpForm help([] {
+        toolbox::ShowAboutBox({L"Wendal", L"DIE Wahlhilfe f\u00FCr Windows 95/NT", L"1996, 1997"});
+    });
     help.Show();
     return platform::RunMessageLoop();
 }

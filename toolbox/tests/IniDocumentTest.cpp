@@ -26,9 +26,9 @@ TEST(IniDocument, KeepsTheLayoutOfTheProfileFunctions) {
     EXPECT_EQ(ini.Text(), L"[Data]\r\nComPort=2\r\nModemSpeed=4\r\n");
 
     IniDocument other(L"; Kommentar\r\n[Andere]\r\na=1\r\n\r\n[Data]\r\nComPort=1\r\n\r\n[Rest]\r\nx=y\r\n");
-    other.Set(L"data", L"comport", L"3");     // in place, the key's own spelling replaced
-    other.Set(L"Data", L"LineLen", L"65");    // at the end of its section, before the blank line
-    other.Set(L"Neu", L"k", L"v");            // a new section after a blank line
+    other.Set(L"data", L"comport", L"3");   // in place, the key's own spelling replaced
+    other.Set(L"Data", L"LineLen", L"65");  // at the end of its section, before the blank line
+    other.Set(L"Neu", L"k", L"v");          // a new section after a blank line
     EXPECT_EQ(other.Text(),
               L"; Kommentar\r\n[Andere]\r\na=1\r\n\r\n[Data]\r\ncomport=3\r\nLineLen=65\r\n\r\n[Rest]\r\nx=y\r\n"
               L"\r\n[Neu]\r\nk=v\r\n");
@@ -43,9 +43,9 @@ TEST(IniDocument, ReadsHandWrittenFiles) {
 // As the platform's private-profile read gives them: one pair of quotes around the value goes.
 TEST(IniDocument, QuotedValuesAreReadWithoutTheirQuotes) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"\"1500\"", L"1500"},   {L"'x'", L"x"},        {L" \"y\" ", L"y"},     {L"\"a b\"", L"a b"},
-        {L"\"\"", L""},           {L"\"\"w\"\"", L"\"w\""}, {L"\"z'", L"\"z'"},  {L"\"", L"\""},
-        {L"'", L"'"},             {L"\"1\" 2", L"\"1\" 2"}, {L" plain ", L" plain "},
+        {L"\"1500\"", L"1500"}, {L"'x'", L"x"},           {L" \"y\" ", L"y"},       {L"\"a b\"", L"a b"},
+        {L"\"\"", L""},         {L"\"\"w\"\"", L"\"w\""}, {L"\"z'", L"\"z'"},       {L"\"", L"\""},
+        {L"'", L"'"},           {L"\"1\" 2", L"\"1\" 2"}, {L" plain ", L" plain "},
     };
     for (const auto& [stored, read] : cases) {
         const IniDocument ini(L"[Optionen]\r\nX=" + std::wstring(stored) + L"\r\n");

@@ -12,8 +12,9 @@ using platform::testkit::TempFolder;
 TEST(IniFile, QuotedValuesReadAsThePlatformReadsThem) {
     TempFolder temp;
     const std::wstring path = temp.Path(L"Optionen.Ini");
-    temp.Add(L"Optionen.Ini", "[Optionen]\r\na=\"1500\"\r\nb='x'\r\nc= \"y z\" \r\nd=\"z'\r\ne=\"\r\nf=\"\"\r\n"
-                              "g=\"\"w\"\"\r\n");
+    temp.Add(L"Optionen.Ini",
+             "[Optionen]\r\na=\"1500\"\r\nb='x'\r\nc= \"y z\" \r\nd=\"z'\r\ne=\"\r\nf=\"\"\r\n"
+             "g=\"\"w\"\"\r\n");
     auto platformRead = [&](const wchar_t* key) {
         wchar_t buffer[100];
         const DWORD n = GetPrivateProfileStringW(L"Optionen", key, L"", buffer, 100, path.c_str());

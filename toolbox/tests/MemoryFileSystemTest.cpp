@@ -63,7 +63,7 @@ TEST(MemoryFileSystem, FailuresHitTheirOperationAndPathAsOftenAsAsked) {
     fs.AddFile(L"C:\\g", "other");
     fs.Fail(kDeleteOp | kRenameOp, L"c:\\F", 2);
     EXPECT_FALSE(fs.Delete(L"C:\\f"));
-    EXPECT_TRUE(fs.Delete(L"C:\\g"));  // another path
+    EXPECT_TRUE(fs.Delete(L"C:\\g"));             // another path
     EXPECT_FALSE(fs.Rename(L"C:\\h", L"C:\\f"));  // missing source: no failure used up
     EXPECT_FALSE(fs.Replace(L"C:\\f", L"C:\\n"));
     EXPECT_TRUE(fs.Rename(L"C:\\f", L"C:\\n"));

@@ -74,14 +74,15 @@ TEST(HelpForm, TabLeavesTheTextAndEscapeClosesThroughOk) {
 
 TEST(About, BoxesAreInformationBoxesWithTheProgramsTitle) {
     const wchar_t* const telvixText = L"Programmierhilfe f\u00FCr Telefonanlagen via Modem.";
-    const wchar_t* const sondrakText = L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
-                                       L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+    const wchar_t* const sondrakText =
+        L"Sondrak 98-B - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
+        L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
     const SupportContact sondrakContact{26, kSupportMail};
     MsgBoxScript script;
     ShowAboutBox({L"Telvix III", telvixText, L"1996 - 1998"});
     ShowAboutBox({L"Sondrak 98-B", sondrakText, L"1996 - 1998", AboutForm::Support, sondrakContact});
-    ShowAboutBox({L"Kondra98", L"Kondra98 - den aktuellen Speicherstand immer im Blick.", L"1996 - 1998",
-                  AboutForm::Web});
+    ShowAboutBox(
+        {L"Kondra98", L"Kondra98 - den aktuellen Speicherstand immer im Blick.", L"1996 - 1998", AboutForm::Web});
     ASSERT_EQ(script.Calls().size(), 3u);
     EXPECT_EQ(script.Calls()[0].title, L"Telvix III");
     EXPECT_EQ(script.Calls()[0].prompt, PlainAboutMessage(telvixText, L"1996 - 1998"));
@@ -108,10 +109,16 @@ TEST(FormGeometry, CentresAndConverts) {
 
 namespace {
 
+// clang-format off
 const ControlLayout kTrayOwnerControls[] = {
     {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
 };
-const FormLayout kTrayOwner{.caption = L"Glimsy", .width = 3000, .height = 2000, .style = FormStyle::FixedSingle, .controls = kTrayOwnerControls};
+// clang-format on
+const FormLayout kTrayOwner{.caption = L"Glimsy",
+                            .width = 3000,
+                            .height = 2000,
+                            .style = FormStyle::FixedSingle,
+                            .controls = kTrayOwnerControls};
 
 // A window that owns a tray icon: notifications arrive as its mouse moves.
 class TrayOwner : public Form {
@@ -129,7 +136,10 @@ private:
 }  // namespace
 
 TEST(TrayIcon, PostedNotificationsBecomeOneReportASecondLater) {
-    struct Case { std::vector<int> messages; int report; } cases[] = {
+    struct Case {
+        std::vector<int> messages;
+        int report;
+    } cases[] = {
         {{513, 514}, cLeftClick},
         {{516, 517, 518, 517}, cRightDblClick},
         {{513, 514, 516, 517}, cRightClick},

@@ -145,7 +145,8 @@ TEST(SaveTogether, PutsBackWhatWasReplacedWhenAnOpenFileCannotBe) {
     ASSERT_TRUE(fs.WriteWhole(temp.Path(L"WINZUZZO.BAT"), "batch"));
     ASSERT_TRUE(fs.SetAttributes(temp.Path(L"WINZUZZO.BAT"), kReadOnly));
     ASSERT_TRUE(fs.SetAttributes(temp.Path(L"AUTOEXEC.BAT"), kReadOnly));
-    EXPECT_TRUE(SaveTogether(fs, {changes[0], {temp.Path(L"WINZUZZO.BAT"), std::nullopt},
+    EXPECT_TRUE(SaveTogether(fs, {changes[0],
+                                  {temp.Path(L"WINZUZZO.BAT"), std::nullopt},
                                   {temp.Path(L"AUTOEXEC.BAT"), "new autoexec", kReadOnly}})
                     .Saved());
     EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"AUTOEXEC.BAT", L"MSDOS.SYS"}));

@@ -25,9 +25,7 @@ void MainForm::Form_Load() {
     }
 }
 
-HICON MainForm::PictureIcon(int index) const {
-    return Ctl<platform::ImageBox>(L"Picture1", index).Icon();
-}
+HICON MainForm::PictureIcon(int index) const { return Ctl<platform::ImageBox>(L"Picture1", index).Icon(); }
 
 void MainForm::Command1_Click() {
     ++iconCount_;
@@ -50,11 +48,11 @@ void MainForm::Command3_Click() {
 void MainForm::NiKeyEvent(int& iKeyEvent) {
     const wchar_t* name = nullptr;
     switch (iKeyEvent) {
-        case toolbox::cLeftClick: name = L"cLeftClick"; break;
-        case toolbox::cRightClick: name = L"cRightClick"; break;
-        case toolbox::cLeftDblClick: name = L"cLeftDblClick"; break;
-        case toolbox::cRightDblClick: name = L"cRightDblClick"; break;
-        default: return;
+    case toolbox::cLeftClick: name = L"cLeftClick"; break;
+    case toolbox::cRightClick: name = L"cRightClick"; break;
+    case toolbox::cLeftDblClick: name = L"cLeftDblClick"; break;
+    case toolbox::cRightDblClick: name = L"cRightDblClick"; break;
+    default: return;
     }
     Ctl<platform::Label>(L"Label1").SetText(name);
 }

@@ -12,8 +12,10 @@ constexpr int kButtonTop = 1140, kButtonWidth = 1500, kButtonHeight = 495;
 
 // The window stays narrower than 513 pixels: a plain mouse move over it at that position would
 // read as a tray click, as the decoding has it.
+// clang-format off
 const ControlLayout kControls[] = {
-    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Letzte Mausaktion", .left = 120, .top = 120, .width = 4740, .height = 855},
+    {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Letzte Mausaktion", .left = 120, .top = 120, .width = 4740,
+     .height = 855},
     {.name = L"Label1", .kind = Kind::Label, .left = 240, .top = 360, .width = 4260, .height = 300,
      .style = Style::AlignCenter, .container = L"Frame1"},
     {.name = L"Command1", .kind = Kind::Button, .caption = L"Icon hinzuf\u00FCgen", .left = 120, .top = kButtonTop,
@@ -26,9 +28,10 @@ const ControlLayout kControls[] = {
     {.name = L"Picture1", .kind = Kind::Image, .index = 1, .left = 720, .top = 1800, .width = 480, .height = 480},
     {.name = L"DblClkDelay", .kind = Kind::Timer, .style = Style::Disabled, .value = 1000},
 };
+// clang-format on
 
-const platform::FormLayout kLayout{.caption = kTitle, .width = 4980, .height = 2400,
-                                   .style = platform::FormStyle::FixedSingle, .controls = kControls};
+const platform::FormLayout kLayout{
+    .caption = kTitle, .width = 4980, .height = 2400, .style = platform::FormStyle::FixedSingle, .controls = kControls};
 
 }  // namespace
 

@@ -37,7 +37,7 @@ TEST_F(MainFormTest, AddChangeAndDeleteWorkOnTheNewestIcon) {
     const std::vector<C>& calls = tray.Calls();
     ASSERT_EQ(calls.size(), 7u);
     const std::pair<int, unsigned> expected[] = {
-        {toolbox::kNimAdd, 1}, {toolbox::kNimAdd, 2}, {toolbox::kNimAdd, 3}, {toolbox::kNimModify, 3},
+        {toolbox::kNimAdd, 1},    {toolbox::kNimAdd, 2},    {toolbox::kNimAdd, 3}, {toolbox::kNimModify, 3},
         {toolbox::kNimModify, 3}, {toolbox::kNimDelete, 3}, {toolbox::kNimAdd, 3},
     };
     for (size_t i = 0; i < calls.size(); ++i) {

@@ -10,9 +10,7 @@ constexpr int kIconSize = 32;
 
 }  // namespace
 
-CheckMarkForm::CheckMarkForm() : Form(CheckMarkFormLayout()) {
-    OnMenu(L"MenuEntry", &CheckMarkForm::MenuEntry_Click);
-}
+CheckMarkForm::CheckMarkForm() : Form(CheckMarkFormLayout()) { OnMenu(L"MenuEntry", &CheckMarkForm::MenuEntry_Click); }
 
 CheckMarkForm::~CheckMarkForm() {
     Unload();
@@ -31,7 +29,8 @@ void CheckMarkForm::Form_Load() {
         pic.SetBitmap(marks_[k]);
         pic.Move(pic.Left(), pic.Top(), LOWORD(d) * TwipsPerPixelX(), HIWORD(d) * TwipsPerPixelY());
     }
-    for (int entry = 0; entry < 3; ++entry) SetMenuCheckMarkBmps(*this, 0, entry, marks_[2 * entry], marks_[2 * entry + 1]);
+    for (int entry = 0; entry < 3; ++entry)
+        SetMenuCheckMarkBmps(*this, 0, entry, marks_[2 * entry], marks_[2 * entry + 1]);
 }
 
 void CheckMarkForm::MenuEntry_Click(int index) {

@@ -27,9 +27,12 @@ std::string Env(const char* name) {
 std::string Text(const char* s) {
     std::string out;
     for (const char* p = s ? s : ""; *p; ++p) {
-        if (*p == '\r') out += "<CR>";
-        else if (*p == '\n') out += "<LF>";
-        else out += *p;
+        if (*p == '\r')
+            out += "<CR>";
+        else if (*p == '\n')
+            out += "<LF>";
+        else
+            out += *p;
     }
     return out;
 }
@@ -93,8 +96,8 @@ __declspec(dllexport) ULONG WINAPI MAPILogoff(LHANDLE session, ULONG_PTR, FLAGS,
     return SUCCESS_SUCCESS;
 }
 
-__declspec(dllexport) ULONG WINAPI MAPIResolveName(LHANDLE session, ULONG_PTR, LPSTR name, FLAGS flags, ULONG,
-                                                    lpMapiRecipDesc* recipient) {
+__declspec(dllexport) ULONG WINAPI
+    MAPIResolveName(LHANDLE session, ULONG_PTR, LPSTR name, FLAGS flags, ULONG, lpMapiRecipDesc* recipient) {
     Log("ResolveName|" + Text(name) + "|" + std::to_string(flags) + "|" + std::to_string(session == kSession));
     if (Fails("ResolveName")) return FailureCode(MAPI_E_UNKNOWN_RECIPIENT);
     // The stand-in's directory: "<name>" is "<name> (Stand-in)" at <name without blanks>@example.invalid.
@@ -122,8 +125,8 @@ __declspec(dllexport) ULONG WINAPI MAPISendMail(LHANDLE session, ULONG_PTR, lpMa
 }
 
 #ifdef PANDREL_MAPI_UNICODE
-__declspec(dllexport) ULONG WINAPI MAPISendMailW(LHANDLE session, ULONG_PTR, platform::mail::MapiMessageW* m,
-                                                  FLAGS flags, ULONG) {
+__declspec(dllexport) ULONG WINAPI
+    MAPISendMailW(LHANDLE session, ULONG_PTR, platform::mail::MapiMessageW* m, FLAGS flags, ULONG) {
     Log(Describe("SendMailW", session, *m, flags));
     return Fails("SendMail") ? FailureCode(MAPI_E_FAILURE) : SUCCESS_SUCCESS;
 }

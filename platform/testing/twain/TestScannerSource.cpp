@@ -53,7 +53,8 @@ void Describe(Identity& identity) {
 void Notify(UInt16 message) {
     HMODULE manager = GetModuleHandleW(L"TWAINDSM.DLL");
     if (!manager) manager = GetModuleHandleW(L"twain_32.dll");
-    auto entry = manager ? reinterpret_cast<DsmEntryProc>(reinterpret_cast<void*>(GetProcAddress(manager, "DSM_Entry"))) : nullptr;
+    auto entry = manager ? reinterpret_cast<DsmEntryProc>(reinterpret_cast<void*>(GetProcAddress(manager, "DSM_Entry")))
+                         : nullptr;
     if (entry) entry(&self, &application, DG_CONTROL, DAT_NULL, message, nullptr);
 }
 
@@ -117,7 +118,8 @@ UInt16 ImageInformation(ImageInfo* info) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) UInt16 WINAPI DS_Entry(Identity* origin, UInt32 dg, UInt16 dat, UInt16 msg, void* data) {
+extern "C" __declspec(dllexport) UInt16 WINAPI
+    DS_Entry(Identity* origin, UInt32 dg, UInt16 dat, UInt16 msg, void* data) {
     if (!(dg == DG_CONTROL && dat == DAT_STATUS)) conditionCode = TWCC_SUCCESS;
     if (dg == DG_CONTROL) {
         switch (dat) {
@@ -152,11 +154,8 @@ extern "C" __declspec(dllexport) UInt16 WINAPI DS_Entry(Identity* origin, UInt32
                 return TWRC_SUCCESS;
             }
             break;
-        case DAT_STATUS:
-            static_cast<Status*>(data)->ConditionCode = conditionCode;
-            return TWRC_SUCCESS;
-        case DAT_CAPABILITY:
-            return Fail(TWCC_CAPUNSUPPORTED);
+        case DAT_STATUS: static_cast<Status*>(data)->ConditionCode = conditionCode; return TWRC_SUCCESS;
+        case DAT_CAPABILITY: return Fail(TWCC_CAPUNSUPPORTED);
         }
     } else if (dg == DG_IMAGE) {
         if (dat == DAT_IMAGEINFO && msg == MSG_GET) return ImageInformation(static_cast<ImageInfo*>(data));
