@@ -29,8 +29,8 @@ struct DeskBuild {
 };
 
 inline constexpr DeskBuild kDubrin98{
-    .title = L"Dubrin 1.2 f\u00FCr Windows 98",
-    .about = {.title = L"Dubrin 1.2 f\u00FCr Windows 98",
+    .title = kTitle98,
+    .about = {.title = kTitle98,
               .description = kAboutText,
               .years = L"1996 - 1998",
               .form = toolbox::AboutForm::Support,
@@ -47,8 +47,8 @@ inline constexpr DeskBuild kDubrin98{
 };
 
 inline constexpr DeskBuild kDubrin95{
-    .title = L"Dubrin f\u00FCr Windows",
-    .about = {.title = L"Dubrin f\u00FCr Windows 95", .description = kAboutText, .years = L"1996 - '98"},
+    .title = kTitle95,
+    .about = {.title = kAboutTitle95, .description = kAboutText, .years = L"1996 - '98"},
     .printerList = false,
     .fixedFaxPrinter = L"Microsoft Fax",
     .storesSettings = false,

@@ -1,7 +1,11 @@
 #pragma once
-// The texts of the scanning desk that both builds share.
+// The texts of the scanning desk: the two builds' titles, then what both share.
 
 namespace dubrin {
+
+inline constexpr wchar_t kTitle98[] = L"Dubrin 1.2 f\u00FCr Windows 98";
+inline constexpr wchar_t kTitle95[] = L"Dubrin f\u00FCr Windows";
+inline constexpr wchar_t kAboutTitle95[] = L"Dubrin f\u00FCr Windows 95";
 
 inline constexpr wchar_t kWorkFileName[] = L"tmp.tif";
 inline constexpr wchar_t kThumbnailCaption[] = L"Seite #";
