@@ -121,7 +121,12 @@ TEST(MainFormTest, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
     EXPECT_LE(facts.bmWidth, client.right);
     EXPECT_LE(facts.bmHeight, client.bottom);
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), facts.bmWidth, -facts.bmHeight, 1, 32, BI_RGB};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = facts.bmWidth;
+    info.bmiHeader.biHeight = -facts.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
     std::vector<RGBQUAD> pixels(static_cast<size_t>(facts.bmWidth) * facts.bmHeight);
     HDC screen = GetDC(nullptr);
     ASSERT_EQ(GetDIBits(screen, picture, 0, facts.bmHeight, pixels.data(), &info, DIB_RGB_COLORS), facts.bmHeight);
@@ -135,7 +140,11 @@ TEST(MainFormTest, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
 
     // Its access key still presses it.
     const auto mask = w.form.Ctl<TextBox>(L"Maske");
-    MSG altL{mask.hwnd(), WM_SYSCHAR, L'l', 1 << 29};
+    MSG altL{};
+    altL.hwnd = mask.hwnd();
+    altL.message = WM_SYSCHAR;
+    altL.wParam = L'l';
+    altL.lParam = 1 << 29;
     EXPECT_TRUE(IsDialogMessageW(w.form.hwnd(), &altL));
     EXPECT_EQ(mask.Text(), L"");
 }

@@ -356,7 +356,9 @@ TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
             SendMessageW(window.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);
             if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
             ASSERT_EQ(boxes.Calls().size(), c.saved ? 0u : 1u) << c.name;
-            if (!c.saved) EXPECT_EQ(boxes.Calls()[0].prompt, unchanged) << c.name;
+            if (!c.saved) {
+                EXPECT_EQ(boxes.Calls()[0].prompt, unchanged) << c.name;
+            }
         }
         EXPECT_EQ(window.Ended(), c.saved) << c.name;
         if (window.Loaded()) window.Unload();

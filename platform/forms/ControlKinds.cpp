@@ -1,5 +1,6 @@
 #include "platform/forms/ControlKinds.h"
 
+#include "platform/forms/FormInternals.h"
 #include "platform/forms/Runtime.h"
 #include "platform/forms/WindowClasses.h"
 
@@ -176,27 +177,95 @@ constexpr CommandEvent kListBoxCommands[] = {{LBN_SELCHANGE, Event::Click}, {LBN
 constexpr CommandEvent kComboBoxCommands[] = {
     {CBN_SELCHANGE, Event::Click}, {CBN_EDITCHANGE, Event::Change}, {CBN_DBLCLK, Event::DblClick}};
 
-// List views and tab strips report through WM_NOTIFY (decoded in FormEvents.cpp), sliders
-// through WM_HSCROLL and WM_VSCROLL, timers through WM_TIMER.
+bool ListViewNotify(Form& form, ControlInfo& c, const NMHDR& hdr, LRESULT&) {
+    const LPARAM lp = reinterpret_cast<LPARAM>(&hdr);
+    switch (hdr.code) {
+    case LVN_GETDISPINFOW: {
+        auto& item = reinterpret_cast<NMLVDISPINFOW*>(lp)->item;
+        if ((item.mask & LVIF_TEXT) && c.itemText && item.cchTextMax > 0) {
+            const std::wstring text = c.itemText(item.iItem + 1, item.iSubItem + 1);
+            const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+            text.copy(item.pszText, n);
+            item.pszText[n] = L'\0';
+        }
+        return true;
+    }
+    case LVN_COLUMNCLICK:
+        form.Notify(c, Event::ColumnClick, {.number = reinterpret_cast<const NMLISTVIEW*>(lp)->iSubItem + 1});
+        return true;
+    case NM_CLICK: {
+        const auto* ia = reinterpret_cast<const NMITEMACTIVATE*>(lp);
+        if (ia->iItem >= 0) form.Notify(c, Event::ItemClick, {.number = ia->iItem + 1});
+        form.Notify(c, Event::Click);
+        return true;
+    }
+    case NM_DBLCLK: form.Notify(c, Event::DblClick); return true;
+    case NM_RCLICK: {
+        // The list view swallows the right button's release; report it from here.
+        POINT pt;
+        GetCursorPos(&pt);
+        ScreenToClient(c.hwnd, &pt);
+        form.Notify(c, Event::MouseUp,
+                    {.shift = detail::ShiftState(),
+                     .button = vbRightButton,
+                     .x = static_cast<float>(pt.x) * form.TwipsPerPixelX(),
+                     .y = static_cast<float>(pt.y) * form.TwipsPerPixelY()});
+        return true;
+    }
+    case LVN_ITEMCHANGED: {
+        const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
+        const UINT changed = (lv->uChanged & LVIF_STATE) ? lv->uNewState ^ lv->uOldState : 0;
+        if ((changed & LVIS_STATEIMAGEMASK) && lv->uOldState & LVIS_STATEIMAGEMASK)
+            form.Notify(c, Event::ItemCheck, {.number = lv->iItem + 1});
+        if (changed & LVIS_SELECTED) form.Notify(c, Event::SelectionChange);
+        return true;
+    }
+    case LVN_ODSTATECHANGED:  // an owner-data list changed a range of rows at once (shift-click)
+        form.Notify(c, Event::SelectionChange);
+        return true;
+    default: return false;
+    }
+}
+
+bool TabStripNotify(Form& form, ControlInfo& c, const NMHDR& hdr, LRESULT&) {
+    if (hdr.code != TCN_SELCHANGE) return false;
+    form.Notify(c, Event::Click);
+    return true;
+}
+
+// Every move by the user scrolls: the thumb dragged or let go, a click on the track, a key. The
+// end of a move only closes it and moves nothing.
+void SliderScroll(Form& form, ControlInfo& c, WORD request) {
+    const int pos = static_cast<int>(SendMessageW(c.hwnd, TBM_GETPOS, 0, 0));
+    if (request != TB_ENDTRACK) form.Notify(c, Event::Scroll);
+    if (request != TB_THUMBTRACK && pos != c.lastValue) {
+        c.lastValue = pos;
+        form.Notify(c, Event::Change);
+    }
+}
+
+// clang-format off
 const KindTraits kKinds[] = {
-    {Kind::Button, ButtonWindow, nullptr, kButtonCommands, nullptr, false, false},
-    {Kind::Label, LabelWindow, nullptr, {}, nullptr, false, true},
-    {Kind::Frame, ContainerWindow, FrameSetUp, {}, nullptr, false, false},
-    {Kind::TextBox, TextBoxWindow, TextBoxSetUp, kTextBoxCommands, nullptr, false, false},
-    {Kind::CheckBox, CheckBoxWindow, nullptr, kButtonCommands, CheckValue, false, false},
-    {Kind::OptionButton, OptionButtonWindow, nullptr, kButtonCommands, CheckValue, true, false},
-    {Kind::ComboBox, ComboBoxWindow, nullptr, kComboBoxCommands, nullptr, false, false},
-    {Kind::ListBox, ListBoxWindow, nullptr, kListBoxCommands, nullptr, false, false},
-    {Kind::ListView, ListViewWindow, ListViewSetUp, {}, nullptr, false, false},
-    {Kind::StatusBar, StatusBarWindow, nullptr, {}, nullptr, false, false},
-    {Kind::ProgressBar, ProgressBarWindow, ProgressBarSetUp, {}, nullptr, false, false},
-    {Kind::Slider, SliderWindow, SliderSetUp, {}, SliderValue, false, false},
-    {Kind::TabStrip, TabStripWindow, TabStripSetUp, {}, nullptr, false, false},
-    {Kind::PictureBox, ContainerWindow, nullptr, {}, nullptr, false, true},
-    {Kind::Image, ImageWindow, nullptr, {}, nullptr, false, true},
-    {Kind::RichText, RichTextWindow, RichTextSetUp, {}, nullptr, false, false},
-    {Kind::Timer, nullptr, nullptr, {}, nullptr, false, false},
+    {.kind = Kind::Button, .window = ButtonWindow, .commands = kButtonCommands},
+    {.kind = Kind::Label, .window = LabelWindow, .mouseClicks = true},
+    {.kind = Kind::Frame, .window = ContainerWindow, .setUp = FrameSetUp},
+    {.kind = Kind::TextBox, .window = TextBoxWindow, .setUp = TextBoxSetUp, .commands = kTextBoxCommands},
+    {.kind = Kind::CheckBox, .window = CheckBoxWindow, .commands = kButtonCommands, .value = CheckValue},
+    {.kind = Kind::OptionButton, .window = OptionButtonWindow, .commands = kButtonCommands, .value = CheckValue,
+     .clickOnlyWhenSet = true},
+    {.kind = Kind::ComboBox, .window = ComboBoxWindow, .commands = kComboBoxCommands},
+    {.kind = Kind::ListBox, .window = ListBoxWindow, .commands = kListBoxCommands},
+    {.kind = Kind::ListView, .window = ListViewWindow, .setUp = ListViewSetUp, .notify = ListViewNotify},
+    {.kind = Kind::StatusBar, .window = StatusBarWindow},
+    {.kind = Kind::ProgressBar, .window = ProgressBarWindow, .setUp = ProgressBarSetUp},
+    {.kind = Kind::Slider, .window = SliderWindow, .setUp = SliderSetUp, .scroll = SliderScroll, .value = SliderValue},
+    {.kind = Kind::TabStrip, .window = TabStripWindow, .setUp = TabStripSetUp, .notify = TabStripNotify},
+    {.kind = Kind::PictureBox, .window = ContainerWindow, .mouseClicks = true},
+    {.kind = Kind::Image, .window = ImageWindow, .mouseClicks = true},
+    {.kind = Kind::RichText, .window = RichTextWindow, .setUp = RichTextSetUp},
+    {.kind = Kind::Timer, .timer = true},
 };
+// clang-format on
 
 }  // namespace
 

@@ -27,12 +27,17 @@ struct CommandEvent {
 
 struct KindTraits {
     Kind kind;
-    void (*window)(const ControlLayout& row, WindowRecipe& w);  // nullptr: no window (timer)
-    void (*setUp)(HWND hwnd, const ControlLayout& row);         // after creation, or nullptr
-    std::span<const CommandEvent> commands;
-    int (*value)(HWND hwnd);  // the value kept to tell a change, or nullptr
-    bool clickOnlyWhenSet;    // option buttons: Click only when it becomes set
-    bool mouseClicks;         // static windows: Click and DblClick come from the mouse
+    void (*window)(const ControlLayout& row, WindowRecipe& w) = nullptr;  // nullptr: no window (timer)
+    void (*setUp)(HWND hwnd, const ControlLayout& row) = nullptr;         // after creation, or nullptr
+    std::span<const CommandEvent> commands = {};                          // WM_COMMAND codes
+    // A WM_NOTIFY of the control: raises its events through form.Notify; false when not its.
+    bool (*notify)(Form& form, ControlInfo& c, const NMHDR& hdr, LRESULT& result) = nullptr;
+    // A WM_HSCROLL or WM_VSCROLL of the control, with its request (TB_THUMBTRACK, ...).
+    void (*scroll)(Form& form, ControlInfo& c, WORD request) = nullptr;
+    bool timer = false;                 // WM_TIMER with its id raises Timer
+    int (*value)(HWND hwnd) = nullptr;  // the value kept to tell a change, or nullptr
+    bool clickOnlyWhenSet = false;      // option buttons: Click only when it becomes set
+    bool mouseClicks = false;           // static windows: Click and DblClick come from the mouse
 };
 
 const KindTraits& TraitsOf(Kind kind);

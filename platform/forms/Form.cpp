@@ -282,7 +282,7 @@ void Form::CreateControls() {
         ControlInfo& c = *info;
         controls_.push_back(std::move(info));
 
-        if (row.kind == Kind::Timer) {
+        if (TraitsOf(row.kind).timer) {
             c.timerInterval = row.value;
             Timer(ControlRef{&c}).SetEnabled(!(row.style & Style::Disabled));
             continue;
@@ -312,7 +312,7 @@ void Form::CreateControls() {
 
 void Form::DestroyWindowState() {
     for (auto& c : controls_) {
-        if (c->kind == Kind::Timer && c->timerEnabled) KillTimer(hwnd_, static_cast<UINT_PTR>(c->id));
+        if (TraitsOf(c->kind).timer && c->timerEnabled) KillTimer(hwnd_, static_cast<UINT_PTR>(c->id));
         if (c->hwnd && (c->row->style & Style::OleDrop)) RevokeDragDrop(c->hwnd);
     }
     controls_.clear();

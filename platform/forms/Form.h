@@ -127,7 +127,7 @@ public:
     void Fire(const wchar_t* control, Event event, EventArgs args = {});
     void FireMenuClick(const wchar_t* menuName, int index = -1);
     // A control's own event, as its wrapper raises it when code changes its value.
-    void Notify(ControlInfo& info, Event event) { Dispatch(info, event, {}); }
+    void Notify(ControlInfo& info, Event event, EventArgs args = {}) { Dispatch(info, event, args); }
 
     // Binds a handler. The signature says which arguments it takes; control-array handlers
     // take the index first (Btn_Click(int index)). A name the form's table does not have is a

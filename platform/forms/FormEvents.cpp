@@ -17,19 +17,20 @@
 // Event decoding: the window procedures of forms and controls turn messages into the events
 // bound with On, each entry guarded so an error gets the runtime's error box.
 namespace platform {
-namespace {
-
-using detail::Guarded;
-using detail::kFirstMenuId;
-using detail::kRunAfterLoadMessage;
-
-int ShiftState() {
+int detail::ShiftState() {
     int shift = 0;
     if (GetKeyState(VK_SHIFT) < 0) shift |= vbShiftMask;
     if (GetKeyState(VK_CONTROL) < 0) shift |= vbCtrlMask;
     if (GetKeyState(VK_MENU) < 0) shift |= vbAltMask;
     return shift;
 }
+
+namespace {
+
+using detail::Guarded;
+using detail::kFirstMenuId;
+using detail::kRunAfterLoadMessage;
+using detail::ShiftState;
 
 // The boxes that take every key the dialog manager hands them, Tab and Escape included.
 bool IsMultiLineBox(const ControlInfo& c) {
@@ -154,70 +155,8 @@ bool Form::OnNotify(LPARAM lp, LRESULT& result) {
     ControlInfo* c = FindByHwnd(hdr->hwndFrom);
     if (!c) return false;
     result = 0;
-    if (c->kind == Kind::ListView) {
-        switch (hdr->code) {
-        case LVN_GETDISPINFOW: {
-            auto& item = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(hdr))->item;
-            if ((item.mask & LVIF_TEXT) && c->itemText && item.cchTextMax > 0) {
-                const std::wstring text = c->itemText(item.iItem + 1, item.iSubItem + 1);
-                const size_t n = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
-                text.copy(item.pszText, n);
-                item.pszText[n] = L'\0';
-            }
-            return true;
-        }
-        case LVN_COLUMNCLICK: {
-            EventArgs args;
-            args.number = reinterpret_cast<const NMLISTVIEW*>(lp)->iSubItem + 1;
-            Dispatch(*c, Event::ColumnClick, args);
-            return true;
-        }
-        case NM_CLICK: {
-            const auto* ia = reinterpret_cast<const NMITEMACTIVATE*>(lp);
-            if (ia->iItem >= 0) {
-                EventArgs args;
-                args.number = ia->iItem + 1;
-                Dispatch(*c, Event::ItemClick, args);
-            }
-            Dispatch(*c, Event::Click, {});
-            return true;
-        }
-        case NM_DBLCLK: Dispatch(*c, Event::DblClick, {}); return true;
-        case NM_RCLICK: {
-            // The list view swallows the right button's release; report it from here.
-            POINT pt;
-            GetCursorPos(&pt);
-            ScreenToClient(c->hwnd, &pt);
-            EventArgs args;
-            args.button = vbRightButton;
-            args.shift = ShiftState();
-            args.x = static_cast<float>(pt.x) * tppX_;
-            args.y = static_cast<float>(pt.y) * tppY_;
-            Dispatch(*c, Event::MouseUp, args);
-            return true;
-        }
-        case LVN_ITEMCHANGED: {
-            const auto* lv = reinterpret_cast<const NMLISTVIEW*>(lp);
-            const UINT changed = (lv->uChanged & LVIF_STATE) ? lv->uNewState ^ lv->uOldState : 0;
-            if ((changed & LVIS_STATEIMAGEMASK) && lv->uOldState & LVIS_STATEIMAGEMASK) {
-                EventArgs args;
-                args.number = lv->iItem + 1;
-                Dispatch(*c, Event::ItemCheck, args);
-            }
-            if (changed & LVIS_SELECTED) Dispatch(*c, Event::SelectionChange, {});
-            return true;
-        }
-        case LVN_ODSTATECHANGED:  // an owner-data list changed a range of rows at once (shift-click)
-            Dispatch(*c, Event::SelectionChange, {});
-            return true;
-        default: return false;
-        }
-    }
-    if (c->kind == Kind::TabStrip && hdr->code == TCN_SELCHANGE) {
-        Dispatch(*c, Event::Click, {});
-        return true;
-    }
-    return false;
+    const auto notify = TraitsOf(c->kind).notify;
+    return notify && notify(*this, *c, *hdr, result);
 }
 
 void Form::RunAfterLoad(std::function<void()> work) {
@@ -243,20 +182,13 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_HSCROLL:
     case WM_VSCROLL:
-        if (ControlInfo* c = FindByHwnd(reinterpret_cast<HWND>(lp)); c && c->kind == Kind::Slider) {
-            // Every move by the user scrolls: the thumb dragged or let go, a click on the
-            // track, a key. The end of a move only closes it and moves nothing.
-            const int pos = static_cast<int>(SendMessageW(c->hwnd, TBM_GETPOS, 0, 0));
-            if (LOWORD(wp) != TB_ENDTRACK) Dispatch(*c, Event::Scroll, {});
-            if (LOWORD(wp) != TB_THUMBTRACK && pos != c->lastValue) {
-                c->lastValue = pos;
-                Dispatch(*c, Event::Change, {});
-            }
+        if (ControlInfo* c = FindByHwnd(reinterpret_cast<HWND>(lp)); c && TraitsOf(c->kind).scroll) {
+            TraitsOf(c->kind).scroll(*this, *c, LOWORD(wp));
             return 0;
         }
         break;
     case WM_TIMER:
-        if (ControlInfo* c = FindById(static_cast<int>(wp)); c && c->kind == Kind::Timer) {
+        if (ControlInfo* c = FindById(static_cast<int>(wp)); c && TraitsOf(c->kind).timer) {
             Dispatch(*c, Event::Timer, {});
             return 0;
         }

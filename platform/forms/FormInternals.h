@@ -48,6 +48,9 @@ constexpr int kFirstMenuId = 20000;
 // Posted to a form to run the work queued by RunAfterLoad.
 constexpr UINT kRunAfterLoadMessage = WM_APP + 0x3F00;
 
+// The shift keys held now, as events report them (vbShiftMask, vbCtrlMask, vbAltMask).
+int ShiftState();
+
 // Runs fn; an exception it lets out gets the runtime's error box (and ends the program), as an
 // untrapped error of the old runtime did.
 template <class Fn>
