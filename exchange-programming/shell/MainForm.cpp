@@ -18,7 +18,6 @@ using platform::TextBox;
 using toolbox::LoadIni;
 using toolbox::SaveIni;
 
-constexpr int kProgramButton = 0, kInfoButton = 1, kEndButton = 2;
 constexpr int kProbeSpeedIndex = 4;  // 1200 baud
 constexpr DWORD kIdleWaitMs = 5;     // a waiting run sleeps this long when nothing is pending
 constexpr int kBannerPoints = 24;

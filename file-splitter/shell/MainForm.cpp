@@ -21,10 +21,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kOk = 0, kCancel = 1, kInfo = 2;
-constexpr int kOptDriveA = 0, kOptOther = 1;
-constexpr int kTipEstimate = 0;  // the label above the frame
-constexpr int kChkClear = 0, kChkAutorun = 1;
 constexpr int kIconCount = 4;
 constexpr float kIconPixels = 16;
 constexpr const wchar_t* kDriveA = L"A:\\";

@@ -22,8 +22,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
-constexpr int kOptBinary = 0, kOptDate = 1;
 // The spare column is kept narrow enough for all four to fit beside the vertical scroll bar.
 constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 195;
 constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";

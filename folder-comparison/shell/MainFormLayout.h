@@ -17,4 +17,8 @@ enum PopupEntry : int {
     kPopCancel = 10,
 };
 
+// Indices of the control arrays.
+inline constexpr int kBtnAbgleich = 7, kBtnVergleich = 8, kBtnEnde = 9, kBtnHilfe = 10;
+inline constexpr int kOptBinary = 0, kOptDate = 1;
+
 }  // namespace sondrak

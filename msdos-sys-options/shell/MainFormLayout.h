@@ -24,4 +24,7 @@ inline constexpr const wchar_t* kStartArten[] = {
     L"Voriges Betriebssystem",
 };
 
+// Indices of the control arrays.
+inline constexpr int kOk = 0, kDefaults = 1, kCancel = 2;
+
 }  // namespace vortel
