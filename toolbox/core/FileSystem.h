@@ -38,6 +38,17 @@ struct FolderEntry {
     std::optional<std::uint64_t> size;  // likewise
 };
 
+// The system's error codes that a failed file operation reports most often (the numbers Windows
+// gives them), for the cores and their tests.
+enum FileError : unsigned long {
+    kErrorFileNotFound = 2,
+    kErrorPathNotFound = 3,
+    kErrorAccessDenied = 5,
+    kErrorWriteProtect = 19,
+    kErrorSharingViolation = 32,
+    kErrorDiskFull = 112,
+};
+
 enum class DriveKind { Removable, Fixed, Network, Other };
 
 class InputFile {
@@ -109,6 +120,19 @@ public:
     std::unique_ptr<OutputFile> CreateTemporaryFor(const std::wstring& target, std::wstring& path);
     // Clears the read-only attribute (a file copied from a CD has it); true when the file is writable.
     bool MakeWritable(const std::wstring& path);
+
+    // Why the last call that failed did so, as the system numbers its errors (kErrorDiskFull, ...;
+    // 0 when not known): the shell names the cause to the user (platform::DescribeFileError).
+    unsigned long LastError() const { return lastError_; }
+    // Each failing call (and a file it opened) notes its cause here; false, so that a failure
+    // can return it.
+    bool NoteError(unsigned long code) {
+        lastError_ = code;
+        return false;
+    }
+
+private:
+    unsigned long lastError_ = 0;
 };
 
 }  // namespace toolbox

@@ -17,11 +17,19 @@ bool WriteAll(const std::wstring& path, const std::string& bytes) {
     for (size_t done = 0; ok && done < bytes.size();) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
         DWORD written = 0;
-        ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr) && written == chunk;
+        ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr);
+        // A full disk may take a short write without an error.
+        if (ok && written != chunk) {
+            SetLastError(ERROR_DISK_FULL);
+            ok = false;
+        }
         done += written;
     }
     ok = ok && FlushFileBuffers(h);
-    return CloseHandle(h) && ok;
+    const DWORD error = GetLastError();
+    const bool closed = CloseHandle(h);
+    if (!ok) SetLastError(error);
+    return closed && ok;
 }
 
 }  // namespace
@@ -31,13 +39,19 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) { return Win3
 bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) return false;
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     // What an earlier write of this target left behind goes first; the name is then ours.
     if (!Win32FileSystem().RemoveStaleTemporary(path)) return false;
     const std::wstring temp = TemporaryPathFor(path);
     if (!WriteAll(temp, bytes) ||
         !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        // The caller reads why the write failed, not why a clean-up did.
+        const DWORD error = GetLastError();
         DeleteFileW(temp.c_str());
+        SetLastError(error);
         return false;
     }
     if (exists) SetFileAttributesW(path.c_str(), attributes);

@@ -16,6 +16,9 @@ constexpr DWORD kMaxCall = 1u << 30;
 
 std::uint64_t Size(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
 
+// What the system says of the call that just failed, noted for the user's box.
+bool Failed(FileSystem& fs) { return fs.NoteError(GetLastError()); }
+
 class Win32Input : public InputFile {
 public:
     Win32Input(HANDLE file, std::uint64_t length) : file_(file), length_(length) {}
@@ -58,7 +61,7 @@ private:
 
 class Win32Output : public OutputFile {
 public:
-    Win32Output(HANDLE file, bool flush) : file_(file), flush_(flush) {}
+    Win32Output(FileSystem& fs, HANDLE file, bool flush) : fs_(fs), file_(file), flush_(flush) {}
     ~Win32Output() override {
         if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
     }
@@ -67,28 +70,40 @@ public:
         while (done < size) {
             DWORD written = 0;
             const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size - done, kMaxCall));
-            if (!WriteFile(file_, data + done, ask, &written, nullptr) || written == 0) break;
+            if (!WriteFile(file_, data + done, ask, &written, nullptr)) {
+                Failed(fs_);
+                break;
+            }
+            if (written == 0) {
+                // A full disk may take a short write without an error.
+                fs_.NoteError(ERROR_DISK_FULL);
+                break;
+            }
             done += written;
         }
         return done;
     }
     bool Close() override {
         if (file_ == INVALID_HANDLE_VALUE) return false;
-        const bool flushed = !flush_ || FlushFileBuffers(file_);
-        const bool closed = CloseHandle(file_);
+        const bool flushed = !flush_ || FlushFileBuffers(file_) || Failed(fs_);
+        const bool closed = CloseHandle(file_) || Failed(fs_);
         file_ = INVALID_HANDLE_VALUE;
         return flushed && closed;
     }
 
 private:
+    FileSystem& fs_;
     HANDLE file_;
     bool flush_;
 };
 
-std::unique_ptr<OutputFile> CreateOutput(const std::wstring& path, bool flushOnClose) {
+std::unique_ptr<OutputFile> CreateOutput(FileSystem& fs, const std::wstring& path, bool flushOnClose) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return nullptr;
-    return std::make_unique<Win32Output>(file, flushOnClose);
+    if (file == INVALID_HANDLE_VALUE) {
+        Failed(fs);
+        return nullptr;
+    }
+    return std::make_unique<Win32Output>(fs, file, flushOnClose);
 }
 
 }  // namespace
@@ -125,7 +140,7 @@ bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
     HANDLE find = FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
                                    FIND_FIRST_EX_LARGE_FETCH);
     // An empty root has not even "." and "..".
-    if (find == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (find == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND || Failed(*this);
     do {
         const std::wstring_view name = data.cFileName;
         if (name == L"." || name == L"..") continue;
@@ -137,7 +152,7 @@ bool Win32FileSystem::ListFolder(const std::wstring& folder, std::vector<FolderE
         }
         entries.push_back(std::move(entry));
     } while (FindNextFileW(find, &data));
-    const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+    const bool complete = GetLastError() == ERROR_NO_MORE_FILES || Failed(*this);
     FindClose(find);
     return complete;
 }
@@ -159,7 +174,10 @@ std::unique_ptr<InputFile> Win32FileSystem::OpenRead(const std::wstring& path) {
     if (path.empty()) return nullptr;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    if (file == INVALID_HANDLE_VALUE) {
+        Failed(*this);
+        return nullptr;
+    }
     // A folder does not open without backup semantics, so this is a file.
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size)) {
@@ -175,41 +193,46 @@ std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
     // file must be stored before it replaces its target.
     const bool removable =
         path.size() >= 3 && path[1] == L':' && KindOfDrive(path.substr(0, 3)) == DriveKind::Removable;
-    return CreateOutput(path, removable || IsTemporaryName(path.substr(path.find_last_of(L"\\/") + 1)));
+    return CreateOutput(*this, path, removable || IsTemporaryName(path.substr(path.find_last_of(L"\\/") + 1)));
 }
 
 bool Win32FileSystem::CreateFolder(const std::wstring& path) {
-    return !path.empty() && CreateDirectoryW(path.c_str(), nullptr) != 0;
+    return !path.empty() && (CreateDirectoryW(path.c_str(), nullptr) || Failed(*this));
 }
 
 bool Win32FileSystem::CopyToNew(const std::wstring& source, const std::wstring& target) {
-    if (source.empty() || target.empty() || Exists(target)) return false;
+    if (source.empty() || target.empty()) return false;
+    if (Exists(target)) return NoteError(ERROR_FILE_EXISTS);
     // CopyFile carries the last-write time over with the contents.
     if (CopyFileW(source.c_str(), target.c_str(), TRUE)) return true;
+    const DWORD error = GetLastError();
     DeleteFileW(target.c_str());  // a partial copy must not stay
-    return false;
+    return NoteError(error);
 }
 
 bool Win32FileSystem::Rename(const std::wstring& from, const std::wstring& to) {
-    return !from.empty() && !to.empty() && MoveFileW(from.c_str(), to.c_str()) != 0;
+    return !from.empty() && !to.empty() && (MoveFileW(from.c_str(), to.c_str()) || Failed(*this));
 }
 
 bool Win32FileSystem::Replace(const std::wstring& from, const std::wstring& to) {
     // A read-only file is not overwritten (Wine's rename would, Windows refuses).
     const auto attributes = Attributes(to);
-    if (attributes && (*attributes & kReadOnly)) return false;
-    return !from.empty() && MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    if (attributes && (*attributes & kReadOnly)) return NoteError(ERROR_ACCESS_DENIED);
+    return !from.empty() && (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) || Failed(*this));
 }
 
-bool Win32FileSystem::Delete(const std::wstring& path) { return !path.empty() && DeleteFileW(path.c_str()) != 0; }
+bool Win32FileSystem::Delete(const std::wstring& path) {
+    return !path.empty() && (DeleteFileW(path.c_str()) || Failed(*this));
+}
 
 bool Win32FileSystem::SetAttributes(const std::wstring& path, unsigned attributes) {
     // Windows takes no attributes as "normal".
-    return !path.empty() && SetFileAttributesW(path.c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL) != 0;
+    return !path.empty() &&
+           (SetFileAttributesW(path.c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL) || Failed(*this));
 }
 
 bool Win32FileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
-    return WriteFileSafely(path, bytes);
+    return WriteFileSafely(path, bytes) || Failed(*this);
 }
 
 }  // namespace toolbox

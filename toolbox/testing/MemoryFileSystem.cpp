@@ -71,6 +71,7 @@ public:
         MemoryNode* file = fs_.Find(path_);
         if (!file || file->folder) return 0;
         std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(size, fs_.Room(path_)));
+        if (count < size) fs_.NoteError(kErrorDiskFull);
         if (fs_.Fails(kWriteOp, path_)) count /= 2;
         file->content.append(data, count);
         file->modified = fs_.Tick();
@@ -204,8 +205,9 @@ FileTime MemoryFileSystem::Tick() {
             static_cast<int>(s % 60)};
 }
 
-void MemoryFileSystem::Fail(unsigned operations, const std::wstring& path, int times, std::uint64_t from) {
-    failures_.push_back({operations, path, times, from});
+void MemoryFileSystem::Fail(unsigned operations, const std::wstring& path, int times, std::uint64_t from,
+                            unsigned long error) {
+    failures_.push_back({operations, path, times, from, error});
 }
 
 bool MemoryFileSystem::Fails(unsigned operation, const std::wstring& path, std::uint64_t position) {
@@ -213,6 +215,7 @@ bool MemoryFileSystem::Fails(unsigned operation, const std::wstring& path, std::
         if (!(failure.operations & operation) || failure.times == 0 || position <= failure.from) continue;
         if (!failure.path.empty() && Key(failure.path) != Key(path)) continue;
         if (failure.times > 0) --failure.times;
+        NoteError(failure.error);
         return true;
     }
     return false;
@@ -225,6 +228,11 @@ std::optional<std::uint64_t> MemoryFileSystem::ReadFailsFrom(const std::wstring&
             (failure.path.empty() || Key(failure.path) == Key(path)))
             from = std::min(from.value_or(UINT64_MAX), failure.from);
     return from;
+}
+
+bool MemoryFileSystem::Writable(const MemoryNode* node, const std::wstring& path) {
+    if (node && (node->folder || (node->attributes & kReadOnly))) return NoteError(kErrorAccessDenied);
+    return ParentExists(path) || NoteError(kErrorPathNotFound);
 }
 
 bool MemoryFileSystem::ParentExists(const std::wstring& path) const {
@@ -296,8 +304,7 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(const std::wstring& path) 
 
 std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
     MemoryNode* node = Find(path);
-    if ((node && (node->folder || (node->attributes & kReadOnly))) || !ParentExists(path) || Fails(kCreateOp, path))
-        return nullptr;
+    if (!Writable(node, path) || Fails(kCreateOp, path)) return nullptr;
     if (node) {
         node->content.clear();
         node->size.reset();
@@ -353,9 +360,9 @@ bool MemoryFileSystem::Rename(const std::wstring& from, const std::wstring& to) 
 bool MemoryFileSystem::Replace(const std::wstring& from, const std::wstring& to) {
     const MemoryNode* node = Find(from);
     const MemoryNode* old = Find(to);
-    if (!node || node->folder || (old && (old->folder || (old->attributes & kReadOnly)))) {
+    if (!node || node->folder || !Writable(old, to)) {
         renames.emplace_back(from, to);
-        return false;
+        return node ? false : NoteError(kErrorFileNotFound);
     }
     if (old && Key(from) != Key(to)) {
         if (Fails(kRenameOp, from) || Fails(kRenameOp, to)) {
@@ -369,7 +376,8 @@ bool MemoryFileSystem::Replace(const std::wstring& from, const std::wstring& to)
 
 bool MemoryFileSystem::Delete(const std::wstring& path) {
     const MemoryNode* node = Find(path);
-    if (!node || node->folder || (node->attributes & kReadOnly) || Fails(kDeleteOp, path)) return false;
+    if (!node) return NoteError(kErrorFileNotFound);
+    if (!Writable(node, path) || Fails(kDeleteOp, path)) return false;
     nodes_.erase(Key(path));
     return true;
 }
@@ -383,8 +391,7 @@ bool MemoryFileSystem::SetAttributes(const std::wstring& path, unsigned attribut
 
 bool MemoryFileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
     MemoryNode* node = Find(path);
-    if ((node && (node->folder || (node->attributes & kReadOnly))) || !ParentExists(path) ||
-        Fails(kCreateOp | kWriteOp | kRenameOp, path) || !RemoveStaleTemporary(path))
+    if (!Writable(node, path) || Fails(kCreateOp | kWriteOp | kRenameOp, path) || !RemoveStaleTemporary(path))
         return false;
     if (!node) node = &Put({Trimmed(path), false, {}, {}, 0, std::nullopt});
     node->content = bytes;

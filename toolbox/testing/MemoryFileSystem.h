@@ -77,8 +77,10 @@ public:
     std::map<std::wstring, std::string> TakeDisk(const std::wstring& root);
 
     // Makes the operations fail on the path (any path when empty) this many more times (-1:
-    // always); reads fail from the position "from" on.
-    void Fail(unsigned operations, const std::wstring& path = {}, int times = -1, std::uint64_t from = 0);
+    // always); reads fail from the position "from" on. A failure notes the error code
+    // (LastError), access denied unless the test names another.
+    void Fail(unsigned operations, const std::wstring& path = {}, int times = -1, std::uint64_t from = 0,
+              unsigned long error = kErrorAccessDenied);
 
     // Inspecting and listing; what they were asked is counted.
     std::optional<FileFacts> Inspect(const std::wstring& path) override;
@@ -123,6 +125,7 @@ private:
         std::wstring path;
         int times;
         std::uint64_t from;
+        unsigned long error;
     };
     struct Entry {
         MemoryNode node;
@@ -131,6 +134,9 @@ private:
 
     std::wstring Key(const std::wstring& path) const;
     bool ParentExists(const std::wstring& path) const;
+    // Whether the file (nothing: a new one) may be written at the path, as Windows decides;
+    // notes the error when not.
+    bool Writable(const MemoryNode* node, const std::wstring& path);
     bool IsBelow(const std::wstring& path, const std::wstring& folder) const;
     MemoryNode& Put(MemoryNode node);
 

@@ -80,6 +80,22 @@ TEST(MemoryFileSystem, FailuresHitTheirOperationAndPathAsOftenAsAsked) {
     EXPECT_FALSE(entries[0].size);
 }
 
+TEST(MemoryFileSystem, AFailureLeavesItsCause) {
+    MemoryFileSystem fs;
+    fs.SetDrive(L"A:\\", DriveKind::Removable, 4);
+    fs.AddFile(L"C:\\fest", "old", MemoryFileSystem::kDefaultTime, kReadOnly);
+    fs.AddFile(L"C:\\offen", "old");
+    fs.Fail(kCreateOp | kWriteOp | kRenameOp, L"C:\\offen", -1, 0, kErrorSharingViolation);
+    EXPECT_FALSE(fs.WriteSafely(L"C:\\offen", "new"));
+    EXPECT_EQ(fs.LastError(), kErrorSharingViolation);
+    EXPECT_FALSE(fs.Delete(L"C:\\fest"));
+    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    EXPECT_FALSE(fs.Create(L"C:\\fehlt\\neu"));
+    EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
+    EXPECT_FALSE(fs.WriteWhole(L"A:\\voll", "12345"));
+    EXPECT_EQ(fs.LastError(), kErrorDiskFull);
+}
+
 TEST(MemoryFileSystem, ReadsAndWritesAreHonest) {
     MemoryFileSystem fs;
     fs.AddFile(L"C:\\src", "0123456789");

@@ -1,4 +1,5 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
+#include "platform/files/FileError.h"
 #include "platform/testing/TempFolder.h"
 #include "toolbox/core/SaveTogether.h"
 #include "toolbox/shell/SafeFile.h"
@@ -154,4 +155,28 @@ TEST(SaveTogether, PutsBackWhatWasReplacedWhenAnOpenFileCannotBe) {
     EXPECT_EQ(attributes(L"MSDOS.SYS"), rhs);
     EXPECT_EQ(fs.ReadWhole(temp.Path(L"AUTOEXEC.BAT")), "new autoexec");
     EXPECT_EQ(attributes(L"AUTOEXEC.BAT"), unsigned{kReadOnly});
+}
+
+TEST(Win32FileSystem, AFailureLeavesItsCause) {
+    TempFolder temp;
+    const std::wstring held = temp.Add(L"offen.txt", "alt");
+    HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const std::wstring readOnly = temp.Add(L"fest.txt", "alt");
+    temp.SetReadOnly(L"fest.txt", true);
+    Win32FileSystem fs;
+
+    EXPECT_FALSE(fs.Create(temp.Path(L"fehlt\\neu.txt")));
+    EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
+    EXPECT_FALSE(fs.Delete(readOnly));
+    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    EXPECT_FALSE(fs.WriteSafely(held, "neu"));
+    EXPECT_EQ(platform::DescribeFileError(fs.LastError(), held), L"Die Datei wird von einem anderen Programm benutzt.");
+    EXPECT_FALSE(fs.WriteSafely(readOnly, "neu"));
+    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    EXPECT_FALSE(fs.Delete(temp.Path(L"nichts.txt")));
+    EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
+    CloseHandle(holder);
+    temp.SetReadOnly(L"fest.txt", false);
+    EXPECT_EQ(temp.Read(L"offen.txt"), "alt");
 }

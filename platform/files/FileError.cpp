@@ -1,0 +1,61 @@
+#include "platform/files/FileError.h"
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+std::wstring SystemText(DWORD code) {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring description = text ? text : L"";
+    if (text) LocalFree(text);
+    while (!description.empty() &&
+           (description.back() == L'\n' || description.back() == L'\r' || description.back() == L' '))
+        description.pop_back();
+    if (description.empty()) return L"Fehler " + std::to_wstring(code) + L".";
+    return description;
+}
+
+bool IsReadOnlyFile(const std::wstring& path) {
+    const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A replacement or deletion of a file that another program holds open is refused as access
+// denied; a second opening for deletion tells that case apart.
+bool IsHeldOpen(const std::wstring& path) {
+    if (path.empty()) return false;
+    HANDLE file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+}  // namespace
+
+std::wstring DescribeFileError(unsigned long code, const std::wstring& path) {
+    switch (code) {
+    case 0: return L"Die Ursache ist nicht bekannt.";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return L"Der Datentr\u00E4ger ist voll.";
+    case ERROR_WRITE_PROTECT: return L"Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return L"Die Datei wird von einem anderen Programm benutzt.";
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE: return L"Der Ordner existiert nicht.";
+    case ERROR_FILE_NOT_FOUND: return L"Die Datei existiert nicht.";
+    case ERROR_ACCESS_DENIED:
+        if (IsReadOnlyFile(path)) return L"Die Datei ist schreibgesch\u00FCtzt.";
+        if (IsHeldOpen(path)) return L"Die Datei wird von einem anderen Programm benutzt.";
+        return L"Der Zugriff wurde verweigert.";
+    default: return SystemText(code);
+    }
+}
+
+}  // namespace platform

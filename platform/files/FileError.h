@@ -1,0 +1,13 @@
+#pragma once
+// Why a file operation failed, in words for the user's message box.
+#include <string>
+
+namespace platform {
+
+// The cause behind a system error code (GetLastError, toolbox::FileSystem::LastError) as one
+// German sentence: a full disk, a write-protected disk or file, a file another program is using,
+// a missing folder or file, access denied; any other code in the system's own words. The path,
+// when given, tells a read-only file from other refusals of access.
+std::wstring DescribeFileError(unsigned long code, const std::wstring& path = {});
+
+}  // namespace platform
