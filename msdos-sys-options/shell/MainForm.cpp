@@ -1,7 +1,7 @@
 #include "msdos-sys-options/shell/MainForm.h"
 
-#include "msdos-sys-options/core/LeadingNumber.h"
 #include "msdos-sys-options/core/MsdosOptions.h"
+#include "msdos-sys-options/core/OptionValue.h"
 #include "msdos-sys-options/core/Texts.h"
 #include "msdos-sys-options/core/ZuzzoBatch.h"
 #include "msdos-sys-options/shell/MainFormLayout.h"
