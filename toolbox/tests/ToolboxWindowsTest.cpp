@@ -121,16 +121,11 @@ const FormLayout kTrayOwner{.caption = L"Glimsy",
                             .controls = kTrayOwnerControls};
 
 // A window that owns a tray icon: notifications arrive as its mouse moves.
-class TrayOwner : public Form {
+class TrayOwner : public TrayIconForm {
 public:
-    TrayOwner() : Form(kTrayOwner), watch_(*this) { On(L"DblClkDelay", Event::Timer, &TrayOwner::DblClkDelay_Timer); }
+    TrayOwner() : TrayIconForm(kTrayOwner) {}
+    void NiKeyEvent(int& iKeyEvent) override { reports.push_back(iKeyEvent); }
     std::vector<int> reports;
-
-private:
-    void Form_MouseMove(int, int, float x, float) override { watch_.MouseMove(x); }
-    void DblClkDelay_Timer() { NiKeyEvent(watch_.TimerFired()); }
-    void NiKeyEvent(int iKeyEvent) { reports.push_back(iKeyEvent); }
-    TrayClickWatch watch_;
 };
 
 }  // namespace
