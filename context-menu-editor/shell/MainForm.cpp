@@ -10,6 +10,7 @@
 #include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/FormGeometry.h"
+#include "toolbox/shell/LocalTime.h"
 #include "toolbox/shell/SafeFile.h"
 
 namespace ruvon {
@@ -75,9 +76,8 @@ public:
         return toolbox::WriteFileSafely(path, bytes);
     }
     LocalTime Now() override {
-        SYSTEMTIME t;
-        GetLocalTime(&t);
-        return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+        const toolbox::FileTime t = toolbox::LocalTimeNow();
+        return {t.year, t.month, t.day, t.hour, t.minute, t.second};
     }
 
 private:

@@ -7,8 +7,10 @@
 #include "exchange-programming/shell/MainFormLayout.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
+#include "toolbox/core/DateText.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/IniFile.h"
+#include "toolbox/shell/LocalTime.h"
 
 namespace telvix {
 namespace {
@@ -25,11 +27,8 @@ constexpr wchar_t kEditorFont[] = L"MS Sans Serif";
 constexpr int kEditorPoints = 10;  // 9.75 points on a screen of 96 pixels per inch
 
 std::wstring TimeOfDay() {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    wchar_t buffer[16];
-    swprintf(buffer, 16, L"%02u:%02u:%02u", t.wHour, t.wMinute, t.wSecond);
-    return buffer;
+    const toolbox::FileTime now = toolbox::LocalTimeNow();
+    return toolbox::ClockTime(now.hour, now.minute, now.second);
 }
 
 // Hands pending events on; sleeps a little first when nothing is pending, so a waiting run
