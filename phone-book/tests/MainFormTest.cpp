@@ -1,6 +1,7 @@
 #include "phone-book/core/DataFileFormat.h"
 #include "phone-book/core/Entry.h"
 #include "phone-book/tests/MainFormTest.h"
+#include "platform/codes/KeyCodes.h"
 #include "platform/testing/TextFit.h"
 #include "toolbox/core/Cp1252.h"
 
@@ -285,7 +286,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
         f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
         f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
         for (int index : {0, 1}) {
-            int key = 13;
+            int key = kEnter;
             EventArgs args;
             args.index = index;
             args.key = &key;
@@ -293,7 +294,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
             keysLeft.push_back(key);
         }
         EXPECT_TRUE(f.Loaded());
-        int key = 13;
+        int key = kEnter;
         EventArgs args;
         args.index = 0;
         args.key = &key;
