@@ -30,16 +30,15 @@ std::wstring ObjectOf(const ExportInput& input) {
 ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
     // A backslash would split the verb's registry key in two.
     if (input.entryText.find(L'\\') != std::wstring::npos) {
-        surface.MsgBox(texts::kBackslashInEntry, kError);
+        surface.MsgBox(kBackslashInEntry, kError);
         return ExportOutcome::Stopped;
     }
-    if (input.entryText.find(L'&') == std::wstring::npos &&
-        surface.MsgBox(texts::kNoHotkey, kQuestion) != platform::vbYes)
+    if (input.entryText.find(L'&') == std::wstring::npos && surface.MsgBox(kNoHotkey, kQuestion) != platform::vbYes)
         return ExportOutcome::Stopped;
 
     std::wstring command = toolbox::TrimBlanks(input.command);
     if (command.find(kPlaceholder) == std::wstring::npos) {
-        if (surface.MsgBox(texts::kNoPlaceholder, kQuestion) != platform::vbYes) return ExportOutcome::Stopped;
+        if (surface.MsgBox(kNoPlaceholder, kQuestion) != platform::vbYes) return ExportOutcome::Stopped;
     } else {
         command = TidyQuotes(command);
         surface.ShowCommand(command);
@@ -54,11 +53,11 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
         probe = surface.ProbeName(path);
         // Without a file the check has no short form to compare: the name is not to blame.
         if (!probe.creatable) {
-            surface.MsgBox(std::wstring(texts::kInfNotCreatable) + L"\r" + path, kError);
+            surface.MsgBox(std::wstring(kInfNotCreatable) + L"\r" + path, kError);
             continue;
         }
         if (IsShortInfName(probe.shortPath, probe.listedName)) break;
-        surface.MsgBox(texts::kNotShortName, kError);
+        surface.MsgBox(kNotShortName, kError);
     }
 
     InfScript script;
@@ -66,22 +65,21 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
     script.command = command;
     script.object = ObjectOf(input);
     script.infName = toolbox::ToUpper(probe.listedName);
-    script.wrapper =
-        script.object == L"*" && surface.MsgBox(texts::kWrapperQuestion, platform::vbYesNo) == platform::vbYes;
+    script.wrapper = script.object == L"*" && surface.MsgBox(kWrapperQuestion, platform::vbYesNo) == platform::vbYes;
     script.timeTag = MakeTimeTag(surface.Now());
 
     if (script.wrapper) {
         if (!surface.HasCompanion()) {
-            surface.MsgBox(texts::kCompanionMissing, kError);
+            surface.MsgBox(kCompanionMissing, kError);
             return ExportOutcome::Failed;
         }
         if (!surface.CopyCompanion(ShortFolderOf(probe.shortPath, script.infName))) {
-            surface.MsgBox(texts::kCompanionNotCopied, kError);
+            surface.MsgBox(kCompanionNotCopied, kError);
             return ExportOutcome::Failed;
         }
     }
     if (!surface.WriteFile(path, InfFileBytes(script))) {
-        surface.MsgBox(std::wstring(texts::kInfNotWritten) + L"\r" + path, kError);
+        surface.MsgBox(std::wstring(kInfNotWritten) + L"\r" + path, kError);
         return ExportOutcome::Failed;
     }
     return ExportOutcome::Written;

@@ -5,10 +5,6 @@ namespace ruvon {
 
 inline constexpr wchar_t kTitle[] = L"Ruvon V1.1";
 
-}  // namespace ruvon
-
-namespace ruvon::texts {
-
 extern const wchar_t* const kNoHotkey;
 extern const wchar_t* const kNoPlaceholder;
 extern const wchar_t* const kBackslashInEntry;
@@ -19,4 +15,4 @@ extern const wchar_t* const kCompanionMissing;
 extern const wchar_t* const kCompanionNotCopied;
 extern const wchar_t* const kInfNotWritten;
 
-}  // namespace ruvon::texts
+}  // namespace ruvon

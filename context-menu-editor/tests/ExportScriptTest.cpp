@@ -95,8 +95,8 @@ TEST(ExportScript, QuestionsAnsweredNoWriteNothing) {
         const wchar_t* question;
     };
     const Case cases[] = {
-        {L"Ohne Hotkey", L"x.exe %1", texts::kNoHotkey},
-        {L"&Mit", L"x.exe", texts::kNoPlaceholder},
+        {L"Ohne Hotkey", L"x.exe %1", kNoHotkey},
+        {L"&Mit", L"x.exe", kNoPlaceholder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.entry)));
@@ -129,7 +129,7 @@ TEST(ExportScript, LongNameIsRefusedAndTheDialogComesBack) {
     EXPECT_EQ(ExportScript(Input(L"&A", L"a.exe %1"), s), ExportOutcome::Written);
     EXPECT_EQ(s.dialogs, 2);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, texts::kNotShortName);
+    EXPECT_EQ(s.boxes[0].prompt, kNotShortName);
     EXPECT_EQ(s.boxes[0].style, kError);
     EXPECT_EQ(s.files.size(), 1u);
     EXPECT_EQ(s.files.count(L"C:\\INF\\kurz.inf"), 1u);
@@ -142,7 +142,7 @@ TEST(ExportScript, AFolderWhereNoFileCanBeCreatedIsNamedAndTheDialogComesBack) {
     EXPECT_EQ(ExportScript(Input(L"&A", L"a.exe %1"), s), ExportOutcome::Written);
     EXPECT_EQ(s.dialogs, 2);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, std::wstring(texts::kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF");
+    EXPECT_EQ(s.boxes[0].prompt, std::wstring(kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF");
     EXPECT_EQ(s.boxes[0].style, kError);
     EXPECT_EQ(s.files.size(), 1u);
     EXPECT_EQ(s.files.count(L"C:\\INF\\kurz.inf"), 1u);
@@ -161,7 +161,7 @@ TEST(ExportScript, BackslashInTheEntryIsRefusedFirst) {
     s.choices = {L"C:\\INF\\kurz.inf"};
     EXPECT_EQ(ExportScript(Input(L"&A\\B", L"a.exe %1"), s), ExportOutcome::Stopped);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, texts::kBackslashInEntry);
+    EXPECT_EQ(s.boxes[0].prompt, kBackslashInEntry);
     EXPECT_EQ(s.dialogs, 0);
 }
 
@@ -173,7 +173,7 @@ TEST(ExportScript, AnyFileAsksForTheWrapper) {
         s.choices = {L"C:\\INF\\kurz.inf"};
         EXPECT_EQ(ExportScript(Input(L"&A", L"a.exe %1", ObjectChoice::FileType, L"*"), s), ExportOutcome::Written);
         ASSERT_EQ(s.boxes.size(), 1u);
-        EXPECT_EQ(s.boxes[0].prompt, texts::kWrapperQuestion);
+        EXPECT_EQ(s.boxes[0].prompt, kWrapperQuestion);
         EXPECT_EQ(s.boxes[0].style, platform::vbYesNo);
         const std::string& inf = s.files.at(L"C:\\INF\\kurz.inf");
         EXPECT_EQ(inf.find("%17%\\Quenzil.exe") != std::string::npos, answer == vbYes);
@@ -187,9 +187,9 @@ TEST(ExportScript, CompanionOrWriteFailuresLeaveNoScript) {
         const wchar_t* message;
     };
     const Case cases[] = {
-        {false, true, true, texts::kCompanionMissing},
-        {true, false, true, texts::kCompanionNotCopied},
-        {true, true, false, texts::kInfNotWritten},
+        {false, true, true, kCompanionMissing},
+        {true, false, true, kCompanionNotCopied},
+        {true, true, false, kInfNotWritten},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.message)));

@@ -2,7 +2,7 @@
 // The program's own texts.
 #include "toolbox/core/AboutText.h"
 
-namespace telvix::text {
+namespace telvix {
 
 inline constexpr wchar_t kTitle[] = L"Telvix III";
 inline constexpr wchar_t kAboutText[] = L"Programmierhilfe f\u00fcr Telefonanlagen via Modem.";
@@ -47,4 +47,4 @@ inline constexpr wchar_t kProgram[] = L"&Programmieren";
 inline constexpr wchar_t kAbort[] = L"&Abbrechen";
 inline constexpr wchar_t kDebugRule[] = L"_________________________";
 
-}  // namespace telvix::text
+}  // namespace telvix

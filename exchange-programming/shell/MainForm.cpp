@@ -2,7 +2,7 @@
 
 #include "exchange-programming/core/CommandLine.h"
 #include "exchange-programming/core/EditorKeys.h"
-#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/TextRules.h"
 #include "exchange-programming/core/Texts.h"
 #include "exchange-programming/shell/MainFormLayout.h"
 #include "platform/forms/MsgBox.h"
@@ -129,10 +129,10 @@ void MainForm::Form_Load() {
 
 void MainForm::Init() {
     Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
-    SetCaption(text::kTitle);
+    SetCaption(kTitle);
     iniFile_ = appFolder_ + kIniFileName;
     if (!ProbePorts()) {
-        platform::MsgBox(text::kNoPorts, platform::vbCritical, text::kTitle);
+        platform::MsgBox(kNoPorts, platform::vbCritical, kTitle);
         endWithoutSaving_ = true;
         exitCode_ = 1;
         Unload();
@@ -180,7 +180,7 @@ void MainForm::EvaluateCommandLine() {
         return;
     case StartRequest::Run: RunUnattended(request.script); return;
     case StartRequest::Unknown:
-        platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, text::kTitle);
+        platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, kTitle);
         endWithoutSaving_ = true;
         exitCode_ = 2;
         Unload();
@@ -205,7 +205,7 @@ void MainForm::ReadStartDataFromIniFile() {
     const Settings& s = read.settings;
     settings_ = s;
     Ctl<platform::OptionButton>(L"PortOpt", s.comPort - 1).SetValue(true);
-    if (read.askToCheckPort) platform::MsgBox(text::kCheckPort, platform::vbQuestion, text::kTitle);
+    if (read.askToCheckPort) platform::MsgBox(kCheckPort, platform::vbQuestion, kTitle);
     Ctl<TextBox>(L"ModemResetEdit").SetText(s.modemReset);
     Ctl<TextBox>(L"ModemInitEdit").SetText(s.modemInit);
     Ctl<platform::Slider>(L"SpeedSlider").SetValue(s.speedIndex);
@@ -228,7 +228,7 @@ void MainForm::ReadStartDataFromIniFile() {
 void MainForm::WriteStartDataToIniFile() {
     IniDocument ini = LoadIni(iniFile_);
     WriteSettings(ini, settings_);
-    SaveIniOrReport(ini, text::kIniWriteFailed);
+    SaveIniOrReport(ini, kIniWriteFailed);
 }
 
 void MainForm::ReadCurrSkriptText() {
@@ -238,19 +238,18 @@ void MainForm::ReadCurrSkriptText() {
 
 void MainForm::WriteCurrSkriptText() {
     if (!modified_) return;
-    const std::wstring question =
-        text::kSaveQuestionBefore + settings_.names[settings_.currSkript] + text::kSaveQuestionAfter;
-    if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, text::kTitle) == platform::vbYes) {
+    const std::wstring question = kSaveQuestionBefore + settings_.names[settings_.currSkript] + kSaveQuestionAfter;
+    if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
         IniDocument ini = LoadIni(iniFile_);
         WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
-        SaveIniOrReport(ini, text::kScriptWriteFailedBefore + settings_.names[settings_.currSkript] +
-                                 text::kScriptWriteFailedAfter);
+        SaveIniOrReport(ini,
+                        kScriptWriteFailedBefore + settings_.names[settings_.currSkript] + kScriptWriteFailedAfter);
     }
     modified_ = false;
 }
 
 void MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failure) {
-    if (!SaveIni(iniFile_, ini)) platform::MsgBox(failure + iniFile_, platform::vbCritical, text::kTitle);
+    if (!SaveIni(iniFile_, ini)) platform::MsgBox(failure + iniFile_, platform::vbCritical, kTitle);
 }
 
 // ---- Buttons, tabs and the close box ----
@@ -263,10 +262,10 @@ void MainForm::Command1_Click(int index) {
             return;
         }
         WriteCurrSkriptText();
-        if (DebugMode()) DebugLog(text::kDebugRule);
+        if (DebugMode()) DebugLog(kDebugRule);
         SendSkript();
         return;
-    case kInfoButton: toolbox::ShowAboutBox(text::kAbout); return;
+    case kInfoButton: toolbox::ShowAboutBox(kAbout); return;
     case kEndButton:
         SaveSkript();
         if (debug_) debug_->Unload();
@@ -322,12 +321,12 @@ void MainForm::TabStrip1_Click() {
     if (t == kOptionsTab) {
         if (!running) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(false);
         Ctl<platform::PictureBox>(L"Layer", 0).ZOrderTop();
-        Status(text::kStatusOptions);
+        Status(kStatusOptions);
     } else {
         if (p == kOptionsTab) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(true);
         SetMousePointerBusy(true);
         Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
-        Status(text::kStatusEditor);
+        Status(kStatusEditor);
         settings_.currSkript = t;
         if (t != p && !running) ReadCurrSkriptText();
         CurrentEdit().SetFocus();
@@ -404,13 +403,13 @@ void MainForm::Edit_KeyPress(int index, int& key) {
 // ---- Status hints while the mouse moves over a control ----
 
 void MainForm::Command1_MouseMove(int index, int, int, float, float) {
-    static constexpr const wchar_t* kHints[] = {text::kHintProgram, text::kHintInfo, text::kHintEnd};
+    static constexpr const wchar_t* kHints[] = {kHintProgram, kHintInfo, kHintEnd};
     if (index >= 0 && index < 3) Status(kHints[index]);
 }
-void MainForm::Edit_MouseMove(int, int, int, float, float) { Status(text::kHintEditor); }
-void MainForm::TabStrip1_MouseMove(int, int, float, float) { Status(text::kHintTabs); }
-void MainForm::StatusDisplay_MouseMove(int, int, float, float) { Status(text::kHintStatus); }
-void MainForm::WrapFrame_MouseMove(int, int, float, float) { Status(text::kHintEditor); }
+void MainForm::Edit_MouseMove(int, int, int, float, float) { Status(kHintEditor); }
+void MainForm::TabStrip1_MouseMove(int, int, float, float) { Status(kHintTabs); }
+void MainForm::StatusDisplay_MouseMove(int, int, float, float) { Status(kHintStatus); }
+void MainForm::WrapFrame_MouseMove(int, int, float, float) { Status(kHintEditor); }
 
 // ---- The run ----
 
@@ -431,7 +430,7 @@ void MainForm::BeginRun() {
     const TextBox edit = CurrentEdit();
     edit.SetLocked(true);
     const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
-    program.SetText(text::kAbort);
+    program.SetText(kAbort);
     program.SetEnabled(true);
     Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(false);
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(false);
@@ -449,7 +448,7 @@ void MainForm::EndRun() {
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(true);
     Ctl<platform::CheckBox>(L"MitUmbruchChk").SetEnabled(true);
     const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
-    program.SetText(text::kProgram);
+    program.SetText(kProgram);
     // The options page may have been opened during the run.
     program.SetEnabled(previousTab_ != kOptionsTab);
 }
@@ -474,7 +473,7 @@ void MainForm::Comm1_OnComm() {
     for (const std::wstring& line : dialogue_.OnCommEvent(code, received)) {
         if (DebugMode()) DebugLog(TimeOfDay() + L": \u00bb" + line + L"\u00ab");
         // After an abort the status keeps the abort text, also for the answer to the hang-up.
-        if (!dialogue_.aborted()) Status(text::kLastAnswerBefore + line + text::kLastAnswerAfter);
+        if (!dialogue_.aborted()) Status(kLastAnswerBefore + line + kLastAnswerAfter);
     }
 }
 

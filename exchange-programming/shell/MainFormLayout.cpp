@@ -117,11 +117,8 @@ const platform::ControlLayout kControls[] = {
 };
 // clang-format on
 
-const platform::FormLayout kLayout{.caption = text::kTitle,
-                                   .width = 9600,
-                                   .height = 6390,
-                                   .style = platform::FormStyle::FixedSingle,
-                                   .controls = kControls};
+const platform::FormLayout kLayout{
+    .caption = kTitle, .width = 9600, .height = 6390, .style = platform::FormStyle::FixedSingle, .controls = kControls};
 
 }  // namespace
 

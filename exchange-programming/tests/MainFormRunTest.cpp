@@ -66,7 +66,7 @@ TEST_F(MainFormRunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Hallo");
     EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III - 1");
     EXPECT_EQ(boxes.Calls()[0].style, 64);
-    EXPECT_EQ(boxes.Calls()[1].prompt, telvix::text::kDone);
+    EXPECT_EQ(boxes.Calls()[1].prompt, telvix::kDone);
     EXPECT_EQ(boxes.Calls()[1].title, L"Telvix III");
     EXPECT_EQ(StatusLine(), L" Programmierung beendet");
     EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", 0).Text(), L"&Programmieren");
@@ -108,7 +108,7 @@ TEST_F(MainFormRunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecog
     const std::string expected = kReset + kInit + "ATH0\rATDT!;\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, telvix::text::kDone);
+    EXPECT_EQ(boxes.Calls()[0].prompt, telvix::kDone);
 }
 
 TEST_F(MainFormRunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {

@@ -78,7 +78,7 @@ HWND NextRestoreWindow(HWND previous = nullptr) {
     if (previous) testkit::WaitFor([&] { return !IsWindow(previous); }, std::chrono::seconds(4));
     HWND box{};
     const bool shown = testkit::WaitFor([&] {
-        box = FindWindowW(L"#32770", restore_texts::kTitle);
+        box = FindWindowW(L"#32770", zulk::kTitle);
         return box && IsWindowVisible(box);
     });
     return shown ? box : HWND{};
@@ -107,11 +107,11 @@ TEST(MainFormStartTest, RefusalsEndTheProgram) {
         std::wstring text;
     };
     const Case cases[] = {
-        {L"   ", texts::kWrongStart},
-        {temp.Path() + L"a.zip " + temp.Path() + L"b.zip", texts::kOneFileOnly},
-        {L"\\\\server\\share\\a.zip", texts::kNoUnc},
-        {missing, texts::NoReadableFile(missing)},
-        {L"  " + folder + L"  ", texts::NoReadableFile(folder)},
+        {L"   ", kWrongStart},
+        {temp.Path() + L"a.zip " + temp.Path() + L"b.zip", kOneFileOnly},
+        {L"\\\\server\\share\\a.zip", kNoUnc},
+        {missing, NoReadableFile(missing)},
+        {L"  " + folder + L"  ", NoReadableFile(folder)},
     };
     for (const auto& c : cases) {
         MsgBoxScript boxes;
@@ -138,7 +138,7 @@ TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     ASSERT_TRUE(form.Loaded());
     EXPECT_EQ(form.Caption(), kTitle);
     EXPECT_EQ(form.Source().folder, temp.Path());
-    EXPECT_EQ(form.Ctl<Label>(L"Tip", 0).Text(), texts::EstimateCaption(L"Bericht.DOC", 2));
+    EXPECT_EQ(form.Ctl<Label>(L"Tip", 0).Text(), EstimateCaption(L"Bericht.DOC", 2));
     EXPECT_NEAR(form.Ctl<ImageBox>(L"Image1", 3).Width(), 16 * form.TwipsPerPixelX(), 1);
 
     auto drives = form.Ctl<ComboBox>(L"Drive1");
@@ -151,7 +151,7 @@ TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     // The source lies on C:, the chosen target: refused, the window stays for another choice.
     form.Ctl<Button>(L"Command1", 0).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, texts::kSourceOnTarget);
+    EXPECT_EQ(boxes.Calls()[0].prompt, kSourceOnTarget);
     EXPECT_TRUE(form.Loaded());
     EXPECT_TRUE(form.Ctl<Button>(L"Command1", 0).Enabled());
 
@@ -190,13 +190,13 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     putInDisk(0);
 
     const auto calls = SplitOntoDrive(source, std::move(files), [&](const MsgBoxCall& call) {
-        if (call.prompt == texts::kNextDisk) takeOutDisk();
+        if (call.prompt == kNextDisk) takeOutDisk();
     });
     takeOutDisk();
 
     ASSERT_EQ(disks.size(), 3u);
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[2].prompt, texts::kFinished);
+    EXPECT_EQ(calls[2].prompt, kFinished);
     std::string joined;
     for (std::size_t i = 0; i < disks.size(); ++i) joined += ReadAll(disks[i] + PieceName(static_cast<int>(i) + 1));
     EXPECT_TRUE(joined == content) << "pieces joined: " << joined.size() << " bytes";
@@ -212,12 +212,12 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     ASSERT_TRUE(zulk.Started());
     HWND dialog = NextRestoreWindow();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(AnswerTextDialog(dialog, temp.Path(), out), restore_texts::AskFolder(L"Archiv.bin"));
+    EXPECT_EQ(AnswerTextDialog(dialog, temp.Path(), out), zulk::AskFolder(L"Archiv.bin"));
     HWND previous = dialog;
     for (std::size_t disk = 2; disk <= disks.size(); ++disk) {
         HWND box = NextRestoreWindow(previous);
         ASSERT_TRUE(box);
-        EXPECT_EQ(testkit::MessageBoxText(box), restore_texts::InsertDisk(static_cast<int>(disk)));
+        EXPECT_EQ(testkit::MessageBoxText(box), zulk::InsertDisk(static_cast<int>(disk)));
         putInDisk(disk);
         testkit::Press(testkit::FindChild(box, L"OK"));
         previous = box;
@@ -225,7 +225,7 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     HWND done = NextRestoreWindow(previous);
     ASSERT_TRUE(done);
     const std::wstring rebuilt = toolbox::AddBackslash(out) + L"Archiv.bin";
-    EXPECT_EQ(testkit::MessageBoxText(done), restore_texts::Restored(rebuilt));
+    EXPECT_EQ(testkit::MessageBoxText(done), zulk::Restored(rebuilt));
     testkit::Press(testkit::FindChild(done, L"OK"));
     EXPECT_TRUE(ReadAll(rebuilt) == content);
     EXPECT_EQ(temp.Names(L"Ziel\\"), std::set<std::wstring>{L"Archiv.bin"});  // no temporary file left
@@ -242,7 +242,7 @@ TEST(MainFormRestoreTest, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
     EmptyDrive();
     const auto calls = SplitOntoDrive(source, std::make_unique<toolbox::Win32FileSystem>());
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].prompt, texts::kFinished);
+    EXPECT_EQ(calls[0].prompt, kFinished);
     const std::string program = ReadAll(toolbox::GetAppPath() + L"ZULK.SYS");
     EXPECT_EQ(ReadAll(std::wstring(kDrive) + L"ZULK.EXE"),
               program + "70000\r\n" + toolbox::ToCp1252(temp.Path()) + "\r\n?mega.bin\r\n?mega.bin\r\n");
@@ -257,11 +257,11 @@ TEST(MainFormRestoreTest, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
               L"werden?");
     HWND folder = NextRestoreWindow(ask);
     ASSERT_TRUE(folder);
-    EXPECT_EQ(AnswerTextDialog(folder, temp.Path(), out), restore_texts::AskFolder(name));
+    EXPECT_EQ(AnswerTextDialog(folder, temp.Path(), out), zulk::AskFolder(name));
     HWND done = NextRestoreWindow(folder);
     ASSERT_TRUE(done);
     const std::wstring rebuilt = out + name;
-    EXPECT_EQ(testkit::MessageBoxText(done), restore_texts::Restored(rebuilt));
+    EXPECT_EQ(testkit::MessageBoxText(done), zulk::Restored(rebuilt));
     testkit::Press(testkit::FindChild(done, L"OK"));
     EXPECT_TRUE(zulk.WaitForExit(std::chrono::seconds(10)));
     EXPECT_TRUE(ReadAll(rebuilt) == content);

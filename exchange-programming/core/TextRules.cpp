@@ -1,4 +1,4 @@
-#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/TextRules.h"
 
 #include "toolbox/core/LeadingNumber.h"
 
