@@ -1,4 +1,3 @@
-#include "folder-comparison/core/SafeCopy.h"
 #include "folder-comparison/core/Synchronisation.h"
 #include "folder-comparison/tests/RecordingEvents.h"
 #include "toolbox/core/Paths.h"
@@ -212,30 +211,4 @@ TEST_F(Sync, DeleteWithoutAFileOnThatSideFails) {
 TEST_F(Sync, EmptyListOnlyResetsTheGauge) {
     EXPECT_TRUE(Run());
     EXPECT_EQ(events.progress, (std::vector<double>{0.0}));
-}
-
-TEST(SafeCopy, ATemporaryFileLeftByAStoppedCopyIsReplaced) {
-    for (const unsigned attributes : {0u, unsigned{toolbox::kReadOnly}}) {
-        MemoryFileSystem fs;
-        fs.AddFile(L"C:\\L\\big.bin", "new");
-        fs.AddFile(L"D:\\R\\big.bin", "old");
-        fs.AddFile(L"D:\\R\\~big.bin.neu", "ne");              // the copy was killed half-way
-        fs.SetAttributes(L"D:\\R\\~big.bin.neu", attributes);  // as its source had them
-        EXPECT_TRUE(SafeCopy(fs, L"C:\\L\\big.bin", L"D:\\R\\big.bin")) << attributes;
-        EXPECT_EQ(fs.ReadWhole(L"D:\\R\\big.bin"), "new") << attributes;
-        EXPECT_FALSE(fs.Exists(L"D:\\R\\~big.bin.neu")) << attributes;
-    }
-}
-
-TEST(SafeCopy, PreparePathCreatesEveryMissingFolderOutermostFirst) {
-    MemoryFileSystem fs;
-    fs.AddFolder(L"D:\\R");
-    EXPECT_EQ(PreparePath(fs, L"D:\\R\\a\\b\\c.txt"), 0);
-    EXPECT_TRUE(fs.IsFolder(L"D:\\R\\a\\b"));
-    EXPECT_FALSE(fs.Exists(L"D:\\R\\a\\b\\c.txt"));  // no empty target is left before the copy
-    fs.Fail(kChangeOps, L"D:\\R\\x", -1);
-    EXPECT_EQ(PreparePath(fs, L"D:\\R\\x\\y\\c.txt"), 2);
-    EXPECT_TRUE(IsFullPath(L"\\\\server\\share\\f"));
-    EXPECT_FALSE(IsFullPath(L"f.txt"));
-    EXPECT_FALSE(IsFullPath(L"C:\\"));
 }

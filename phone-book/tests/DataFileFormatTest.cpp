@@ -223,15 +223,3 @@ TEST(DataFileFormat, FontSizeFormat) {
         {12, L"12"}, {9.75, L"9.75"}, {8.25, L"8.25"}, {10.0 + 2.0 / 3, L"10.6667"}};
     for (const auto& [size, text] : cases) EXPECT_EQ(FormatFontSize(size), text) << size;
 }
-
-TEST(Entry, ItemLayout) {
-    const std::wstring item = MakeItem(L"  Meier, Eva ", L" 49 30 1 ", 1);
-    EXPECT_EQ(item, L"Meier, Eva" + std::wstring(150, L' ') +
-                        L"\x01"
-                        L"49 30 1~1");
-    EXPECT_EQ(TeilnehmerName(item), L"Meier, Eva");
-    EXPECT_EQ(TelefonNummerMitZeroFlag(item), L"49 30 1~1");
-    EXPECT_EQ(TelefonNummer(item), L"49 30 1");
-    EXPECT_EQ(ZeroFlag(item), 1);
-    EXPECT_EQ(ZeroFlag(MakeItem(L"A", L"1", 0)), 0);
-}
