@@ -19,8 +19,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
-constexpr int kOptDrives = 0, kOptFiles = 2;
 constexpr const wchar_t* kAboutText =
     L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95";
 // The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.

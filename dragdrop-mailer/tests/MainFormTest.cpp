@@ -1,6 +1,7 @@
 // The compose window in-process, sending through the system's mapi32.dll to the stand-in mail program.
 #include "dragdrop-mailer/shell/ItemFacts.h"
 #include "dragdrop-mailer/shell/MainForm.h"
+#include "dragdrop-mailer/shell/MainFormLayout.h"
 #include "platform/testing/MailStandIn.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestSupport.h"
@@ -27,7 +28,7 @@ protected:
     }
     void Type(const wchar_t* box, const std::wstring& text) { form->Ctl<platform::TextBox>(box).SetText(text); }
     std::wstring Box(const wchar_t* box) { return form->Ctl<platform::TextBox>(box).Text(); }
-    bool SendEnabled() { return form->Ctl<platform::Button>(L"Command1", 0).Enabled(); }
+    bool SendEnabled() { return form->Ctl<platform::Button>(L"Command1", kSend).Enabled(); }
     void Send() { form->Fire(L"Command1", platform::Event::Click, {.index = 0}); }
     std::string Path(const std::wstring& name) {
         std::string s;
@@ -251,7 +252,7 @@ TEST_F(MainFormTest, EscapeInTheMessageOrAttachmentsKeepsTheWindowAndTabLeavesTh
         EXPECT_TRUE(SendEnabled()) << box;
     }
     // The tab order goes on from the text to the attachments and the send button, and back.
-    const HWND send = form->Ctl<platform::Button>(L"Command1", 0).hwnd();
+    const HWND send = form->Ctl<platform::Button>(L"Command1", kSend).hwnd();
     SetFocus(form->Ctl<platform::TextBox>(L"Nachricht").hwnd());
     PressKey(VK_TAB);
     EXPECT_EQ(platform::testkit::KeyFocus(), form->Ctl<platform::TextBox>(L"Anhang").hwnd());

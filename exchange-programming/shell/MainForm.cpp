@@ -128,7 +128,7 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::Init() {
-    Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
+    Ctl<platform::PictureBox>(L"Layer", kEditorLayer).ZOrderTop();
     SetCaption(kTitle);
     iniFile_ = appFolder_ + kIniFileName;
     if (!ProbePorts()) {
@@ -320,12 +320,12 @@ void MainForm::TabStrip1_Click() {
     if (t != p) WriteCurrSkriptText();
     if (t == kOptionsTab) {
         if (!running) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(false);
-        Ctl<platform::PictureBox>(L"Layer", 0).ZOrderTop();
+        Ctl<platform::PictureBox>(L"Layer", kOptionsLayer).ZOrderTop();
         Status(kStatusOptions);
     } else {
         if (p == kOptionsTab) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(true);
         SetMousePointerBusy(true);
-        Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
+        Ctl<platform::PictureBox>(L"Layer", kEditorLayer).ZOrderTop();
         Status(kStatusEditor);
         settings_.currSkript = t;
         if (t != p && !running) ReadCurrSkriptText();
@@ -366,8 +366,8 @@ void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index
 
 void MainForm::MitUmbruchChk_Click() {
     settings_.wrap = Ctl<platform::CheckBox>(L"MitUmbruchChk").Value() == 1 ? 1 : 0;
-    Ctl<TextBox>(L"Edit", 0).SetVisible(settings_.wrap == 0);
-    Ctl<TextBox>(L"Edit", 1).SetVisible(settings_.wrap == 1);
+    Ctl<TextBox>(L"Edit", kEditPlain).SetVisible(settings_.wrap == 0);
+    Ctl<TextBox>(L"Edit", kEditWrapped).SetVisible(settings_.wrap == 1);
 }
 
 void MainForm::SkriptName_Change(int index) {

@@ -27,8 +27,6 @@ public:
     bool Sending() const { return dialogue_.sending(); }
     DebugForm* DebugWindow() const { return debug_.get(); }
 
-    static constexpr int kOptionsTab = 11;
-
 private:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;

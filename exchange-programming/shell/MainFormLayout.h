@@ -8,5 +8,9 @@ const platform::FormLayout& MainFormLayout();
 
 // Indices of the control arrays.
 inline constexpr int kProgramButton = 0, kInfoButton = 1, kEndButton = 2;
+inline constexpr int kOptionsLayer = 0, kEditorLayer = 1;  // the pages on the tab strip
+inline constexpr int kEditPlain = 0, kEditWrapped = 1;     // the editor without and with line wrap
+// The tab strip's tab of the options; the ten before it are the scripts'.
+inline constexpr int kOptionsTab = 11;
 
 }  // namespace telvix

@@ -5,6 +5,7 @@
 #include "file-splitter/core/RestoreTexts.h"
 #include "file-splitter/core/Texts.h"
 #include "file-splitter/shell/MainForm.h"
+#include "file-splitter/shell/MainFormLayout.h"
 #include "file-splitter/tests/CapacityLimit.h"
 #include "platform/forms/Runtime.h"
 #include "platform/system/ShellLink.h"
@@ -60,13 +61,13 @@ std::vector<MsgBoxCall> SplitOntoDrive(const std::wstring& source, std::unique_p
     if (whileOpen) boxes.WhileOpen(std::move(whileOpen));
     MainForm form(source, std::move(files));
     form.Show();
-    form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+    form.Ctl<OptionButton>(L"Opt", kOptOther).SetValue(true);
     auto drives = form.Ctl<ComboBox>(L"Drive1");
     for (int i = 0; i < drives.ListCount(); ++i)
         if (drives.List(i).starts_with(L"q:")) drives.SetListIndex(i);
     EXPECT_TRUE(drives.List(drives.ListIndex()).starts_with(L"q:"));
-    form.Ctl<CheckBox>(L"Chk", 1).SetValue(1);
-    form.Ctl<Button>(L"Command1", 0).Press();
+    form.Ctl<CheckBox>(L"Chk", kChkAutorun).SetValue(1);
+    form.Ctl<Button>(L"Command1", kOk).Press();
     EXPECT_FALSE(form.Loaded());
     EXPECT_EQ(form.Outcome(), SplitOutcome::Finished);
     return boxes.Calls();
@@ -138,26 +139,26 @@ TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     ASSERT_TRUE(form.Loaded());
     EXPECT_EQ(form.Caption(), kTitle);
     EXPECT_EQ(form.Source().folder, temp.Path());
-    EXPECT_EQ(form.Ctl<Label>(L"Tip", 0).Text(), EstimateCaption(L"Bericht.DOC", 2));
+    EXPECT_EQ(form.Ctl<Label>(L"Tip", kTipEstimate).Text(), EstimateCaption(L"Bericht.DOC", 2));
     EXPECT_NEAR(form.Ctl<ImageBox>(L"Image1", 3).Width(), 16 * form.TwipsPerPixelX(), 1);
 
     auto drives = form.Ctl<ComboBox>(L"Drive1");
-    EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", 0).Value());
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", kOptDriveA).Value());
     EXPECT_FALSE(drives.Enabled());
     EXPECT_TRUE(drives.List(drives.ListIndex()).starts_with(L"c:"));
-    form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+    form.Ctl<OptionButton>(L"Opt", kOptOther).SetValue(true);
     EXPECT_TRUE(drives.Enabled());
 
     // The source lies on C:, the chosen target: refused, the window stays for another choice.
-    form.Ctl<Button>(L"Command1", 0).Press();
+    form.Ctl<Button>(L"Command1", kOk).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, kSourceOnTarget);
     EXPECT_TRUE(form.Loaded());
-    EXPECT_TRUE(form.Ctl<Button>(L"Command1", 0).Enabled());
+    EXPECT_TRUE(form.Ctl<Button>(L"Command1", kOk).Enabled());
 
-    form.Ctl<OptionButton>(L"Opt", 0).SetValue(true);
+    form.Ctl<OptionButton>(L"Opt", kOptDriveA).SetValue(true);
     EXPECT_FALSE(drives.Enabled());
-    form.Ctl<Button>(L"Command1", 1).Press();
+    form.Ctl<Button>(L"Command1", kCancel).Press();
     EXPECT_FALSE(form.Loaded());
 }
 

@@ -1,6 +1,7 @@
 // The main window in-process under Wine, on real folder trees through the real file system.
 #include "folder-comparison/core/Texts.h"
 #include "folder-comparison/shell/MainForm.h"
+#include "folder-comparison/shell/MainFormLayout.h"
 #include "folder-comparison/tests/TempTree.h"
 #include "platform/forms/Runtime.h"
 #include "platform/testing/TestSupport.h"
@@ -71,7 +72,7 @@ protected:
     }
     std::wstring Status(int panel) { return form.Ctl<StatusBar>(L"Status").PanelText(panel); }
     void Press(int button) { form.Ctl<Button>(L"Btn", button).Press(); }
-    void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", 1).SetValue(true); }
+    void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetValue(true); }
     void Popup(int item, int entry) {
         Liste().SetSelectedItem(item);
         testkit::PopupScript popups;
@@ -102,16 +103,16 @@ const std::vector<std::wstring> kRightColumn = {
 
 TEST_F(MainFormTest, StartsInBinaryModeWithEmptyTips) {
     EXPECT_EQ(form.Caption(), kTitle);
-    EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
+    EXPECT_FALSE(form.Ctl<Button>(L"Btn", kBtnAbgleich).Enabled());
     EXPECT_EQ(form.Ctl<CheckBox>(L"SpeedCheck").Value(), 0);
     EXPECT_EQ(form.Ctl<CheckBox>(L"ToolTipCheck").Value(), 0);
     EXPECT_EQ(Liste().Count(), 0);
     EXPECT_EQ(Liste().ColumnText(1), L"Erster Ordner");
     EXPECT_EQ(Liste().ColumnText(3), L"Zweiter Ordner");
     ChooseDateMode();
-    EXPECT_TRUE(form.Ctl<Button>(L"Btn", 7).Enabled());
-    form.Ctl<OptionButton>(L"CompModeOpt", 0).SetValue(true);
-    EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
+    EXPECT_TRUE(form.Ctl<Button>(L"Btn", kBtnAbgleich).Enabled());
+    form.Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetValue(true);
+    EXPECT_FALSE(form.Ctl<Button>(L"Btn", kBtnAbgleich).Enabled());
 }
 
 TEST_F(MainFormTest, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
@@ -119,15 +120,15 @@ TEST_F(MainFormTest, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
         for (UINT key : {VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT}) {
             SetFocus(form.Ctl<CheckBox>(check).hwnd());
             platform::testkit::PressKey(key);
-            EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 0).Value()) << key;
-            EXPECT_FALSE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value()) << key;
+            EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value()) << key;
+            EXPECT_FALSE(form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).Value()) << key;
             EXPECT_EQ(platform::testkit::KeyFocus(), form.Ctl<CheckBox>(check).hwnd()) << key;
         }
     }
     // Within the two modes the arrows still choose.
-    SetFocus(form.Ctl<OptionButton>(L"CompModeOpt", 0).hwnd());
+    SetFocus(form.Ctl<OptionButton>(L"CompModeOpt", kOptBinary).hwnd());
     platform::testkit::PressKey(VK_UP);
-    EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value());
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).Value());
 }
 
 TEST_F(MainFormTest, EveryTextFitsItsControl) {
@@ -140,9 +141,10 @@ TEST_F(MainFormTest, ToolTipSwitch) {
     form.Ctl<CheckBox>(L"ToolTipCheck").SetValue(1);
     EXPECT_EQ(speed.ToolTip(), L"Erh\u00F6ht die Performance von Sondrak 98-B zu Lasten anderer Tasks.");
     EXPECT_EQ(Liste().ToolTip(), L"Die zu vergleichenden Verzeichnisse in die linke und rechte Spalte ziehen.");
-    EXPECT_EQ(form.Ctl<Button>(L"Btn", 10).ToolTip(), L"Gibt Zusatzinfos \u00FCber das Programm");
+    EXPECT_EQ(form.Ctl<Button>(L"Btn", kBtnHilfe).ToolTip(), L"Gibt Zusatzinfos \u00FCber das Programm");
     EXPECT_EQ(status.PanelToolTip(1), L"Anzahl der Dateien in der Liste.");
-    EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", 1).ToolTip(), L"W\u00E4hlt den versionsbezogenen Vergleichsmodus");
+    EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).ToolTip(),
+              L"W\u00E4hlt den versionsbezogenen Vergleichsmodus");
     form.Ctl<CheckBox>(L"ToolTipCheck").SetValue(0);
     for (const wchar_t* name : {L"Liste", L"Bar", L"ToolTipCheck", L"SpeedCheck"})
         EXPECT_EQ(form.Ctl<platform::Control>(name).ToolTip(), L"") << name;
@@ -194,7 +196,7 @@ TEST_F(MainFormTest, BinaryComparisonSymbolsSummaryAndClipboard) {
     DropBoth();
     MsgBoxScript boxes;
     boxes.Then(vbYes);
-    Press(8);
+    Press(kBtnVergleich);
     EXPECT_EQ(Column(2), (std::vector<std::wstring>{L"?", L"<>", L"=", L"?", L"=", L"<>", L"<"}));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     const std::wstring rule(60, L'_');
@@ -217,7 +219,7 @@ TEST_F(MainFormTest, BinaryComparisonSymbolsSummaryAndClipboard) {
     left.Write(L"sub\\older-left.txt", "abcdefg", kOld);
     SetClipboardText(L"unchanged");
     boxes.Then(vbNo);
-    Press(8);
+    Press(kBtnVergleich);
     EXPECT_EQ(ClipboardText(), L"unchanged");
     EXPECT_EQ(Liste().Text(ItemOf(L"sub\\older-left.txt"), 2), L">");
 }
@@ -228,22 +230,22 @@ TEST_F(MainFormTest, DateComparisonAndSynchronisationOnDisk) {
     {
         MsgBoxScript boxes;
         boxes.Then(vbNo);
-        Press(8);
+        Press(kBtnVergleich);
         EXPECT_EQ(Column(2), (std::vector<std::wstring>{L"? <--", L"=", L"=", L"? -->", L"=", L"-->", L"<--"}));
         EXPECT_EQ(boxes.Calls()[0].prompt.substr(0, 50), L"Ergebnis des Versionsvergleichs von 7 Dateien:\r___");
         EXPECT_NE(boxes.Calls()[0].prompt.find(L"\r\r2 Dateien sind verwaist."), std::wstring::npos);
     }
     // Set by hand: copy the one-sided files over, delete the empty ones on both sides, skip big.bin.
-    Popup(ItemOf(L"z\\only-right.txt"), 2);
+    Popup(ItemOf(L"z\\only-right.txt"), kPopCopyLeft);
     EXPECT_EQ(shownMenu, L"pum/pumXXX");
-    Popup(ItemOf(L"only-left.txt"), 1);
-    Popup(ItemOf(L"empty.txt"), 6);
-    Popup(ItemOf(L"big.bin"), 8);
-    Popup(ItemOf(L"Readme.TXT"), 10);  // "&Abbrechen" changes nothing
+    Popup(ItemOf(L"only-left.txt"), kPopCopyRight);
+    Popup(ItemOf(L"empty.txt"), kPopDeleteBoth);
+    Popup(ItemOf(L"big.bin"), kPopSkip);
+    Popup(ItemOf(L"Readme.TXT"), kPopCancel);  // "&Abbrechen" changes nothing
     EXPECT_EQ(Column(2), (std::vector<std::wstring>{L"<--", L"][", L"XX", L"-->", L"=", L"-->", L"<--"}));
 
     MsgBoxScript boxes;
-    Press(7);
+    Press(kBtnAbgleich);
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_EQ(Liste().Count(), 0);
     EXPECT_EQ(form.Ctl<ProgressBar>(L"Bar").Value(), 0);
@@ -266,10 +268,10 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
     {
         MsgBoxScript boxes;
         boxes.Then(vbNo);
-        Press(8);
+        Press(kBtnVergleich);
     }
-    Popup(ItemOf(L"Readme.TXT"), 5);                        // delete the left one
-    Popup(ItemOf(L"empty.txt"), 4);                         // delete the right one
+    Popup(ItemOf(L"Readme.TXT"), kPopDeleteLeft);           // delete the left one
+    Popup(ItemOf(L"empty.txt"), kPopDeleteRight);           // delete the right one
     right.SetReadOnly(L"sub\\deep\\newer-left.txt", true);  // "-->" cannot replace it
     left.SetReadOnly(L"Readme.TXT", true);
     right.SetReadOnly(L"empty.txt", true);
@@ -281,10 +283,10 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
         boxes.Then(vbRetry).Then(vbIgnore).Otherwise(vbAbort).WhileOpen([&](const MsgBoxCall&) {
             // Neither a drop nor "&Vergleich" touches the rows while the run is on.
             Drop({left.Root()}, true);
-            Press(8);
+            Press(kBtnVergleich);
             if (boxes.Calls().size() == 1) right.SetReadOnly(L"sub\\deep\\newer-left.txt", false);
         });
-        Press(7);
+        Press(kBtnAbgleich);
         calls = boxes.Calls();
     }
     ASSERT_EQ(calls.size(), 3u);
@@ -307,16 +309,16 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
 TEST_F(MainFormTest, EndAndCloseBoxWaitForTheRunningLoop) {
     DropBoth();
     ChooseDateMode();
-    Popup(ItemOf(L"big.bin"), 4);
+    Popup(ItemOf(L"big.bin"), kPopDeleteRight);
     right.SetReadOnly(L"big.bin", true);
     bool closedDuringRun = true;
     {
         MsgBoxScript boxes;
         boxes.Otherwise(vbIgnore).WhileOpen([&](const MsgBoxCall&) {
             closedDuringRun = form.Unload(vbFormControlMenu);
-            Press(9);
+            Press(kBtnEnde);
         });
-        Press(7);
+        Press(kBtnAbgleich);
     }
     EXPECT_FALSE(closedDuringRun);
     EXPECT_EQ(right.Read(L"big.bin"), Big('b'));
@@ -335,7 +337,7 @@ class EndDuringADrop : public MainFormTest, public ::testing::WithParamInterface
 
 TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
     if (GetParam())
-        PostMessageW(form.Ctl<Button>(L"Btn", 9).hwnd(), BM_CLICK, 0, 0);
+        PostMessageW(form.Ctl<Button>(L"Btn", kBtnEnde).hwnd(), BM_CLICK, 0, 0);
     else
         PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
     Drop({left.Root()}, true);  // the listing of each folder hands the message on
@@ -346,11 +348,11 @@ TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
 INSTANTIATE_TEST_SUITE_P(EndButtonAndCloseBox, EndDuringADrop, ::testing::Bool());
 
 TEST_F(MainFormTest, HelpWindowStaysOpenBesideTheList) {
-    Press(10);
+    Press(kBtnHilfe);
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->Visible());
     MsgBoxScript boxes;
-    form.Help()->Ctl<Button>(L"Command1", 1).Press();
+    form.Help()->Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, kTitle);
     EXPECT_EQ(boxes.Calls()[0].style, vbInformation);

@@ -20,7 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kZuzzoBox = 13;  // the start-batch box: no option of MSDOS.SYS
 constexpr int kPageCount = 5;
 constexpr float kTabPaddingX = 30, kTabPaddingY = 45;  // twips: all five tabs fit in one row
 

@@ -26,5 +26,7 @@ inline constexpr const wchar_t* kStartArten[] = {
 
 // Indices of the control arrays.
 inline constexpr int kOk = 0, kDefaults = 1, kCancel = 2;
+// The check boxes Chk carry the index of the option they show (OptionIndex), and one more:
+inline constexpr int kZuzzoBox = 13;  // the start-batch box: no option of MSDOS.SYS
 
 }  // namespace vortel

@@ -3,6 +3,7 @@
 #include "msdos-sys-options/core/MsdosOptions.h"
 #include "msdos-sys-options/core/ZuzzoBatch.h"
 #include "msdos-sys-options/shell/MainForm.h"
+#include "msdos-sys-options/shell/MainFormLayout.h"
 #include "msdos-sys-options/tests/Immutable.h"
 #include "msdos-sys-options/tests/TestDrives.h"
 #include "msdos-sys-options/tests/WorkedExample.h"
@@ -105,7 +106,7 @@ TEST_F(MainFormTest, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
     EXPECT_EQ(Chk(kNetwork).Value(), 0);  // a word reads as 0
     EXPECT_TRUE(Option1(2).Value());
     EXPECT_FALSE(Option1(0).Value());
-    EXPECT_EQ(Chk(13).Value(), 1);  // planted, and BootGUI is off
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 1);  // planted, and BootGUI is off
     EXPECT_EQ(Tab(), 1);
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(drives.Read(kMsdos), kFixture);
@@ -115,7 +116,7 @@ TEST_F(MainFormTest, OkWritesTheControlsAndTheStartFiles) {
     drives.Write(kMsdos, kWorkedExampleBefore, kRhs);
     drives.Write(kAutoexec, "@echo off  \r\n  SET PATH=C:\\DOS");
     Open();
-    EXPECT_EQ(Chk(13).Value(), 0);
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 0);
     EXPECT_EQ(Chk(kBootGUI).Value(), 1);
     Click(Chk(kBootMenu));
     Click(Chk(kDRVSpace));
@@ -130,7 +131,7 @@ TEST_F(MainFormTest, OkWritesTheControlsAndTheStartFiles) {
     SetFocus(Text1(1).hwnd());
     Type(Text1(1), L"045");
     Text1(0).SetText(L"");
-    Click(Chk(13));  // unticks BootGUI
+    Click(Chk(kZuzzoBox));  // unticks BootGUI
     Press(0);
     EXPECT_TRUE(form->Ended());
     EXPECT_EQ(drives.Read(kMsdos), kWorkedExampleAfter);
@@ -144,12 +145,12 @@ TEST_F(MainFormTest, OkWithoutTheStartBatchRemovesItsFileAndCalls) {
     drives.Write(kAutoexec, kAutoexecText);
     drives.Write(kZuzzo, ZuzzoBatchText());
     Open();
-    ASSERT_EQ(Chk(13).Value(), 1);
+    ASSERT_EQ(Chk(kZuzzoBox).Value(), 1);
     Click(Chk(kBootGUI));  // unticks the start batch
-    EXPECT_EQ(Chk(13).Value(), 0);
-    Click(Chk(13));
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 0);
+    Click(Chk(kZuzzoBox));
     EXPECT_EQ(Chk(kBootGUI).Value(), 0);
-    Click(Chk(13));
+    Click(Chk(kZuzzoBox));
     Press(0);
     EXPECT_FALSE(drives.Exists(kZuzzo));
     EXPECT_EQ(drives.Read(kAutoexec),
@@ -162,7 +163,7 @@ TEST_F(MainFormTest, DefaultsAndCancelWriteNothing) {
     drives.Write(kAutoexec, kAutoexecText);
     Open();
     Press(1);
-    EXPECT_EQ(Chk(13).Value(), 0);
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 0);
     EXPECT_EQ(Chk(kBootGUI).Value(), 1);
     EXPECT_EQ(Text1(0).Text(), L"2");
     EXPECT_EQ(Text1(1).Text(), L"30");
@@ -253,8 +254,9 @@ TEST_F(MainFormTest, FocusShowsThePageOfItsControl) {
         HWND control;
         int tab;
     } cases[] = {
-        {Chk(5).hwnd(), 2},  {Option1(1).hwnd(), 3}, {Chk(9).hwnd(), 4},     {Chk(12).hwnd(), 5},
-        {Chk(13).hwnd(), 2}, {Chk(11).hwnd(), 4},    {StartArt().hwnd(), 1}, {Chk(10).hwnd(), 1},
+        {Chk(kBootFailSafe).hwnd(), 2}, {Option1(1).hwnd(), 3},     {Chk(kDBLSpace).hwnd(), 4},
+        {Chk(kLogo).hwnd(), 5},         {Chk(kZuzzoBox).hwnd(), 2}, {Chk(kLoadTop).hwnd(), 4},
+        {StartArt().hwnd(), 1},         {Chk(kDRVSpace).hwnd(), 1},
     };
     for (const auto& c : cases) {
         SetFocus(c.control);
@@ -268,7 +270,7 @@ TEST_F(MainFormTest, FocusShowsThePageOfItsControl) {
     tab.message = WM_KEYDOWN;
     tab.wParam = VK_TAB;
     EXPECT_TRUE(IsDialogMessageW(form->hwnd(), &tab));
-    EXPECT_EQ(GetFocus(), Chk(5).hwnd());
+    EXPECT_EQ(GetFocus(), Chk(kBootFailSafe).hwnd());
     EXPECT_EQ(Tab(), 2);
 }
 
@@ -346,14 +348,14 @@ TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
         if (c.batchAttributes) fresh.Write(kZuzzo, "old batch", c.batchAttributes);
         MainForm window(fresh.Drives());
         window.Show();
-        const CheckBox box = window.Ctl<CheckBox>(L"Chk", 13);
+        const CheckBox box = window.Ctl<CheckBox>(L"Chk", kZuzzoBox);
         if ((box.Value() == 1) != c.startBatch) SendMessageW(box.hwnd(), BM_CLICK, 0, 0);
         HANDLE other = c.autoexecShare == DWORD(-1) ? INVALID_HANDLE_VALUE
                                                     : CreateFileW(fresh.Physical(kAutoexec).c_str(), GENERIC_READ,
                                                                   c.autoexecShare, nullptr, OPEN_EXISTING, 0, nullptr);
         {
             MsgBoxScript boxes;
-            SendMessageW(window.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);
+            SendMessageW(window.Ctl<Button>(L"Command1", kOk).hwnd(), BM_CLICK, 0, 0);
             if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
             ASSERT_EQ(boxes.Calls().size(), c.saved ? 0u : 1u) << c.name;
             if (!c.saved) {

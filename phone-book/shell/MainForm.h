@@ -15,7 +15,6 @@ namespace wendal {
 
 inline constexpr const wchar_t* kListFontName = L"Arial";
 inline constexpr int kDesignFontSize = 12;  // the lists' size until the file says otherwise
-inline constexpr int kOptionsPage = 5;
 
 class MainForm : public toolbox::TrayIconForm {
 public:

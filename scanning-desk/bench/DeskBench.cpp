@@ -12,6 +12,7 @@
 #include "platform/testing/TestSupport.h"
 #include "scanning-desk/core/Texts.h"
 #include "scanning-desk/shell/MainForm.h"
+#include "scanning-desk/shell/MainFormLayout.h"
 #include "toolbox/core/Stopwatch.h"
 
 #include <windows.h>
@@ -29,7 +30,7 @@ constexpr double kMsPerSecond = 1000;
 // Presses "&Scannen" and waits until the page is in the file, the view and the thumbnails.
 double ScanOnePage(dubrin::MainForm& form) {
     return kMsPerSecond * toolbox::Seconds([&] {
-               form.Ctl<Button>(L"Btn", 0).Press();
+               form.Ctl<Button>(L"Btn", dubrin::kBtnScan).Press();
                testkit::PumpUntil([&] { return !form.ImgScan1().Scanning(); }, std::chrono::seconds(60));
            });
 }

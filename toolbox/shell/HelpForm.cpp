@@ -7,15 +7,12 @@ namespace {
 
 using platform::Kind;
 
-constexpr int kAboutButton = 1;
-
 // clang-format off
 const platform::ControlLayout kControls[] = {
-    {.name = L"Command1", .kind = Kind::Button, .index = 0, .caption = L"&OK", .left = 5220, .top = 4500, .width = 1272,
-     .height = 372,
-     .style = platform::Style::Default | platform::Style::Cancel},
-    {.name = L"Command1", .kind = Kind::Button, .index = 1, .caption = L"&\u00DCber ...", .left = 3840, .top = 4500,
-     .width = 1272, .height = 372},
+    {.name = L"Command1", .kind = Kind::Button, .index = kHelpOkButton, .caption = L"&OK", .left = 5220, .top = 4500,
+     .width = 1272, .height = 372, .style = platform::Style::Default | platform::Style::Cancel},
+    {.name = L"Command1", .kind = Kind::Button, .index = kHelpAboutButton, .caption = L"&\u00DCber ...", .left = 3840,
+     .top = 4500, .width = 1272, .height = 372},
     {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Anleitung", .left = 60, .top = 60, .width = 6432,
      .height = 4332},
     {.name = L"Text1", .kind = Kind::RichText, .left = 120, .top = 240, .width = 6192, .height = 3972,
@@ -42,7 +39,7 @@ void HelpForm::Form_Load() {
 }
 
 void HelpForm::Command1_Click(int index) {
-    if (index == kAboutButton) {
+    if (index == kHelpAboutButton) {
         if (aboutAction_) aboutAction_();
         return;
     }

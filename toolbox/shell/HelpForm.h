@@ -7,6 +7,9 @@
 
 namespace toolbox {
 
+// Indices of the button array Command1.
+inline constexpr int kHelpOkButton = 0, kHelpAboutButton = 1;
+
 class HelpForm : public platform::Form {
 public:
     explicit HelpForm(std::function<void()> aboutAction);
