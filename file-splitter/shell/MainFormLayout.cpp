@@ -41,7 +41,8 @@ const ControlLayout kControls[] = {
     {.name = L"Image1", .kind = Kind::Image, .index = 3, .left = 120, .top = 2010, .width = kIcon, .height = kIcon,
      .container = L"Frame1"},
     {.name = L"Tip", .kind = Kind::Label, .index = 3,
-     .caption = L"Soll das Archiv mit der AutoRun- Funktion versehen werden? (Mu\u00DF vom Ziel-PC unterst\u00FCtzt werden)",
+     .caption = L"Soll das Archiv mit der AutoRun- Funktion versehen werden? "
+                L"(Mu\u00DF vom Ziel-PC unterst\u00FCtzt werden)",
      .left = 480, .top = 2010, .width = 6240, .height = 435, .container = L"Frame1"},
     {.name = L"Chk", .kind = Kind::CheckBox, .index = kChkAutorun, .caption = L"Auto&Run-Option", .left = 480,
      .top = 2520, .width = 2400, .height = 285, .container = L"Frame1"},

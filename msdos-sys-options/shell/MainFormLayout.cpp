@@ -73,7 +73,8 @@ const ControlLayout kControls[] = {
     {.name = L"Frame1", .kind = Kind::Frame, .left = kRowLeft, .top = 1650, .width = kRowWidth, .height = 30,
      .container = kPage, .containerIndex = 1},
     {.name = L"Chk", .kind = Kind::CheckBox, .index = kZuzzoBox,
-     .caption = L"Nach dem Beenden von Windows 95 soll das DOS-Prompt erscheinen. (Aus technischen Gr\u00FCnden " L"deaktiviert diese Option den Punkt  \"Nach dem Systemstart sofort grafische Oberfl\u00E4che laden\")",
+     .caption = L"Nach dem Beenden von Windows 95 soll das DOS-Prompt erscheinen. (Aus technischen Gr\u00FCnden "
+                L"deaktiviert diese Option den Punkt  \"Nach dem Systemstart sofort grafische Oberfl\u00E4che laden\")",
      .left = kRowLeft, .top = 1830, .width = kRowWidth, .height = 840, .style = Style::MultiLine, .container = kPage,
      .containerIndex = 1},
 
@@ -94,7 +95,9 @@ const ControlLayout kControls[] = {
      .caption = L"DriveSpace-Treiber bei Bedarf automatisch laden", .left = kRowLeft, .top = 510, .width = kRowWidth,
      .height = kRowHeight, .container = kPage, .containerIndex = 3},
     {.name = L"Chk", .kind = Kind::CheckBox, .index = kLoadTop,
-     .caption = L"Der DoubleSpace- bzw. DriveSpace-Treiber sowie der Kommandointerpreter d\u00FCrfen an das obere " L"Ende des konventionellen Speichers geladen werden. (Nur dann deaktivieren, wenn Probleme mit " L"bestimmten Netzwerk- Treibern auftreten)",
+     .caption = L"Der DoubleSpace- bzw. DriveSpace-Treiber sowie der Kommandointerpreter d\u00FCrfen an das obere "
+                L"Ende des konventionellen Speichers geladen werden. (Nur dann deaktivieren, wenn Probleme mit "
+                L"bestimmten Netzwerk- Treibern auftreten)",
      .left = kRowLeft, .top = 870, .width = kRowWidth, .height = 1080, .style = Style::MultiLine, .container = kPage,
      .containerIndex = 3},
 
