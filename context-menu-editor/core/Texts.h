@@ -1,5 +1,6 @@
 #pragma once
-// The title of Ruvon and the texts of the export's message boxes.
+// The title of Ruvon, the texts of the export's message boxes and the help topics.
+#include <string>
 
 namespace ruvon {
 
@@ -18,5 +19,9 @@ extern const wchar_t* const kWrapperQuestion;
 extern const wchar_t* const kCompanionMissing;
 extern const wchar_t* const kCompanionNotCopied;
 extern const wchar_t* const kInfNotWritten;
+
+// A help topic's text (a HelpTopic) with its RTF markup; letters beyond ASCII are escaped when the
+// document is built.
+std::wstring HelpTopicBody(int topic);
 
 }  // namespace ruvon::texts
