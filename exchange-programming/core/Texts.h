@@ -2,6 +2,8 @@
 // The program's own texts.
 #include "toolbox/core/AboutText.h"
 
+#include <string>
+
 namespace telvix::text {
 
 inline constexpr wchar_t kTitle[] = L"Telvix III";
@@ -48,3 +50,13 @@ inline constexpr wchar_t kAbort[] = L"&Abbrechen";
 inline constexpr wchar_t kDebugRule[] = L"_________________________";
 
 }  // namespace telvix::text
+
+namespace telvix {
+
+// The message for a command line that names no script (lines joined by CR).
+std::wstring UnknownStartParameterMessage(const std::wstring& commandLine);
+
+// "Telvix III (AutoMode 7)"
+std::wstring AutoModeCaption(int script);
+
+}  // namespace telvix
