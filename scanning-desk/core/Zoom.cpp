@@ -1,5 +1,7 @@
 #include "scanning-desk/core/Zoom.h"
 
+#include "scanning-desk/core/Texts.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -44,7 +46,7 @@ std::wstring ZoomLabel(float zoom, ZoomLabelStyle style, const std::wstring& dec
     const std::wstring number = style == ZoomLabelStyle::WholePercent
                                     ? std::to_wstring(static_cast<long long>(std::floor(zoom)))
                                     : FormatSingle(zoom, decimalSeparator);
-    return L"Zoom (" + number + L"%):";
+    return kZoomLabelBefore + number + kZoomLabelAfter;
 }
 
 }  // namespace dubrin
