@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
 constexpr int kOptDrives = 0, kOptFiles = 2;
-constexpr const wchar_t* kAboutText =
-    L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95";
 // The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.
 constexpr float kScrollBarsBesideText = 1.28f;
 // A type-list item: key name, default value twice and the separator's 201 characters.
@@ -36,7 +34,7 @@ public:
     void ShowCommand(const std::wstring& command) override { form_.Ctl<TextBox>(L"KmBefehl").SetText(command); }
 
     std::optional<std::wstring> ChooseInfFile() override {
-        return ShowSave({L"INF-Datei speichern", L"c:\\", L"KurzName", cdlOFNOverwritePrompt | cdlOFNHideReadOnly},
+        return ShowSave({kSaveInfTitle, L"c:\\", kSaveInfName, cdlOFNOverwritePrompt | cdlOFNHideReadOnly},
                         form_.hwnd());
     }
 
@@ -147,7 +145,7 @@ void MainForm::Btn_Click(int index) {
     switch (index) {
     case kBtnEnde: Unload(); break;
     case kBtnSave: ExportScript(); break;
-    case kBtnInfo: toolbox::ShowAboutBox({kTitle, kAboutText, L"1996, 1997"}); break;
+    case kBtnInfo: toolbox::ShowAboutBox({kTitle, kAboutText, kAboutYears}); break;
     case kBtnRefresh:
         Btn(kBtnRefresh).SetEnabled(false);
         FillTypeList();
