@@ -131,6 +131,28 @@ TEST_F(MainFormTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// The settings file keeps each value on one line: a line break in the name the mail system
+// reports cannot make the rest of it the stored address.
+TEST_F(MainFormTest, ANameWithALineBreakIsStoredAsItsFirstLine) {
+    for (const wchar_t* name : {L"x\nAdresse=y", L"x\r\nAdresse=y\r\n[Nuvick]\r\nBetreff=z"}) {
+        DeleteFileW((dir.Path() + L"Nuvick.ini").c_str());
+        Open({});
+        Type(L"EmpfName", name);
+        Type(L"EmpfAdr", L"max@example.invalid");
+        Type(L"Betreff", L"Hallo");
+        Send();
+        ASSERT_FALSE(form->Loaded()) << testing::PrintToString(std::wstring(name));
+        EXPECT_EQ(dir.Read(L"Nuvick.ini"),
+                  "[Nuvick]\r\nName=x\r\nAdresse=max@example.invalid\r\nBetreff=Hallo\r\nNachricht=\r\n");
+        Open({});
+        EXPECT_EQ(Box(L"EmpfName"), L"x");
+        EXPECT_EQ(Box(L"EmpfAdr"), L"max@example.invalid");
+        EXPECT_EQ(Box(L"Betreff"), L"Hallo");
+        form->Unload();
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(MainFormTest, FailingMailStepsAreReportedAndNothingIsStored) {
     struct Case {
         const char* failing;

@@ -5,6 +5,14 @@
 namespace brevix {
 
 inline constexpr wchar_t kTitle[] = L"Brevix";
+inline constexpr const wchar_t* kAboutDescription = L"EIN Adre\u00DFbuch f\u00FCr ALLE E-Mail Clients";
+inline constexpr const wchar_t* kAboutYears = L"1996, 1997";
+
+inline const std::wstring kHelpCaption = std::wstring(L"Anleitung zum ") + kTitle;
+inline constexpr const wchar_t* kHelpFrameCaption = L"Hilfe";
+inline std::wstring HelpFileMissingText(const std::wstring& file) {
+    return L"Die Hilfedatei \"" + file + L"\" wurde nicht gefunden.";
+}
 
 inline constexpr const wchar_t* kWindowNotFoundMessage =
     L"Der eingestellte Mail Client wurde nicht gefunden.\rHaben Sie die betreffende Applikation gestartet?";

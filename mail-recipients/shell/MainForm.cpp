@@ -9,6 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Blanks.h"
+#include "toolbox/shell/About.h"
 #include "toolbox/shell/FormGeometry.h"
 #include "toolbox/shell/IniFile.h"
 
@@ -248,8 +249,24 @@ void MainForm::Btn_Click(int index) {
     }
 }
 
+// The help window of its own: "hilfe.rtf", placed beside the main window like the dialogs.
 void MainForm::ShowHelp() {
-    if (!help_) help_ = std::make_unique<HelpForm>(*this);
+    if (!help_)
+        help_ = std::make_unique<toolbox::HelpForm>(toolbox::HelpWindow{
+            .aboutAction =
+                [] {
+                    toolbox::ShowAboutBox({kTitle, kAboutDescription, kAboutYears});
+                },
+            .file = kHelpFile,
+            .folder = appFolder_,
+            .caption = kHelpCaption,
+            .frameCaption = kHelpFrameCaption,
+            .missingFileText = HelpFileMissingText(kHelpFile),
+            .lockedText = true,
+            .textFirst = true,
+            .formStyle = FormStyle::FixedSingle,
+            .place = [this](Form& help) { PlaceBesideMain(help, *this); },
+        });
     help_->Show();
 }
 

@@ -3,7 +3,6 @@
 #include "mail-recipients/tests/MainFormTest.h"
 #include "mail-recipients/core/LineFiles.h"
 #include "mail-recipients/core/Texts.h"
-#include "mail-recipients/shell/HelpFormLayout.h"
 #include "platform/forms/Runtime.h"
 
 #include <cmath>
@@ -271,17 +270,19 @@ TEST_F(MainFormTest, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
 
     form->Ctl<Button>(L"Btn", kInfoButton).Press();
     ASSERT_NE(form->Help(), nullptr);
-    HelpForm& window = *form->Help();
+    toolbox::HelpForm& window = *form->Help();
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(window.Caption(), L"Anleitung zum Brevix");
     EXPECT_NEAR(window.Top(), 1200 + 0.2f * form->Height(), 15);
     EXPECT_TRUE(GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(window.Ctl<Frame>(L"Frame1").Text(), L"Hilfe");
+    EXPECT_TRUE(GetWindowLongW(window.Ctl<RichTextBox>(L"Text1").hwnd(), GWL_STYLE) & ES_READONLY);
     std::wstring text = window.Ctl<RichTextBox>(L"Text1").Text();
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
     EXPECT_TRUE(text.ends_with(L"Beispiel: {Name}{TAB}{Adresse}~")) << text.substr(text.size() - 60);
     {
         MsgBoxScript boxes;
-        window.Ctl<Button>(L"Command1", kAboutButton).Press();
+        window.Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
         EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
