@@ -1,8 +1,12 @@
 #pragma once
 // The program's own texts.
+#include "toolbox/core/AboutText.h"
+
 namespace nuvick {
 
 inline constexpr wchar_t kTitle[] = L"Nuvick";
+inline constexpr toolbox::ProgramAbout kAbout{kTitle, L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.", L"1998",
+                                              toolbox::AboutForm::Web};
 inline constexpr wchar_t kComposeCaption[] = L" - Nachricht erstellen";
 inline constexpr wchar_t kSetupCaption[] = L" - Neue Verkn\u00FCpfung erstellen";
 inline constexpr wchar_t kMarkerFile[] = L"Nuvick.Root";

@@ -16,8 +16,6 @@ using platform::mail::MailResult;
 using platform::mail::MailStep;
 
 constexpr unsigned long kFirstAttachmentError = 11, kLastAttachmentError = 13;
-constexpr toolbox::ProgramAbout kAbout{kTitle, L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.", L"1998",
-                                       toolbox::AboutForm::Web};
 
 std::wstring FailureText(const MailResult& r) {
     switch (r.failed) {
