@@ -44,6 +44,8 @@ inline constexpr wchar_t kHintEnd[] = L"Programm beenden";
 inline constexpr wchar_t kHintEditor[] = L"Editor f\u00fcr das aktuelle Telefonanlagen-Programm";
 inline constexpr wchar_t kHintTabs[] = L"Auswahl der verschiedenen Skripts bzw. Zugang zu den Optionen";
 inline constexpr wchar_t kHintStatus[] = L"Statuszeile";
+inline constexpr wchar_t kLineLenBefore[] = L"Linienl\u00e4nge: ";
+inline constexpr wchar_t kSpeedBefore[] = L"Modem-Speed: ";
 
 inline constexpr wchar_t kProgram[] = L"&Programmieren";
 inline constexpr wchar_t kAbort[] = L"&Abbrechen";

@@ -355,13 +355,13 @@ void MainForm::ModemResetEdit_Change() { ModemStringChanged(L"ModemResetEdit", s
 
 void MainForm::LineLenSlider_Scroll() {
     settings_.lineLen = Ctl<platform::Slider>(L"LineLenSlider").Value();
-    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(L"Linienl\u00e4nge: " + std::to_wstring(settings_.lineLen));
+    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(text::kLineLenBefore + std::to_wstring(settings_.lineLen));
 }
 
 void MainForm::SpeedSlider_Scroll() {
     settings_.speedIndex = Ctl<platform::Slider>(L"SpeedSlider").Value();
     Ctl<platform::Frame>(L"SpeedSliderFrame")
-        .SetText(L"Modem-Speed: " + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
+        .SetText(text::kSpeedBefore + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
 }
 
 void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index; }
