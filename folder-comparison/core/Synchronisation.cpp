@@ -2,6 +2,7 @@
 
 #include "folder-comparison/core/SafeCopy.h"
 #include "folder-comparison/core/Symbols.h"
+#include "folder-comparison/core/Texts.h"
 
 #include <functional>
 
@@ -62,18 +63,6 @@ StepResult CarryOut(const ComparisonList& list, const Row& row, FileSystem& fs, 
 }
 
 }  // namespace
-
-std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target) {
-    return L"Die Datei '" + source + L"'\rkonnte nicht nach '" + target + L"'\rkopiert werden.";
-}
-
-std::wstring DeleteFailureDetail(const std::wstring& path) {
-    return L"Die Datei '" + path + L"'\rkonnte nicht gel\u00F6scht werden.";
-}
-
-std::wstring SyncFailureMessage(const std::wstring& detail) {
-    return L"Abgleichsfehler:\r\r" + detail + L"\r\rBitte quittieren oder abbrechen";
-}
 
 bool Synchronise(ComparisonList& list, FileSystem& fs, RunEvents& events, FailureAsker& asker) {
     const std::size_t n = list.rows.size();

@@ -20,10 +20,6 @@ public:
     virtual FailureAnswer AskOnFailure(const std::wstring& message) = 0;
 };
 
-std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target);
-std::wstring DeleteFailureDetail(const std::wstring& path);
-std::wstring SyncFailureMessage(const std::wstring& detail);
-
 // Walks the rows from the last to the first. A row stays in the list when one of its steps was
 // ignored (a later Retry does not change that); Abort ends the run and leaves the failing row
 // and all rows above it. Returns false when the user aborted.
