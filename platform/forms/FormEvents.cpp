@@ -112,7 +112,14 @@ bool Form::OnCommand(WPARAM wp, LPARAM lp) {
         return true;
     }
     if (id == IDOK || id == IDCANCEL) {
-        // Enter and Escape, as the dialog manager reports them: the default or cancel button.
+        // Enter on a button presses that button; the dialog manager reports it as IDOK with the
+        // focus in lParam when the button is not the default one.
+        if (ControlInfo* focus = id == IDOK ? FindByHwnd(from ? from : GetFocus()) : nullptr;
+            focus && focus->kind == Kind::Button) {
+            Dispatch(*focus, Event::Click, {});
+            return true;
+        }
+        // Elsewhere Enter and Escape, as the dialog manager reports them: the default or cancel button.
         const unsigned wanted = id == IDOK ? Style::Default : Style::Cancel;
         for (auto& c : controls_)
             if (c->kind == Kind::Button && (c->row->style & wanted) && IsWindowEnabled(c->hwnd) &&

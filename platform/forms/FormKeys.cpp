@@ -102,11 +102,11 @@ HWND Form::NextTabStop(HWND from, bool previous, bool after) const {
     return nullptr;
 }
 
-// The focus to a control as the dialog manager moves it: a text box arrives with its text selected.
+// The focus to a control by Tab, an arrow or an access key. A text box keeps its text, caret and
+// selection as they were (the old runtime did not select it all, as the dialog manager does); a
+// program that wants the text selected says so in its GotFocus.
 void Form::MoveFocus(HWND to) {
-    if (!to) return;
-    if (SendMessageW(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(to, EM_SETSEL, 0, -1);
-    SetFocus(to);
+    if (to) SetFocus(to);
 }
 
 // An access key: alone in the window it presses its button or takes the focus past its label or
@@ -178,6 +178,12 @@ bool Form::TranslateKey(MSG& msg) {
         if (msg.wParam == L'\t') break;
         const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
         if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
+        // A focused button or check box takes Space itself (it pressed on the key-down and
+        // clicks on the key-up); a blank as an access key needs Alt there.
+        if (msg.wParam == L' ' && (code & DLGC_BUTTON)) {
+            DispatchMessageW(&msg);
+            return true;
+        }
         [[fallthrough]];
     }
     case WM_SYSCHAR:
