@@ -282,6 +282,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
     StartWith("");
     std::vector<int> keysLeft;
     auto dialog = ModalScript([&](Form& f) {
+        f.Show();
         f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
         f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
         for (int index : {0, 1}) {
@@ -293,11 +294,9 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
             keysLeft.push_back(key);
         }
         EXPECT_TRUE(f.Loaded());
-        int key = 13;
-        EventArgs args;
-        args.index = 0;
-        args.key = &key;
-        f.Fire(L"Command1", Event::KeyPress, args);
+        // The window has no default button: Enter on the focused one presses it.
+        EXPECT_EQ(KeyFocus(), f.Ctl<Button>(L"Command1", 0).hwnd());
+        PressKey(VK_RETURN);
     });
     form->FireMenuClick(L"pum", 1);
     EXPECT_EQ(keysLeft, (std::vector<int>{0, 0}));  // Enter is not typed into the boxes
