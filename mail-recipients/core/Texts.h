@@ -22,10 +22,18 @@ inline std::wstring UnreadFileMessage(const std::wstring& path, const std::wstri
            backupPath + L"\" erhalten.";
 }
 
-inline std::wstring SaveFailedMessage(const std::wstring& path) {
+// Asked at the end when a list could not be saved: Yes ends all the same, No keeps the program
+// open with the changes.
+inline std::wstring SaveFailedQuestion(const std::wstring& path) {
     return L"Die Datei \"" + path +
            L"\" konnte nicht gespeichert werden.\r"
-           L"Die \u00C4nderungen an dieser Liste gehen verloren; die bisherige Datei bleibt unver\u00E4ndert erhalten.";
+           L"Die bisherige Datei bleibt unver\u00E4ndert erhalten.\r\r"
+           L"Brevix trotzdem beenden? Die \u00C4nderungen an dieser Liste gehen dann verloren.";
+}
+
+// The options could not be stored: the window's place and choices are not kept.
+inline std::wstring OptionsNotSavedMessage(const std::wstring& path) {
+    return L"Die Datei \"" + path + L"\" konnte nicht gespeichert werden.";
 }
 
 }  // namespace brevix

@@ -67,9 +67,13 @@ void MainForm::Form_QueryUnload(int& cancel, int) {
     }
 }
 
-void MainForm::Form_Unload(int&) {
-    if (mcDirty_) SaveMcList();
-    if (adrDirty_) SaveAdrList();
+void MainForm::Form_Unload(int& cancel) {
+    // A list that could not be saved keeps the program open with its changes unless the user
+    // ends all the same.
+    if ((mcDirty_ && !SaveMcList()) || (adrDirty_ && !SaveAdrList())) {
+        cancel = 1;
+        return;
+    }
     WriteOptions();
     if (help_ && help_->Loaded()) help_->Unload();
 }
@@ -88,16 +92,20 @@ void MainForm::FillMcList() {
     McList().AddItems(items);
 }
 
-void MainForm::SaveAdrList() {
+bool MainForm::SaveAdrList() {
     std::vector<Recipient> records;
     for (const auto& item : AdrList().Items()) records.push_back(RecipientOf(item));
-    if (!adrFile_.Save(FormatRecipients(records))) MsgBox(SaveFailedMessage(adrFile_.Path()), vbCritical, kTitle);
+    return adrFile_.Save(FormatRecipients(records)) || EndDespiteFailedSave(adrFile_);
 }
 
-void MainForm::SaveMcList() {
+bool MainForm::SaveMcList() {
     std::vector<Client> records;
     for (const auto& item : McList().Items()) records.push_back(ClientOf(item));
-    if (!mcFile_.Save(FormatClients(records))) MsgBox(SaveFailedMessage(mcFile_.Path()), vbCritical, kTitle);
+    return mcFile_.Save(FormatClients(records)) || EndDespiteFailedSave(mcFile_);
+}
+
+bool MainForm::EndDespiteFailedSave(const ListFile& file) const {
+    return MsgBox(SaveFailedQuestion(file.Path()), vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
 }
 
 // ---- Options ----
@@ -123,7 +131,7 @@ void MainForm::WriteOptions() {
     ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
     ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
     ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
-    toolbox::SaveIni(optionsPath_, ini);  // a failed write of the options goes unnoticed
+    if (!toolbox::SaveIni(optionsPath_, ini)) MsgBox(OptionsNotSavedMessage(optionsPath_), vbCritical, kTitle);
 }
 
 void MainForm::ApplyAlwaysOnTop(Form& form) const { form.SetTopMost(Ctl<CheckBox>(L"AllwaysOnTop").Value() != 0); }
