@@ -56,23 +56,39 @@ void SetupForm::Btn_Click(int index) {
         Ctl<platform::TextBox>(L"Text1").SetFocus();
         return;
     }
-    CreateLinkCopy(linkName);
+    const std::wstring link = LinkPath(linkName);
+    if (!MayReplaceLink(link)) {
+        Ctl<platform::TextBox>(L"Text1").SetFocus();
+        return;
+    }
+    CreateLinkCopy(link);
     Unload();
 }
 
-void SetupForm::CreateLinkCopy(const std::wstring& linkName) {
+std::wstring SetupForm::LinkPath(const std::wstring& linkName) const {
+    const std::wstring links = platform::SpecialFolderPath(linkLocation_ == kDesktop ? platform::SpecialFolder::Desktop
+                                                                                     : platform::SpecialFolder::SendTo);
+    return links.empty() ? links : links + linkName + L".lnk";
+}
+
+// Another shortcut of that name leads to a copy of its own, with its own settings.
+bool SetupForm::MayReplaceLink(const std::wstring& link) const {
+    if (link.empty() || GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+    return platform::MsgBox(kLinkExistsBefore + link + kLinkExistsAfter,
+                            platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+                            kTitle) == platform::vbYes;
+}
+
+void SetupForm::CreateLinkCopy(const std::wstring& link) {
     std::wstring folder;
     do folder = programFolder_ + CopyFolderName(random_());
     while (GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES);
 
     const std::wstring exeName = exePath_.substr(exePath_.find_last_of(L'\\') + 1);
     const std::wstring copy = folder + L"\\" + exeName;
-    const std::wstring links = platform::SpecialFolderPath(linkLocation_ == kDesktop ? platform::SpecialFolder::Desktop
-                                                                                     : platform::SpecialFolder::SendTo);
     const bool folderMade = CreateDirectoryW(folder.c_str(), nullptr) != 0;
     const bool copied = folderMade && CopyFileW(exePath_.c_str(), copy.c_str(), TRUE);
-    const bool linked =
-        copied && !links.empty() && platform::CreateShellLink(links + linkName + L".lnk", {.target = copy});
+    const bool linked = copied && !link.empty() && platform::CreateShellLink(link, {.target = copy});
     if (linked) {
         copyFolder_ = folder;
         return;
@@ -80,7 +96,7 @@ void SetupForm::CreateLinkCopy(const std::wstring& linkName) {
     // A half-made copy is taken away again.
     if (copied) DeleteFileW(copy.c_str());
     if (folderMade) RemoveDirectoryW(folder.c_str());
-    platform::MsgBox(kLinkFailed + (folderMade ? links + linkName + L".lnk" : folder), platform::vbCritical, kTitle);
+    platform::MsgBox(kLinkFailed + (folderMade ? link : folder), platform::vbCritical, kTitle);
 }
 
 }  // namespace nuvick

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <regex>
+#include <set>
 
 using namespace nuvick;
 using platform::testkit::MsgBoxScript;
@@ -87,6 +89,37 @@ TEST_F(SetupFormTest, CopyGoesIntoANewHexFolderAndTheShortcutIntoTheChosenFolder
         DeleteFileW(link.c_str());
     }
     EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// Another shortcut of that name leads to a copy of its own, with its settings: the set-up asks
+// before it replaces it. No changes nothing and keeps the window for another name.
+TEST_F(SetupFormTest, AnExistingShortcutIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::wstring link = platform::SpecialFolderPath(platform::SpecialFolder::SendTo) + L"Hans.lnk";
+    const std::wstring earlierCopy = dir.Add(L"0000ABCD\\Nuvick.exe", "MZ earlier");
+    ASSERT_TRUE(platform::CreateShellLink(link, {.target = earlierCopy}));
+    const std::shared_ptr<void> removeAtEnd(nullptr, [&](void*) { DeleteFileW(link.c_str()); });
+    const auto Target = [&] {
+        platform::ShellLink back;
+        return platform::ReadShellLink(link, back) ? back.target : L"";
+    };
+    Open({0.5});
+    Type(L"Hans");
+    boxes.Then(platform::vbNo);
+    Ok();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Die Verkn\u00FCpfung '" + link + L"' gibt es schon.\rSoll sie ersetzt werden?");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Nuvick");
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_EQ(GetFocus(), form->Ctl<platform::TextBox>(L"Text1").hwnd());
+    EXPECT_EQ(Target(), earlierCopy);
+    EXPECT_EQ(dir.Names(), (std::set<std::wstring>{L"0000ABCD", L"Nuvick.exe"}));  // no copy made
+
+    boxes.Then(platform::vbYes);
+    Ok();
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_EQ(Target(), dir.Path() + L"40000000\\Nuvick.exe");
 }
 
 }  // namespace
