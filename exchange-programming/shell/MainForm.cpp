@@ -5,6 +5,7 @@
 #include "exchange-programming/core/Text.h"
 #include "exchange-programming/core/Texts.h"
 #include "exchange-programming/shell/MainFormLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -254,7 +255,9 @@ bool MainForm::WriteCurrSkriptText() {
 
 bool MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failure) {
     if (SaveIni(iniFile_, ini)) return true;
-    platform::MsgBox(failure + iniFile_, platform::vbCritical, text::kTitle);
+    const DWORD error = GetLastError();
+    platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
+                     text::kTitle);
     return false;
 }
 

@@ -66,7 +66,8 @@ private:
     void SendSkript();
     // " " + text in the status line (also the run's status).
     void Status(const std::wstring& text);
-    // One box when the save fails, worded for what was saved (failure: its first line); false then.
+    // One box when the save fails, worded for what was saved (failure: its first line) and naming
+    // the cause; false then.
     bool SaveIniOrReport(const IniDocument& ini, const std::wstring& failure);
     void ModemStringChanged(const wchar_t* box, std::wstring& setting);
     void ShowHint(const wchar_t* hint);

@@ -236,7 +236,8 @@ TEST_F(MainFormTest, AReadOnlyIniFileIsReported) {
     form->Unload();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].style, 16);
-    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Die Einstellungen konnten nicht gespeichert werden", 0), 0u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini() +
+                                           L"\rDie Datei ist schreibgesch\u00FCtzt.");
     EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
 }
 
@@ -252,13 +253,14 @@ TEST_F(MainFormTest, AReadOnlyIniFileIsReportedOncePerSave) {
     // The question, the script's save, the question again, the settings' save.
     ASSERT_EQ(boxes.Calls().size(), 4u);
     EXPECT_EQ(boxes.Calls()[1].style, 16);
-    EXPECT_EQ(boxes.Calls()[1].prompt, L"Das Skript 'Nacht' konnte nicht gespeichert werden:\r" + folder.Ini());
-    EXPECT_EQ(boxes.Calls()[3].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini());
+    const std::wstring cause = L"\rDie Datei ist schreibgesch\u00FCtzt.";
+    EXPECT_EQ(boxes.Calls()[1].prompt, L"Das Skript 'Nacht' konnte nicht gespeichert werden:\r" + folder.Ini() + cause);
+    EXPECT_EQ(boxes.Calls()[3].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini() + cause);
 }
 
 // A script that cannot be stored (held open, read-only, a full disk) stays in the editor, still
 // changed: neither another tab, nor "&Ende", nor the close box replaces it, and the next save
-// stores it.
+// stores it. The box names the cause.
 TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
     for (const auto fault : platform::testkit::kWriteFaults) {
         SCOPED_TRACE(platform::testkit::Name(fault));
@@ -279,8 +281,8 @@ TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
         ASSERT_EQ(boxes.Calls().size(), 6u);  // three times the question and the failure
         for (size_t i = 1; i < 6; i += 2) {
             EXPECT_EQ(boxes.Calls()[i].style, 16);
-            EXPECT_EQ(boxes.Calls()[i].prompt.rfind(L"Das Skript 'Zentrale' konnte nicht gespeichert werden:\r", 0),
-                      0u);
+            EXPECT_EQ(boxes.Calls()[i].prompt, L"Das Skript 'Zentrale' konnte nicht gespeichert werden:\r" +
+                                                   folder.Ini() + L"\r" + platform::testkit::CauseOf(fault));
         }
         EXPECT_NE(folder.ReadIni().find(L"SkriptText1=PAUSE 1\r\n"), std::wstring::npos);
         form->Ctl<platform::Button>(L"Command1", 2).Press();

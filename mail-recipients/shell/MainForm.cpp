@@ -6,6 +6,7 @@
 #include "mail-recipients/core/Texts.h"
 #include "mail-recipients/shell/MainFormLayout.h"
 #include "mail-recipients/shell/RecordDialogLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Blanks.h"
@@ -55,7 +56,8 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::ReportUnreadFile(const ListFile& file) {
-    MsgBox(UnreadFileMessage(file.Path(), file.BackupPath()), vbCritical, kTitle);
+    MsgBox(UnreadFileMessage(file.Path(), file.BackupPath(), DescribeFileError(file.Error(), file.Path())), vbCritical,
+           kTitle);
 }
 
 void MainForm::Form_QueryUnload(int& cancel, int) {
@@ -105,7 +107,8 @@ bool MainForm::SaveMcList() {
 }
 
 bool MainForm::EndDespiteFailedSave(const ListFile& file) const {
-    return MsgBox(SaveFailedQuestion(file.Path()), vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
+    return MsgBox(SaveFailedQuestion(file.Path(), DescribeFileError(file.Error(), file.Path())),
+                  vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
 }
 
 // ---- Options ----
@@ -131,7 +134,10 @@ void MainForm::WriteOptions() {
     ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
     ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
     ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
-    if (!toolbox::SaveIni(optionsPath_, ini)) MsgBox(OptionsNotSavedMessage(optionsPath_), vbCritical, kTitle);
+    if (!toolbox::SaveIni(optionsPath_, ini)) {
+        const DWORD error = GetLastError();
+        MsgBox(OptionsNotSavedMessage(optionsPath_, DescribeFileError(error, optionsPath_)), vbCritical, kTitle);
+    }
 }
 
 void MainForm::ApplyAlwaysOnTop(Form& form) const { form.SetTopMost(Ctl<CheckBox>(L"AllwaysOnTop").Value() != 0); }

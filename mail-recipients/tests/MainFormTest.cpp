@@ -227,7 +227,7 @@ TEST_F(MainFormTest, AListThatCannotBeSavedKeepsTheProgramOpenOnNo) {
         ASSERT_TRUE(form->Loaded());
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbCritical | vbDefaultButton2);
-        EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path));
+        EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path, CauseOf(fault)));
         EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Becker", L"Maier, Anna", L"Neu", L"Zander"}));
         EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
         Close();
@@ -251,7 +251,7 @@ TEST_F(MainFormTest, AListThatCannotBeSavedEndsOnYesAndLeavesTheOldFile) {
     Close();
     EXPECT_FALSE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path));
+    EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path, CauseOf(WriteFault::ReadOnly)));
     EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
     EXPECT_TRUE(folder.Exists(kOptionsFile));  // ending all the same stores the options
 }
@@ -265,23 +265,23 @@ TEST_F(MainFormTest, OptionsThatCannotBeSavedAreReported) {
     EXPECT_FALSE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
-    EXPECT_EQ(boxes.Calls()[0].prompt, OptionsNotSavedMessage(path));
+    EXPECT_EQ(boxes.Calls()[0].prompt, OptionsNotSavedMessage(path, CauseOf(WriteFault::ReadOnly)));
     EXPECT_EQ(folder.Read(kOptionsFile), "[Optionen]\r\nX=0\r\n");
 }
 
 TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     // Another program holds the file open without sharing it.
-    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    HeldFile held(path);
     {
         MsgBoxScript boxes;
         Start();
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].prompt, UnreadFileMessage(path, folder.Path() + kRecipientBackup));
+        EXPECT_EQ(boxes.Calls()[0].prompt,
+                  UnreadFileMessage(path, folder.Path() + kRecipientBackup, CauseOf(WriteFault::HeldOpen)));
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     }
-    CloseHandle(held);
+    held.Release();
     {
         PopupChoice menu(*form, kInsertEntry);
         auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
