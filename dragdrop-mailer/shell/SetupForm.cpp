@@ -4,6 +4,7 @@
 #include "dragdrop-mailer/core/Texts.h"
 #include "dragdrop-mailer/shell/SetupFormLayout.h"
 #include "platform/forms/Controls.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/system/ShellLink.h"
 #include "toolbox/core/Blanks.h"
@@ -86,9 +87,15 @@ void SetupForm::CreateLinkCopy(const std::wstring& link) {
 
     const std::wstring exeName = exePath_.substr(exePath_.find_last_of(L'\\') + 1);
     const std::wstring copy = folder + L"\\" + exeName;
-    const bool folderMade = CreateDirectoryW(folder.c_str(), nullptr) != 0;
-    const bool copied = folderMade && CopyFileW(exePath_.c_str(), copy.c_str(), TRUE);
-    const bool linked = copied && !link.empty() && platform::CreateShellLink(link, {.target = copy});
+    DWORD error = ERROR_SUCCESS;
+    // Notes why the first step that failed did so, before the clean-up.
+    const auto done = [&error](bool ok) {
+        if (!ok && error == ERROR_SUCCESS) error = GetLastError();
+        return ok;
+    };
+    const bool folderMade = done(CreateDirectoryW(folder.c_str(), nullptr) != 0);
+    const bool copied = folderMade && done(CopyFileW(exePath_.c_str(), copy.c_str(), TRUE) != 0);
+    const bool linked = copied && !link.empty() && done(platform::CreateShellLink(link, {.target = copy}));
     if (linked) {
         copyFolder_ = folder;
         return;
@@ -96,7 +103,9 @@ void SetupForm::CreateLinkCopy(const std::wstring& link) {
     // A half-made copy is taken away again.
     if (copied) DeleteFileW(copy.c_str());
     if (folderMade) RemoveDirectoryW(folder.c_str());
-    platform::MsgBox(kLinkFailed + (folderMade ? link : folder), platform::vbCritical, kTitle);
+    const std::wstring named = folderMade ? link : folder;
+    platform::MsgBox(kLinkFailed + named + L"\r" + platform::DescribeFileError(error, named), platform::vbCritical,
+                     kTitle);
 }
 
 }  // namespace nuvick
