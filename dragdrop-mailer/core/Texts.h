@@ -29,6 +29,8 @@ inline constexpr wchar_t kSendFailed[] = L"Die Nachricht konnte nicht gesendet w
 inline constexpr wchar_t kMailErrorCode[] = L" (Fehler ";
 inline constexpr wchar_t kSettingsNotSaved[] =
     L"Die Nachricht ist gesendet, aber die Einstellungen konnten nicht gespeichert werden:\r";
+inline constexpr wchar_t kLinkExistsBefore[] = L"Die Verkn\u00FCpfung '";
+inline constexpr wchar_t kLinkExistsAfter[] = L"' gibt es schon.\rSoll sie ersetzt werden?";
 inline constexpr wchar_t kLinkFailed[] = L"Die neue Verkn\u00FCpfung konnte nicht angelegt werden:\r";
 
 }  // namespace nuvick

@@ -11,10 +11,14 @@ namespace {
 
 enum class StepResult { Done, Ignored, Aborted };
 
-// Runs one step until it succeeds or the user ignores or aborts it.
-StepResult RunStep(FailureAsker& asker, const std::function<bool()>& step, const std::wstring& detail) {
-    while (!step()) {
-        switch (asker.AskOnFailure(SyncFailureMessage(detail))) {
+// Runs one step until it succeeds or the user ignores or aborts it; the box names why the step
+// failed on the file at path.
+StepResult RunStep(FileSystem& fs, FailureAsker& asker, const std::function<bool()>& step, const std::wstring& detail,
+                   const std::wstring& path) {
+    for (;;) {
+        fs.NoteError(0);  // a cause left by an earlier step would mislead
+        if (step()) break;
+        switch (asker.AskOnFailure(SyncFailureMessage(detail, asker.Cause(fs.LastError(), path)))) {
         case FailureAnswer::Abort: return StepResult::Aborted;
         case FailureAnswer::Ignore: return StepResult::Ignored;
         case FailureAnswer::Retry: break;
@@ -29,13 +33,18 @@ struct RowPaths {
 };
 
 StepResult CopyStep(FileSystem& fs, FailureAsker& asker, const std::wstring& source, const std::wstring& target) {
-    return RunStep(
-        asker, [&] { return SafeCopy(fs, source, target); }, CopyFailureDetail(source, target));
+    const auto copy = [&] {
+        // A side without a file or without a folder fails before the file system is asked.
+        if (source.empty()) return fs.NoteError(toolbox::kErrorFileNotFound);
+        if (!IsFullPath(source) || !IsFullPath(target)) return fs.NoteError(toolbox::kErrorPathNotFound);
+        return SafeCopy(fs, source, target);
+    };
+    return RunStep(fs, asker, copy, CopyFailureDetail(source, target), target);
 }
 
 StepResult DeleteStep(FileSystem& fs, FailureAsker& asker, const std::wstring& path) {
-    return RunStep(
-        asker, [&] { return !path.empty() && fs.Delete(path); }, DeleteFailureDetail(path));
+    const auto remove = [&] { return path.empty() ? fs.NoteError(toolbox::kErrorFileNotFound) : fs.Delete(path); };
+    return RunStep(fs, asker, remove, DeleteFailureDetail(path), path);
 }
 
 // Carries out the row's action; a step that was ignored lets the next step of the row run.

@@ -16,6 +16,9 @@ enum class FailureAnswer { Abort, Retry, Ignore };
 class FailureAsker {
 public:
     virtual ~FailureAsker() = default;
+    // Why a step failed, in the user's words: the system's error code (FileSystem::LastError, 0
+    // when not known) and the file the step wrote or deleted.
+    virtual std::wstring Cause(unsigned long error, const std::wstring& path) = 0;
     // Shows the failure message (lines separated by CR) and returns the user's answer.
     virtual FailureAnswer AskOnFailure(const std::wstring& message) = 0;
 };

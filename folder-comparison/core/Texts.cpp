@@ -45,8 +45,8 @@ std::wstring DeleteFailureDetail(const std::wstring& path) {
     return L"Die Datei '" + path + L"'\rkonnte nicht gel\u00F6scht werden.";
 }
 
-std::wstring SyncFailureMessage(const std::wstring& detail) {
-    return L"Abgleichsfehler:\r\r" + detail + L"\r\rBitte quittieren oder abbrechen";
+std::wstring SyncFailureMessage(const std::wstring& detail, const std::wstring& cause) {
+    return L"Abgleichsfehler:\r\r" + detail + L"\r\rBitte quittieren oder abbrechen\r\r" + cause;
 }
 
 std::wstring SpeedToolTip() {

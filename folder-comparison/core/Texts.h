@@ -40,7 +40,8 @@ std::wstring FileCountText(std::size_t rows);
 // The synchronisation's failure box: the step that failed, then the question.
 std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target);
 std::wstring DeleteFailureDetail(const std::wstring& path);
-std::wstring SyncFailureMessage(const std::wstring& detail);
+// The failure box's text, the cause after it.
+std::wstring SyncFailureMessage(const std::wstring& detail, const std::wstring& cause);
 std::wstring SpeedToolTip();
 std::wstring AboutText();
 

@@ -6,6 +6,7 @@
 #include "folder-comparison/core/Synchronisation.h"
 #include "folder-comparison/core/Texts.h"
 #include "folder-comparison/shell/MainFormLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -113,6 +114,9 @@ namespace {
 
 class MsgBoxAsker : public FailureAsker {
 public:
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return DescribeFileError(error, path);
+    }
     FailureAnswer AskOnFailure(const std::wstring& message) override {
         switch (MsgBox(message, vbAbortRetryIgnore | vbCritical | vbDefaultButton2, kTitle)) {
         case vbAbort: return FailureAnswer::Abort;

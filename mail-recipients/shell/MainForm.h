@@ -54,8 +54,10 @@ private:
 
     void FillAdrList();
     void FillMcList();
-    void SaveAdrList();
-    void SaveMcList();
+    // False when the list could not be saved and the user keeps the program open.
+    bool SaveAdrList();
+    bool SaveMcList();
+    bool EndDespiteFailedSave(const ListFile& file) const;
     void ReportUnreadFile(const ListFile& file);
     void ReadOptions();
     void WriteOptions();

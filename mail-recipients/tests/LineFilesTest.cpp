@@ -117,22 +117,28 @@ TEST(ListFile, AFileNotReadToItsEndKeepsItsEarlierVersion) {
     EXPECT_EQ(m.Content(L"A"), "neu");
 }
 
+// A failed load or save keeps its cause for the user's box.
 TEST(ListFile, AFailedSaveLeavesTheEarlierFile) {
     MemoryFileSystem m;
     m.AddFile(L"A", "alt");
-    m.Fail(kChangeOps, L"A");
+    m.Fail(kChangeOps, L"A", -1, 0, toolbox::kErrorDiskFull);
     ListFile file(m, L"A", L"A.BAK");
     file.Load();
+    EXPECT_EQ(file.Error(), 0u);
     EXPECT_FALSE(file.Save("neu"));
     EXPECT_EQ(m.Content(L"A"), "alt");
+    EXPECT_EQ(file.Error(), toolbox::kErrorDiskFull);
 
     // Without its backup a broken file is not replaced either.
     MemoryFileSystem b;
     b.AddFile(L"A", "alt");
-    b.Fail(kReadOp, L"A", -1, 1);
+    b.Fail(kReadOp, L"A", -1, 1, toolbox::kErrorSharingViolation);
     b.Fail(kChangeOps, L"A.BAK");
     ListFile broken(b, L"A", L"A.BAK");
     broken.Load();
+    EXPECT_TRUE(broken.Broken());
+    EXPECT_EQ(broken.Error(), toolbox::kErrorSharingViolation);
     EXPECT_FALSE(broken.Save("neu"));
     EXPECT_EQ(b.Content(L"A"), "alt");
+    EXPECT_EQ(broken.Error(), toolbox::kErrorAccessDenied);
 }

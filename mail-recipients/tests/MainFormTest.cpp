@@ -4,6 +4,7 @@
 #include "mail-recipients/core/LineFiles.h"
 #include "mail-recipients/core/Texts.h"
 #include "platform/forms/Runtime.h"
+#include "platform/testing/FileFaults.h"
 
 #include <cmath>
 #include <fstream>
@@ -204,38 +205,82 @@ TEST_F(MainFormTest, ClientDialogKeepsTheScriptOnOneLine) {
     EXPECT_EQ(folder.Read(kClientFile), "Mailer\r\nNeue Nachricht\r\n{Name}{TAB}{@}~\r\nzwei\\N\\LZeilen\r\n");
 }
 
-TEST_F(MainFormTest, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
+// A list that cannot be saved (held open, read-only, a full disk) asks before the end; No keeps
+// the program open with the changes, and the next end saves them.
+TEST_F(MainFormTest, AListThatCannotBeSavedKeepsTheProgramOpenOnNo) {
+    for (const auto fault : kWriteFaults) {
+        SCOPED_TRACE(Name(fault));
+        const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+        Start();
+        {
+            PopupChoice menu(*form, kInsertEntry);
+            auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
+            RightClick(L"AdrList");
+        }
+        MsgBoxScript boxes;
+        {
+            const auto failing = Cause(fault, path);
+            boxes.Then(vbNo);
+            Close();
+        }
+        ASSERT_TRUE(form->Loaded());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbCritical | vbDefaultButton2);
+        EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path, CauseOf(fault)));
+        EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Becker", L"Maier, Anna", L"Neu", L"Zander"}));
+        EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+        Close();
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(folder.Read(kRecipientFile).find("Neu\r\nn@x.de\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(MainFormTest, AListThatCannotBeSavedEndsOnYesAndLeavesTheOldFile) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
     Start();
     {
         PopupChoice menu(*form, kInsertEntry);
         auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
         RightClick(L"AdrList");
     }
+    ReadOnlyFile readOnly(path);
+    MsgBoxScript boxes;
+    boxes.Then(vbYes);
+    Close();
+    EXPECT_FALSE(form->Loaded());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path, CauseOf(WriteFault::ReadOnly)));
+    EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+    EXPECT_TRUE(folder.Exists(kOptionsFile));  // ending all the same stores the options
+}
+
+TEST_F(MainFormTest, OptionsThatCannotBeSavedAreReported) {
+    const std::wstring path = folder.Add(kOptionsFile, "[Optionen]\r\nX=0\r\n");
+    Start();
+    ReadOnlyFile readOnly(path);
     MsgBoxScript boxes;
     Close();
-    EXPECT_FALSE(form->Loaded());  // closing is never refused
+    EXPECT_FALSE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
-    EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedMessage(path));
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+    EXPECT_EQ(boxes.Calls()[0].prompt, OptionsNotSavedMessage(path, CauseOf(WriteFault::ReadOnly)));
+    EXPECT_EQ(folder.Read(kOptionsFile), "[Optionen]\r\nX=0\r\n");
 }
 
 TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     // Another program holds the file open without sharing it.
-    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    HeldFile held(path);
     {
         MsgBoxScript boxes;
         Start();
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].prompt, UnreadFileMessage(path, folder.Path() + kRecipientBackup));
+        EXPECT_EQ(boxes.Calls()[0].prompt,
+                  UnreadFileMessage(path, folder.Path() + kRecipientBackup, CauseOf(WriteFault::HeldOpen)));
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     }
-    CloseHandle(held);
+    held.Release();
     {
         PopupChoice menu(*form, kInsertEntry);
         auto dialog = FillDialog({L"Neu", L"n@x.de", L""});

@@ -21,9 +21,6 @@ inline constexpr wchar_t kNewDataFile[] =
 inline constexpr wchar_t kIncompatible[] =
     L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
     L"Das Programm wird abgebrochen";
-inline constexpr wchar_t kSaveFailed[] =
-    L"Die Telefonliste konnte nicht gespeichert werden.\r"
-    L"Die bisherigen Dateien WENDAL.DAT und WENDAL.BAK bleiben unverändert.";
 inline constexpr wchar_t kDeleteTitle[] = L"Eintrag löschen";
 
 inline constexpr wchar_t kStatusListe[] = L"Doppelklick für Anwahl oder rechte Maustaste für Menü";
@@ -34,5 +31,11 @@ inline constexpr wchar_t kSampleEntryBefore[] = L"Beispiel-Eintrag # ";
 // "Soll der folgende Eintrag wirklich gelöscht werden?" with the entry's name and number.
 std::wstring DeleteQuestion(const std::wstring& name, const std::wstring& number);
 std::wstring PortMissing(int comPort);
+
+// cause: why the save failed, in the system's words (one line).
+inline std::wstring SaveFailedMessage(const std::wstring& cause) {
+    return L"Die Telefonliste konnte nicht gespeichert werden.\r" + cause +
+           L"\rDie bisherigen Dateien WENDAL.DAT und WENDAL.BAK bleiben unver\u00E4ndert.";
+}
 
 }  // namespace wendal

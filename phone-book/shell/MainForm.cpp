@@ -2,6 +2,7 @@
 
 #include "phone-book/core/Entry.h"
 #include "phone-book/core/Texts.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -114,7 +115,8 @@ void MainForm::SaveDataFile() {
     }
     const bool saved = wendal::SaveDataFile(store_, book);
     settings_ = book.settings;  // the settings lose their double quotes in memory too
-    if (!saved) MsgBox(kSaveFailed, vbCritical, kTitle);
+    if (!saved)
+        MsgBox(SaveFailedMessage(DescribeFileError(files_.LastError(), store_.Path(kDataFile))), vbCritical, kTitle);
 }
 
 ListBox MainForm::CurrentList() const {
