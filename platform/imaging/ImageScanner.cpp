@@ -57,7 +57,7 @@ UInt16 ImageScanner::Call(Identity* dest, UInt32 dg, UInt16 dat, UInt16 msg, voi
 }
 
 ImagingError ImageScanner::Failure(const wchar_t* what, const Status& status) {
-    return ImagingError(std::wstring(what) + L" (TWAIN-Zustand " + std::to_wstring(status.ConditionCode) + L")",
+    return ImagingError(std::wstring(what) + L" (TWAIN-Fehlercode " + std::to_wstring(status.ConditionCode) + L")",
                         kImagingScannerFailed, L"ImageScanner");
 }
 

@@ -8,6 +8,7 @@ namespace platform::tiffchain {
 namespace {
 
 constexpr std::uint32_t kMaxPages = 100000;
+constexpr std::uint64_t kAddressable = 0x100000000ull;  // a classic TIFF's offsets have 32 bits
 constexpr std::uint16_t kStripOffsets = 273, kTileOffsets = 324, kSubIfds = 330, kExifIfd = 34665, kGpsIfd = 34853,
                         kInteropIfd = 40965;
 constexpr std::uint16_t kShort = 3, kLong = 4, kIfd = 13;
@@ -59,7 +60,7 @@ std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSiz
     const bool le = chain.littleEndian;
     if (Get16(header + 2, le) != 42) return std::nullopt;  // 43 would be BigTIFF
     std::set<std::uint32_t> seen;
-    std::uint32_t link = 4;
+    std::uint64_t link = 4;
     std::uint32_t next = Get32(header + 4, le);
     while (next != 0) {
         if (next + 2ull > fileSize || !seen.insert(next).second || chain.directories.size() >= kMaxPages)
@@ -67,13 +68,14 @@ std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSiz
         std::uint8_t countBytes[2];
         if (!read(context, next, countBytes, 2)) return std::nullopt;
         const std::uint32_t entries = Get16(countBytes, le);
-        link = next + 2 + 12 * entries;
+        // Up to 786 KB of entries: near 4 GiB the link's place lies beyond what 32 bits address.
+        link = std::uint64_t{next} + 2 + 12ull * entries;
         std::uint8_t linkBytes[4];
-        if (link + 4ull > fileSize || !read(context, link, linkBytes, 4)) return std::nullopt;
+        if (link + 4 > kAddressable || link + 4 > fileSize || !read(context, link, linkBytes, 4)) return std::nullopt;
         chain.directories.push_back(next);
         next = Get32(linkBytes, le);
     }
-    chain.lastLink = link;
+    chain.lastLink = static_cast<std::uint32_t>(link);
     return chain;
 }
 
@@ -81,7 +83,7 @@ std::optional<std::vector<std::uint8_t>> Relocate(const std::vector<std::uint8_t
                                                   std::uint32_t& directory) {
     const std::uint64_t size = page.size();
     if (size < 8 || page[0] != 'I' || page[1] != 'I' || Get16(&page[2], true) != 42) return std::nullopt;
-    if (at + size > 0xFFFFFFFFull) return std::nullopt;
+    if (at + size >= kAddressable) return std::nullopt;
     std::vector<std::uint8_t> moved = page;
     const std::uint32_t ifd = Get32(&page[4], true);
     if (ifd + 2ull > size) return std::nullopt;
@@ -105,7 +107,9 @@ std::optional<std::vector<std::uint8_t>> Relocate(const std::vector<std::uint8_t
         if (tag == kStripOffsets || tag == kTileOffsets) {
             for (std::uint32_t k = 0; k < count; ++k) {
                 if (type == kLong) {
-                    Put32(&moved[values + 4 * k], Get32(&page[values + 4 * k], true) + at);
+                    const std::uint64_t offset = std::uint64_t{Get32(&page[values + 4 * k], true)} + at;
+                    if (offset >= kAddressable) return std::nullopt;
+                    Put32(&moved[values + 4 * k], static_cast<std::uint32_t>(offset));
                 } else if (type == kShort) {
                     const std::uint32_t offset = Get16(&page[values + 2 * k], true) + at;
                     if (offset > 0xFFFF) return std::nullopt;

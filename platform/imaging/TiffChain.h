@@ -16,7 +16,8 @@ struct Chain {
 };
 
 // Reads the chain from the file's bytes as a reader fetches them; nullopt when the bytes
-// are no classic TIFF or the chain is broken (a loop, an offset outside the file).
+// are no classic TIFF or the chain is broken (a loop, an offset outside the file, a directory
+// reaching past 4 GiB, which a classic TIFF's 32-bit offsets cannot address).
 using Reader = bool (*)(void* context, std::uint64_t offset, void* buffer, std::uint32_t size);
 std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSize);
 

@@ -140,7 +140,7 @@ TEST_F(ImagingDesk, ACancelledOrFailedScanRaisesNoScanDoneAndLeavesTheFile) {
     Scan();
     ASSERT_EQ(failures_.size(), 1u);
     // The source's condition code of the failed transfer, not the one of a later call.
-    EXPECT_NE(failures_[0].find(L"(TWAIN-Zustand " + std::to_wstring(twain::TWCC_OPERATIONERROR) + L")"),
+    EXPECT_NE(failures_[0].find(L"(TWAIN-Fehlercode " + std::to_wstring(twain::TWCC_OPERATIONERROR) + L")"),
               std::wstring::npos)
         << failures_[0];
     EXPECT_EQ(done_, 1);

@@ -176,6 +176,69 @@ TEST(TiffChain, ReadChainFollowsThePagesAndRefusesBrokenChains) {
 
 namespace {
 
+// A file of holes: reads give zeros except where bytes were placed, up to a size that may pass
+// 4 GiB without any memory behind it.
+struct SparseFile {
+    std::uint64_t size = 0;
+    std::vector<std::pair<std::uint64_t, Bytes>> pieces;
+
+    void Place(std::uint64_t at, const Bytes& bytes) { pieces.emplace_back(at, bytes); }
+    static bool Read(void* context, std::uint64_t offset, void* buffer, std::uint32_t count) {
+        const auto* file = static_cast<const SparseFile*>(context);
+        if (offset + count > file->size) return false;
+        auto* out = static_cast<std::uint8_t*>(buffer);
+        std::memset(out, 0, count);
+        for (const auto& [at, bytes] : file->pieces)
+            for (std::uint64_t i = 0; i < bytes.size(); ++i)
+                if (at + i >= offset && at + i < offset + count) out[at + i - offset] = bytes[i];
+        return true;
+    }
+};
+
+// Little-endian bytes of a directory count and a link, and of a header.
+Bytes Le16(std::uint32_t v) { return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; }
+Bytes Le32(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
+}
+
+}  // namespace
+
+// A classic TIFF addresses its bytes with 32 bits: a directory near 4 GiB whose entries or link
+// run past that mark cannot be linked to, and its link's place must not wrap round to the front.
+TEST(TiffChain, ReadChainRefusesADirectoryWhoseLinkLiesPast4GiB) {
+    struct Case {
+        const char* name;
+        std::uint32_t directory;
+        std::uint32_t entries;
+        std::optional<std::uint64_t> lastLink;  // nullopt: refused
+    };
+    const Case cases[] = {
+        // 0xFFFFFFF0 + 2 + 12 * 65535 wraps to 786'406 in 32 bits: a place in the file's first page.
+        {"the link's place wraps round", 0xFFFFFFF0u, 0xFFFF, std::nullopt},
+        {"the link straddles 4 GiB", 0xFFFFFFF0u, 1, std::nullopt},
+        {"the link ends at 4 GiB", 0xFFFFFFFAu, 0, 0xFFFFFFFCu},
+        {"a directory below, its link well within", 0xFFFF0000u, 10, 0xFFFF0000u + 2 + 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SparseFile file;
+        file.size = 0x100000000ull + (1u << 20);
+        Bytes header{'I', 'I', 42, 0};
+        const Bytes first = Le32(c.directory);
+        header.insert(header.end(), first.begin(), first.end());
+        file.Place(0, header);
+        file.Place(c.directory, Le16(c.entries));
+        const auto chain = ReadChain(&SparseFile::Read, &file, file.size);
+        ASSERT_EQ(chain.has_value(), c.lastLink.has_value());
+        if (!chain) continue;
+        EXPECT_EQ(chain->directories, std::vector<std::uint32_t>{c.directory});
+        EXPECT_EQ(chain->lastLink, *c.lastLink);
+    }
+}
+
+namespace {
+
 // A single page as an encoder writes it: header, directory at 8, then a resolution and the
 // strip; strips is the StripOffsets entry (its value filled in here when it is out of line).
 Bytes SinglePage(Writer::Entry strips, std::vector<Writer::Entry> more = {}, std::uint32_t next = 0) {
@@ -279,6 +342,7 @@ TEST(TiffChain, RelocateRefusesWhatCannotBeMovedThisWay) {
         {"strip offsets as bytes", SinglePage({kStripOffsets, kByte, 1, 100})},
         {"a short offset pushed past 64 KB", SinglePage({kStripOffsets, kShort, 1, 100}), 0xFFF0},
         {"a page ending beyond 4 GB", SinglePage({kStripOffsets, kLong, 1, 100}), 0xFFFFFFF0u},
+        {"a strip offset beyond 4 GB once moved", SinglePage({kStripOffsets, kLong, 1, 0xFFFFFF00u})},
         {"the directory behind the end", directoryBehindTheEnd},
         {"entries running past the end", entriesPastTheEnd},
         {"values running past the end", valuesPastTheEnd},
