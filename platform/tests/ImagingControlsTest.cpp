@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace platform;
@@ -193,7 +194,9 @@ TEST_F(ImagingDesk, TheViewFitsZoomsAndCountsPages) {
     view_->SetZoom(100);
     EXPECT_FLOAT_EQ(view_->Zoom(), 100.0f);
     EXPECT_EQ(bars(), WS_VSCROLL) << "200 x 600 pixels in a view 300 high";
-    EXPECT_THROW(view_->SetZoom(0), ImagingError);
+    for (float zoom : {0.0f, -50.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_THROW(view_->SetZoom(zoom), ImagingError) << zoom;
+    EXPECT_FLOAT_EQ(view_->Zoom(), 100.0f);
     EXPECT_THROW(view_->SetPage(0), ImagingError);
     view_->ClearDisplay();
     EXPECT_FALSE(view_->ImageDisplayed());
