@@ -225,10 +225,7 @@ void ImageScanner::StorePage(HANDLE dib) {
     ImagePage page = PageFromDib(dib);
     int number = 1;
     switch (pageMode_) {
-    case ScanPageMode::Append:
-        TiffFile::AppendPage(file_, page);
-        number = TiffFile::PageCount(file_);
-        break;
+    case ScanPageMode::Append: number = TiffFile::AppendPage(file_, page); break;
     case ScanPageMode::Replace: {
         const int count = TiffFile::PageCount(file_);
         number = view_ ? view_->Page() : 1;

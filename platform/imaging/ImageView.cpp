@@ -87,7 +87,8 @@ void ImageView::SaveAs(const std::wstring& path) {
     if (file_.empty()) throw ImagingError(L"Es ist keine Datei geladen.", kImagingFileNotFound, L"ImageView.Save");
     // The file already holds every page the view shows; saving into it changes nothing.
     if (CompareStringOrdinal(path.c_str(), -1, file_.c_str(), -1, TRUE) == CSTR_EQUAL) {
-        if (TiffFile::PageCount(file_) == 0)
+        const DWORD attributes = GetFileAttributesW(file_.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
             throw ImagingError(L"Die Datei \"" + file_ + L"\" wurde nicht gefunden.", kImagingFileNotFound,
                                L"ImageView.Save");
         return;

@@ -1,5 +1,6 @@
 #include "platform/imaging/TiffChain.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -9,8 +10,11 @@ namespace {
 
 constexpr std::uint32_t kMaxPages = 100000;
 constexpr std::uint64_t kAddressable = 0x100000000ull;  // a classic TIFF's offsets have 32 bits
-constexpr std::uint16_t kStripOffsets = 273, kTileOffsets = 324, kSubIfds = 330, kExifIfd = 34665, kGpsIfd = 34853,
-                        kInteropIfd = 40965;
+constexpr std::uint16_t kStripOffsets = 273, kStripByteCounts = 279, kTileOffsets = 324, kTileByteCounts = 325,
+                        kSubIfds = 330, kExifIfd = 34665, kGpsIfd = 34853, kInteropIfd = 40965;
+constexpr std::uint32_t kMaxStrips = 1u << 20;
+constexpr std::uint32_t kDirectoryBlock = 256;
+constexpr std::uint64_t kMaxSpan = 64u << 20;  // the most a page's strips are read in one go
 constexpr std::uint16_t kShort = 3, kLong = 4, kIfd = 13;
 
 std::uint16_t Get16(const std::uint8_t* p, bool le) { return le ? p[0] | p[1] << 8 : p[1] | p[0] << 8; }
@@ -45,7 +49,121 @@ std::uint32_t TypeSize(std::uint16_t type) {
     }
 }
 
+// A page's bytes hashed in the order they are met, eight at a time: a page of a megabyte (as
+// bilevel pages come uncompressed from some codecs) is hashed well within a millisecond.
+class Hash {
+public:
+    void Add(const std::uint8_t* bytes, std::size_t size) {
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            Mix(word);
+        }
+        for (; i < size; ++i) Mix(bytes[i]);
+        Mix(size);
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    void Mix(std::uint64_t word) {
+        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
+        value_ ^= value_ >> 32;
+    }
+    std::uint64_t value_ = 14695981039346656037ull;
+};
+
+// Feeds size bytes of the file from offset on into the hash; false when they are not all there.
+bool HashBytes(Reader read, void* context, std::uint64_t fileSize, std::uint64_t offset, std::uint64_t size,
+               Hash& hash) {
+    if (offset + size > fileSize || offset + size < offset) return false;
+    std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, 1u << 16)));
+    for (std::uint64_t done = 0; done < size;) {
+        const auto part = static_cast<std::uint32_t>(std::min<std::uint64_t>(size - done, chunk.size()));
+        if (!read(context, offset + done, chunk.data(), part)) return false;
+        hash.Add(chunk.data(), part);
+        done += part;
+    }
+    return true;
+}
+
+// The numbers an entry holds (shorts or longs), in line or at the offset it names.
+std::optional<std::vector<std::uint64_t>> Numbers(Reader read, void* context, std::uint64_t fileSize, bool le,
+                                                  const std::uint8_t* entry) {
+    const std::uint16_t type = Get16(entry + 2, le);
+    const std::uint32_t count = Get32(entry + 4, le);
+    if ((type != kShort && type != kLong) || count > kMaxStrips) return std::nullopt;
+    const std::uint32_t unit = TypeSize(type);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(unit) * count);
+    if (bytes.size() <= 4) {
+        std::memcpy(bytes.data(), entry + 8, bytes.size());
+    } else {
+        const std::uint64_t at = Get32(entry + 8, le);
+        if (at + bytes.size() > fileSize || !read(context, at, bytes.data(), static_cast<std::uint32_t>(bytes.size())))
+            return std::nullopt;
+    }
+    std::vector<std::uint64_t> numbers(count);
+    for (std::uint32_t k = 0; k < count; ++k)
+        numbers[k] = type == kShort ? Get16(&bytes[2 * k], le) : Get32(&bytes[4 * k], le);
+    return numbers;
+}
+
+// Feeds the strips (or tiles) into the hash in their order. An encoder writes a page's strips
+// one after the other: they are read in one go when they lie close together.
+bool HashStrips(Reader read, void* context, std::uint64_t fileSize, const std::vector<std::uint64_t>& offsets,
+                const std::vector<std::uint64_t>& counts, Hash& hash) {
+    std::uint64_t first = fileSize, end = 0, total = 0;
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        if (offsets[k] + counts[k] > fileSize) return false;
+        first = std::min(first, offsets[k]);
+        end = std::max(end, offsets[k] + counts[k]);
+        total += counts[k];
+    }
+    if (total == 0) return true;
+    if (end - first > 2 * total || end - first > kMaxSpan) {
+        for (std::size_t k = 0; k < offsets.size(); ++k)
+            if (!HashBytes(read, context, fileSize, offsets[k], counts[k], hash)) return false;
+        return true;
+    }
+    std::vector<std::uint8_t> span(static_cast<std::size_t>(end - first));
+    if (!read(context, first, span.data(), static_cast<std::uint32_t>(span.size()))) return false;
+    for (std::size_t k = 0; k < offsets.size(); ++k)
+        hash.Add(span.data() + (offsets[k] - first), static_cast<std::size_t>(counts[k]));
+    return true;
+}
+
 }  // namespace
+
+std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::uint64_t fileSize, bool littleEndian,
+                                             std::uint32_t directory) {
+    const bool le = littleEndian;
+    std::uint8_t countBytes[2];
+    if (directory + 2ull > fileSize || !read(context, directory, countBytes, 2)) return std::nullopt;
+    const std::uint32_t entries = Get16(countBytes, le);
+    std::vector<std::uint8_t> table(12 * static_cast<std::size_t>(entries));
+    if (directory + 2ull + table.size() > fileSize ||
+        (!table.empty() && !read(context, directory + 2, table.data(), static_cast<std::uint32_t>(table.size()))))
+        return std::nullopt;
+    Hash hash;
+    hash.Add(countBytes, 2);
+    hash.Add(table.data(), table.size());
+    std::optional<std::vector<std::uint64_t>> offsets, counts;
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        const std::uint8_t* entry = &table[12 * static_cast<std::size_t>(i)];
+        const std::uint16_t tag = Get16(entry, le);
+        const std::uint64_t bytes = std::uint64_t{TypeSize(Get16(entry + 2, le))} * Get32(entry + 4, le);
+        if (bytes > 4 && !HashBytes(read, context, fileSize, Get32(entry + 8, le), bytes, hash)) return std::nullopt;
+        if (tag == kStripOffsets || tag == kTileOffsets) {
+            if (!(offsets = Numbers(read, context, fileSize, le, entry))) return std::nullopt;
+        } else if (tag == kStripByteCounts || tag == kTileByteCounts) {
+            if (!(counts = Numbers(read, context, fileSize, le, entry))) return std::nullopt;
+        }
+    }
+    if (offsets.has_value() != counts.has_value() || (offsets && offsets->size() != counts->size()))
+        return std::nullopt;
+    if (offsets && !HashStrips(read, context, fileSize, *offsets, *counts, hash)) return std::nullopt;
+    return hash.Value();
+}
 
 std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSize) {
     std::uint8_t header[8];
@@ -65,13 +183,19 @@ std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSiz
     while (next != 0) {
         if (next + 2ull > fileSize || !seen.insert(next).second || chain.directories.size() >= kMaxPages)
             return std::nullopt;
-        std::uint8_t countBytes[2];
-        if (!read(context, next, countBytes, 2)) return std::nullopt;
-        const std::uint32_t entries = Get16(countBytes, le);
+        // A usual directory and its link come in one read.
+        std::uint8_t block[kDirectoryBlock];
+        const auto got = static_cast<std::uint32_t>(std::min<std::uint64_t>(sizeof block, fileSize - next));
+        if (!read(context, next, block, got)) return std::nullopt;
+        const std::uint32_t entries = Get16(block, le);
         // Up to 786 KB of entries: near 4 GiB the link's place lies beyond what 32 bits address.
         link = std::uint64_t{next} + 2 + 12ull * entries;
+        if (link + 4 > kAddressable || link + 4 > fileSize) return std::nullopt;
         std::uint8_t linkBytes[4];
-        if (link + 4 > kAddressable || link + 4 > fileSize || !read(context, link, linkBytes, 4)) return std::nullopt;
+        if (link + 4 <= next + got)
+            std::memcpy(linkBytes, block + (link - next), 4);
+        else if (!read(context, link, linkBytes, 4))
+            return std::nullopt;
         chain.directories.push_back(next);
         next = Get32(linkBytes, le);
     }

@@ -21,6 +21,13 @@ struct Chain {
 using Reader = bool (*)(void* context, std::uint64_t offset, void* buffer, std::uint32_t size);
 std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSize);
 
+// What the bytes of the page whose directory stands at that offset come to: its entries, the
+// values they point to and the image data of its strips or tiles, hashed. The link to the next
+// page is left out, so a page keeps its fingerprint when one is added behind it. nullopt when
+// the page's bytes cannot be followed (an offset outside the file, offsets of an unknown type).
+std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::uint64_t fileSize, bool littleEndian,
+                                             std::uint32_t directory);
+
 // A single-page little-endian TIFF (as an encoder writes it) moved to start at the given file
 // offset: every offset inside it is shifted. nullopt when it holds something that cannot be
 // moved this way (pointers to further directories, offsets beyond 4 GB, big-endian bytes).

@@ -232,19 +232,20 @@ std::vector<std::uint8_t> EncodeSinglePage(const ImagePage& page) {
 }
 
 // Writes the page behind the file's end, then links the last page to it: until that last
-// small write the file holds its old pages only. False when the file's layout does not allow it.
-bool AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& single) {
+// small write the file holds its old pages only. The number of the page added; nothing when
+// the file's layout does not allow it.
+std::optional<int> AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& single) {
     // Refused as the safe replacement refuses it, whatever opening it for writing would allow.
     if (GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY) throw WriteError(path, ERROR_FILE_READ_ONLY, 0);
     FileHandle file(path, GENERIC_READ | GENERIC_WRITE);
     if (!file.Valid()) throw WriteError(path, GetLastError(), 0);
     const auto chain = tiffchain::ReadChain(&ReadFromHandle, &file, file.Size());
-    if (!chain || !chain->littleEndian || chain->directories.empty()) return false;
+    if (!chain || !chain->littleEndian || chain->directories.empty()) return std::nullopt;
     const std::uint64_t at = (file.Size() + 1) & ~std::uint64_t{1};  // directories start on a word
     std::uint32_t directory = 0;
     const auto moved =
         tiffchain::Relocate(single, static_cast<std::uint32_t>(std::min<std::uint64_t>(at, 0xFFFFFFFF)), directory);
-    if (!moved || at > 0xFFFFFFFF) return false;
+    if (!moved || at > 0xFFFFFFFF) return std::nullopt;
     const std::uint8_t link[4] = {static_cast<std::uint8_t>(directory), static_cast<std::uint8_t>(directory >> 8),
                                   static_cast<std::uint8_t>(directory >> 16),
                                   static_cast<std::uint8_t>(directory >> 24)};
@@ -259,7 +260,7 @@ bool AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& si
         file.CutTo(oldSize);
         throw WriteError(path, error, at - oldSize + moved->size());
     }
-    return true;
+    return static_cast<int>(chain->directories.size()) + 1;
 }
 
 }  // namespace
@@ -281,16 +282,36 @@ PageReader::~PageReader() = default;
 int PageReader::Count() const { return open_->file.Count(); }
 ImagePage PageReader::Read(int page) const { return wic::ToPage(open_->file.Frame(page).Get()); }
 
+struct PageStamps::Open {
+    FileHandle file;
+    std::optional<tiffchain::Chain> chain;
+};
+
+PageStamps::PageStamps(const std::wstring& path) : open_(new Open{FileHandle(path, GENERIC_READ), std::nullopt}) {
+    if (open_->file.Valid()) open_->chain = tiffchain::ReadChain(&ReadFromHandle, &open_->file, open_->file.Size());
+}
+PageStamps::~PageStamps() = default;
+
+std::optional<std::uint64_t> PageStamps::Of(int page) const {
+    const auto& chain = open_->chain;
+    if (!chain || page < 1 || page > static_cast<int>(chain->directories.size())) return std::nullopt;
+    return tiffchain::PageFingerprint(&ReadFromHandle, &open_->file, open_->file.Size(), chain->littleEndian,
+                                      chain->directories[static_cast<size_t>(page - 1)]);
+}
+
 void WriteSinglePage(const std::wstring& path, const ImagePage& page) { WriteFrames(path, {wic::ToBitmap(page)}); }
 
-void AppendPage(const std::wstring& path, const ImagePage& page) {
+int AppendPage(const std::wstring& path, const ImagePage& page) {
     if (!Exists(path)) {
         WriteSinglePage(path, page);
-        return;
+        return 1;
     }
     // Behind the last page without touching the others; a file that cannot take a page this
     // way is written anew.
-    if (!AppendInPlace(path, EncodeSinglePage(page))) ReplacePage(path, PageCount(path) + 1, page);
+    if (const auto added = AppendInPlace(path, EncodeSinglePage(page))) return *added;
+    const int added = PageCount(path) + 1;
+    ReplacePage(path, added, page);
+    return added;
 }
 
 void ReplacePage(const std::wstring& path, int page, const ImagePage& replacement) {

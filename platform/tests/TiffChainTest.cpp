@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -351,5 +352,94 @@ TEST(TiffChain, RelocateRefusesWhatCannotBeMovedThisWay) {
         SCOPED_TRACE(c.name);
         std::uint32_t directory = 12345;
         EXPECT_FALSE(Relocate(c.page, c.at, directory));
+    }
+}
+
+namespace {
+
+// Two pages: the first with two strips in a list, counts in its entry and its resolution out of
+// line; the second a directory alone.
+constexpr std::uint32_t kStripList = 62, kResolution = 70, kStrips = 78, kSecondPage = 94;
+constexpr std::uint32_t kFirstLink = 8 + 2 + 12 * 4, kFirstWidth = 8 + 2 + 8, kSecondWidth = kSecondPage + 2 + 8;
+
+Bytes TwoPages() {
+    Writer w;
+    w.Header(8);
+    w.Directory(8,
+                {{kWidth, kShort, 1, 64},
+                 {kStripOffsets, kLong, 2, kStripList},
+                 {kStripByteCounts, kShort, 2, 0x00080008},  // 8 and 8
+                 {kXResolution, kRational, 1, kResolution}},
+                kSecondPage);
+    w.Put32(kStripList, kStrips);
+    w.Put32(kStripList + 4, kStrips + 8);
+    w.Put32(kResolution, 300);
+    w.Put32(kResolution + 4, 1);
+    w.Grow(kStrips + 16);
+    for (std::uint32_t i = 0; i < 16; ++i) w.bytes[kStrips + i] = static_cast<std::uint8_t>(0xA0 + i);
+    w.Directory(kSecondPage, {{kWidth, kShort, 1, 32}}, 0);
+    return w.bytes;
+}
+
+std::optional<std::uint64_t> FingerprintOf(const Bytes& bytes, std::uint32_t directory = 8) {
+    Memory memory{&bytes};
+    return PageFingerprint(&ReadMemory, &memory, bytes.size(), true, directory);
+}
+
+}  // namespace
+
+// A page's fingerprint covers everything its picture is made of, and nothing else: its entries,
+// the values they point to and its strips; not the link to a page behind it, nor other pages.
+TEST(TiffChain, APagesFingerprintChangesWithItsBytesOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(Writer&)> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Writer&) {}, true},
+        {"a page added behind it", [](Writer& w) { w.Put32(kFirstLink, 4000); }, true},
+        {"the other page changed", [](Writer& w) { w.Put16(kSecondWidth, 33); }, true},
+        {"a byte of its second strip", [](Writer& w) { w.bytes[kStrips + 11] ^= 1; }, false},
+        {"its resolution", [](Writer& w) { w.Put32(kResolution, 600); }, false},
+        {"its width", [](Writer& w) { w.Put16(kFirstWidth, 65); }, false},
+        {"its strips swapped in the list",
+         [](Writer& w) {
+             w.Put32(kStripList, kStrips + 8);
+             w.Put32(kStripList + 4, kStrips);
+         },
+         false},
+    };
+    const auto before = FingerprintOf(TwoPages());
+    ASSERT_TRUE(before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Writer w{true, TwoPages()};
+        c.change(w);
+        const auto after = FingerprintOf(w.bytes);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(*after == *before, c.same);
+    }
+}
+
+TEST(TiffChain, APageWhoseBytesCannotBeFollowedHasNoFingerprint) {
+    struct Case {
+        const char* name;
+        std::function<void(Writer&)> change;
+        std::uint32_t directory = 8;
+    };
+    const Case cases[] = {
+        {"its directory behind the end", [](Writer&) {}, 5000},
+        {"its entries running past the end", [](Writer& w) { w.Put16(kSecondPage, 200); }, kSecondPage},
+        {"a strip running past the end", [](Writer& w) { w.Put32(kStripList + 4, kSecondPage + 14); }},
+        {"a value past the end", [](Writer& w) { w.Put32(8 + 2 + 36 + 8, 4000); }},
+        {"strip offsets of an unknown type", [](Writer& w) { w.Put16(8 + 2 + 12 + 2, kByte); }},
+        {"strips without their byte counts", [](Writer& w) { w.Put16(8 + 2 + 24, 1000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Writer w{true, TwoPages()};
+        c.change(w);
+        EXPECT_FALSE(FingerprintOf(w.bytes, c.directory));
     }
 }
