@@ -14,7 +14,7 @@ constexpr std::uint16_t kStripOffsets = 273, kStripByteCounts = 279, kTileOffset
                         kSubIfds = 330, kExifIfd = 34665, kGpsIfd = 34853, kInteropIfd = 40965;
 constexpr std::uint32_t kMaxStrips = 1u << 20;
 constexpr std::uint32_t kDirectoryBlock = 256;
-constexpr std::uint64_t kMaxSpan = 64u << 20;  // the most a page's strips are read in one go
+constexpr std::uint32_t kChunk = 64u << 10;  // bytes hashed per read
 constexpr std::uint16_t kShort = 3, kLong = 4, kIfd = 13;
 
 std::uint16_t Get16(const std::uint8_t* p, bool le) { return le ? p[0] | p[1] << 8 : p[1] | p[0] << 8; }
@@ -49,43 +49,91 @@ std::uint32_t TypeSize(std::uint16_t type) {
     }
 }
 
-// A page's bytes hashed in the order they are met, eight at a time: a page of a megabyte (as
-// bilevel pages come uncompressed from some codecs) is hashed well within a millisecond.
+// A page's bytes hashed in the order they are met, eight at a time, however they come in parts:
+// a page of a megabyte (as some codecs store bilevel pages uncompressed) takes well below a
+// millisecond.
 class Hash {
 public:
     void Add(const std::uint8_t* bytes, std::size_t size) {
-        std::size_t i = 0;
-        for (; i + 8 <= size; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + i, 8);
-            Mix(word);
-        }
-        for (; i < size; ++i) Mix(bytes[i]);
-        Mix(size);
+        length_ += size;
+        for (; size > 0 && filled_ > 0; --size) Take(*bytes++);
+        for (; size >= 8; bytes += 8, size -= 8) Mix(Word(bytes));
+        for (; size > 0; --size) Take(*bytes++);
     }
-    std::uint64_t Value() const { return value_; }
+    std::uint64_t Value() const {
+        Hash last = *this;
+        last.Mix(pending_);
+        last.Mix(length_);
+        return last.value_;
+    }
 
 private:
+    static std::uint64_t Word(const std::uint8_t* p) {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) word = word << 8 | p[i];
+        return word;
+    }
+    void Take(std::uint8_t byte) {
+        pending_ |= std::uint64_t{byte} << (8 * filled_);
+        if (++filled_ == 8) {
+            Mix(pending_);
+            pending_ = 0;
+            filled_ = 0;
+        }
+    }
     void Mix(std::uint64_t word) {
         value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
         value_ ^= value_ >> 32;
     }
     std::uint64_t value_ = 14695981039346656037ull;
+    std::uint64_t pending_ = 0;
+    std::uint64_t length_ = 0;
+    int filled_ = 0;
 };
 
-// Feeds size bytes of the file from offset on into the hash; false when they are not all there.
-bool HashBytes(Reader read, void* context, std::uint64_t fileSize, std::uint64_t offset, std::uint64_t size,
-               Hash& hash) {
-    if (offset + size > fileSize || offset + size < offset) return false;
-    std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(size, 1u << 16)));
-    for (std::uint64_t done = 0; done < size;) {
-        const auto part = static_cast<std::uint32_t>(std::min<std::uint64_t>(size - done, chunk.size()));
-        if (!read(context, offset + done, chunk.data(), part)) return false;
-        hash.Add(chunk.data(), part);
-        done += part;
+// The bytes of a page fed into a hash as the file holds them, through one buffer.
+class PageBytes {
+public:
+    PageBytes(Reader read, void* context, std::uint64_t fileSize)
+        : read_(read), context_(context), fileSize_(fileSize) {}
+
+    void Add(const std::uint8_t* bytes, std::size_t size) { hash_.Add(bytes, size); }
+    // Feeds size bytes of the file from offset on; false when they are not all there.
+    bool Feed(std::uint64_t offset, std::uint64_t size) {
+        if (offset + size > fileSize_ || offset + size < offset) return false;
+        if (buffer_.empty()) buffer_.resize(kChunk);
+        for (std::uint64_t done = 0; done < size;) {
+            const auto part = static_cast<std::uint32_t>(std::min<std::uint64_t>(size - done, buffer_.size()));
+            if (!read_(context_, offset + done, buffer_.data(), part)) return false;
+            hash_.Add(buffer_.data(), part);
+            done += part;
+        }
+        return true;
     }
-    return true;
-}
+    // Feeds the strips (or tiles) in their order. An encoder writes a page's strips one after
+    // the other: then they are read as one run of bytes.
+    bool FeedStrips(const std::vector<std::uint64_t>& offsets, const std::vector<std::uint64_t>& counts) {
+        bool adjoining = true;
+        std::uint64_t total = 0;
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            if (offsets[k] + counts[k] > fileSize_) return false;
+            adjoining = adjoining && (k == 0 || offsets[k] == offsets[k - 1] + counts[k - 1]);
+            total += counts[k];
+        }
+        if (adjoining) return offsets.empty() || Feed(offsets[0], total);
+        for (std::size_t k = 0; k < offsets.size(); ++k)
+            if (!Feed(offsets[k], counts[k])) return false;
+        return true;
+    }
+    std::uint64_t Value() const { return hash_.Value(); }
+
+private:
+    Reader read_;
+    void* context_;
+    std::uint64_t fileSize_;
+    std::vector<std::uint8_t> buffer_;
+    Hash hash_;
+};
 
 // The numbers an entry holds (shorts or longs), in line or at the offset it names.
 std::optional<std::vector<std::uint64_t>> Numbers(Reader read, void* context, std::uint64_t fileSize, bool le,
@@ -108,30 +156,6 @@ std::optional<std::vector<std::uint64_t>> Numbers(Reader read, void* context, st
     return numbers;
 }
 
-// Feeds the strips (or tiles) into the hash in their order. An encoder writes a page's strips
-// one after the other: they are read in one go when they lie close together.
-bool HashStrips(Reader read, void* context, std::uint64_t fileSize, const std::vector<std::uint64_t>& offsets,
-                const std::vector<std::uint64_t>& counts, Hash& hash) {
-    std::uint64_t first = fileSize, end = 0, total = 0;
-    for (std::size_t k = 0; k < offsets.size(); ++k) {
-        if (offsets[k] + counts[k] > fileSize) return false;
-        first = std::min(first, offsets[k]);
-        end = std::max(end, offsets[k] + counts[k]);
-        total += counts[k];
-    }
-    if (total == 0) return true;
-    if (end - first > 2 * total || end - first > kMaxSpan) {
-        for (std::size_t k = 0; k < offsets.size(); ++k)
-            if (!HashBytes(read, context, fileSize, offsets[k], counts[k], hash)) return false;
-        return true;
-    }
-    std::vector<std::uint8_t> span(static_cast<std::size_t>(end - first));
-    if (!read(context, first, span.data(), static_cast<std::uint32_t>(span.size()))) return false;
-    for (std::size_t k = 0; k < offsets.size(); ++k)
-        hash.Add(span.data() + (offsets[k] - first), static_cast<std::size_t>(counts[k]));
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::uint64_t fileSize, bool littleEndian,
@@ -144,15 +168,15 @@ std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::ui
     if (directory + 2ull + table.size() > fileSize ||
         (!table.empty() && !read(context, directory + 2, table.data(), static_cast<std::uint32_t>(table.size()))))
         return std::nullopt;
-    Hash hash;
-    hash.Add(countBytes, 2);
-    hash.Add(table.data(), table.size());
+    PageBytes page(read, context, fileSize);
+    page.Add(countBytes, 2);
+    page.Add(table.data(), table.size());
     std::optional<std::vector<std::uint64_t>> offsets, counts;
     for (std::uint32_t i = 0; i < entries; ++i) {
         const std::uint8_t* entry = &table[12 * static_cast<std::size_t>(i)];
         const std::uint16_t tag = Get16(entry, le);
         const std::uint64_t bytes = std::uint64_t{TypeSize(Get16(entry + 2, le))} * Get32(entry + 4, le);
-        if (bytes > 4 && !HashBytes(read, context, fileSize, Get32(entry + 8, le), bytes, hash)) return std::nullopt;
+        if (bytes > 4 && !page.Feed(Get32(entry + 8, le), bytes)) return std::nullopt;
         if (tag == kStripOffsets || tag == kTileOffsets) {
             if (!(offsets = Numbers(read, context, fileSize, le, entry))) return std::nullopt;
         } else if (tag == kStripByteCounts || tag == kTileByteCounts) {
@@ -161,8 +185,8 @@ std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::ui
     }
     if (offsets.has_value() != counts.has_value() || (offsets && offsets->size() != counts->size()))
         return std::nullopt;
-    if (offsets && !HashStrips(read, context, fileSize, *offsets, *counts, hash)) return std::nullopt;
-    return hash.Value();
+    if (offsets && !page.FeedStrips(*offsets, *counts)) return std::nullopt;
+    return page.Value();
 }
 
 std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSize) {
