@@ -78,10 +78,10 @@ void PageWorkflow::Rescan(int setupOpt) {
 
 void PageWorkflow::ScanDone() {
     host_.StopScan();
-    if (build_.savesAfterScan) Worked(host_.SaveAs(workFile_), kScanFailed);
+    const bool saved = !build_.savesAfterScan || Worked(host_.SaveAs(workFile_), kScanFailed);
     float zoom = kFitZoom;
     DoZoom(zoom, false);
-    ShowPages(true);
+    ShowPages(true, !saved);
     host_.SetPageMode(ScanMode::Append);
     if (build_.enablesByPages) ChkConditions();
 }

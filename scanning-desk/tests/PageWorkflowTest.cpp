@@ -167,6 +167,10 @@ TEST(PageWorkflow, AfterAFailureTheRefreshReportsNothingMore) {
          kDeleteFailed,
          [](Desk& d) { d.workflow.DeletePage(); }},
         {"a scan", {L"LoadThumbnails"}, kScanFailed, [](Desk& d) { d.workflow.ScanFailed(kBroken); }},
+        {"a scanned page not saved",
+         {L"SaveAs C:\\Dubrin\\tmp.tif", L"LoadThumbnails"},
+         kScanFailed,
+         [](Desk& d) { d.ScanArrives(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
