@@ -53,7 +53,7 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
         probe = surface.ProbeName(path);
         // Without a file the check has no short form to compare: the name is not to blame.
         if (!probe.creatable) {
-            surface.MsgBox(std::wstring(kInfNotCreatable) + L"\r" + path, kError);
+            surface.MsgBox(std::wstring(kInfNotCreatable) + L"\r" + path + L"\r" + surface.FailureCause(), kError);
             continue;
         }
         if (IsShortInfName(probe.shortPath, probe.listedName)) break;
@@ -74,12 +74,12 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
             return ExportOutcome::Failed;
         }
         if (!surface.CopyCompanion(ShortFolderOf(probe.shortPath, script.infName))) {
-            surface.MsgBox(kCompanionNotCopied, kError);
+            surface.MsgBox(kCompanionNotCopied + (L"\r" + surface.FailureCause()), kError);
             return ExportOutcome::Failed;
         }
     }
     if (!surface.WriteFile(path, InfFileBytes(script))) {
-        surface.MsgBox(std::wstring(kInfNotWritten) + L"\r" + path, kError);
+        surface.MsgBox(std::wstring(kInfNotWritten) + L"\r" + path + L"\r" + surface.FailureCause(), kError);
         return ExportOutcome::Failed;
     }
     return ExportOutcome::Written;

@@ -6,6 +6,7 @@
 #include "context-menu-editor/shell/MainFormLayout.h"
 #include "context-menu-editor/shell/RegistryTypeKeys.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
@@ -19,8 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr const wchar_t* kAboutText =
-    L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95";
 // The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.
 constexpr float kScrollBarsBesideText = 1.28f;
 // A type-list item: key name, default value twice and the separator's 201 characters.
@@ -35,7 +34,7 @@ public:
     void ShowCommand(const std::wstring& command) override { form_.Ctl<TextBox>(L"KmBefehl").SetText(command); }
 
     std::optional<std::wstring> ChooseInfFile() override {
-        return ShowSave({L"INF-Datei speichern", L"c:\\", L"KurzName", cdlOFNOverwritePrompt | cdlOFNHideReadOnly},
+        return ShowSave({kSaveInfTitle, L"c:\\", kSaveInfName, cdlOFNOverwritePrompt | cdlOFNHideReadOnly},
                         form_.hwnd());
     }
 
@@ -44,8 +43,10 @@ public:
         // created for the question and removed again; an existing one is left untouched.
         HANDLE created =
             CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD error = GetLastError();
         NameProbe probe;
-        probe.creatable = created != INVALID_HANDLE_VALUE || GetLastError() == ERROR_FILE_EXISTS;
+        probe.creatable = created != INVALID_HANDLE_VALUE || error == ERROR_FILE_EXISTS;
+        if (!probe.creatable) Failed(error, path);
         if (created != INVALID_HANDLE_VALUE) CloseHandle(created);
         wchar_t shortPath[kShortPathBuffer] = {};
         const DWORD length = GetShortPathNameW(path.c_str(), shortPath, kShortPathBuffer);
@@ -68,11 +69,12 @@ public:
         if (GetShortPathNameW(CompanionSource().c_str(), a, MAX_PATH) &&
             GetShortPathNameW(target.c_str(), b, MAX_PATH) && lstrcmpiW(a, b) == 0)
             return true;
-        return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0;
+        return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0 || Failed(GetLastError(), target);
     }
     bool WriteFile(const std::wstring& path, const std::string& bytes) override {
-        return toolbox::WriteFileSafely(path, bytes);
+        return toolbox::WriteFileSafely(path, bytes) || Failed(GetLastError(), path);
     }
+    std::wstring FailureCause() override { return DescribeFileError(error_, failedPath_); }
     LocalTime Now() override {
         const toolbox::FileTime t = toolbox::LocalTimeNow();
         return {t.year, t.month, t.day, t.hour, t.minute, t.second};
@@ -80,7 +82,15 @@ public:
 
 private:
     static std::wstring CompanionSource() { return toolbox::GetAppPath() + kCompanionName; }
+    // Notes why a call failed on the file; false.
+    bool Failed(DWORD error, const std::wstring& path) {
+        error_ = error;
+        failedPath_ = path;
+        return false;
+    }
     Form& form_;
+    DWORD error_ = 0;
+    std::wstring failedPath_;
 };
 
 }  // namespace
@@ -145,7 +155,7 @@ void MainForm::Btn_Click(int index) {
     switch (index) {
     case kBtnEnde: Unload(); break;
     case kBtnSave: ExportScript(); break;
-    case kBtnInfo: toolbox::ShowAboutBox({kTitle, kAboutText, L"1996, 1997"}); break;
+    case kBtnInfo: toolbox::ShowAboutBox({kTitle, kAboutText, kAboutYears}); break;
     case kBtnRefresh:
         Btn(kBtnRefresh).SetEnabled(false);
         FillTypeList();

@@ -17,19 +17,23 @@ bool WriteAll(const std::wstring& path, const std::string& bytes) {
     for (size_t done = 0; ok && done < bytes.size();) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
         DWORD written = 0;
-        ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr);
-        // A full disk may take a short write without an error.
-        if (ok && written != chunk) {
-            SetLastError(ERROR_DISK_FULL);
-            ok = false;
-        }
+        ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr) && written == chunk;
         done += written;
     }
     ok = ok && FlushFileBuffers(h);
-    const DWORD error = GetLastError();
-    const bool closed = CloseHandle(h);
-    if (!ok) SetLastError(error);
-    return closed && ok;
+    return CloseHandle(h) && ok;
+}
+
+// Why the target could not be replaced: the system answers "access denied" also when another
+// program holds the target open, which a look for deleting it tells apart.
+DWORD ReplaceFailure(const std::wstring& path, DWORD error) {
+    if (error != ERROR_ACCESS_DENIED) return error;
+    HANDLE probe = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : error;
+    CloseHandle(probe);
+    return error;
 }
 
 }  // namespace
@@ -40,18 +44,17 @@ bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-        SetLastError(ERROR_ACCESS_DENIED);
+        SetLastError(attributes & FILE_ATTRIBUTE_DIRECTORY ? ERROR_ACCESS_DENIED : ERROR_FILE_READ_ONLY);
         return false;
     }
     // What an earlier write of this target left behind goes first; the name is then ours.
     if (!Win32FileSystem().RemoveStaleTemporary(path)) return false;
     const std::wstring temp = TemporaryPathFor(path);
-    if (!WriteAll(temp, bytes) ||
-        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        // The caller reads why the write failed, not why a clean-up did.
-        const DWORD error = GetLastError();
+    const bool written = WriteAll(temp, bytes);
+    if (!written || !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = written ? ReplaceFailure(path, GetLastError()) : GetLastError();
         DeleteFileW(temp.c_str());
-        SetLastError(error);
+        SetLastError(error);  // the cause, not the clean-up's
         return false;
     }
     if (exists) SetFileAttributesW(path.c_str(), attributes);

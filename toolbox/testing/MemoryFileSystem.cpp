@@ -323,7 +323,11 @@ bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
 
 bool MemoryFileSystem::CopyToNew(const std::wstring& source, const std::wstring& target) {
     const MemoryNode* from = Find(source);
-    if (!from || from->folder || Find(target) || !ParentExists(target) || Fails(kCopyOp, target)) return false;
+    // The causes Windows gives: a missing source, a folder as the source, a missing folder.
+    if (!from) return NoteError(kErrorFileNotFound);
+    if (from->folder) return NoteError(kErrorAccessDenied);
+    if (!ParentExists(target)) return NoteError(kErrorPathNotFound);
+    if (Find(target) || Fails(kCopyOp, target)) return false;
     MemoryNode copy = *from;
     copy.path = Trimmed(target);
     Put(std::move(copy));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace toolbox;
 using platform::testkit::TempFolder;
@@ -107,6 +108,42 @@ TEST(WriteFileSafely, ReplacesWhatAStoppedWriteLeftAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(fs.Exists(temp.Path(L"~MSDOS.SYS.neu")));
 }
 
+// A write that fails says why, so the user can be told: the system's code is kept past the
+// clean-up, and a target another program holds open is named so whatever the replace answered.
+TEST(WriteFileSafely, AFailureLeavesItsCauseInTheLastError) {
+    struct Case {
+        const char* what;
+        bool readOnly;
+        std::optional<DWORD> heldSharing;  // another program's handle on the target
+        DWORD expected;
+    };
+    const Case cases[] = {
+        {"read-only", true, std::nullopt, ERROR_FILE_READ_ONLY},
+        {"held by another that reads along", false, DWORD{FILE_SHARE_READ}, ERROR_SHARING_VIOLATION},
+        {"held by another alone", false, DWORD{0}, ERROR_SHARING_VIOLATION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        temp.Add(L"Seiten.tif", "old");
+        temp.SetReadOnly(L"Seiten.tif", c.readOnly);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.heldSharing) {
+            held = CreateFileW(temp.Path(L"Seiten.tif").c_str(), GENERIC_READ, *c.heldSharing, nullptr, OPEN_EXISTING,
+                               0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(WriteFileSafely(temp.Path(L"Seiten.tif"), "new"));
+        const DWORD error = GetLastError();
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_EQ(error, c.expected);
+        temp.SetReadOnly(L"Seiten.tif", false);
+        EXPECT_EQ(temp.Read(L"Seiten.tif"), "old");
+        EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"Seiten.tif"})) << "no temporary file is left";
+    }
+}
+
 TEST(SaveTogether, PutsBackWhatWasReplacedWhenAnOpenFileCannotBe) {
     TempFolder temp;
     Win32FileSystem fs;
@@ -173,7 +210,7 @@ TEST(Win32FileSystem, AFailureLeavesItsCause) {
     EXPECT_FALSE(fs.WriteSafely(held, "neu"));
     EXPECT_EQ(platform::DescribeFileError(fs.LastError(), held), L"Die Datei wird von einem anderen Programm benutzt.");
     EXPECT_FALSE(fs.WriteSafely(readOnly, "neu"));
-    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    EXPECT_EQ(platform::DescribeFileError(fs.LastError(), readOnly), L"Die Datei ist schreibgesch\u00FCtzt.");
     EXPECT_FALSE(fs.Delete(temp.Path(L"nichts.txt")));
     EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
     CloseHandle(holder);
