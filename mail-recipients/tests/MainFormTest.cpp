@@ -209,11 +209,7 @@ TEST_F(MainFormTest, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
     Start();
-    {
-        PopupChoice menu(*form, kInsertEntry);
-        auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
-        RightClick(L"AdrList");
-    }
+    InsertRecipient(L"Neu", L"n@x.de");
     MsgBoxScript boxes;
     Close();
     EXPECT_FALSE(form->Loaded());  // closing is never refused
@@ -222,6 +218,29 @@ TEST_F(MainFormTest, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
     EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedMessage(path));
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+}
+
+// Read-only files of the user's named as the lists' and options' temporary files once were stay
+// as they are.
+TEST_F(MainFormTest, SavingLeavesTheUsersFilesOfLikeNames) {
+    folder.Add(kRecipientFile, kRecipients);
+    const std::wstring users[] = {std::wstring(L"~") + kRecipientFile + L".neu",
+                                  std::wstring(L"~") + kOptionsFile + L".neu"};
+    for (const std::wstring& user : users) {
+        folder.Add(user, "vom Benutzer");
+        folder.SetReadOnly(user, true);
+    }
+    Start();
+    InsertRecipient(L"Neu", L"n@x.de");
+    MsgBoxScript boxes;
+    Close();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(folder.Read(kRecipientFile).substr(0, 5), "Becke");
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{kRecipientFile, kOptionsFile, users[0], users[1]}));
+    for (const std::wstring& user : users) {
+        EXPECT_EQ(folder.Read(user), "vom Benutzer");
+        folder.SetReadOnly(user, false);
+    }
 }
 
 TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
@@ -237,11 +256,7 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     }
     CloseHandle(held);
-    {
-        PopupChoice menu(*form, kInsertEntry);
-        auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
-        RightClick(L"AdrList");
-    }
+    InsertRecipient(L"Neu", L"n@x.de");
     Close();
     EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
     EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");

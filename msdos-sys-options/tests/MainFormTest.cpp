@@ -378,17 +378,23 @@ TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
     }
 }
 
-// What a save killed half-way left beside its files goes with the next save; MSDOS.SYS keeps
-// its attributes.
-TEST_F(MainFormTest, ASaveRemovesWhatAStoppedSaveLeft) {
+// Files of the user's that carry the names temporary files once had, read-only, beside the three
+// files: a save leaves them as they are and leaves nothing of its own; MSDOS.SYS keeps its
+// attributes.
+TEST_F(MainFormTest, ASaveLeavesTheUsersFilesOfLikeNames) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(kAutoexec, kAutoexecText);
-    drives.Write(L"C:\\~msdos.sys.neu", "[Options]\r\nBootGUI=", kRhs);
-    drives.Write(L"C:\\~autoexec.bat.neu", "@echo");
+    const std::wstring users[] = {L"C:\\~msdos.sys.neu", L"C:\\~autoexec.bat.neu", L"C:\\~WINZuzzo.BAT.neu"};
+    for (const std::wstring& user : users) drives.Write(user, "vom Benutzer", FILE_ATTRIBUTE_READONLY);
     Open();
     Press(0);
     EXPECT_TRUE(form->Ended());
-    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT"}));
+    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT",
+                                                      L"~msdos.sys.neu", L"~autoexec.bat.neu", L"~WINZuzzo.BAT.neu"}));
+    for (const std::wstring& user : users) {
+        EXPECT_EQ(drives.Read(user), "vom Benutzer");
+        EXPECT_EQ(drives.Attributes(user), DWORD{FILE_ATTRIBUTE_READONLY});
+    }
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootMenuDelay], 15);
     EXPECT_TRUE(AutoexecContainsZuzzo(drives.Read(kAutoexec)));

@@ -33,19 +33,34 @@ bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) 
     return file->Close() && written;
 }
 
-bool FileSystem::RemoveStaleTemporary(const std::wstring& target) {
-    const std::wstring temporary = TemporaryPathFor(target);
-    const auto attributes = Attributes(temporary);
-    if (!attributes) return true;
-    if (*attributes & kFolderAttribute) return false;
-    // A copy takes its source's attributes along; a read-only one would not go.
-    return (!(*attributes & kReadOnly) || SetAttributes(temporary, 0)) && Delete(temporary);
+namespace {
+
+// Names taken by others are passed over this many times before the creation counts as failed.
+constexpr int kNameAttempts = 16;
+
+// Makes something under a fresh temporary name beside the target until a name is free.
+template <class Make>
+auto UnderFreshName(FileSystem& fs, const std::wstring& target, std::wstring& path, Make make) {
+    for (int attempt = 1;; ++attempt) {
+        path = TemporaryPathFor(target, UniqueTemporaryPart());
+        auto made = make(path);
+        if (made || attempt == kNameAttempts) return made;
+        const unsigned long error = fs.LastError();
+        const bool taken = error == kErrorFileExists || fs.Exists(path);
+        fs.NoteError(error);
+        if (!taken) return made;  // failed for another cause, which the caller reads
+    }
 }
 
+}  // namespace
+
 std::unique_ptr<OutputFile> FileSystem::CreateTemporaryFor(const std::wstring& target, std::wstring& path) {
-    if (!RemoveStaleTemporary(target)) return nullptr;
-    path = TemporaryPathFor(target);
-    return Create(path);
+    return UnderFreshName(*this, target, path, [this](const std::wstring& name) { return CreateNew(name); });
+}
+
+bool FileSystem::CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path) {
+    return UnderFreshName(*this, target, path,
+                          [this, &source](const std::wstring& name) { return CopyToNew(source, name); });
 }
 
 bool FileSystem::MakeWritable(const std::wstring& path) {

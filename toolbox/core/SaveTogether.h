@@ -21,13 +21,15 @@ struct SaveTogetherResult {
     std::optional<std::size_t> failed;
     // Changes already made that could not be put back when a later one failed.
     std::vector<std::size_t> notPutBack;
+    // Why the failed change failed, as the file system numbers its errors (FileSystem::LastError).
+    unsigned long error = 0;
     bool Saved() const { return !failed; }
 };
 
-// First writes every new content to the temporary file beside its target (TemporaryPathFor; what
-// a stopped save left there goes first), flushed and with its attributes; only when all are ready
-// are the targets replaced (or deleted) in their order. When one fails, the ones before it get
-// their earlier content and attributes back and no temporary file is left. A target keeps its
+// First writes every new content to a temporary file of its own beside its target
+// (FileSystem::CreateTemporaryFor), flushed and with its attributes; only when all are ready are
+// the targets replaced (or deleted) in their order. When one fails, the ones before it get their
+// earlier content and attributes back and no temporary file of the save is left. A target keeps its
 // attributes (a read-only one too) until the instant of its replacement. The earlier contents
 // are held in memory to put them back, so this is for small files.
 SaveTogetherResult SaveTogether(FileSystem& fs, const std::vector<FileChange>& changes);

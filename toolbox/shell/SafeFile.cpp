@@ -10,26 +10,36 @@
 namespace toolbox {
 namespace {
 
-bool WriteAll(const std::wstring& path, const std::string& bytes) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
+// Names taken by others are passed over this many times before the write counts as failed.
+constexpr int kNameAttempts = 16;
+
+// A new file beside the target under a temporary name of its own; never one that was there.
+HANDLE CreateTemporary(const std::wstring& target, std::wstring& path) {
+    for (int attempt = 1;; ++attempt) {
+        path = TemporaryPathFor(target, UniqueTemporaryPart());
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE || attempt == kNameAttempts) return h;
+        const DWORD error = GetLastError();
+        const bool taken = error == ERROR_FILE_EXISTS || GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        SetLastError(error);
+        if (!taken) return h;
+    }
+}
+
+// Every byte to the open file and on to the disk; false with the system's error when not.
+bool WriteAll(HANDLE h, const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
         DWORD written = 0;
-        ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr);
+        if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr)) return false;
         // A full disk may take a short write without an error.
-        if (ok && written != chunk) {
+        if (written != chunk) {
             SetLastError(ERROR_DISK_FULL);
-            ok = false;
+            return false;
         }
         done += written;
     }
-    ok = ok && FlushFileBuffers(h);
-    const DWORD error = GetLastError();
-    const bool closed = CloseHandle(h);
-    if (!ok) SetLastError(error);
-    return closed && ok;
+    return FlushFileBuffers(h);
 }
 
 }  // namespace
@@ -43,15 +53,23 @@ bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
-    // What an earlier write of this target left behind goes first; the name is then ours.
-    if (!Win32FileSystem().RemoveStaleTemporary(path)) return false;
-    const std::wstring temp = TemporaryPathFor(path);
-    if (!WriteAll(temp, bytes) ||
-        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        // The caller reads why the write failed, not why a clean-up did.
-        const DWORD error = GetLastError();
+    std::wstring temp;
+    HANDLE h = CreateTemporary(path, temp);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool ok = WriteAll(h, bytes);
+    DWORD error = ok ? 0 : GetLastError();
+    if (!CloseHandle(h) && ok) {
+        ok = false;
+        error = GetLastError();
+    }
+    if (ok && !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = GetLastError();
+    }
+    if (!ok) {
+        // Ours alone goes; the caller reads why the write failed, not why a clean-up did.
         DeleteFileW(temp.c_str());
-        SetLastError(error);
+        SetLastError(error ? error : ERROR_WRITE_FAULT);
         return false;
     }
     if (exists) SetFileAttributesW(path.c_str(), attributes);
