@@ -48,6 +48,7 @@ enum FileError : unsigned long {
     kErrorSharingViolation = 32,
     kErrorFileExists = 80,
     kErrorDiskFull = 112,
+    kErrorAlreadyExists = 183,
 };
 
 enum class DriveKind { Removable, Fixed, Network, Other };

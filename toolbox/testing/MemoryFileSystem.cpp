@@ -327,7 +327,9 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(const std::wstring& path) 
     return std::make_unique<MemoryInput>(*this, node->path, node->content);
 }
 
-std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
+std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) { return Open(path); }
+
+std::unique_ptr<OutputFile> MemoryFileSystem::Open(const std::wstring& path) {
     MemoryNode* node = Find(path);
     if (!Writable(node, path) || Fails(kCreateOp, path)) return nullptr;
     if (node) {
@@ -342,7 +344,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
 
 std::unique_ptr<OutputFile> MemoryFileSystem::CreateNew(const std::wstring& path) {
     if (Find(path)) return NoteError(kErrorFileExists), nullptr;
-    return Create(path);
+    return Open(path);
 }
 
 bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
@@ -363,13 +365,17 @@ bool MemoryFileSystem::CopyToNew(const std::wstring& source, const std::wstring&
 
 bool MemoryFileSystem::Rename(const std::wstring& from, const std::wstring& to) {
     renames.emplace_back(from, to);
+    return Move(from, to);
+}
+
+bool MemoryFileSystem::Move(const std::wstring& from, const std::wstring& to) {
     MemoryNode* node = Find(from);
     if (!node || !ParentExists(to) || Fails(kRenameOp, from) || Fails(kRenameOp, to)) return false;
     if (Key(from) == Key(to)) {
         if (!caseOnlyRenameIsNoOp) node->path = Trimmed(to);
         return true;
     }
-    if (Find(to)) return false;
+    if (Find(to)) return NoteError(kErrorAlreadyExists);
     // The node and everything below it move to the new name.
     const std::wstring oldPrefix = Trimmed(node->path), newPrefix = Trimmed(to);
     std::vector<Entry> moved;
@@ -402,7 +408,8 @@ bool MemoryFileSystem::Replace(const std::wstring& from, const std::wstring& to)
         }
         nodes_.erase(Key(to));
     }
-    return Rename(from, to);
+    renames.emplace_back(from, to);
+    return Move(from, to);
 }
 
 bool MemoryFileSystem::Delete(const std::wstring& path) {

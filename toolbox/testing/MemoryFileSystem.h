@@ -147,6 +147,10 @@ private:
     bool Writable(const MemoryNode* node, const std::wstring& path);
     bool IsBelow(const std::wstring& path, const std::wstring& folder) const;
     MemoryNode& Put(MemoryNode node);
+    // Create and CreateNew: the file emptied or made, open for writing.
+    std::unique_ptr<OutputFile> Open(const std::wstring& path);
+    // Rename and Replace: the file or folder, and all below it, under the new name.
+    bool Move(const std::wstring& from, const std::wstring& to);
 
     NameCase names_;
     std::map<std::wstring, Entry> nodes_;
