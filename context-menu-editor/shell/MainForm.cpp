@@ -10,7 +10,7 @@
 #include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/FormGeometry.h"
-#include "toolbox/shell/SafeFile.h"
+#include "platform/files/SafeFile.h"
 
 namespace ruvon {
 
@@ -72,7 +72,7 @@ public:
         return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0;
     }
     bool WriteFile(const std::wstring& path, const std::string& bytes) override {
-        return toolbox::WriteFileSafely(path, bytes);
+        return platform::WriteFileSafely(path, bytes);
     }
     LocalTime Now() override {
         SYSTEMTIME t;

@@ -1,6 +1,6 @@
 #include "toolbox/core/FileSystem.h"
 
-#include "toolbox/core/Paths.h"
+#include "platform/files/TemporaryName.h"
 
 namespace toolbox {
 
@@ -33,34 +33,24 @@ bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) 
     return file->Close() && written;
 }
 
-namespace {
-
-// Names taken by others are passed over this many times before the creation counts as failed.
-constexpr int kNameAttempts = 16;
-
-// Makes something under a fresh temporary name beside the target until a name is free.
-template <class Make>
-auto UnderFreshName(FileSystem& fs, const std::wstring& target, std::wstring& path, Make make) {
-    for (int attempt = 1;; ++attempt) {
-        path = TemporaryPathFor(target, UniqueTemporaryPart());
-        auto made = make(path);
-        if (made || attempt == kNameAttempts) return made;
-        const unsigned long error = fs.LastError();
-        const bool taken = error == kErrorFileExists || fs.Exists(path);
-        fs.NoteError(error);
-        if (!taken) return made;  // failed for another cause, which the caller reads
-    }
+bool FileSystem::NameTaken(const std::wstring& path) {
+    // The cause of the failure stays for the caller.
+    const unsigned long error = LastError();
+    const bool taken = error == kErrorFileExists || Exists(path);
+    NoteError(error);
+    return taken;
 }
 
-}  // namespace
-
 std::unique_ptr<OutputFile> FileSystem::CreateTemporaryFor(const std::wstring& target, std::wstring& path) {
-    return UnderFreshName(*this, target, path, [this](const std::wstring& name) { return CreateNew(name); });
+    return platform::MakeUnderFreshName(
+        target, path, [this](const std::wstring& name) { return CreateNew(name); },
+        [this](const std::wstring& name) { return NameTaken(name); });
 }
 
 bool FileSystem::CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path) {
-    return UnderFreshName(*this, target, path,
-                          [this, &source](const std::wstring& name) { return CopyToNew(source, name); });
+    return platform::MakeUnderFreshName(
+        target, path, [this, &source](const std::wstring& name) { return CopyToNew(source, name); },
+        [this](const std::wstring& name) { return NameTaken(name); });
 }
 
 bool FileSystem::MakeWritable(const std::wstring& path) {

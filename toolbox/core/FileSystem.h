@@ -118,7 +118,8 @@ public:
     std::optional<std::string> ReadWhole(const std::wstring& path);
     // Creates the file with these bytes; false unless all of them are stored.
     bool WriteWhole(const std::wstring& path, const std::string& bytes);
-    // A new empty file beside the target under a temporary name of its own (TemporaryPathFor),
+    // A new empty file beside the target under a temporary name of its own
+    // (platform::TemporaryPathFor),
     // created exclusively: a name that is taken is left alone and another one tried. Its path
     // goes to path; only its maker removes it again.
     std::unique_ptr<OutputFile> CreateTemporaryFor(const std::wstring& target, std::wstring& path);
@@ -138,6 +139,9 @@ public:
     }
 
 private:
+    // Whether the failed creation of the path met another file of that name.
+    bool NameTaken(const std::wstring& path);
+
     unsigned long lastError_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "toolbox/shell/Win32FileSystem.h"
 
+#include "platform/files/SafeFile.h"
 #include "toolbox/shell/LocalTime.h"
-#include "toolbox/shell/SafeFile.h"
 
 #include <windows.h>
 
@@ -240,7 +240,9 @@ bool Win32FileSystem::SetAttributes(const std::wstring& path, unsigned attribute
 }
 
 bool Win32FileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
-    return WriteFileSafely(path, bytes) || Failed(*this);
+    return platform::WriteFileSafely(path, bytes) || Failed(*this);
 }
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) { return Win32FileSystem().ReadWhole(path); }
 
 }  // namespace toolbox

@@ -44,7 +44,7 @@ enum FileOperation : unsigned {
 enum class NameCase { Insensitive, Sensitive };
 
 // Whether a path fits a pattern in which "*" stands for any run of characters (a temporary
-// file's unique part: TemporaryPathFor(target, L"*")), without regard to case.
+// file's unique part: platform::TemporaryPathFor(target, L"*")), without regard to case.
 bool PathLike(const std::wstring& pattern, const std::wstring& path);
 
 class MemoryFileSystem : public FileSystem {

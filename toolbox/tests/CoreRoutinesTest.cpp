@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 using namespace toolbox;
 
 TEST(LineBreaks, EncodedTextsComeBackUnchanged) {
@@ -59,27 +57,6 @@ TEST(Paths, AddBackslash) {
     EXPECT_EQ(AddBackslash(L"C:\\"), L"C:\\");
     EXPECT_EQ(AddBackslash(L""), L"\\");
     EXPECT_EQ(AddBackslash(L"C:\\Programme\\Pilko"), L"C:\\Programme\\Pilko\\");
-}
-
-TEST(Paths, TemporaryFileBesideItsTargetWithAUniquePart) {
-    const struct {
-        const wchar_t* target;
-        const wchar_t* temporary;
-    } cases[] = {
-        {L"C:\\MSDOS.SYS", L"C:\\~MSDOS.SYS.0a1b2c3d.neu"},
-        {L"D:\\R\\big.bin", L"D:\\R\\~big.bin.0a1b2c3d.neu"},
-        {L"A:\u03A9mega", L"A:~\u03A9mega.0a1b2c3d.neu"},
-        {L"name", L"~name.0a1b2c3d.neu"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(TemporaryPathFor(c.target, L"0a1b2c3d"), c.temporary) << c.target;
-    std::set<std::wstring> parts;
-    for (int i = 0; i < 1000; ++i) {
-        const std::wstring part = UniqueTemporaryPart();
-        EXPECT_EQ(part.size(), 8u) << part;
-        EXPECT_EQ(part.find_first_not_of(L"0123456789abcdef"), std::wstring::npos) << part;
-        parts.insert(part);
-    }
-    EXPECT_EQ(parts.size(), 1000u);
 }
 
 TEST(Centering, RoundsTheDifferenceThenHalvesTowardZero) {

@@ -1,7 +1,7 @@
 // Several files saved as one: all new, or all as before, when a change fails and when the save
 // is stopped half-way and mended at the next start; the user's files stay as they are.
+#include "platform/files/TemporaryName.h"
 #include "toolbox/core/Cp1252.h"
-#include "toolbox/core/Paths.h"
 #include "toolbox/core/SaveTogether.h"
 #include "toolbox/testing/MemoryFileSystem.h"
 #include "toolbox/testing/Stopping.h"
@@ -93,17 +93,17 @@ TEST(SaveTogether, AllChangesOrNone) {
         {"no fault", {}, std::nullopt, {}, 0},
         {"earlier start file unreadable", {{kOpenOp, kAutoexec}}, 2, {}},
         {"earlier start file not copied",
-         {{kCreateOp, TemporaryPathFor(kAutoexec, L"*"), kErrorWriteProtect}},
+         {{kCreateOp, platform::TemporaryPathFor(kAutoexec, L"*"), kErrorWriteProtect}},
          2,
          {},
          kErrorWriteProtect},
         {"temporary written short",
-         {{kWriteOp, TemporaryPathFor(kBatch, L"*"), kErrorDiskFull}},
+         {{kWriteOp, platform::TemporaryPathFor(kBatch, L"*"), kErrorDiskFull}},
          1,
          {},
          kErrorDiskFull},
-        {"temporary not closed", {{kCloseOp, TemporaryPathFor(kMsdos, L"*")}}, 0, {}},
-        {"temporary without its attributes", {{kSetAttributesOp, TemporaryPathFor(kMsdos, L"*")}}, 0, {}},
+        {"temporary not closed", {{kCloseOp, platform::TemporaryPathFor(kMsdos, L"*")}}, 0, {}},
+        {"temporary without its attributes", {{kSetAttributesOp, platform::TemporaryPathFor(kMsdos, L"*")}}, 0, {}},
         {"read-only target not cleared", {{kSetAttributesOp, kMsdos}}, 0, {}},
         {"start file not replaced", {{kRenameOp, kAutoexec, kErrorSharingViolation}}, 2, {}, kErrorSharingViolation},
         {"old file not deleted", {{kDeleteOp, kOld}}, 3, {}},

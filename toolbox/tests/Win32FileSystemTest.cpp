@@ -3,7 +3,6 @@
 #include "platform/testing/TempFolder.h"
 #include "toolbox/core/SaveTogether.h"
 #include "toolbox/shell/IniFile.h"
-#include "toolbox/shell/SafeFile.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -101,32 +100,15 @@ TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
     EXPECT_FALSE(fs.CreateFolder(temp.Path(L"new")));
 }
 
-TEST(WriteFileSafely, ReplacesTheTargetKeepingItsAttributesAndLeavesNoTemporaryFile) {
-    TempFolder temp;
-    Win32FileSystem fs;
-    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"MSDOS.SYS"), "old"));
-    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"MSDOS.SYS"), kReadOnly | kHidden | kSystem));
-    EXPECT_FALSE(WriteFileSafely(temp.Path(L"MSDOS.SYS"), "new"));  // the target itself is read-only
-    EXPECT_EQ(GetLastError(), DWORD{ERROR_ACCESS_DENIED});
-    EXPECT_TRUE(fs.MakeWritable(temp.Path(L"MSDOS.SYS")));
-    EXPECT_TRUE(WriteFileSafely(temp.Path(L"MSDOS.SYS"), "new"));
-    EXPECT_EQ(fs.ReadWhole(temp.Path(L"MSDOS.SYS")), "new");
-    EXPECT_EQ(*fs.Attributes(temp.Path(L"MSDOS.SYS")) & (kHidden | kSystem), unsigned{kHidden | kSystem});
-    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"MSDOS.SYS"}));
-    EXPECT_FALSE(WriteFileSafely(temp.Path(L"missing\\MSDOS.SYS"), "new"));
-    EXPECT_EQ(GetLastError(), DWORD{ERROR_PATH_NOT_FOUND});
-}
-
 // Files of the user's that carry the names temporary files once had, read-only, beside the
-// target of every writer: each writer leaves them as they are and leaves nothing of its own.
+// target of every writer of the toolbox: each leaves them as they are and leaves nothing of its
+// own.
 TEST(TemporaryFiles, TheUsersFilesOfLikeNamesStayAsTheyAre) {
     using Write = std::function<bool(Win32FileSystem&, const std::wstring& target, const std::wstring& source)>;
     const struct {
         const char* writer;
         Write write;
     } cases[] = {
-        {"WriteFileSafely",
-         [](Win32FileSystem&, const std::wstring& t, const std::wstring&) { return WriteFileSafely(t, "neu"); }},
         {"the seam's WriteSafely",
          [](Win32FileSystem& fs, const std::wstring& t, const std::wstring&) { return fs.WriteSafely(t, "neu"); }},
         {"SaveIni",

@@ -1,29 +1,31 @@
-#include "toolbox/shell/SafeFile.h"
+#include "platform/files/SafeFile.h"
 
-#include "toolbox/core/Paths.h"
-#include "toolbox/shell/Win32FileSystem.h"
+#include "platform/files/TemporaryName.h"
 
 #include <windows.h>
 
 #include <algorithm>
 
-namespace toolbox {
+namespace platform {
 namespace {
-
-// Names taken by others are passed over this many times before the write counts as failed.
-constexpr int kNameAttempts = 16;
 
 // A new file beside the target under a temporary name of its own; never one that was there.
 HANDLE CreateTemporary(const std::wstring& target, std::wstring& path) {
-    for (int attempt = 1;; ++attempt) {
-        path = TemporaryPathFor(target, UniqueTemporaryPart());
-        HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE || attempt == kNameAttempts) return h;
-        const DWORD error = GetLastError();
-        const bool taken = error == ERROR_FILE_EXISTS || GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-        SetLastError(error);
-        if (!taken) return h;
-    }
+    HANDLE h = INVALID_HANDLE_VALUE;
+    MakeUnderFreshName(
+        target, path,
+        [&h](const std::wstring& name) {
+            h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            return h != INVALID_HANDLE_VALUE;
+        },
+        [](const std::wstring& name) {
+            const DWORD error = GetLastError();
+            const bool taken =
+                error == ERROR_FILE_EXISTS || GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+            SetLastError(error);
+            return taken;
+        });
+    return h;
 }
 
 // Every byte to the open file and on to the disk; false with the system's error when not.
@@ -43,8 +45,6 @@ bool WriteAll(HANDLE h, const std::string& bytes) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::wstring& path) { return Win32FileSystem().ReadWhole(path); }
 
 bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -76,4 +76,4 @@ bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     return true;
 }
 
-}  // namespace toolbox
+}  // namespace platform
