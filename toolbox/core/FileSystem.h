@@ -119,9 +119,8 @@ public:
     // Creates the file with these bytes; false unless all of them are stored.
     bool WriteWhole(const std::wstring& path, const std::string& bytes);
     // A new empty file beside the target under a temporary name of its own
-    // (platform::TemporaryPathFor),
-    // created exclusively: a name that is taken is left alone and another one tried. Its path
-    // goes to path; only its maker removes it again.
+    // (platform::TemporaryPathFor), created exclusively: a name that is taken is left alone and
+    // another one tried. Its path goes to path; only its maker removes it again.
     std::unique_ptr<OutputFile> CreateTemporaryFor(const std::wstring& target, std::wstring& path);
     // Likewise a copy of the source (CopyToNew) beside the target.
     bool CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path);
