@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 targets=$1 program=$2
 shift 2
-tools/install-deps.sh
-cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-# shellcheck disable=SC2086 # one word per target
-cmake --build build/win --target $targets
+tools/win-build.sh "$targets"
 source tools/wine-session.sh
 trap pandrel_wine_session_end EXIT
 wine "$program" "$@"

@@ -1,5 +1,6 @@
 #include "batch-renamer/core/MaskParser.h"
 
+#include "batch-renamer/core/Texts.h"
 #include "toolbox/core/Blanks.h"
 #include "toolbox/core/TextCase.h"
 
@@ -115,22 +116,9 @@ MaskParse TranslateMaske(std::wstring_view maskBoxText) {
     return result;
 }
 
-std::wstring MaskErrorText(int error) {
-    static const wchar_t* const messages[] = {
-        L"Die Zahl ist zu groß",
-        L"Die Maske ist falsch oder nicht vollständig aufgebaut",
-        L"Es wurde eine Zahl erwartet",
-        L"Schließende Klammer fehlt",
-        L"Das Bereichsende ist kleiner als der Bereichsanfang",
-        L"Die Zeichen \\ / : ? \" < > | sind in Dateinamen nicht erlaubt",
-        L"Null ist als Bereichsbeginn nicht zulässig",
-    };
-    return std::wstring(L"Fehler: ") + messages[error] + L".";
-}
-
 std::wstring MaskStatusText(const MaskParse& parse) {
     if (parse.error != kNoError) return MaskErrorText(parse.error);
-    return parse.ok ? L"Maske ist OK" : L"";
+    return parse.ok ? kMaskOk : L"";
 }
 
 }  // namespace pilko

@@ -55,6 +55,5 @@ MaskParse TranslateMaske(std::wstring_view maskBoxText);
 
 // The status text of a parse: "Maske ist OK", the error ("Fehler: ..."), or empty for an empty mask.
 std::wstring MaskStatusText(const MaskParse& parse);
-std::wstring MaskErrorText(int error);
 
 }  // namespace pilko

@@ -1,5 +1,6 @@
 #include "batch-renamer/core/NameCheck.h"
 
+#include "batch-renamer/core/Texts.h"
 #include "toolbox/core/TextCase.h"
 
 #include <unordered_map>
@@ -69,13 +70,10 @@ NameChecks FillNewNameColumn(FileList& list, const MaskParse& mask, const NameRu
 }
 
 std::wstring FailedCheckText(const NameChecks& checks) {
-    if (!checks.namesUnique)
-        return L"Fehler: Die neuen Dateinamen sind nicht alle eindeutig - überprüfen Sie die Maske!";
-    if (!checks.noClashWithFiles)
-        return L"Fehler: Einige neue Namen überschneiden sich mit denen existierender Dateien!";
-    if (!checks.noTypeOnlyNames) return L"Fehler: Es gibt Namen, die nur aus einer Typenkennung bestehen!";
-    if (!checks.noBlankNames)
-        return L"Fehler: Es gibt Namen, die nur aus Leerzeichen oder gar keinen Zeichen bestehen!";
+    if (!checks.namesUnique) return kNamesNotUnique;
+    if (!checks.noClashWithFiles) return kNamesClashWithFiles;
+    if (!checks.noTypeOnlyNames) return kTypeOnlyNames;
+    if (!checks.noBlankNames) return kBlankNames;
     return {};
 }
 
@@ -86,11 +84,9 @@ Situation EvaluateSituation(const FileList& list, const MaskParse& mask, const N
     s.statusText = mask.error != kNoError ? MaskErrorText(mask.error) : L"";
     if (mask.ok && filled) s.statusText = FailedCheckText(checks);
     s.renameAllowed = mask.ok && filled && checks.AllPassed();
-    if (s.renameAllowed)
-        s.statusText = std::wstring(L"Zum Umbenennen der Dateien klicken Sie jetzt die Schaltfläche '") +
-                       (kRenameCaption + 1) + L"'.";
+    if (s.renameAllowed) s.statusText = RenameHintText();
     const size_t marked = list.MarkedCount();
-    s.countText = std::to_wstring(marked) + L" von " + std::to_wstring(list.Count()) + L" Dateien markiert";
+    s.countText = MarkedCountText(marked, list.Count());
     if (marked > 0) {
         s.moveDownEnabled = !list.Entries().back().marked;
         s.moveUpEnabled = !list.Entries().front().marked;

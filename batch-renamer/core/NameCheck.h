@@ -35,6 +35,4 @@ Situation EvaluateSituation(const FileList& list, const MaskParse& mask, const N
 // The message of the first failed check, empty when all passed.
 std::wstring FailedCheckText(const NameChecks& checks);
 
-inline constexpr const wchar_t* kRenameCaption = L"&Umtaufen!";
-
 }  // namespace pilko

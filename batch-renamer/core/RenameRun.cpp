@@ -73,9 +73,4 @@ RunOutcome UmTaufen(FileList& list, FileSystem& fs, RenameFailureHandler& onFail
     return outcome;
 }
 
-std::wstring RenameFailureText(const std::wstring& oldPath, const std::wstring& newPath) {
-    return L"Folgende Datei ließ sich nicht umbenennen:\r\r" + oldPath + L"\r-->\r" + newPath +
-           L"\r\rKlicken Sie 'OK', um fortzusetzen oder 'Abbrechen' um die Aktion zu beenden.";
-}
-
 }  // namespace pilko

@@ -29,9 +29,4 @@ RunOutcome UmTaufen(FileList& list, FileSystem& fs, RenameFailureHandler& onFail
 bool RenameWithinFolder(FileSystem& fs, const std::wstring& folder, const std::wstring& oldName,
                         const std::wstring& oldPath, const std::wstring& newName);
 
-// The text of the error box (lines separated by CR alone).
-std::wstring RenameFailureText(const std::wstring& oldPath, const std::wstring& newPath);
-
-inline constexpr const wchar_t* kRunningText = L"Umbenennung läuft ...";
-
 }  // namespace pilko

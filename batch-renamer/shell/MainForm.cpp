@@ -21,8 +21,6 @@ using platform::Event;
 using platform::ListView;
 using platform::TextBox;
 
-constexpr const wchar_t* kCaseChoices[] = {L"beibehalten", L"alles groß", L"alles klein", L"anfangs groß"};
-constexpr const wchar_t* kPadChoices[] = {L"keine", L"Null", L"Leerzeichen", L"Unterstrich"};
 constexpr const wchar_t* kPadChars[] = {L"", L"0", L" ", L"_"};
 constexpr int kKeyBackspace = 8;
 
@@ -33,12 +31,12 @@ struct ColumnLayout {
 };
 constexpr ColumnLayout kColumns[kColumnCount] = {
     // The visible columns fit the list beside its scroll bar; the date column holds a date and time.
-    {L"Alter Name", 1650},
-    {L"Neuer Name", 1650},
-    {L"In Ordner", 1500},
-    {L"Größe", 900},
-    {L"Typ", 600},
-    {L"Letzte Änderung", 1725},
+    {kColumnOldName, 1650},
+    {kColumnNewName, 1650},
+    {kColumnFolder, 1500},
+    {kColumnSize, 900},
+    {kColumnType, 600},
+    {kColumnModified, 1725},
     {L"", 0},
     {L"(versteckte Sortierspalte für Datum)", 0},
     {L"(versteckte Sortierspalte für Größe)", 0},
@@ -47,7 +45,6 @@ constexpr ColumnLayout kColumns[kColumnCount] = {
 };
 
 constexpr float kCountPanelWidth = 2700;  // "5000 von 5000 Dateien markiert"
-constexpr const wchar_t* kAboutYears = L"1996 - 1998";
 
 // The run's error box: OK goes on with the next file, Cancel stops. The list behind it is
 // shown without the files renamed so far.
@@ -182,7 +179,7 @@ void MainForm::Liste_ColumnClick(int header) {
 }
 
 void MainForm::Liste_OLEDragDrop(const std::vector<std::wstring>& files) {
-    UserInfo(L"Die Liste wird aufgefüllt ...");
+    UserInfo(kFillingList);
     ReadMarks();
     toolbox::BarProgress bar(Ctl<platform::ProgressBar>(L"Bar"));
     list_.Drop(files, fs_, &bar);
@@ -328,8 +325,8 @@ void MainForm::UserInfo(const std::wstring& s) { Ctl<platform::StatusBar>(L"Stat
 void MainForm::LoadToolTips(int mode) {
     SetToolTipsEnabled(mode != 0);
     const auto status = Ctl<platform::StatusBar>(L"Status");
-    status.SetPanelToolTip(1, mode ? L"Anzahl der Dateien in der Liste" : L"");
-    status.SetPanelToolTip(2, mode ? L"Programmstatus und Hinweise für den Anwender" : L"");
+    status.SetPanelToolTip(1, mode ? kCountTip : L"");
+    status.SetPanelToolTip(2, mode ? kStatusTip : L"");
 }
 
 void MainForm::ChkForValidNumKeys(int& keyAscii) {
@@ -342,8 +339,7 @@ void MainForm::SelectAllText(const wchar_t* textFeld) {
 }
 
 void MainForm::ShowInfo() {
-    const std::wstring text = std::wstring(kTitle) + L" - ein Tool zum kinderleichten 'Umtaufen'\r" +
-                              L"unzähliger Dateien unter Windows 9x und NT 4.0.";
+    const std::wstring text = AboutText();
     toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears, toolbox::AboutForm::Web});
 }
 

@@ -104,6 +104,38 @@ TEST(MainFormTest, MaskButtonsInsertAtTheCaret) {
     EXPECT_EQ(mask.Text(), L"");
 }
 
+TEST(MainFormTest, KeysLeaveTheMaskAsTheUserLeftIt) {
+    using platform::testkit::KeyFocus;
+    using platform::testkit::PressKey;
+    MainFormDriver w;
+    w.form.Show();
+    const auto mask = w.form.Ctl<TextBox>(L"Maske"), replace = w.form.Ctl<TextBox>(L"ErsetzeText");
+    w.SetText(L"Maske", L"Foto_");
+    w.SetText(L"ErsetzeText", L"alt");
+    mask.SetFocus();
+    mask.SetSel(5, 0);
+    // Out and back by Tab: the replace box selects its text, the mask keeps its caret, and the
+    // token goes there.
+    PressKey(VK_TAB, platform::vbShiftMask);
+    ASSERT_EQ(KeyFocus(), replace.hwnd());
+    EXPECT_EQ(replace.SelLength(), 3);
+    PressKey(VK_TAB);
+    ASSERT_EQ(KeyFocus(), mask.hwnd());
+    EXPECT_EQ(mask.SelStart(), 5);
+    EXPECT_EQ(mask.SelLength(), 0);
+    PressKey('Z', platform::vbAltMask);
+    EXPECT_EQ(mask.Text(), L"Foto_[ZAHL]");
+    // Space presses the focused button or ticks the box, never the button "[ &  ]".
+    SetFocus(w.Btn(kBtnInsertType).hwnd());
+    PressKey(VK_SPACE);
+    EXPECT_EQ(mask.Text(), L"Foto_[ZAHL][TYP]");
+    const auto tips = w.form.Ctl<platform::CheckBox>(L"ToolTipCheck");
+    SetFocus(tips.hwnd());
+    PressKey(VK_SPACE);
+    EXPECT_EQ(tips.Value(), 0);
+    EXPECT_EQ(mask.Text(), L"Foto_[ZAHL][TYP]");
+}
+
 TEST(MainFormTest, TheMaskClearButtonShowsASmallPictureBesideItsCaption) {
     MainFormDriver w;
     w.form.Show();

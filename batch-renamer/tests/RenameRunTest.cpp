@@ -1,4 +1,5 @@
 #include "batch-renamer/core/RenameRun.h"
+#include "batch-renamer/core/Texts.h"
 #include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>

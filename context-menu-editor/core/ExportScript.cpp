@@ -54,7 +54,8 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
         probe = surface.ProbeName(path);
         // Without a file the check has no short form to compare: the name is not to blame.
         if (!probe.creatable) {
-            surface.MsgBox(std::wstring(texts::kInfNotCreatable) + L"\r" + path, kError);
+            surface.MsgBox(std::wstring(texts::kInfNotCreatable) + L"\r" + path + L"\r" + surface.FailureCause(),
+                           kError);
             continue;
         }
         if (IsShortInfName(probe.shortPath, probe.listedName)) break;
@@ -76,12 +77,12 @@ ExportOutcome ExportScript(const ExportInput& input, ExportSurface& surface) {
             return ExportOutcome::Failed;
         }
         if (!surface.CopyCompanion(ShortFolderOf(probe.shortPath, script.infName))) {
-            surface.MsgBox(texts::kCompanionNotCopied, kError);
+            surface.MsgBox(texts::kCompanionNotCopied + (L"\r" + surface.FailureCause()), kError);
             return ExportOutcome::Failed;
         }
     }
     if (!surface.WriteFile(path, InfFileBytes(script))) {
-        surface.MsgBox(std::wstring(texts::kInfNotWritten) + L"\r" + path, kError);
+        surface.MsgBox(std::wstring(texts::kInfNotWritten) + L"\r" + path + L"\r" + surface.FailureCause(), kError);
         return ExportOutcome::Failed;
     }
     return ExportOutcome::Written;

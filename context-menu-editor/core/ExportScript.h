@@ -39,6 +39,9 @@ public:
     virtual bool CopyCompanion(const std::wstring& targetFolder) = 0;
     // Writes the whole file under a temporary name and then puts it in place.
     virtual bool WriteFile(const std::wstring& path, const std::string& bytes) = 0;
+    // Why the last of the calls above that failed did so (the probe's file that could not be
+    // created, the companion's copy, the writing), in the user's words.
+    virtual std::wstring FailureCause() = 0;
     virtual LocalTime Now() = 0;
 };
 

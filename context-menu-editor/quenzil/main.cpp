@@ -34,14 +34,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring args = platform::CommandLineArgs();
     const auto call = ruvon::ParseCompanionArgs(args);
     if (!call) {
-        platform::MsgBox(
-            L"Quenzil wird vom Kontextmen\u00FC aufgerufen:\r"
-            L"Quenzil.exe \"Pfad\" /* \u00A7 Befehlszeile",
-            platform::vbCritical, kTitle);
+        platform::MsgBox(ruvon::quenzil::kUsage, platform::vbCritical, kTitle);
         return kBadCall;
     }
     if (!Start(*call)) {
-        platform::MsgBox(L"Der Befehl konnte nicht gestartet werden:\r" + call->command, platform::vbCritical, kTitle);
+        platform::MsgBox(ruvon::quenzil::kNotStartedBefore + call->command, platform::vbCritical, kTitle);
         return kNotStarted;
     }
     return kStarted;

@@ -6,6 +6,7 @@
 #include "context-menu-editor/shell/MainFormLayout.h"
 #include "context-menu-editor/shell/RegistryTypeKeys.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
 constexpr int kOptDrives = 0, kOptFiles = 2;
-constexpr const wchar_t* kAboutText =
-    L"Ein Programm zum Erstellen von Kontext-\rMen\u00FCerweiterungen f\u00FCr Windows 95";
 // The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.
 constexpr float kScrollBarsBesideText = 1.28f;
 // A type-list item: key name, default value twice and the separator's 201 characters.
@@ -36,7 +35,7 @@ public:
     void ShowCommand(const std::wstring& command) override { form_.Ctl<TextBox>(L"KmBefehl").SetText(command); }
 
     std::optional<std::wstring> ChooseInfFile() override {
-        return ShowSave({L"INF-Datei speichern", L"c:\\", L"KurzName", cdlOFNOverwritePrompt | cdlOFNHideReadOnly},
+        return ShowSave({kSaveInfTitle, L"c:\\", kSaveInfName, cdlOFNOverwritePrompt | cdlOFNHideReadOnly},
                         form_.hwnd());
     }
 
@@ -45,8 +44,10 @@ public:
         // created for the question and removed again; an existing one is left untouched.
         HANDLE created =
             CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD error = GetLastError();
         NameProbe probe;
-        probe.creatable = created != INVALID_HANDLE_VALUE || GetLastError() == ERROR_FILE_EXISTS;
+        probe.creatable = created != INVALID_HANDLE_VALUE || error == ERROR_FILE_EXISTS;
+        if (!probe.creatable) Failed(error, path);
         if (created != INVALID_HANDLE_VALUE) CloseHandle(created);
         wchar_t shortPath[kShortPathBuffer] = {};
         const DWORD length = GetShortPathNameW(path.c_str(), shortPath, kShortPathBuffer);
@@ -69,11 +70,12 @@ public:
         if (GetShortPathNameW(CompanionSource().c_str(), a, MAX_PATH) &&
             GetShortPathNameW(target.c_str(), b, MAX_PATH) && lstrcmpiW(a, b) == 0)
             return true;
-        return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0;
+        return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0 || Failed(GetLastError(), target);
     }
     bool WriteFile(const std::wstring& path, const std::string& bytes) override {
-        return platform::WriteFileSafely(path, bytes);
+        return platform::WriteFileSafely(path, bytes) || Failed(GetLastError(), path);
     }
+    std::wstring FailureCause() override { return DescribeFileError(error_, failedPath_); }
     LocalTime Now() override {
         SYSTEMTIME t;
         GetLocalTime(&t);
@@ -82,7 +84,15 @@ public:
 
 private:
     static std::wstring CompanionSource() { return toolbox::GetAppPath() + kCompanionName; }
+    // Notes why a call failed on the file; false.
+    bool Failed(DWORD error, const std::wstring& path) {
+        error_ = error;
+        failedPath_ = path;
+        return false;
+    }
     Form& form_;
+    DWORD error_ = 0;
+    std::wstring failedPath_;
 };
 
 }  // namespace
@@ -147,7 +157,7 @@ void MainForm::Btn_Click(int index) {
     switch (index) {
     case kBtnEnde: Unload(); break;
     case kBtnSave: ExportScript(); break;
-    case kBtnInfo: toolbox::ShowAboutBox({kTitle, kAboutText, L"1996, 1997"}); break;
+    case kBtnInfo: toolbox::ShowAboutBox({kTitle, kAboutText, kAboutYears}); break;
     case kBtnRefresh:
         Btn(kBtnRefresh).SetEnabled(false);
         FillTypeList();

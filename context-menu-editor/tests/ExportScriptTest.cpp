@@ -48,7 +48,10 @@ public:
         files[path] = bytes;
         return true;
     }
+    std::wstring FailureCause() override { return kCause; }
     LocalTime Now() override { return {1997, 12, 15, 14, 23, 45}; }
+
+    static constexpr wchar_t kCause[] = L"Der Datentr\u00E4ger ist voll.";
 
     std::deque<int> answers;
     std::deque<std::wstring> choices;
@@ -142,7 +145,8 @@ TEST(ExportScript, AFolderWhereNoFileCanBeCreatedIsNamedAndTheDialogComesBack) {
     EXPECT_EQ(ExportScript(Input(L"&A", L"a.exe %1"), s), ExportOutcome::Written);
     EXPECT_EQ(s.dialogs, 2);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, std::wstring(texts::kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF");
+    EXPECT_EQ(s.boxes[0].prompt,
+              std::wstring(texts::kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF\r" + FakeSurface::kCause);
     EXPECT_EQ(s.boxes[0].style, kError);
     EXPECT_EQ(s.files.size(), 1u);
     EXPECT_EQ(s.files.count(L"C:\\INF\\kurz.inf"), 1u);
@@ -181,18 +185,20 @@ TEST(ExportScript, AnyFileAsksForTheWrapper) {
     }
 }
 
+// Each failure box but the missing companion's names the cause.
 TEST(ExportScript, CompanionOrWriteFailuresLeaveNoScript) {
     struct Case {
         bool companion, copyWorks, writeWorks;
-        const wchar_t* message;
+        std::wstring message;
     };
+    const std::wstring cause = FakeSurface::kCause;
     const Case cases[] = {
         {false, true, true, texts::kCompanionMissing},
-        {true, false, true, texts::kCompanionNotCopied},
-        {true, true, false, texts::kInfNotWritten},
+        {true, false, true, texts::kCompanionNotCopied + (L"\r" + cause)},
+        {true, true, false, texts::kInfNotWritten + (L"\rC:\\INF\\kurz.inf\r" + cause)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(c.message)));
+        SCOPED_TRACE(testing::PrintToString(c.message));
         FakeSurface s;
         s.answers = {vbYes};
         s.choices = {L"C:\\INF\\kurz.inf"};
@@ -201,7 +207,7 @@ TEST(ExportScript, CompanionOrWriteFailuresLeaveNoScript) {
         s.writeWorks = c.writeWorks;
         EXPECT_EQ(ExportScript(Input(L"&A", L"a.exe %1", ObjectChoice::FileType, L"*"), s), ExportOutcome::Failed);
         ASSERT_EQ(s.boxes.size(), 2u);
-        EXPECT_EQ(s.boxes[1].prompt.rfind(c.message, 0), 0u);
+        EXPECT_EQ(s.boxes[1].prompt, c.message);
         EXPECT_EQ(s.boxes[1].style, kError);
         EXPECT_TRUE(s.files.empty());
     }

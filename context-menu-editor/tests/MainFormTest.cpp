@@ -5,6 +5,7 @@
 #include "context-menu-editor/shell/MainForm.h"
 #include "context-menu-editor/tests/ClassesRoot.h"
 #include "context-menu-editor/tests/TimeTagOf.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestSupport.h"
 
@@ -227,10 +228,32 @@ TEST_F(MainFormTest, AFolderWhereNoFileCanBeCreatedIsNamedNotTheFileName) {
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt,
               L"In diesem Verzeichnis kann die INF-Datei nicht geschrieben werden - bitte ein anderes w\u00E4hlen.\r" +
-                  blocked);
+                  blocked + L"\rDer Ordner existiert nicht.");
     EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     EXPECT_EQ(boxes.Calls()[0].title, L"Ruvon V1.1");
     EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"T2.INF"}));
+}
+
+// A script that cannot replace the file chosen (held open, read-only, a full disk) is reported
+// with the cause, and the file stays as it was.
+TEST_F(MainFormTest, AScriptThatCannotBeWrittenNamesTheCause) {
+    const std::wstring path = folder.Add(L"alt.inf", "bleibt");
+    Compose(L"&A", L"a.exe %1");
+    for (const auto fault : testkit::kWriteFaults) {
+        SCOPED_TRACE(testkit::Name(fault));
+        MsgBoxScript boxes;
+        SaveDialogScript dialogs;
+        dialogs.Then(path);
+        {
+            const auto failing = testkit::Cause(fault, path);
+            Btn(kBtnSave).Press();
+        }
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt,
+                  L"Das INF-Skript konnte nicht geschrieben werden.\r" + path + L"\r" + testkit::CauseOf(fault));
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+        EXPECT_EQ(folder.Read(L"alt.inf"), "bleibt");
+    }
 }
 
 TEST_F(MainFormTest, AnyFileWithTheWrapperPutsTheCompanionBesideTheScript) {

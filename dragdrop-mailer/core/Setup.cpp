@@ -21,7 +21,12 @@ std::wstring CopyFolderName(double r) {
 }
 
 StartMode ChooseStartMode(toolbox::FileSystem& files, const std::wstring& programFolder) {
-    return files.Exists(programFolder + kMarkerFile) ? StartMode::Setup : StartMode::Compose;
+    // Only a plain file counts, as a listing without attributes finds it: not a hidden or system
+    // file, nor a folder.
+    const auto attributes = files.Attributes(programFolder + kMarkerFile);
+    const bool plainFile =
+        attributes && !(*attributes & (toolbox::kHidden | toolbox::kSystem | toolbox::kFolderAttribute));
+    return plainFile ? StartMode::Setup : StartMode::Compose;
 }
 
 }  // namespace nuvick

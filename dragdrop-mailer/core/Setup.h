@@ -17,8 +17,9 @@ std::wstring CopyFolderName(double r);
 // Where the shortcut goes (the option buttons' indexes).
 enum LinkLocation : int { kSendTo = 0, kDesktop = 1 };
 
-// The installed program carries the marker file beside it and makes per-recipient copies; a
-// copy (without it) composes a message. programFolder ends with a backslash.
+// The installed program carries the marker file beside it (a plain file: neither hidden nor
+// system) and makes per-recipient copies; a copy (without it) composes a message.
+// programFolder ends with a backslash.
 enum class StartMode { Setup, Compose };
 StartMode ChooseStartMode(toolbox::FileSystem& files, const std::wstring& programFolder);
 

@@ -1,8 +1,12 @@
 #pragma once
 // The program's own texts.
+#include "toolbox/core/AboutText.h"
+
 namespace nuvick {
 
 inline constexpr wchar_t kTitle[] = L"Nuvick";
+inline constexpr toolbox::ProgramAbout kAbout{kTitle, L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.", L"1998",
+                                              toolbox::AboutForm::Web};
 inline constexpr wchar_t kComposeCaption[] = L" - Nachricht erstellen";
 inline constexpr wchar_t kSetupCaption[] = L" - Neue Verkn\u00FCpfung erstellen";
 inline constexpr wchar_t kMarkerFile[] = L"Nuvick.Root";
@@ -25,6 +29,8 @@ inline constexpr wchar_t kSendFailed[] = L"Die Nachricht konnte nicht gesendet w
 inline constexpr wchar_t kMailErrorCode[] = L" (Fehler ";
 inline constexpr wchar_t kSettingsNotSaved[] =
     L"Die Nachricht ist gesendet, aber die Einstellungen konnten nicht gespeichert werden:\r";
+inline constexpr wchar_t kLinkExistsBefore[] = L"Die Verkn\u00FCpfung '";
+inline constexpr wchar_t kLinkExistsAfter[] = L"' gibt es schon.\rSoll sie ersetzt werden?";
 inline constexpr wchar_t kLinkFailed[] = L"Die neue Verkn\u00FCpfung konnte nicht angelegt werden:\r";
 
 }  // namespace nuvick

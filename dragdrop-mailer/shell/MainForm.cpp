@@ -4,6 +4,7 @@
 #include "dragdrop-mailer/core/Texts.h"
 #include "dragdrop-mailer/shell/MainFormLayout.h"
 #include "platform/forms/Controls.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
@@ -16,8 +17,6 @@ using platform::mail::MailResult;
 using platform::mail::MailStep;
 
 constexpr unsigned long kFirstAttachmentError = 11, kLastAttachmentError = 13;
-constexpr toolbox::ProgramAbout kAbout{kTitle, L"Nuvick - E-Mails einfach per Drag-n-Drop erstellen.", L"1998",
-                                       toolbox::AboutForm::Web};
 
 std::wstring FailureText(const MailResult& r) {
     switch (r.failed) {
@@ -120,8 +119,10 @@ void MainForm::LoadSettings() {
 void MainForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
     toolbox::IniDocument ini = toolbox::LoadIni(settingsFile_);
     WriteFields(ini, {sentTo.displayName, sentTo.address, Text(L"Betreff"), Text(L"Nachricht")});
-    if (!toolbox::SaveIni(settingsFile_, ini))
-        platform::MsgBox(kSettingsNotSaved + settingsFile_, platform::vbCritical, kTitle);
+    if (toolbox::SaveIni(settingsFile_, ini)) return;
+    const DWORD error = GetLastError();
+    platform::MsgBox(kSettingsNotSaved + settingsFile_ + L"\r" + platform::DescribeFileError(error, settingsFile_),
+                     platform::vbCritical, kTitle);
 }
 
 }  // namespace nuvick

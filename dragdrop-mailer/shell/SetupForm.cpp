@@ -4,6 +4,7 @@
 #include "dragdrop-mailer/core/Texts.h"
 #include "dragdrop-mailer/shell/SetupFormLayout.h"
 #include "platform/forms/Controls.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/system/ShellLink.h"
 #include "toolbox/core/Blanks.h"
@@ -56,23 +57,45 @@ void SetupForm::Btn_Click(int index) {
         Ctl<platform::TextBox>(L"Text1").SetFocus();
         return;
     }
-    CreateLinkCopy(linkName);
+    const std::wstring link = LinkPath(linkName);
+    if (!MayReplaceLink(link)) {
+        Ctl<platform::TextBox>(L"Text1").SetFocus();
+        return;
+    }
+    CreateLinkCopy(link);
     Unload();
 }
 
-void SetupForm::CreateLinkCopy(const std::wstring& linkName) {
+std::wstring SetupForm::LinkPath(const std::wstring& linkName) const {
+    const std::wstring links = platform::SpecialFolderPath(linkLocation_ == kDesktop ? platform::SpecialFolder::Desktop
+                                                                                     : platform::SpecialFolder::SendTo);
+    return links.empty() ? links : links + linkName + L".lnk";
+}
+
+// Another shortcut of that name leads to a copy of its own, with its own settings.
+bool SetupForm::MayReplaceLink(const std::wstring& link) const {
+    if (link.empty() || GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+    return platform::MsgBox(kLinkExistsBefore + link + kLinkExistsAfter,
+                            platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+                            kTitle) == platform::vbYes;
+}
+
+void SetupForm::CreateLinkCopy(const std::wstring& link) {
     std::wstring folder;
     do folder = programFolder_ + CopyFolderName(random_());
     while (GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES);
 
     const std::wstring exeName = exePath_.substr(exePath_.find_last_of(L'\\') + 1);
     const std::wstring copy = folder + L"\\" + exeName;
-    const std::wstring links = platform::SpecialFolderPath(linkLocation_ == kDesktop ? platform::SpecialFolder::Desktop
-                                                                                     : platform::SpecialFolder::SendTo);
-    const bool folderMade = CreateDirectoryW(folder.c_str(), nullptr) != 0;
-    const bool copied = folderMade && CopyFileW(exePath_.c_str(), copy.c_str(), TRUE);
-    const bool linked =
-        copied && !links.empty() && platform::CreateShellLink(links + linkName + L".lnk", {.target = copy});
+    DWORD error = ERROR_SUCCESS;
+    // Notes why the first step that failed did so, before the clean-up.
+    const auto done = [&error](bool ok) {
+        if (!ok && error == ERROR_SUCCESS) error = GetLastError();
+        return ok;
+    };
+    const bool folderMade = done(CreateDirectoryW(folder.c_str(), nullptr) != 0);
+    const bool copied = folderMade && done(CopyFileW(exePath_.c_str(), copy.c_str(), TRUE) != 0);
+    const bool linked = copied && !link.empty() && done(platform::CreateShellLink(link, {.target = copy}));
     if (linked) {
         copyFolder_ = folder;
         return;
@@ -80,7 +103,9 @@ void SetupForm::CreateLinkCopy(const std::wstring& linkName) {
     // A half-made copy is taken away again.
     if (copied) DeleteFileW(copy.c_str());
     if (folderMade) RemoveDirectoryW(folder.c_str());
-    platform::MsgBox(kLinkFailed + (folderMade ? links + linkName + L".lnk" : folder), platform::vbCritical, kTitle);
+    const std::wstring named = folderMade ? link : folder;
+    platform::MsgBox(kLinkFailed + named + L"\r" + platform::DescribeFileError(error, named), platform::vbCritical,
+                     kTitle);
 }
 
 }  // namespace nuvick

@@ -24,7 +24,11 @@ private:
     void Btn_Click(int index);
     void LocOpt_Click(int index);
     void Text1_Change();
-    void CreateLinkCopy(const std::wstring& linkName);
+    // The shortcut's path in the chosen folder (empty when the folder is not known).
+    std::wstring LinkPath(const std::wstring& linkName) const;
+    // False when a shortcut of that name exists and the user keeps it.
+    bool MayReplaceLink(const std::wstring& link) const;
+    void CreateLinkCopy(const std::wstring& link);
 
     std::wstring programFolder_;
     std::wstring exePath_;

@@ -1,6 +1,7 @@
 // The compose window in-process, sending through the system's mapi32.dll to the stand-in mail program.
 #include "dragdrop-mailer/shell/ItemFacts.h"
 #include "dragdrop-mailer/shell/MainForm.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/MailStandIn.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestSupport.h"
@@ -145,6 +146,28 @@ TEST_F(MainFormTest, StoringLeavesTheUsersFileOfALikeName) {
     dir.SetReadOnly(L"~Nuvick.ini.neu", false);
 }
 
+// The settings file keeps each value on one line: a line break in the name the mail system
+// reports cannot make the rest of it the stored address.
+TEST_F(MainFormTest, ANameWithALineBreakIsStoredAsItsFirstLine) {
+    for (const wchar_t* name : {L"x\nAdresse=y", L"x\r\nAdresse=y\r\n[Nuvick]\r\nBetreff=z"}) {
+        DeleteFileW((dir.Path() + L"Nuvick.ini").c_str());
+        Open({});
+        Type(L"EmpfName", name);
+        Type(L"EmpfAdr", L"max@example.invalid");
+        Type(L"Betreff", L"Hallo");
+        Send();
+        ASSERT_FALSE(form->Loaded()) << testing::PrintToString(std::wstring(name));
+        EXPECT_EQ(dir.Read(L"Nuvick.ini"),
+                  "[Nuvick]\r\nName=x\r\nAdresse=max@example.invalid\r\nBetreff=Hallo\r\nNachricht=\r\n");
+        Open({});
+        EXPECT_EQ(Box(L"EmpfName"), L"x");
+        EXPECT_EQ(Box(L"EmpfAdr"), L"max@example.invalid");
+        EXPECT_EQ(Box(L"Betreff"), L"Hallo");
+        form->Unload();
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(MainFormTest, FailingMailStepsAreReportedAndNothingIsStored) {
     struct Case {
         const char* failing;
@@ -168,6 +191,29 @@ TEST_F(MainFormTest, FailingMailStepsAreReportedAndNothingIsStored) {
         EXPECT_FALSE(dir.Exists(L"Nuvick.ini")) << c.failing;
         mail.Fail("");
         form->Unload();
+    }
+}
+
+// Settings that cannot be stored after a send (held open, read-only, a full disk) are reported
+// with the cause; the file stays as it was.
+TEST_F(MainFormTest, SettingsThatCannotBeStoredNameTheCause) {
+    const std::wstring ini = dir.Add(L"Nuvick.ini", "[Nuvick]\r\nName=Alt\r\n");
+    for (const auto fault : platform::testkit::kWriteFaults) {
+        SCOPED_TRACE(platform::testkit::Name(fault));
+        Open({});
+        Type(L"EmpfName", L"Max M");
+        Type(L"EmpfAdr", L"max@example.invalid");
+        const size_t before = boxes.Calls().size();
+        {
+            const auto failing = platform::testkit::Cause(fault, ini);
+            Send();
+        }
+        ASSERT_EQ(boxes.Calls().size(), before + 1);
+        EXPECT_EQ(boxes.Calls().back().prompt,
+                  L"Die Nachricht ist gesendet, aber die Einstellungen konnten nicht gespeichert werden:\r" + ini +
+                      L"\r" + platform::testkit::CauseOf(fault));
+        EXPECT_EQ(boxes.Calls().back().style, platform::vbCritical);
+        EXPECT_EQ(dir.Read(L"Nuvick.ini"), "[Nuvick]\r\nName=Alt\r\n");
     }
 }
 

@@ -97,26 +97,40 @@ TEST(Setup, LinkNamesAndFolderNames) {
     EXPECT_EQ(CopyFolderName(0.123456789), L"0FCD6E9C");
 }
 
+// Only a plain file counts, as a listing without attributes finds it: a hidden or system file
+// and a folder of that name do not.
 TEST(Setup, TheMarkerFileBesideTheProgramChoosesSetUpMode) {
     struct Case {
         const wchar_t* besideProgram;  // nullptr: nothing
         bool folder;
+        unsigned attributes;
         StartMode mode;
     };
+    using toolbox::kArchive, toolbox::kHidden, toolbox::kReadOnly, toolbox::kSystem;
+    using toolbox::testing::MemoryFileSystem;
     const Case cases[] = {
-        {nullptr, false, StartMode::Compose},       {L"Nuvick.Root", false, StartMode::Setup},
-        {L"NUVICK.ROOT", false, StartMode::Setup},  {L"Nuvick.Root", true, StartMode::Setup},
-        {L"Nuvick.Roo", false, StartMode::Compose}, {L"Sub\\Nuvick.Root", false, StartMode::Compose},
+        {nullptr, false, 0, StartMode::Compose},
+        {L"Nuvick.Root", false, 0, StartMode::Setup},
+        {L"NUVICK.ROOT", false, 0, StartMode::Setup},
+        {L"Nuvick.Root", false, kReadOnly | kArchive, StartMode::Setup},
+        {L"Nuvick.Root", false, kHidden, StartMode::Compose},
+        {L"Nuvick.Root", false, kSystem, StartMode::Compose},
+        {L"Nuvick.Root", false, kReadOnly | kHidden | kSystem, StartMode::Compose},
+        {L"Nuvick.Root", true, 0, StartMode::Compose},
+        {L"Nuvick.Roo", false, 0, StartMode::Compose},
+        {L"Sub\\Nuvick.Root", false, 0, StartMode::Compose},
     };
     for (const Case& c : cases) {
-        toolbox::testing::MemoryFileSystem files;
+        MemoryFileSystem files;
         files.AddFolder(L"C:\\Nuvick");
         if (c.besideProgram && c.folder)
             files.AddFolder(L"C:\\Nuvick\\" + std::wstring(c.besideProgram));
         else if (c.besideProgram)
-            files.AddFile(L"C:\\Nuvick\\" + std::wstring(c.besideProgram), "");
+            files.AddFile(L"C:\\Nuvick\\" + std::wstring(c.besideProgram), "", MemoryFileSystem::kDefaultTime,
+                          c.attributes);
         EXPECT_EQ(ChooseStartMode(files, L"C:\\Nuvick\\"), c.mode)
-            << testing::PrintToString(std::wstring(c.besideProgram ? c.besideProgram : L"(nothing)"));
+            << ::testing::PrintToString(std::wstring(c.besideProgram ? c.besideProgram : L"(nothing)")) << " folder "
+            << c.folder << " attributes " << c.attributes;
     }
 }
 

@@ -1,13 +1,16 @@
 // Set-up mode in-process: the copy in a folder of its own and its shortcut in the user's folders.
 #include "dragdrop-mailer/shell/SetupForm.h"
 #include "platform/system/ShellLink.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <regex>
+#include <set>
 
 using namespace nuvick;
 using platform::testkit::MsgBoxScript;
@@ -87,6 +90,62 @@ TEST_F(SetupFormTest, CopyGoesIntoANewHexFolderAndTheShortcutIntoTheChosenFolder
         DeleteFileW(link.c_str());
     }
     EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// Another shortcut of that name leads to a copy of its own, with its settings: the set-up asks
+// before it replaces it. No changes nothing and keeps the window for another name.
+TEST_F(SetupFormTest, AnExistingShortcutIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::wstring link = platform::SpecialFolderPath(platform::SpecialFolder::SendTo) + L"Hans.lnk";
+    const std::wstring earlierCopy = dir.Add(L"0000ABCD\\Nuvick.exe", "MZ earlier");
+    ASSERT_TRUE(platform::CreateShellLink(link, {.target = earlierCopy}));
+    const std::shared_ptr<void> removeAtEnd(nullptr, [&](void*) { DeleteFileW(link.c_str()); });
+    const auto Target = [&] {
+        platform::ShellLink back;
+        return platform::ReadShellLink(link, back) ? back.target : L"";
+    };
+    Open({0.5});
+    Type(L"Hans");
+    boxes.Then(platform::vbNo);
+    Ok();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Die Verkn\u00FCpfung '" + link + L"' gibt es schon.\rSoll sie ersetzt werden?");
+    EXPECT_EQ(boxes.Calls()[0].style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Nuvick");
+    EXPECT_TRUE(form->Loaded());
+    EXPECT_EQ(GetFocus(), form->Ctl<platform::TextBox>(L"Text1").hwnd());
+    EXPECT_EQ(Target(), earlierCopy);
+    EXPECT_EQ(dir.Names(), (std::set<std::wstring>{L"0000ABCD", L"Nuvick.exe"}));  // no copy made
+
+    boxes.Then(platform::vbYes);
+    Ok();
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_EQ(Target(), dir.Path() + L"40000000\\Nuvick.exe");
+}
+
+// A shortcut that cannot be written (another program holds it, a full disk) is reported with the
+// cause, and the copy made for it is taken away again.
+TEST_F(SetupFormTest, AShortcutThatCannotBeWrittenNamesTheCause) {
+    const std::wstring link = platform::SpecialFolderPath(platform::SpecialFolder::SendTo) + L"Grete.lnk";
+    const std::wstring earlierCopy = dir.Add(L"0000ABCD\\Nuvick.exe", "MZ earlier");
+    ASSERT_TRUE(platform::CreateShellLink(link, {.target = earlierCopy}));
+    const std::shared_ptr<void> removeAtEnd(nullptr, [&](void*) { DeleteFileW(link.c_str()); });
+    for (const auto fault : {platform::testkit::WriteFault::HeldOpen, platform::testkit::WriteFault::DiskFull}) {
+        SCOPED_TRACE(platform::testkit::Name(fault));
+        Open({0.5});
+        Type(L"Grete");
+        MsgBoxScript boxes;
+        boxes.Then(platform::vbYes);
+        {
+            const auto failing = platform::testkit::Cause(fault, link);
+            Ok();
+        }
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        EXPECT_EQ(boxes.Calls()[1].prompt, L"Die neue Verkn\u00FCpfung konnte nicht angelegt werden:\r" + link + L"\r" +
+                                               platform::testkit::CauseOf(fault));
+        EXPECT_EQ(boxes.Calls()[1].style, platform::vbCritical);
+        EXPECT_EQ(dir.Names(), (std::set<std::wstring>{L"0000ABCD", L"Nuvick.exe"}));
+    }
 }
 
 }  // namespace

@@ -14,10 +14,4 @@ struct StartRequest {
 // names[1..10]: the script names as stored.
 StartRequest ParseCommandLine(const std::wstring& commandLine, const std::array<std::wstring, 11>& names);
 
-// The message for a command line that names no script (lines joined by CR).
-std::wstring UnknownStartParameterMessage(const std::wstring& commandLine);
-
-// "Telvix III (AutoMode 7)"
-std::wstring AutoModeCaption(int script);
-
 }  // namespace telvix

@@ -2,6 +2,8 @@
 // The program's own texts.
 #include "toolbox/core/AboutText.h"
 
+#include <string>
+
 namespace telvix::text {
 
 inline constexpr wchar_t kTitle[] = L"Telvix III";
@@ -42,9 +44,21 @@ inline constexpr wchar_t kHintEnd[] = L"Programm beenden";
 inline constexpr wchar_t kHintEditor[] = L"Editor f\u00fcr das aktuelle Telefonanlagen-Programm";
 inline constexpr wchar_t kHintTabs[] = L"Auswahl der verschiedenen Skripts bzw. Zugang zu den Optionen";
 inline constexpr wchar_t kHintStatus[] = L"Statuszeile";
+inline constexpr wchar_t kLineLenBefore[] = L"Linienl\u00e4nge: ";
+inline constexpr wchar_t kSpeedBefore[] = L"Modem-Speed: ";
 
 inline constexpr wchar_t kProgram[] = L"&Programmieren";
 inline constexpr wchar_t kAbort[] = L"&Abbrechen";
 inline constexpr wchar_t kDebugRule[] = L"_________________________";
 
 }  // namespace telvix::text
+
+namespace telvix {
+
+// The message for a command line that names no script (lines joined by CR).
+std::wstring UnknownStartParameterMessage(const std::wstring& commandLine);
+
+// "Telvix III (AutoMode 7)"
+std::wstring AutoModeCaption(int script);
+
+}  // namespace telvix

@@ -5,6 +5,7 @@
 #include "exchange-programming/core/Text.h"
 #include "exchange-programming/core/Texts.h"
 #include "exchange-programming/shell/MainFormLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -237,21 +238,27 @@ void MainForm::ReadCurrSkriptText() {
     modified_ = false;
 }
 
-void MainForm::WriteCurrSkriptText() {
-    if (!modified_) return;
+bool MainForm::WriteCurrSkriptText() {
+    if (!modified_) return true;
     const std::wstring question =
         text::kSaveQuestionBefore + settings_.names[settings_.currSkript] + text::kSaveQuestionAfter;
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, text::kTitle) == platform::vbYes) {
         IniDocument ini = LoadIni(iniFile_);
         WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
-        SaveIniOrReport(ini, text::kScriptWriteFailedBefore + settings_.names[settings_.currSkript] +
-                                 text::kScriptWriteFailedAfter);
+        if (!SaveIniOrReport(ini, text::kScriptWriteFailedBefore + settings_.names[settings_.currSkript] +
+                                      text::kScriptWriteFailedAfter))
+            return false;
     }
     modified_ = false;
+    return true;
 }
 
-void MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failure) {
-    if (!SaveIni(iniFile_, ini)) platform::MsgBox(failure + iniFile_, platform::vbCritical, text::kTitle);
+bool MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failure) {
+    if (SaveIni(iniFile_, ini)) return true;
+    const DWORD error = GetLastError();
+    platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
+                     text::kTitle);
+    return false;
 }
 
 // ---- Buttons, tabs and the close box ----
@@ -269,7 +276,7 @@ void MainForm::Command1_Click(int index) {
         return;
     case kInfoButton: toolbox::ShowAboutBox(text::kAbout); return;
     case kEndButton:
-        SaveSkript();
+        if (!SaveSkript()) return;
         if (debug_) debug_->Unload();
         Unload();
         return;
@@ -284,7 +291,10 @@ void MainForm::Form_QueryUnload(int& cancel, int) {
         return;
     }
     if (!endWithoutSaving_) {
-        SaveSkript();
+        if (!SaveSkript()) {
+            cancel = 1;
+            return;
+        }
         WriteStartDataToIniFile();
     }
     if (debug_) debug_->Unload();
@@ -304,11 +314,14 @@ void MainForm::TabStrip1_Click() {
     const int t = strip.SelectedTab();
     const int p = previousTab_;
     const bool running = dialogue_.sending();
-    // A run keeps reading the script it started with: no other script's tab meanwhile.
-    if (running && t != kOptionsTab && t != settings_.currSkript) {
+    const auto stay = [&] {
         revertingTab_ = true;
         strip.SetSelectedTab(p);
         revertingTab_ = false;
+    };
+    // A run keeps reading the script it started with: no other script's tab meanwhile.
+    if (running && t != kOptionsTab && t != settings_.currSkript) {
+        stay();
         return;
     }
     if (p == kOptionsTab) {
@@ -319,7 +332,11 @@ void MainForm::TabStrip1_Click() {
             }
         }
     }
-    if (t != p) WriteCurrSkriptText();
+    // A script that could not be stored stays in the editor.
+    if (t != p && !WriteCurrSkriptText()) {
+        stay();
+        return;
+    }
     if (t == kOptionsTab) {
         if (!running) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(false);
         Ctl<platform::PictureBox>(L"Layer", 0).ZOrderTop();
@@ -355,13 +372,13 @@ void MainForm::ModemResetEdit_Change() { ModemStringChanged(L"ModemResetEdit", s
 
 void MainForm::LineLenSlider_Scroll() {
     settings_.lineLen = Ctl<platform::Slider>(L"LineLenSlider").Value();
-    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(L"Linienl\u00e4nge: " + std::to_wstring(settings_.lineLen));
+    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(text::kLineLenBefore + std::to_wstring(settings_.lineLen));
 }
 
 void MainForm::SpeedSlider_Scroll() {
     settings_.speedIndex = Ctl<platform::Slider>(L"SpeedSlider").Value();
     Ctl<platform::Frame>(L"SpeedSliderFrame")
-        .SetText(L"Modem-Speed: " + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
+        .SetText(text::kSpeedBefore + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
 }
 
 void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index; }

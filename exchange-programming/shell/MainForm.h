@@ -59,13 +59,16 @@ private:
     void ReadStartDataFromIniFile();
     void WriteStartDataToIniFile();
     void ReadCurrSkriptText();
-    void WriteCurrSkriptText();
-    void SaveSkript() { WriteCurrSkriptText(); }
+    // False when the changed script could not be stored: it then stays in the editor, still
+    // changed, and what was about to replace it (another tab, the end) does not happen.
+    bool WriteCurrSkriptText();
+    bool SaveSkript() { return WriteCurrSkriptText(); }
     void SendSkript();
     // " " + text in the status line (also the run's status).
     void Status(const std::wstring& text);
-    // One box when the save fails, worded for what was saved (failure: its first line).
-    void SaveIniOrReport(const IniDocument& ini, const std::wstring& failure);
+    // One box when the save fails, worded for what was saved (failure: its first line) and naming
+    // the cause; false then.
+    bool SaveIniOrReport(const IniDocument& ini, const std::wstring& failure);
     void ModemStringChanged(const wchar_t* box, std::wstring& setting);
     void ShowHint(const wchar_t* hint);
     platform::TextBox CurrentEdit() const;

@@ -1,4 +1,5 @@
 #include "exchange-programming/core/CommandLine.h"
+#include "exchange-programming/core/Texts.h"
 
 #include <gtest/gtest.h>
 

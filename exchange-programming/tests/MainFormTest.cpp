@@ -3,6 +3,7 @@
 #include "exchange-programming/shell/MainForm.h"
 #include "exchange-programming/tests/ProgramFolder.h"
 #include "platform/forms/Runtime.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/SimulatedModem.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/TextFit.h"
@@ -235,7 +236,8 @@ TEST_F(MainFormTest, AReadOnlyIniFileIsReported) {
     form->Unload();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].style, 16);
-    EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"Die Einstellungen konnten nicht gespeichert werden", 0), 0u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini() +
+                                           L"\rDie Datei ist schreibgesch\u00FCtzt.");
     EXPECT_EQ(folder.ReadIni(), L"[Data]\r\nComPort=2\r\n");
 }
 
@@ -245,11 +247,49 @@ TEST_F(MainFormTest, AReadOnlyIniFileIsReportedOncePerSave) {
     Open();
     Edit(Box(L"Edit", 0), L"AUFLEGEN");
     boxes.Then(platform::vbYes);
-    form->Unload();
-    ASSERT_EQ(boxes.Calls().size(), 3u);  // the question, the script's save, the settings' save
+    EXPECT_FALSE(form->Unload());  // the script is still only in the editor
+    boxes.Then(platform::vbNo);
+    EXPECT_TRUE(form->Unload());
+    // The question, the script's save, the question again, the settings' save.
+    ASSERT_EQ(boxes.Calls().size(), 4u);
     EXPECT_EQ(boxes.Calls()[1].style, 16);
-    EXPECT_EQ(boxes.Calls()[1].prompt, L"Das Skript 'Nacht' konnte nicht gespeichert werden:\r" + folder.Ini());
-    EXPECT_EQ(boxes.Calls()[2].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini());
+    const std::wstring cause = L"\rDie Datei ist schreibgesch\u00FCtzt.";
+    EXPECT_EQ(boxes.Calls()[1].prompt, L"Das Skript 'Nacht' konnte nicht gespeichert werden:\r" + folder.Ini() + cause);
+    EXPECT_EQ(boxes.Calls()[3].prompt, L"Die Einstellungen konnten nicht gespeichert werden:\r" + folder.Ini() + cause);
+}
+
+// A script that cannot be stored (held open, read-only, a full disk) stays in the editor, still
+// changed: neither another tab, nor "&Ende", nor the close box replaces it, and the next save
+// stores it. The box names the cause.
+TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
+    for (const auto fault : platform::testkit::kWriteFaults) {
+        SCOPED_TRACE(platform::testkit::Name(fault));
+        folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Zentrale\r\nSkriptText1=PAUSE 1\r\n");
+        Open();
+        Edit(Box(L"Edit", 0), L"AUFLEGEN");
+        platform::testkit::MsgBoxScript boxes;
+        boxes.Otherwise(platform::vbYes);
+        {
+            const auto failing = platform::testkit::Cause(fault, folder.Ini());
+            Tabs().SetSelectedTab(2);
+            EXPECT_EQ(Tabs().SelectedTab(), 1);
+            form->Ctl<platform::Button>(L"Command1", 2).Press();
+            EXPECT_FALSE(form->Unload(platform::vbFormControlMenu));
+            ASSERT_TRUE(form->Loaded());
+            EXPECT_EQ(Box(L"Edit", 0).Text(), L"AUFLEGEN");
+        }
+        ASSERT_EQ(boxes.Calls().size(), 6u);  // three times the question and the failure
+        for (size_t i = 1; i < 6; i += 2) {
+            EXPECT_EQ(boxes.Calls()[i].style, 16);
+            EXPECT_EQ(boxes.Calls()[i].prompt, L"Das Skript 'Zentrale' konnte nicht gespeichert werden:\r" +
+                                                   folder.Ini() + L"\r" + platform::testkit::CauseOf(fault));
+        }
+        EXPECT_NE(folder.ReadIni().find(L"SkriptText1=PAUSE 1\r\n"), std::wstring::npos);
+        form->Ctl<platform::Button>(L"Command1", 2).Press();
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_EQ(boxes.Calls().size(), 7u);
+        EXPECT_NE(folder.ReadIni().find(L"SkriptText1=AUFLEGEN\r\n"), std::wstring::npos);
+    }
 }
 
 // A read-only file of the user's named as the settings' temporary file once was stays as it is.

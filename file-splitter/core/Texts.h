@@ -8,6 +8,7 @@ namespace trenzo {
 inline constexpr wchar_t kTitle[] = L"Trenzo f\u00FCr Windows 95";
 inline constexpr const wchar_t* kAboutText =
     L"Transport gro\u00DFer Dateien auf Floppy und anderen Wechseldatentr\u00E4gern leicht gemacht ...";
+inline constexpr wchar_t kAboutYears[] = L"1996, 1997";
 
 namespace texts {
 

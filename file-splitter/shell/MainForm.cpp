@@ -129,7 +129,7 @@ void MainForm::Command1_Click(int index) {
     switch (index) {
     case kOk: Kopierer(); break;
     case kCancel: Unload(vbFormCode); break;
-    case kInfo: toolbox::ShowAboutBox({kTitle, kAboutText, L"1996, 1997"}); break;
+    case kInfo: toolbox::ShowAboutBox({kTitle, kAboutText, kAboutYears}); break;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "toolbox/core/Cp1252.h"
 #include "toolbox/core/Paths.h"
 #include "toolbox/shell/FormGeometry.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,24 @@ TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     EXPECT_FALSE(drives.Enabled());
     form.Ctl<Button>(L"Command1", 1).Press();
     EXPECT_FALSE(form.Loaded());
+}
+
+TEST(MainFormTest, EnterOnTheFocusedCancelButtonEndsWithoutCopying) {
+    auto files = std::make_unique<toolbox::testing::MemoryFileSystem>();
+    files->AddFile(L"C:\\Daten\\Bericht.DOC", Pattern(200000));
+    files->AddFile(toolbox::GetAppPath() + kRestoreSourceName, "ZULK");
+    files->SetDrive(L"A:\\", toolbox::DriveKind::Removable, kFloppy);
+    const auto& disks = *files;
+    MsgBoxScript boxes;
+    MainForm form(L"C:\\Daten\\Bericht.DOC", std::move(files));
+    form.Show();
+    ASSERT_TRUE(form.Loaded());
+    SetFocus(form.Ctl<Button>(L"Command1", 1).hwnd());
+    testkit::PressKey(VK_RETURN);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_FALSE(form.Outcome().has_value());
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_TRUE(disks.Files(L"A:\\").empty());
 }
 
 // Cuts a file onto drive Q:, a "disk" at a time (the test carries each full disk's files off

@@ -58,10 +58,6 @@ const wchar_t* CompareRow(ComparisonList& list, Row& row, CompareMode mode, File
     return binary ? CompareBinary(list, row, fs, facts, counts) : CompareDates(list, row, facts, counts);
 }
 
-void AddLine(std::wstring& text, long count, const wchar_t* what) {
-    if (count != 0) text += std::to_wstring(count) + what + L"\r";
-}
-
 }  // namespace
 
 CompareResult Compare(ComparisonList& list, CompareMode mode, FileSystem& fs, RunEvents& events) {
@@ -76,30 +72,6 @@ CompareResult Compare(ComparisonList& list, CompareMode mode, FileSystem& fs, Ru
         if (i % kHandOnEvery == 0 && !events.Faster()) events.HandEventsOn();
     }
     return result;
-}
-
-std::wstring SummaryText(const CompareResult& result) {
-    const bool binary = result.mode == CompareMode::Binary;
-    const CompareCounts& c = result.counts;
-    const std::wstring rule(60, L'_');
-    std::wstring text = binary ? L"Ergebnis des Bin\u00E4rvergleichs von " : L"Ergebnis des Versionsvergleichs von ";
-    text += std::to_wstring(result.rows) + L" Dateien:\r" + rule + L"\r\r";
-    const long same = binary ? c.identical : c.sameAge;
-    if (static_cast<std::size_t>(same) == result.rows) {
-        text += L"Beide Verzeichnisse sind vollkommen identisch!\r";
-    } else if (binary) {
-        AddLine(text, c.orphans, L" Dateien sind verwaist.");
-        AddLine(text, c.differentLength, L" Dateien haben eine unterschiedliche L\u00E4nge.");
-        AddLine(text, c.sameSizeNotIdentical, L" Dateien sind zwar gleich gro\u00DF, aber nicht identisch.");
-        AddLine(text, c.identical, L" Dateien sind absolut identisch.");
-    } else {
-        AddLine(text, c.orphans, L" Dateien sind verwaist.");
-        AddLine(text, c.differentAge, L" Dateien haben ein unterschiedliches Alter.");
-        AddLine(text, c.sameAge, L" Dateien haben ein gleiches Alter.");
-    }
-    text += rule + L"\r\r";
-    text += L"M\u00F6chten Sie die Vergleichsliste jetzt in die Zwischenablage kopieren?";
-    return text;
 }
 
 std::wstring ClipboardText(const ComparisonList& list) {

@@ -1,6 +1,6 @@
 #pragma once
 // The comparison of every row, by contents ("Binärvergleich") or by modification time
-// ("Datenabgleich"), its summary and the clipboard export.
+// ("Datenabgleich"), and the clipboard export.
 #include "folder-comparison/core/ComparisonList.h"
 #include "folder-comparison/core/RunEvents.h"
 #include "toolbox/core/FileSystem.h"
@@ -31,9 +31,6 @@ struct CompareResult {
 // Writes a symbol into every row, in the list's order. Sizes, contents and times are read from
 // the files as they are now; a row whose files cannot be read gets no symbol and no count.
 CompareResult Compare(ComparisonList& list, CompareMode mode, FileSystem& fs, RunEvents& events);
-
-// The message shown after a run, lines separated by CR, ending with the clipboard question.
-std::wstring SummaryText(const CompareResult& result);
 
 // One line per row: left, TAB, symbol, TAB, right, CR LF.
 std::wstring ClipboardText(const ComparisonList& list);

@@ -36,6 +36,4 @@ void ColumnClick(ComparisonList& list, int column) {
     SortRows(list);
 }
 
-std::wstring FileCountText(std::size_t rows) { return std::to_wstring(rows) + (rows == 1 ? L" Datei" : L" Dateien"); }
-
 }  // namespace sondrak

@@ -45,7 +45,4 @@ void SortRows(ComparisonList& list);
 // becomes the sort column in the order that is set. Sorts.
 void ColumnClick(ComparisonList& list, int column);
 
-// Panel 1 of the status bar: "17 Dateien", "1 Datei", "0 Dateien".
-std::wstring FileCountText(std::size_t rows);
-
 }  // namespace sondrak

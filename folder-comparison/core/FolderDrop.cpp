@@ -3,6 +3,7 @@
 #include "folder-comparison/core/CaseFold.h"
 #include "folder-comparison/core/DateKey.h"
 #include "folder-comparison/core/FolderScan.h"
+#include "folder-comparison/core/Texts.h"
 #include "toolbox/core/Paths.h"
 
 #include <unordered_map>
@@ -67,11 +68,10 @@ void MergeSecond(ComparisonList& list, const std::vector<CollectedFile>& files, 
 
 DropCheck CheckDrop(const std::vector<std::wstring>& items, FileSystem& fs) {
     if (items.empty()) return {};
-    if (items.size() > 1) return {L"Bitte jeweils nur ein einzelnes Verzeichnis in die Liste ziehen!", {}};
-    if (!fs.IsFolder(items[0])) return {L"Bitte nur Verzeichnisse (keine Einzeldateien) in die Liste ziehen!", {}};
+    if (items.size() > 1) return {kDropOneFolderOnly, {}};
+    if (!fs.IsFolder(items[0])) return {kDropFoldersOnly, {}};
     std::wstring folder = toolbox::AddBackslash(items[0]);
-    if (folder.find(L'?') != std::wstring::npos)
-        return {L"Dieser Verzeichnisname enth\u00E4lt ung\u00FCltige Zeichen - bitte korrigieren!", {}};
+    if (folder.find(L'?') != std::wstring::npos) return {kDropBadName, {}};
     return {{}, folder};
 }
 

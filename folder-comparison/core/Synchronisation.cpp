@@ -2,6 +2,7 @@
 
 #include "folder-comparison/core/SafeCopy.h"
 #include "folder-comparison/core/Symbols.h"
+#include "folder-comparison/core/Texts.h"
 
 #include <functional>
 
@@ -10,10 +11,14 @@ namespace {
 
 enum class StepResult { Done, Ignored, Aborted };
 
-// Runs one step until it succeeds or the user ignores or aborts it.
-StepResult RunStep(FailureAsker& asker, const std::function<bool()>& step, const std::wstring& detail) {
-    while (!step()) {
-        switch (asker.AskOnFailure(SyncFailureMessage(detail))) {
+// Runs one step until it succeeds or the user ignores or aborts it; the box names why the step
+// failed on the file at path.
+StepResult RunStep(FileSystem& fs, FailureAsker& asker, const std::function<bool()>& step, const std::wstring& detail,
+                   const std::wstring& path) {
+    for (;;) {
+        fs.NoteError(0);  // a cause left by an earlier step would mislead
+        if (step()) break;
+        switch (asker.AskOnFailure(SyncFailureMessage(detail, asker.Cause(fs.LastError(), path)))) {
         case FailureAnswer::Abort: return StepResult::Aborted;
         case FailureAnswer::Ignore: return StepResult::Ignored;
         case FailureAnswer::Retry: break;
@@ -28,13 +33,18 @@ struct RowPaths {
 };
 
 StepResult CopyStep(FileSystem& fs, FailureAsker& asker, const std::wstring& source, const std::wstring& target) {
-    return RunStep(
-        asker, [&] { return SafeCopy(fs, source, target); }, CopyFailureDetail(source, target));
+    const auto copy = [&] {
+        // A side without a file or without a folder fails before the file system is asked.
+        if (source.empty()) return fs.NoteError(toolbox::kErrorFileNotFound);
+        if (!IsFullPath(source) || !IsFullPath(target)) return fs.NoteError(toolbox::kErrorPathNotFound);
+        return SafeCopy(fs, source, target);
+    };
+    return RunStep(fs, asker, copy, CopyFailureDetail(source, target), target);
 }
 
 StepResult DeleteStep(FileSystem& fs, FailureAsker& asker, const std::wstring& path) {
-    return RunStep(
-        asker, [&] { return !path.empty() && fs.Delete(path); }, DeleteFailureDetail(path));
+    const auto remove = [&] { return path.empty() ? fs.NoteError(toolbox::kErrorFileNotFound) : fs.Delete(path); };
+    return RunStep(fs, asker, remove, DeleteFailureDetail(path), path);
 }
 
 // Carries out the row's action; a step that was ignored lets the next step of the row run.
@@ -62,18 +72,6 @@ StepResult CarryOut(const ComparisonList& list, const Row& row, FileSystem& fs, 
 }
 
 }  // namespace
-
-std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target) {
-    return L"Die Datei '" + source + L"'\rkonnte nicht nach '" + target + L"'\rkopiert werden.";
-}
-
-std::wstring DeleteFailureDetail(const std::wstring& path) {
-    return L"Die Datei '" + path + L"'\rkonnte nicht gel\u00F6scht werden.";
-}
-
-std::wstring SyncFailureMessage(const std::wstring& detail) {
-    return L"Abgleichsfehler:\r\r" + detail + L"\r\rBitte quittieren oder abbrechen";
-}
 
 bool Synchronise(ComparisonList& list, FileSystem& fs, RunEvents& events, FailureAsker& asker) {
     const std::size_t n = list.rows.size();

@@ -16,13 +16,12 @@ enum class FailureAnswer { Abort, Retry, Ignore };
 class FailureAsker {
 public:
     virtual ~FailureAsker() = default;
+    // Why a step failed, in the user's words: the system's error code (FileSystem::LastError, 0
+    // when not known) and the file the step wrote or deleted.
+    virtual std::wstring Cause(unsigned long error, const std::wstring& path) = 0;
     // Shows the failure message (lines separated by CR) and returns the user's answer.
     virtual FailureAnswer AskOnFailure(const std::wstring& message) = 0;
 };
-
-std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target);
-std::wstring DeleteFailureDetail(const std::wstring& path);
-std::wstring SyncFailureMessage(const std::wstring& detail);
 
 // Walks the rows from the last to the first. A row stays in the list when one of its steps was
 // ignored (a later Retry does not change that); Abort ends the run and leaves the failing row

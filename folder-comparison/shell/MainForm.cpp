@@ -6,6 +6,7 @@
 #include "folder-comparison/core/Synchronisation.h"
 #include "folder-comparison/core/Texts.h"
 #include "folder-comparison/shell/MainFormLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -24,8 +25,6 @@ namespace {
 
 // The spare column is kept narrow enough for all four to fit beside the vertical scroll bar.
 constexpr float kPathColumnWidth = 4000, kSymbolColumnWidth = 700, kSpareColumnWidth = 195;
-constexpr const wchar_t* kSecondCaption = L"Zweiter Ordner";
-constexpr const wchar_t* kAboutYears = L"1996 - 1998";
 constexpr toolbox::SupportContact kSupport{26, toolbox::kSupportMail};
 
 // Popup entries and the symbol each writes; separators and "&Abbrechen" write nothing.
@@ -115,6 +114,9 @@ namespace {
 
 class MsgBoxAsker : public FailureAsker {
 public:
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return DescribeFileError(error, path);
+    }
     FailureAnswer AskOnFailure(const std::wstring& message) override {
         switch (MsgBox(message, vbAbortRetryIgnore | vbCritical | vbDefaultButton2, kTitle)) {
         case vbAbort: return FailureAnswer::Abort;
@@ -142,7 +144,7 @@ MainForm::~MainForm() = default;
 void MainForm::Form_Load() {
     ListView liste = Liste();
     liste.SetItemSource([this](int item, int column) { return ItemText(item, column); });
-    liste.AddColumn(L"Erster Ordner", kPathColumnWidth);
+    liste.AddColumn(kFirstCaption, kPathColumnWidth);
     liste.AddColumn(L"<-->", kSymbolColumnWidth, ListView::AlignCenter);
     liste.AddColumn(kSecondCaption, kPathColumnWidth);
     liste.AddColumn(L"", kSpareColumnWidth);
@@ -288,31 +290,25 @@ void MainForm::Abgleichen() {
 
 void MainForm::LoadToolTips(bool on) {
     const auto tip = [on](const wchar_t* text) { return on ? std::wstring(text) : std::wstring(); };
-    Liste().SetToolTip(tip(L"Die zu vergleichenden Verzeichnisse in die linke und rechte Spalte ziehen."));
-    Ctl<Button>(L"Btn", kBtnAbgleich)
-        .SetToolTip(tip(L"F\u00FChrt den Datenabgleich abh\u00E4ngig von der Relationsliste durch."));
-    Ctl<Button>(L"Btn", kBtnVergleich)
-        .SetToolTip(tip(L"Startet den Vergleich der Dateien in den beiden Verzeichnissen."));
-    Ctl<Button>(L"Btn", kBtnEnde).SetToolTip(tip(L"Beendet das Programm."));
-    Ctl<Button>(L"Btn", kBtnHilfe).SetToolTip(tip(L"Gibt Zusatzinfos \u00FCber das Programm"));
-    Bar().SetToolTip(tip(L"Zeigt den aktuellen Verarbeitungsstand an."));
-    Status().SetPanelToolTip(1, tip(L"Anzahl der Dateien in der Liste."));
-    Status().SetPanelToolTip(2, tip(L"Programmstatus und Hinweise f\u00FCr den Anwender."));
-    Ctl<CheckBox>(L"ToolTipCheck").SetToolTip(tip(L"Schaltet die Tooltips ein oder aus"));
-    Ctl<CheckBox>(L"SpeedCheck")
-        .SetToolTip(on ? L"Erh\u00F6ht die Performance von " + std::wstring(kTitle) + L" zu Lasten anderer Tasks."
-                       : L"");
-    Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetToolTip(tip(L"W\u00E4hlt den bin\u00E4ren Vergleichsmodus"));
-    Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetToolTip(tip(L"W\u00E4hlt den versionsbezogenen Vergleichsmodus"));
+    Liste().SetToolTip(tip(kTipList));
+    Ctl<Button>(L"Btn", kBtnAbgleich).SetToolTip(tip(kTipSync));
+    Ctl<Button>(L"Btn", kBtnVergleich).SetToolTip(tip(kTipCompare));
+    Ctl<Button>(L"Btn", kBtnEnde).SetToolTip(tip(kTipEnd));
+    Ctl<Button>(L"Btn", kBtnHilfe).SetToolTip(tip(kTipHelp));
+    Bar().SetToolTip(tip(kTipBar));
+    Status().SetPanelToolTip(1, tip(kTipCount));
+    Status().SetPanelToolTip(2, tip(kTipStatus));
+    Ctl<CheckBox>(L"ToolTipCheck").SetToolTip(tip(kTipToolTips));
+    Ctl<CheckBox>(L"SpeedCheck").SetToolTip(on ? SpeedToolTip() : L"");
+    Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetToolTip(tip(kTipBinary));
+    Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetToolTip(tip(kTipDate));
 }
 
 void MainForm::ShowHelp() {
     // Not modal: the help window can stay open while the list is used.
     if (!help_)
         help_ = std::make_unique<toolbox::HelpForm>([] {
-            const std::wstring text = std::wstring(kTitle) +
-                                      L" - ein Utility f\u00FCr Versions- und Bin\u00E4rvergleiche\r"
-                                      L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
+            const std::wstring text = AboutText();
             toolbox::ShowAboutBox({kTitle, text.c_str(), kAboutYears, toolbox::AboutForm::Support, kSupport});
         });
     help_->Show();

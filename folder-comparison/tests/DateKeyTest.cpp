@@ -1,6 +1,7 @@
 #include "folder-comparison/core/CaseFold.h"
 #include "folder-comparison/core/ComparisonList.h"
 #include "folder-comparison/core/DateKey.h"
+#include "folder-comparison/core/Texts.h"
 
 #include <gtest/gtest.h>
 

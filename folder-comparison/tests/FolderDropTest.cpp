@@ -1,5 +1,6 @@
 #include "folder-comparison/core/FolderDrop.h"
 #include "folder-comparison/core/FolderScan.h"
+#include "folder-comparison/core/Texts.h"
 #include "folder-comparison/tests/RecordingEvents.h"
 #include "toolbox/testing/MemoryFileSystem.h"
 

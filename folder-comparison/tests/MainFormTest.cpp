@@ -1,13 +1,17 @@
 // The main window in-process under Wine, on real folder trees through the real file system.
 #include "folder-comparison/core/Texts.h"
 #include "folder-comparison/shell/MainForm.h"
+#include "folder-comparison/shell/MainFormLayout.h"
 #include "folder-comparison/tests/TempTree.h"
 #include "platform/forms/Runtime.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/TextFit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace platform;
 using namespace sondrak;
@@ -320,20 +324,57 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
         calls = boxes.Calls();
     }
     ASSERT_EQ(calls.size(), 3u);
+    const std::wstring readOnly = L"\r\rDie Datei ist schreibgesch\u00FCtzt.";
     EXPECT_EQ(calls[0].prompt, L"Abgleichsfehler:\r\rDie Datei '" + left.Path(L"sub\\deep\\newer-left.txt") +
                                    L"'\rkonnte nicht nach '" + right.Path(L"Sub\\deep\\newer-left.txt") +
-                                   L"'\rkopiert werden.\r\rBitte quittieren oder abbrechen");
+                                   L"'\rkopiert werden.\r\rBitte quittieren oder abbrechen" + readOnly);
     EXPECT_EQ(calls[0].style, vbAbortRetryIgnore | vbCritical | vbDefaultButton2);
     EXPECT_EQ(calls[0].title, kTitle);
     EXPECT_EQ(calls[1].prompt, L"Abgleichsfehler:\r\rDie Datei '" + left.Path(L"Readme.TXT") +
-                                   L"'\rkonnte nicht gel\u00F6scht werden.\r\rBitte quittieren oder abbrechen");
+                                   L"'\rkonnte nicht gel\u00F6scht werden.\r\rBitte quittieren oder abbrechen" +
+                                   readOnly);
     EXPECT_EQ(calls[2].prompt.find(L"Die Datei '" + right.Path(L"empty.txt")), 18u);
+    EXPECT_TRUE(calls[2].prompt.ends_with(readOnly));
     EXPECT_EQ(right.Read(L"sub\\deep\\newer-left.txt"), "left is newer");
     EXPECT_EQ(left.Read(L"Readme.TXT"), "same");
     EXPECT_EQ(right.Read(L"empty.txt"), "");
     // Abort at empty.txt: it and the rows above stay; Readme (ignored) stays; the others went.
     EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"", L"big.bin", L"empty.txt", L"Readme.TXT"}));
     EXPECT_EQ(form.Ctl<ProgressBar>(L"Bar").Value(), 0);
+}
+
+// A target that another program holds and a source that went after the comparison: each copy's
+// box names its cause (a full disk: the core's tests).
+TEST_F(MainFormTest, EachFailedCopyNamesItsCause) {
+    DropBoth();
+    ChooseDateMode();
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbNo);
+        Press(8);
+    }
+    Popup(ItemOf(L"empty.txt"), kPopCopyRight);
+    Popup(ItemOf(L"Readme.TXT"), kPopCopyRight);
+    DeleteFileW(left.Path(L"Readme.TXT").c_str());
+    testkit::HeldFile held(right.Path(L"empty.txt"));
+    std::vector<MsgBoxCall> calls;
+    {
+        MsgBoxScript boxes;
+        boxes.Otherwise(vbIgnore);
+        Press(7);
+        calls = boxes.Calls();
+    }
+    held.Release();
+    std::map<std::wstring, std::wstring> causes;  // by the copy's source
+    for (const MsgBoxCall& call : calls) {
+        const size_t from = call.prompt.find(L"'") + 1;
+        causes[call.prompt.substr(from, call.prompt.find(L"'", from) - from)] =
+            call.prompt.substr(call.prompt.rfind(L"\r") + 1);
+    }
+    EXPECT_EQ(causes, (std::map<std::wstring, std::wstring>{
+                          {left.Path(L"empty.txt"), L"Die Datei wird von einem anderen Programm benutzt."},
+                          {left.Path(L"Readme.TXT"), L"Die Datei existiert nicht."}}));
+    EXPECT_EQ(right.Read(L"README.txt"), "same");
 }
 
 TEST_F(MainFormTest, EndAndCloseBoxWaitForTheRunningLoop) {

@@ -12,15 +12,22 @@ using namespace sondrak;
 using namespace sondrak::fakes;
 using namespace toolbox::testing;
 using toolbox::FileTime;
+using toolbox::kErrorAccessDenied, toolbox::kErrorDiskFull, toolbox::kErrorFileNotFound, toolbox::kErrorPathNotFound;
 
 namespace {
 
 constexpr FileTime kOld{1999, 1, 1, 10, 0, 0};
 constexpr FileTime kNew{2003, 7, 8, 9, 10, 11};
 
+// The cause as the fake words it: the error code and the file.
+std::wstring Why(unsigned long error, const std::wstring& path) {
+    return L"Fehler " + std::to_wstring(error) + L" bei '" + path + L"'";
+}
+
 struct ScriptedAsker : FailureAsker {
     std::deque<FailureAnswer> answers;
     std::vector<std::wstring> messages;
+    std::wstring Cause(unsigned long error, const std::wstring& path) override { return Why(error, path); }
     FailureAnswer AskOnFailure(const std::wstring& message) override {
         messages.push_back(message);
         if (answers.empty()) throw std::runtime_error("unexpected failure box");
@@ -58,15 +65,17 @@ protected:
     ScriptedAsker asker;
 };
 
-std::wstring CopyMessage(const std::wstring& from, const std::wstring& to) {
+// The cause follows the box's text; it names the target of a copy.
+std::wstring CopyMessage(const std::wstring& from, const std::wstring& to, unsigned long error) {
     return L"Abgleichsfehler:\r\rDie Datei '" + from + L"'\rkonnte nicht nach '" + to +
-           L"'\rkopiert werden.\r\rBitte quittieren oder abbrechen";
+           L"'\rkopiert werden.\r\rBitte quittieren oder abbrechen\r\r" + Why(error, to);
 }
 
-std::wstring DeleteMessage(const std::wstring& path) {
+std::wstring DeleteMessage(const std::wstring& path, unsigned long error) {
     return L"Abgleichsfehler:\r\rDie Datei '" + path +
            L"'\rkonnte nicht gel\u00F6scht werden.\r\r"
-           L"Bitte quittieren oder abbrechen";
+           L"Bitte quittieren oder abbrechen\r\r" +
+           Why(error, path);
 }
 
 }  // namespace
@@ -126,7 +135,8 @@ TEST_F(Sync, FailedCopyLeavesTheTargetIntactAndRetrySucceeds) {
     fs.Fail(kChangeOps, L"D:\\R\\f.txt", 1);  // the replace fails once
     asker.answers = {FailureAnswer::Retry};
     EXPECT_TRUE(Run());
-    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{CopyMessage(L"C:\\L\\f.txt", L"D:\\R\\f.txt")}));
+    EXPECT_EQ(asker.messages,
+              (std::vector<std::wstring>{CopyMessage(L"C:\\L\\f.txt", L"D:\\R\\f.txt", kErrorAccessDenied)}));
     EXPECT_EQ(Content(L"D:\\R\\f.txt"), "new contents");
     EXPECT_TRUE(list.rows.empty());
     EXPECT_EQ(fs.Paths().size(), 2u);
@@ -153,8 +163,8 @@ TEST_F(Sync, SideWithoutFolderOrFileIsACopyFailure) {
     AddRow(L"", L"-->", L"g.txt");  // popup arrow on a row only the second folder has
     asker.answers = {FailureAnswer::Ignore, FailureAnswer::Ignore};
     EXPECT_TRUE(Run());
-    EXPECT_EQ(asker.messages,
-              (std::vector<std::wstring>{CopyMessage(L"", L"g.txt"), CopyMessage(L"C:\\L\\f.txt", L"f.txt")}));
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{CopyMessage(L"", L"g.txt", kErrorFileNotFound),
+                                                         CopyMessage(L"C:\\L\\f.txt", L"f.txt", kErrorPathNotFound)}));
     EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\f.txt"}));
     EXPECT_EQ(list.rows.size(), 2u);
 }
@@ -166,7 +176,7 @@ TEST_F(Sync, DeleteBothIgnoreFirstStepStillDeletesSecondAndKeepsRow) {
     AddRow(L"f", L"XX", L"f");
     asker.answers = {FailureAnswer::Ignore};
     EXPECT_TRUE(Run());
-    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"C:\\L\\f")}));
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"C:\\L\\f", kErrorAccessDenied)}));
     EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\f"}));
     EXPECT_EQ(list.rows.size(), 1u);
 }
@@ -179,7 +189,8 @@ TEST_F(Sync, RetryAfterAnIgnoreOnTheSameRowKeepsTheRow) {
     AddRow(L"f", L"XX", L"f");
     asker.answers = {FailureAnswer::Ignore, FailureAnswer::Retry};
     EXPECT_TRUE(Run());
-    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"C:\\L\\f"), DeleteMessage(L"D:\\R\\f")}));
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"C:\\L\\f", kErrorAccessDenied),
+                                                         DeleteMessage(L"D:\\R\\f", kErrorAccessDenied)}));
     EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\f"}));
     EXPECT_EQ(list.rows.size(), 1u);
 }
@@ -193,7 +204,7 @@ TEST_F(Sync, AbortLeavesTheFailingRowAndAllAbove) {
     AddRow(L"", L"X->", L"4");
     asker.answers = {FailureAnswer::Abort};
     EXPECT_FALSE(Run());
-    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"D:\\R\\2")}));
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"D:\\R\\2", kErrorAccessDenied)}));
     EXPECT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(list.rows[1].right, L"2");
     EXPECT_EQ(list.rows[1].symbol, L"X->");
@@ -205,7 +216,40 @@ TEST_F(Sync, DeleteWithoutAFileOnThatSideFails) {
     AddRow(L"f", L"X->", L"");
     asker.answers = {FailureAnswer::Ignore};
     EXPECT_TRUE(Run());
-    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"")}));
+    EXPECT_EQ(asker.messages, (std::vector<std::wstring>{DeleteMessage(L"", kErrorFileNotFound)}));
+}
+
+// A full disk, a read-only target and a vanished source each give the copy's box with its own
+// cause.
+TEST(SyncCause, EachFailedCopyNamesItsCause) {
+    struct Case {
+        const char* what;
+        void (*breakIt)(MemoryFileSystem&);
+        unsigned long error;
+    } cases[] = {
+        {"full disk", [](MemoryFileSystem& fs) { fs.Fail(kCopyOp, L"", -1, 0, kErrorDiskFull); }, kErrorDiskFull},
+        {"read-only target", [](MemoryFileSystem& fs) { fs.SetAttributes(L"D:\\R\\f.txt", toolbox::kReadOnly); },
+         kErrorAccessDenied},
+        {"the source went after the comparison", [](MemoryFileSystem& fs) { fs.Delete(L"C:\\L\\f.txt"); },
+         kErrorFileNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFileSystem fs;
+        fs.AddFile(L"C:\\L\\f.txt", "neu", kNew);
+        fs.AddFile(L"D:\\R\\f.txt", "alt", kOld);
+        ComparisonList list;
+        list.leftFolder = L"C:\\L\\";
+        list.rightFolder = L"D:\\R\\";
+        list.rows.push_back({L"f.txt", L"-->", L"f.txt", L"", L""});
+        c.breakIt(fs);
+        RecordingEvents events;
+        ScriptedAsker asker;
+        asker.answers = {FailureAnswer::Ignore};
+        EXPECT_TRUE(Synchronise(list, fs, events, asker));
+        EXPECT_EQ(asker.messages, (std::vector<std::wstring>{CopyMessage(L"C:\\L\\f.txt", L"D:\\R\\f.txt", c.error)}));
+        EXPECT_EQ(fs.Content(L"D:\\R\\f.txt"), "alt");
+    }
 }
 
 TEST_F(Sync, EmptyListOnlyResetsTheGauge) {

@@ -1,6 +1,7 @@
 #include "free-space-monitor/core/Monitor.h"
 
 #include "free-space-monitor/core/SpaceText.h"
+#include "free-space-monitor/core/Texts.h"
 
 namespace kondra {
 namespace {

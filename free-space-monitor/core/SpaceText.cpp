@@ -1,5 +1,7 @@
 #include "free-space-monitor/core/SpaceText.h"
 
+#include "free-space-monitor/core/Texts.h"
+
 namespace kondra {
 namespace {
 
@@ -46,7 +48,7 @@ std::wstring FreeSpaceTip(wchar_t letter, std::uint64_t freeBytes, std::uint64_t
     const Rung& rung = RungFor(freeBytes);
     const std::uint64_t tenths = RoundedHalfUp(freeBytes, 10, rung.size);
     const std::uint64_t percent = totalBytes == 0 ? 0 : RoundedHalfUp(freeBytes, 100, totalBytes);
-    std::wstring tip = L"Rest auf ";
+    std::wstring tip = kFreeSpaceTipBefore;
     tip += letter;
     tip += L": ";
     tip += std::to_wstring(tenths / 10);
@@ -55,10 +57,6 @@ std::wstring FreeSpaceTip(wchar_t letter, std::uint64_t freeBytes, std::uint64_t
     tip += rung.unit;
     tip += L" (" + std::to_wstring(percent) + L"%)";
     return tip;
-}
-
-std::wstring ReadErrorTip(wchar_t letter) {
-    return std::wstring(L"Fehler: Von ") + letter + L": kann nicht gelesen werden.";
 }
 
 }  // namespace kondra

@@ -19,6 +19,4 @@ int FillLevel(std::uint64_t freeBytes, std::uint64_t totalBytes);
 // the free share in whole percent; decimalSeparator is the user's locale's.
 std::wstring FreeSpaceTip(wchar_t letter, std::uint64_t freeBytes, std::uint64_t totalBytes, wchar_t decimalSeparator);
 
-std::wstring ReadErrorTip(wchar_t letter);
-
 }  // namespace kondra

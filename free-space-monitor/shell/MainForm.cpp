@@ -17,8 +17,6 @@ using namespace platform;
 
 namespace {
 constexpr int kMsPerSecond = 1000;
-constexpr toolbox::ProgramAbout kAbout{kTitle, L"Kondra98 - den aktuellen Speicherstand immer im Blick.",
-                                       L"1996 - 1998", toolbox::AboutForm::Web};
 }  // namespace
 
 MainForm::MainForm(Machine& machine, SettingsStore& store) : Form(MainFormLayout()), machine_(machine), store_(store) {
@@ -34,9 +32,7 @@ MainForm::~MainForm() {
 
 void MainForm::Form_Load() {
     if (PrevInstance()) {
-        MsgBox(std::wstring(kTitle) +
-                   L" wird bereits ausgef\u00FChrt. Benutzen Sie das Kontextmen\u00FC, um die Optionen zu \u00E4ndern.",
-               vbInformation, kTitle);
+        MsgBox(std::wstring(kTitle) + kAlreadyRunningAfter, vbInformation, kTitle);
         RunAfterLoad([this] { Unload(); });
         return;
     }

@@ -1,6 +1,7 @@
 #include "free-space-monitor/shell/OptionsForm.h"
 
 #include "free-space-monitor/core/MonitorSettings.h"
+#include "free-space-monitor/core/Texts.h"
 #include "free-space-monitor/shell/OptionsFormLayout.h"
 
 namespace kondra {
@@ -15,11 +16,7 @@ enum ValueLabel : int { kIntervalLabel = 2, kLimitLabel = 3 };
 // The small picture on each page.
 constexpr int kPagePicture[kPageCount + 1] = {0, kDriveImage, 9, kAlarmImage, 18};
 constexpr const wchar_t* kTabToolTips[kPageCount + 1] = {
-    nullptr,
-    L"Welche Laufwerke sollen \u00FCberwacht werden?",
-    L"In welchen Zeitabst\u00E4nden soll gepr\u00FCft werden?",
-    L"Ab wieviel Restspeicher soll es Alarm geben?",
-    L"Soll das Tool beim Systemstart autom. starten?",
+    nullptr, kTipDrives, kTipInterval, kTipLimit, kTipAutostart,
 };
 
 }  // namespace
@@ -68,11 +65,11 @@ void OptionsForm::TabStrip1_Click() {
 }
 
 void OptionsForm::RefreshIntervalDisplay() {
-    Ctl<Label>(L"Label1", kIntervalLabel).SetText(std::to_wstring(TimerIntervalSlider().Value()) + L" Sekunden");
+    Ctl<Label>(L"Label1", kIntervalLabel).SetText(std::to_wstring(TimerIntervalSlider().Value()) + kSecondsAfter);
 }
 
 void OptionsForm::RefreshLimitDisplay() {
-    Ctl<Label>(L"Label1", kLimitLabel).SetText(std::to_wstring(MemLimitSlider().Value()) + L" Mbyte");
+    Ctl<Label>(L"Label1", kLimitLabel).SetText(std::to_wstring(MemLimitSlider().Value()) + kMegabytesAfter);
 }
 
 void OptionsForm::Btn_Click(int index) {

@@ -105,11 +105,7 @@ TEST_F(MainFormTest, ConfirmedDrivesAreStoredInListOrderAndRebuildTheIcons) {
 }
 
 TEST_F(MainFormTest, CancelLeavesSettingsAndTimerButKeepsTheMovedSlider) {
-    Save(L"TimerInterval", L"20");
-    StartWith(L"C");
-    OptionsForm& options = form->Optionen();
-    form->ShowOptions();
-    options.TimerIntervalSlider().SetValue(45);
+    OptionsForm& options = OptionsWithTheIntervalMoved();
     options.Ctl<Button>(L"Btn", 1).Press();
     EXPECT_FALSE(options.Visible());
     EXPECT_EQ(Stored(L"TimerInterval"), L"20");
@@ -119,6 +115,21 @@ TEST_F(MainFormTest, CancelLeavesSettingsAndTimerButKeepsTheMovedSlider) {
     options.Ctl<Button>(L"Btn", 0).Press();
     EXPECT_EQ(Stored(L"TimerInterval"), L"45");
     EXPECT_EQ(form->Ctl<Timer>(L"Timer1").Interval(), 45000);
+}
+
+TEST_F(MainFormTest, EnterPressesTheFocusedButtonElseOk) {
+    OptionsForm& options = OptionsWithTheIntervalMoved();
+    SetFocus(options.Ctl<Button>(L"Btn", 1).hwnd());
+    PressKey(VK_RETURN);
+    EXPECT_FALSE(options.Visible());
+    EXPECT_EQ(Stored(L"TimerInterval"), L"20");
+    EXPECT_EQ(form->Ctl<Timer>(L"Timer1").Interval(), 20000);
+    // On the slider Enter confirms.
+    form->ShowOptions();
+    SetFocus(options.TimerIntervalSlider().hwnd());
+    PressKey(VK_RETURN);
+    EXPECT_FALSE(options.Visible());
+    EXPECT_EQ(Stored(L"TimerInterval"), L"45");
 }
 
 TEST_F(MainFormTest, StoredValuesOutsideTheSlidersAreClamped) {

@@ -57,6 +57,14 @@ protected:
         Save(L"DriveList", driveList);
         return Start();
     }
+    // The options window shown over a stored interval of 20 seconds, its slider moved to 45.
+    OptionsForm& OptionsWithTheIntervalMoved() {
+        Save(L"TimerInterval", L"20");
+        StartWith(L"C");
+        form->ShowOptions();
+        form->Optionen().TimerIntervalSlider().SetValue(45);
+        return form->Optionen();
+    }
     static void Save(const std::wstring& key, const std::wstring& value) {
         platform::SaveSetting(kSettingsSection, key, value);
     }

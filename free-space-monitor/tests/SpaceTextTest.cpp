@@ -1,4 +1,5 @@
 #include "free-space-monitor/core/SpaceText.h"
+#include "free-space-monitor/core/Texts.h"
 
 #include <gtest/gtest.h>
 

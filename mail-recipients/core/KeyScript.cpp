@@ -23,6 +23,8 @@ constexpr NamedKey kNamedKeys[] = {
 };
 constexpr int kFunctionKeys = 16;
 constexpr size_t kMaxCountDigits = 5;
+// Each group is parsed one level deeper on the stack: a script nested deeper is refused.
+constexpr int kMaxGroupDepth = 100;
 
 bool IsModifier(wchar_t c) { return c == L'+' || c == L'^' || c == L'%'; }
 
@@ -96,8 +98,12 @@ private:
     bool Atom() {
         const wchar_t c = s_[pos_];
         if (c == L'(') {
+            if (depth_ == kMaxGroupDepth) return false;
             ++pos_;
-            return Sequence(1);
+            ++depth_;
+            const bool closed = Sequence(depth_);
+            --depth_;
+            return closed;
         }
         if (c == L'{') return Braces();
         if (c == L'}') return false;
@@ -147,6 +153,7 @@ private:
 
     std::wstring_view s_;
     size_t pos_ = 0;
+    int depth_ = 0;  // groups open at pos_
     std::vector<KeyStroke> out_;
     std::vector<uint16_t> holding_;
 };

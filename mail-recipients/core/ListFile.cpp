@@ -18,6 +18,7 @@ ReadState ListFile::Read(std::string& bytes) {
 std::string ListFile::Load() {
     std::string bytes;
     broken_ = Read(bytes) == ReadState::Broken;
+    if (broken_) error_ = files_.LastError();
     return bytes;
 }
 
@@ -28,10 +29,15 @@ bool ListFile::KeepBackup() {
 
 bool ListFile::Save(const std::string& bytes) {
     if (broken_ && !backupKept_) {
-        if (!KeepBackup()) return false;
+        if (!KeepBackup()) return Failed();
         backupKept_ = true;
     }
-    return files_.WriteSafely(path_, bytes);
+    return files_.WriteSafely(path_, bytes) || Failed();
+}
+
+bool ListFile::Failed() {
+    error_ = files_.LastError();
+    return false;
 }
 
 }  // namespace brevix

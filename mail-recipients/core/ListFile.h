@@ -20,6 +20,8 @@ public:
     bool Broken() const { return broken_; }
     // False when the file (or the backup it needed first) could not be written.
     bool Save(const std::string& bytes);
+    // Why the load (when Broken) or the last save failed: the system's error code.
+    unsigned long Error() const { return error_; }
     const std::wstring& Path() const { return path_; }
     const std::wstring& BackupPath() const { return backupPath_; }
 
@@ -27,11 +29,14 @@ private:
     ReadState Read(std::string& bytes);
     // Copies the file over its backup.
     bool KeepBackup();
+    // Notes why the save failed; false.
+    bool Failed();
 
     toolbox::FileSystem& files_;
     std::wstring path_, backupPath_;
     bool broken_ = false;
     bool backupKept_ = false;
+    unsigned long error_ = 0;
 };
 
 }  // namespace brevix

@@ -10,10 +10,13 @@ const std::wstring& Push() {
     return blanks;
 }
 
-// A NUL would end the item in the list control and cut off the hidden fields behind it.
-bool IsStripped(wchar_t c) {
-    return c == L'\0' || c == kFieldSeparator1 || c == kFieldSeparator2 || c == kFieldSeparator3;
-}
+// GetListField ends field n at code n + 1: the client's notes, the last field, end at code 4
+// although no item is built with it.
+constexpr wchar_t kAfterLastField = L'\x04';
+
+// A NUL would end the item in the list control and cut off the hidden fields behind it; every
+// code a field ends at would cut off the rest of its value.
+bool IsStripped(wchar_t c) { return c == L'\0' || (c >= kFieldSeparator1 && c <= kAfterLastField); }
 
 }  // namespace
 

@@ -30,8 +30,8 @@ std::wstring GetListField(std::wstring_view item, int n);
 Recipient RecipientOf(std::wstring_view item);
 Client ClientOf(std::wstring_view item);
 
-// Values of one-line fields lose line breaks, separators and NUL, notes keep their line breaks:
-// a stray separator would shift the fields of the record.
+// Values of one-line fields lose line breaks, NUL and the codes 1 to 4 that fields end at, notes
+// keep their line breaks: a stray separator would shift the fields of the record or cut a value.
 std::wstring CleanSingleLine(std::wstring_view value);
 std::wstring CleanNotes(std::wstring_view value);
 

@@ -5,6 +5,14 @@
 namespace brevix {
 
 inline constexpr wchar_t kTitle[] = L"Brevix";
+inline constexpr const wchar_t* kAboutDescription = L"EIN Adre\u00DFbuch f\u00FCr ALLE E-Mail Clients";
+inline constexpr const wchar_t* kAboutYears = L"1996, 1997";
+
+inline const std::wstring kHelpCaption = std::wstring(L"Anleitung zum ") + kTitle;
+inline constexpr const wchar_t* kHelpFrameCaption = L"Hilfe";
+inline std::wstring HelpFileMissingText(const std::wstring& file) {
+    return L"Die Hilfedatei \"" + file + L"\" wurde nicht gefunden.";
+}
 
 inline constexpr const wchar_t* kWindowNotFoundMessage =
     L"Der eingestellte Mail Client wurde nicht gefunden.\rHaben Sie die betreffende Applikation gestartet?";
@@ -14,18 +22,26 @@ inline constexpr const wchar_t* kScriptErrorMessage =
 inline constexpr const wchar_t* kDeleteRecipientsQuestion = L"Wirklich alle ausgew\u00E4hlten Adressen l\u00F6schen?";
 inline constexpr const wchar_t* kDeleteClientQuestion = L"Wirklich diese Client-Definition l\u00F6schen?";
 
-inline std::wstring UnreadFileMessage(const std::wstring& path, const std::wstring& backupPath) {
-    return L"Die Datei \"" + path +
-           L"\" konnte nicht vollst\u00E4ndig gelesen werden.\r"
-           L"Die Liste zeigt nur die Eintr\u00E4ge bis zu dieser Stelle. Wird sie gespeichert, bleibt die "
+// cause: why the file failed, in the system's words (one line).
+inline std::wstring UnreadFileMessage(const std::wstring& path, const std::wstring& backupPath,
+                                      const std::wstring& cause) {
+    return L"Die Datei \"" + path + L"\" konnte nicht vollst\u00E4ndig gelesen werden.\r" + cause +
+           L"\rDie Liste zeigt nur die Eintr\u00E4ge bis zu dieser Stelle. Wird sie gespeichert, bleibt die "
            L"bisherige Datei als \"" +
            backupPath + L"\" erhalten.";
 }
 
-inline std::wstring SaveFailedMessage(const std::wstring& path) {
-    return L"Die Datei \"" + path +
-           L"\" konnte nicht gespeichert werden.\r"
-           L"Die \u00C4nderungen an dieser Liste gehen verloren; die bisherige Datei bleibt unver\u00E4ndert erhalten.";
+// Asked at the end when a list could not be saved: Yes ends all the same, No keeps the program
+// open with the changes.
+inline std::wstring SaveFailedQuestion(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Datei \"" + path + L"\" konnte nicht gespeichert werden.\r" + cause +
+           L"\rDie bisherige Datei bleibt unver\u00E4ndert erhalten.\r\r"
+           L"Brevix trotzdem beenden? Die \u00C4nderungen an dieser Liste gehen dann verloren.";
+}
+
+// The options could not be stored: the window's place and choices are not kept.
+inline std::wstring OptionsNotSavedMessage(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Datei \"" + path + L"\" konnte nicht gespeichert werden.\r" + cause;
 }
 
 }  // namespace brevix

@@ -6,9 +6,11 @@
 #include "mail-recipients/core/Texts.h"
 #include "mail-recipients/shell/MainFormLayout.h"
 #include "mail-recipients/shell/RecordDialogLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Blanks.h"
+#include "toolbox/shell/About.h"
 #include "toolbox/shell/FormGeometry.h"
 #include "toolbox/shell/IniFile.h"
 
@@ -55,7 +57,8 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::ReportUnreadFile(const ListFile& file) {
-    MsgBox(UnreadFileMessage(file.Path(), file.BackupPath()), vbCritical, kTitle);
+    MsgBox(UnreadFileMessage(file.Path(), file.BackupPath(), DescribeFileError(file.Error(), file.Path())), vbCritical,
+           kTitle);
 }
 
 void MainForm::Form_QueryUnload(int& cancel, int) {
@@ -67,9 +70,13 @@ void MainForm::Form_QueryUnload(int& cancel, int) {
     }
 }
 
-void MainForm::Form_Unload(int&) {
-    if (mcDirty_) SaveMcList();
-    if (adrDirty_) SaveAdrList();
+void MainForm::Form_Unload(int& cancel) {
+    // A list that could not be saved keeps the program open with its changes unless the user
+    // ends all the same.
+    if ((mcDirty_ && !SaveMcList()) || (adrDirty_ && !SaveAdrList())) {
+        cancel = 1;
+        return;
+    }
     WriteOptions();
     if (help_ && help_->Loaded()) help_->Unload();
 }
@@ -88,16 +95,21 @@ void MainForm::FillMcList() {
     McList().AddItems(items);
 }
 
-void MainForm::SaveAdrList() {
+bool MainForm::SaveAdrList() {
     std::vector<Recipient> records;
     for (const auto& item : AdrList().Items()) records.push_back(RecipientOf(item));
-    if (!adrFile_.Save(FormatRecipients(records))) MsgBox(SaveFailedMessage(adrFile_.Path()), vbCritical, kTitle);
+    return adrFile_.Save(FormatRecipients(records)) || EndDespiteFailedSave(adrFile_);
 }
 
-void MainForm::SaveMcList() {
+bool MainForm::SaveMcList() {
     std::vector<Client> records;
     for (const auto& item : McList().Items()) records.push_back(ClientOf(item));
-    if (!mcFile_.Save(FormatClients(records))) MsgBox(SaveFailedMessage(mcFile_.Path()), vbCritical, kTitle);
+    return mcFile_.Save(FormatClients(records)) || EndDespiteFailedSave(mcFile_);
+}
+
+bool MainForm::EndDespiteFailedSave(const ListFile& file) const {
+    return MsgBox(SaveFailedQuestion(file.Path(), DescribeFileError(file.Error(), file.Path())),
+                  vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
 }
 
 // ---- Options ----
@@ -123,7 +135,10 @@ void MainForm::WriteOptions() {
     ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
     ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
     ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
-    toolbox::SaveIni(optionsPath_, ini);  // a failed write of the options goes unnoticed
+    if (!toolbox::SaveIni(optionsPath_, ini)) {
+        const DWORD error = GetLastError();
+        MsgBox(OptionsNotSavedMessage(optionsPath_, DescribeFileError(error, optionsPath_)), vbCritical, kTitle);
+    }
 }
 
 void MainForm::ApplyAlwaysOnTop(Form& form) const { form.SetTopMost(Ctl<CheckBox>(L"AllwaysOnTop").Value() != 0); }
@@ -248,8 +263,24 @@ void MainForm::Btn_Click(int index) {
     }
 }
 
+// The help window of its own: "hilfe.rtf", placed beside the main window like the dialogs.
 void MainForm::ShowHelp() {
-    if (!help_) help_ = std::make_unique<HelpForm>(*this);
+    if (!help_)
+        help_ = std::make_unique<toolbox::HelpForm>(toolbox::HelpWindow{
+            .aboutAction =
+                [] {
+                    toolbox::ShowAboutBox({kTitle, kAboutDescription, kAboutYears});
+                },
+            .file = kHelpFile,
+            .folder = appFolder_,
+            .caption = kHelpCaption,
+            .frameCaption = kHelpFrameCaption,
+            .missingFileText = HelpFileMissingText(kHelpFile),
+            .lockedText = true,
+            .textFirst = true,
+            .formStyle = FormStyle::FixedSingle,
+            .place = [this](Form& help) { PlaceBesideMain(help, *this); },
+        });
     help_->Show();
 }
 

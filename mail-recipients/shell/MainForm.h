@@ -4,16 +4,18 @@
 // program.
 #include "mail-recipients/core/ListFile.h"
 #include "mail-recipients/core/ListRules.h"
-#include "mail-recipients/shell/HelpForm.h"
 #include "mail-recipients/shell/RecordDialog.h"
 #include "mail-recipients/shell/WindowKeyTarget.h"
 #include "platform/forms/Form.h"
+#include "toolbox/shell/HelpForm.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <memory>
 #include <string>
 
 namespace brevix {
+
+inline constexpr const wchar_t* kHelpFile = L"hilfe.rtf";
 
 class MainForm : public platform::Form {
 public:
@@ -31,7 +33,7 @@ public:
     const std::wstring& AppFolder() const { return appFolder_; }
     RecordDialog& Form4() { return form4_; }
     RecordDialog& Form2() { return form2_; }
-    HelpForm* Help() const { return help_.get(); }
+    toolbox::HelpForm* Help() const { return help_.get(); }
     bool AdrDirty() const { return adrDirty_; }
     bool McDirty() const { return mcDirty_; }
     bool Transferring() const { return transferring_; }
@@ -52,8 +54,10 @@ private:
 
     void FillAdrList();
     void FillMcList();
-    void SaveAdrList();
-    void SaveMcList();
+    // False when the list could not be saved and the user keeps the program open.
+    bool SaveAdrList();
+    bool SaveMcList();
+    bool EndDespiteFailedSave(const ListFile& file) const;
     void ReportUnreadFile(const ListFile& file);
     void ReadOptions();
     void WriteOptions();
@@ -72,7 +76,7 @@ private:
     ListFile adrFile_, mcFile_;
     std::wstring optionsPath_;
     RecordDialog form4_, form2_;
-    std::unique_ptr<HelpForm> help_;
+    std::unique_ptr<toolbox::HelpForm> help_;
     WindowKeyTarget keys_;
     PopupSource popupSource_ = kFromRecipients;
     bool adrDirty_ = false, mcDirty_ = false;

@@ -96,6 +96,29 @@ TEST(KeyScript, ScriptsAndTheKeysTheyType) {
     }
 }
 
+// Groups nest to a sane depth; a script nested deeper (a hostile line of thousands of "(") is
+// refused like any bad script, not followed to the end of the stack.
+TEST(KeyScript, GroupsNestOnlySoDeep) {
+    const auto nested = [](size_t depth) { return std::wstring(depth, L'(') + L"a" + std::wstring(depth, L')'); };
+    struct Depth {
+        size_t depth;
+        bool accepted;
+    };
+    for (const auto& [depth, accepted] :
+         {Depth{1, true}, Depth{100, true}, Depth{101, false}, Depth{7000, false}, Depth{100000, false}}) {
+        const ParsedKeys parsed = ParseKeyScript(nested(depth));
+        EXPECT_EQ(!parsed.error.has_value(), accepted) << depth;
+        if (accepted) {
+            EXPECT_EQ(Describe(parsed.strokes), L"a") << depth;
+        }
+    }
+    // Groups side by side are no nesting.
+    std::wstring row;
+    for (int i = 0; i < 1000; ++i) row += L"(a)";
+    EXPECT_FALSE(ParseKeyScript(row).error.has_value());
+    EXPECT_TRUE(ParseKeyScript(std::wstring(7000, L'(')).error.has_value());
+}
+
 TEST(KeyScript, FilledInValuesAreTypedAsWritten) {
     struct Fill {
         const wchar_t* script;

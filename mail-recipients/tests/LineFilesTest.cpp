@@ -62,6 +62,33 @@ TEST(LineFiles, WritingGivesTheBytesBack) {
     EXPECT_EQ(FormatRecipients({{L"a\r\nb", L"c\x01", L"€"}}), "ab\r\nc\r\n\x80\r\n");
 }
 
+// A hand-edited file may hold any control character. Those the item layout ends a field at
+// (NUL, codes 1 to 3, and 4, which ends the client's notes) go alone; the rest of the value
+// survives the trip through the list and the next save.
+TEST(LineFiles, AFieldMarkInAValueCostsOnlyThatCharacter) {
+    for (const char mark : {'\0', '\x01', '\x02', '\x03', '\x04'}) {
+        for (int field = 0; field < 4; ++field) {
+            std::string clientFile, recipientFile, clientWant, recipientWant;
+            for (int line = 0; line < 4; ++line) {
+                const std::string value = "erste Zeile" + std::string(line == field ? 1 : 0, mark) + "zweiter Teil";
+                clientFile += value + "\r\n";
+                clientWant += "erste Zeilezweiter Teil\r\n";
+                if (line == 3) continue;
+                recipientFile += value + "\r\n";
+                recipientWant += "erste Zeilezweiter Teil\r\n";
+            }
+            const std::string what = "code " + std::to_string(mark) + " in field " + std::to_string(field);
+            const auto clients = ParseClients(clientFile);
+            ASSERT_EQ(clients.size(), 1u) << what;
+            EXPECT_EQ(FormatClients({ClientOf(ClientItem(clients[0]))}), clientWant) << what;
+            if (field == 3) continue;
+            const auto recipients = ParseRecipients(recipientFile);
+            ASSERT_EQ(recipients.size(), 1u) << what;
+            EXPECT_EQ(FormatRecipients({RecipientOf(RecipientItem(recipients[0]))}), recipientWant) << what;
+        }
+    }
+}
+
 TEST(LineFiles, TrimmedValuesFromItemsAreSaved) {
     const std::wstring item = RecipientItem({L"Name  ", L" a@b ", L" n "});
     EXPECT_EQ(FormatRecipients({RecipientOf(item)}), "Name\r\na@b\r\nn\r\n");
@@ -90,22 +117,28 @@ TEST(ListFile, AFileNotReadToItsEndKeepsItsEarlierVersion) {
     EXPECT_EQ(m.Content(L"A"), "neu");
 }
 
+// A failed load or save keeps its cause for the user's box.
 TEST(ListFile, AFailedSaveLeavesTheEarlierFile) {
     MemoryFileSystem m;
     m.AddFile(L"A", "alt");
-    m.Fail(kChangeOps, L"A");
+    m.Fail(kChangeOps, L"A", -1, 0, toolbox::kErrorDiskFull);
     ListFile file(m, L"A", L"A.BAK");
     file.Load();
+    EXPECT_EQ(file.Error(), 0u);
     EXPECT_FALSE(file.Save("neu"));
     EXPECT_EQ(m.Content(L"A"), "alt");
+    EXPECT_EQ(file.Error(), toolbox::kErrorDiskFull);
 
     // Without its backup a broken file is not replaced either.
     MemoryFileSystem b;
     b.AddFile(L"A", "alt");
-    b.Fail(kReadOp, L"A", -1, 1);
+    b.Fail(kReadOp, L"A", -1, 1, toolbox::kErrorSharingViolation);
     b.Fail(kChangeOps, L"A.BAK");
     ListFile broken(b, L"A", L"A.BAK");
     broken.Load();
+    EXPECT_TRUE(broken.Broken());
+    EXPECT_EQ(broken.Error(), toolbox::kErrorSharingViolation);
     EXPECT_FALSE(broken.Save("neu"));
     EXPECT_EQ(b.Content(L"A"), "alt");
+    EXPECT_EQ(broken.Error(), toolbox::kErrorAccessDenied);
 }

@@ -52,6 +52,11 @@ TEST(ListItems, CleaningKeepsRecordsFromShifting) {
     EXPECT_EQ(CleanNotes(L"a\r\nb\x01"
                          L"c\x03"),
               L"a\r\nbc");
+    // Code 4 ends a client's notes when the item is read: typed or pasted, it goes too.
+    EXPECT_EQ(CleanNotes(L"erste Zeile\x04zweiter Teil"), L"erste Zeilezweiter Teil");
+    EXPECT_EQ(CleanSingleLine(L"a\x04"
+                              L"b"),
+              L"ab");
     EXPECT_EQ(toolbox::TrimBlanks(L"  a b  "), L"a b");
     EXPECT_EQ(toolbox::TrimBlanks(L"   "), L"");
 }

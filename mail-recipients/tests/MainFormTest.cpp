@@ -3,8 +3,8 @@
 #include "mail-recipients/tests/MainFormTest.h"
 #include "mail-recipients/core/LineFiles.h"
 #include "mail-recipients/core/Texts.h"
-#include "mail-recipients/shell/HelpFormLayout.h"
 #include "platform/forms/Runtime.h"
+#include "platform/testing/FileFaults.h"
 
 #include <cmath>
 #include <fstream>
@@ -205,19 +205,59 @@ TEST_F(MainFormTest, ClientDialogKeepsTheScriptOnOneLine) {
     EXPECT_EQ(folder.Read(kClientFile), "Mailer\r\nNeue Nachricht\r\n{Name}{TAB}{@}~\r\nzwei\\N\\LZeilen\r\n");
 }
 
-TEST_F(MainFormTest, AFailedSaveShowsACriticalBoxAndLeavesTheOldFile) {
+// A list that cannot be saved (held open, read-only, a full disk) asks before the end; No keeps
+// the program open with the changes, and the next end saves them.
+TEST_F(MainFormTest, AListThatCannotBeSavedKeepsTheProgramOpenOnNo) {
+    for (const auto fault : kWriteFaults) {
+        SCOPED_TRACE(Name(fault));
+        const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+        Start();
+        InsertRecipient(L"Neu", L"n@x.de");
+        MsgBoxScript boxes;
+        {
+            const auto failing = Cause(fault, path);
+            boxes.Then(vbNo);
+            Close();
+        }
+        ASSERT_TRUE(form->Loaded());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbCritical | vbDefaultButton2);
+        EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path, CauseOf(fault)));
+        EXPECT_EQ(Names(L"AdrList"), (std::vector<std::wstring>{L"Becker", L"Maier, Anna", L"Neu", L"Zander"}));
+        EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+        Close();
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(folder.Read(kRecipientFile).find("Neu\r\nn@x.de\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(MainFormTest, AListThatCannotBeSavedEndsOnYesAndLeavesTheOldFile) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
     Start();
     InsertRecipient(L"Neu", L"n@x.de");
+    ReadOnlyFile readOnly(path);
+    MsgBoxScript boxes;
+    boxes.Then(vbYes);
+    Close();
+    EXPECT_FALSE(form->Loaded());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedQuestion(path, CauseOf(WriteFault::ReadOnly)));
+    EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+    EXPECT_TRUE(folder.Exists(kOptionsFile));  // ending all the same stores the options
+}
+
+TEST_F(MainFormTest, OptionsThatCannotBeSavedAreReported) {
+    const std::wstring path = folder.Add(kOptionsFile, "[Optionen]\r\nX=0\r\n");
+    Start();
+    ReadOnlyFile readOnly(path);
     MsgBoxScript boxes;
     Close();
-    EXPECT_FALSE(form->Loaded());  // closing is never refused
+    EXPECT_FALSE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
-    EXPECT_EQ(boxes.Calls()[0].prompt, SaveFailedMessage(path));
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(folder.Read(kRecipientFile), kRecipients);
+    EXPECT_EQ(boxes.Calls()[0].prompt, OptionsNotSavedMessage(path, CauseOf(WriteFault::ReadOnly)));
+    EXPECT_EQ(folder.Read(kOptionsFile), "[Optionen]\r\nX=0\r\n");
 }
 
 // Read-only files of the user's named as the lists' and options' temporary files once were stay
@@ -246,16 +286,16 @@ TEST_F(MainFormTest, SavingLeavesTheUsersFilesOfLikeNames) {
 TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     // Another program holds the file open without sharing it.
-    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    HeldFile held(path);
     {
         MsgBoxScript boxes;
         Start();
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].prompt, UnreadFileMessage(path, folder.Path() + kRecipientBackup));
+        EXPECT_EQ(boxes.Calls()[0].prompt,
+                  UnreadFileMessage(path, folder.Path() + kRecipientBackup, CauseOf(WriteFault::HeldOpen)));
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     }
-    CloseHandle(held);
+    held.Release();
     InsertRecipient(L"Neu", L"n@x.de");
     Close();
     EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
@@ -286,17 +326,19 @@ TEST_F(MainFormTest, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
 
     form->Ctl<Button>(L"Btn", kInfoButton).Press();
     ASSERT_NE(form->Help(), nullptr);
-    HelpForm& window = *form->Help();
+    toolbox::HelpForm& window = *form->Help();
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(window.Caption(), L"Anleitung zum Brevix");
     EXPECT_NEAR(window.Top(), 1200 + 0.2f * form->Height(), 15);
     EXPECT_TRUE(GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(window.Ctl<Frame>(L"Frame1").Text(), L"Hilfe");
+    EXPECT_TRUE(GetWindowLongW(window.Ctl<RichTextBox>(L"Text1").hwnd(), GWL_STYLE) & ES_READONLY);
     std::wstring text = window.Ctl<RichTextBox>(L"Text1").Text();
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n')) text.pop_back();
     EXPECT_TRUE(text.ends_with(L"Beispiel: {Name}{TAB}{Adresse}~")) << text.substr(text.size() - 60);
     {
         MsgBoxScript boxes;
-        window.Ctl<Button>(L"Command1", kAboutButton).Press();
+        window.Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
         EXPECT_EQ(boxes.Calls()[0].style, vbInformation);

@@ -50,6 +50,11 @@ TEST(Transfer, ABadScriptTypesNothing) {
     t.log.clear();
     EXPECT_EQ(AdressenTransfer({L"L", L"Mail", L"{Nmae}", L""}, kThree, t), TransferResult::ScriptError);
     EXPECT_EQ(t.log, L"[Mail]");
+    // So is a script of groups nested thousands deep.
+    t.log.clear();
+    const std::wstring deep = std::wstring(7000, L'(') + L"{$}" + std::wstring(7000, L')');
+    EXPECT_EQ(AdressenTransfer({L"L", L"Mail", deep, L""}, kThree, t), TransferResult::ScriptError);
+    EXPECT_EQ(t.log, L"[Mail]");
 }
 
 TEST(Transfer, AMissingWindowIsToldBeforeAFaultOfTheScript) {

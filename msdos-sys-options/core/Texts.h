@@ -7,6 +7,27 @@ namespace vortel {
 
 inline constexpr wchar_t kTitle[] = L"Vortel";
 inline constexpr const wchar_t* kWindowCaption = L"Vortel für Windows 95";
+// What a logo picture shows when its file is missing.
+inline constexpr wchar_t kStandInLogoText[] = L"Windows 95";
+
+// The tool tips of the five tabs.
+inline constexpr const wchar_t* kTabTips[] = {
+    L"Wie soll das Boot-Men\u00FC dargestellt werden?",   L"Auf welche Weise soll Windows gestartet werden?",
+    L"Soll SmartDrive mit doppelter Pufferung arbeiten?", L"Welche Datenkomprimierer sollen eingesetzt werden?",
+    L"Sollen Start- und Ende-Logos angezeigt werden?",
+};
+
+// The start choices of StartArtListe; the option's value is the list position + 1.
+inline constexpr const wchar_t* kStartArten[] = {
+    L"Standard",
+    L"Protokolliert \\BOOTLOG.TXT",
+    L"Abgesichert",
+    L"Abgesichert mit Netz",
+    L"Einzelbest\u00E4tigung",
+    L"Nur Eingabeaufforderung",
+    L"Abgesichert mit Eingabeaufforderung",
+    L"Voriges Betriebssystem",
+};
 
 inline const std::wstring kMissingOnDriveC = L"Konnte die Datei MSDOS.SYS auf Laufwerk C: nicht finden!";
 

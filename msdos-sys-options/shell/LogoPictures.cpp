@@ -1,5 +1,7 @@
 #include "msdos-sys-options/shell/LogoPictures.h"
 
+#include "msdos-sys-options/core/Texts.h"
+
 #include <utility>
 
 namespace vortel {
@@ -58,7 +60,7 @@ Picture StandInPicture(StandIn which, int width, int height) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, start ? RGB(255, 255, 255) : RGB(255, 128, 0));
         HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-        DrawTextW(dc, L"Windows 95", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        DrawTextW(dc, kStandInLogoText, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         SelectObject(dc, oldFont);
     });
 }

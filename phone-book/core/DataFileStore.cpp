@@ -68,14 +68,16 @@ bool SaveDataFile(const DataFolder& folder, PhoneBook& book) {
     toolbox::FileSystem& files = folder.files;
     const std::wstring dataFile = folder.Path(kDataFile), backupFile = folder.Path(kBackupFile),
                        tempFile = folder.Path(kTempFile), oldBackupFile = folder.Path(kOldBackupFile);
-    // Removes what this save created and puts the earlier files back under their names.
+    // Removes what this save created and puts the earlier files back under their names; the
+    // file system keeps the cause of the step that failed, not of the clean-up.
     bool backupSetAside = false, fileRotated = false, fileReplaced = false;
     auto undo = [&] {
+        const unsigned long cause = files.LastError();
         if (fileReplaced) files.Rename(dataFile, tempFile);
         if (fileRotated) files.Rename(backupFile, dataFile);
         if (backupSetAside) files.Rename(oldBackupFile, backupFile);
-        files.Delete(tempFile);
-        return false;
+        if (files.IsFile(tempFile)) files.Delete(tempFile);
+        return files.NoteError(cause);
     };
     // Files copied from a CD are read-only: each one moved or removed is made writable first, so
     // no read-only leftover blocks the next save.

@@ -33,7 +33,7 @@ LoadResult LoadDataFile(const DataFolder& folder, const PhoneBook& defaults = {}
 
 // The new file is written completely under a temporary name before "WENDAL.BAK" and
 // "WENDAL.DAT" are rotated, so a failed save leaves both earlier files as they were.
-// Returns false when the file could not be saved.
+// Returns false when the file could not be saved; the file system's LastError then tells why.
 bool SaveDataFile(const DataFolder& folder, PhoneBook& book);
 
 }  // namespace wendal

@@ -11,8 +11,23 @@ const std::wstring& Sep() {
     return sep;
 }
 
+namespace {
+
+// Code 1 is what ends the name (behind its blanks); a NUL would end the item in the list box and
+// a line break the entry's line in the file. "~" and the flag are taken from the item's end, so
+// they may stand in a value.
+std::wstring ItemValue(const std::wstring& value) {
+    std::wstring out;
+    out.reserve(value.size());
+    for (wchar_t c : value)
+        if (c != L'\x01' && c != L'\0' && c != L'\r' && c != L'\n') out += c;
+    return toolbox::TrimBlanks(out);
+}
+
+}  // namespace
+
 std::wstring MakeItem(const std::wstring& name, const std::wstring& number, int zeroFlag) {
-    return toolbox::TrimBlanks(name) + Sep() + toolbox::TrimBlanks(number) + L'~' + (zeroFlag != 0 ? L'1' : L'0');
+    return ItemValue(name) + Sep() + ItemValue(number) + L'~' + (zeroFlag != 0 ? L'1' : L'0');
 }
 
 std::wstring TeilnehmerName(const std::wstring& item) { return item.substr(0, item.find(Sep())); }

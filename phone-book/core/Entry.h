@@ -8,6 +8,8 @@ namespace wendal {
 // 150 blanks followed by the character with code 1.
 const std::wstring& Sep();
 
+// Name and number without blanks at their ends and without code 1, NUL and line breaks, so that
+// no value can move the fields of its item or of the entry's line in the file.
 std::wstring MakeItem(const std::wstring& name, const std::wstring& number, int zeroFlag);
 
 std::wstring TeilnehmerName(const std::wstring& item);

@@ -1,6 +1,8 @@
 #pragma once
 // Everything the phone-book file keeps: the settings, the lists' font size, the card names
 // and the four lists of entry items (in list order).
+#include "phone-book/core/Texts.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,7 +27,7 @@ struct Settings {
 struct PhoneBook {
     Settings settings;
     double listFontSize = 12;  // as the list font reports it when saving
-    std::array<std::wstring, kListCount> cardNames{L"Büro 1", L"Büro 2", L"Privat 1", L"Privat 2"};
+    std::array<std::wstring, kListCount> cardNames{kCardOffice1, kCardOffice2, kCardPrivate1, kCardPrivate2};
     std::array<std::vector<std::wstring>, kListCount> lists;  // item texts, see Entry.h
 };
 

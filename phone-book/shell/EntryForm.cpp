@@ -35,15 +35,6 @@ constexpr int kEnter = 13;
 EntryForm::EntryForm(MainForm& owner) : Form(kLayout), owner_(owner) {
     On(L"Command1", Event::Click, &EntryForm::Command1_Click);
     On(L"Text1", Event::KeyPress, &EntryForm::Text1_KeyPress);
-    On(L"Command1", Event::KeyPress, &EntryForm::Command1_KeyPress);
-}
-
-// The form has no default button (Enter moves on between the boxes), so Enter on a focused
-// button presses it.
-void EntryForm::Command1_KeyPress(int index, int& keyAscii) {
-    if (keyAscii != kEnter) return;
-    keyAscii = 0;
-    Command1_Click(index);
 }
 
 void EntryForm::Text1_KeyPress(int index, int& keyAscii) {

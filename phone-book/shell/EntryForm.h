@@ -19,7 +19,6 @@ public:
 private:
     void Command1_Click(int index);
     void Text1_KeyPress(int index, int& keyAscii);
-    void Command1_KeyPress(int index, int& keyAscii);
     MainForm& owner_;
 };
 

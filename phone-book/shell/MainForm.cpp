@@ -2,6 +2,7 @@
 
 #include "phone-book/core/Entry.h"
 #include "phone-book/core/Texts.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -54,17 +55,11 @@ void MainForm::InitMyApp() {
     case LoadStatus::NotFound:
         ApplyPhoneBook(loaded.book);
         SaveDataFile();
-        MsgBox(
-            L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
-            L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!",
-            vbInformation, kTitle);
+        MsgBox(kNewDataFile, vbInformation, kTitle);
         ShowOptionsTab();
         break;
     case LoadStatus::Incompatible:
-        MsgBox(
-            L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
-            L"Das Programm wird abgebrochen",
-            vbCritical, kTitle);
+        MsgBox(kIncompatible, vbCritical, kTitle);
         EndAtOnce();
         break;
     case LoadStatus::Read: ApplyPhoneBook(loaded.book); break;
@@ -121,10 +116,7 @@ void MainForm::SaveDataFile() {
     const bool saved = wendal::SaveDataFile(store_, book);
     settings_ = book.settings;  // the settings lose their double quotes in memory too
     if (!saved)
-        MsgBox(
-            L"Die Telefonliste konnte nicht gespeichert werden.\r"
-            L"Die bisherigen Dateien WENDAL.DAT und WENDAL.BAK bleiben unverändert.",
-            vbCritical, kTitle);
+        MsgBox(SaveFailedMessage(DescribeFileError(files_.LastError(), store_.Path(kDataFile))), vbCritical, kTitle);
 }
 
 ListBox MainForm::CurrentList() const {

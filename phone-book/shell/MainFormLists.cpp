@@ -49,9 +49,8 @@ void MainForm::pum_Click(int index) {
     case kPumDelete:
         if (at >= 0) {
             const std::wstring item = list.List(at);
-            const std::wstring prompt = L"Soll der folgende Eintrag wirklich gelöscht werden?\r\r" +
-                                        TeilnehmerName(item) + L" (" + TelefonNummer(item) + L")";
-            if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, L"Eintrag löschen") == vbYes) {
+            const std::wstring prompt = DeleteQuestion(TeilnehmerName(item), TelefonNummer(item));
+            if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, kDeleteTitle) == vbYes) {
                 DeleteCurrentEntry();
                 SaveDataFile();
             }
@@ -91,8 +90,7 @@ void MainForm::Dial() {
         if (form4_.Loaded()) form4_.Unload();
         return;
     }
-    MsgBox(L"Der angegebene Anschluß COM" + std::to_wstring(settings_.comPort) + L" ist nicht verfügbar.", vbCritical,
-           kTitle);
+    MsgBox(PortMissing(settings_.comPort), vbCritical, kTitle);
     ShowOptionsTab();
 }
 

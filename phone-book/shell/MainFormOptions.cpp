@@ -2,6 +2,7 @@
 #include "phone-book/shell/MainForm.h"
 
 #include "phone-book/core/Entry.h"
+#include "phone-book/core/Texts.h"
 #include "toolbox/core/Blanks.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@ using namespace platform;
 
 namespace {
 constexpr int kPreviewLines = 9;
-const wchar_t* const kStatusListe = L"Doppelklick für Anwahl oder rechte Maustaste für Menü";
 }  // namespace
 
 // ---- Pages and options ----
@@ -20,7 +20,7 @@ void MainForm::TabStrip1_Click() {
     const int s = Ctl<TabStrip>(L"TabStrip1").SelectedTab();
     if (s == kOptionsPage && picActiv_ != kOptionsPage) {
         LoadOptionControls();
-        Status(L"Bitte gewünschte Änderungen vornehmen");
+        Status(kStatusOptions);
     } else if (picActiv_ == kOptionsPage && s != kOptionsPage) {
         SaveOptionControls();
         StatusListe();
@@ -53,7 +53,7 @@ void MainForm::LoadOptionControls() {
     preview.SetFont(kListFontName, points);
     preview.Clear();
     for (int i = 1; i <= kPreviewLines; ++i)
-        preview.AddItem(i <= list1.ListCount() ? list1.List(i - 1) : L"Beispiel-Eintrag # " + std::to_wstring(i));
+        preview.AddItem(i <= list1.ListCount() ? list1.List(i - 1) : kSampleEntryBefore + std::to_wstring(i));
 }
 
 void MainForm::SaveOptionControls() {

@@ -224,6 +224,48 @@ TEST(DataFileFormat, FontSizeFormat) {
     for (const auto& [size, text] : cases) EXPECT_EQ(FormatFontSize(size), text) << size;
 }
 
+// What the item layout finds its fields by (the blanks and code 1 behind the name, "~" and the
+// flag at its end, the end of the item) cannot come from a value: after the list and a save
+// every field stands where it stood in the file.
+TEST(DataFileFormat, ValuesCannotMoveTheFieldsOfTheirEntry) {
+    const std::string blanks(150, ' '), one = "\x01";
+    const std::wstring wideBlanks(150, L' '), wideOne = L"\x01";
+    struct Case {
+        const char* what;
+        std::string name, number;
+        std::wstring storedName, storedNumber;
+        int flag;
+    };
+    const Case cases[] = {
+        {"the separator in a name", "Meier" + blanks + one + "0711", "49 30 1", L"Meier" + wideBlanks + L"0711",
+         L"49 30 1", 1},
+        {"the separator in a number", "Meier", "49" + blanks + one + "711", L"Meier", L"49" + wideBlanks + L"711", 0},
+        {"the separator at the end of a name", "Meier" + blanks + one, "1", L"Meier", L"1", 1},
+        {"code 1 alone", one + "Me" + one + "ier" + one, one + "1" + one, L"Meier", L"1", 0},
+        // The end mark and the flag are found from the item's end.
+        {"an end mark and flag in the values", "A~1", "12~1", L"A~1", L"12~1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhoneBook book =
+            Parse(File(kSettings, "1,\"" + c.name + "\",\"" + c.number + "\"," + std::to_string(c.flag) + "\r\n")).book;
+        ASSERT_EQ(book.lists[0].size(), 1u);
+        for (int save = 0; save < 2; ++save) {
+            const std::wstring& item = book.lists[0][0];
+            EXPECT_EQ(TeilnehmerName(item), c.storedName) << "save " << save;
+            EXPECT_EQ(TelefonNummer(item), c.storedNumber) << "save " << save;
+            EXPECT_EQ(ZeroFlag(item), c.flag) << "save " << save;
+            book = Parse(FormatDataFile(book)).book;
+            ASSERT_EQ(book.lists[0].size(), 1u);
+        }
+    }
+    // Typed into the entry dialog: a line break would split the entry's line in the file.
+    const std::wstring typed = MakeItem(L"Meier\r\nEva", std::wstring(L"49\n1\0", 5) + wideBlanks + wideOne + L"2", 1);
+    EXPECT_EQ(TeilnehmerName(typed), L"MeierEva");
+    EXPECT_EQ(TelefonNummer(typed), L"491" + wideBlanks + L"2");
+    EXPECT_EQ(ZeroFlag(typed), 1);
+}
+
 TEST(Entry, ItemLayout) {
     const std::wstring item = MakeItem(L"  Meier, Eva ", L" 49 30 1 ", 1);
     EXPECT_EQ(item, L"Meier, Eva" + std::wstring(150, L' ') +

@@ -77,20 +77,31 @@ TEST(DataFileStore, EachSaveKeepsThePreviousFileAsBackup) {
     EXPECT_EQ(files.fs.Paths().size(), 2u);  // no temporary file stays behind
 }
 
+// A failed save keeps both earlier files, and the cause of the step that failed stays for the
+// user's box.
 TEST(DataFileStore, FailedSaveKeepsBothEarlierFiles) {
+    using toolbox::kErrorDiskFull, toolbox::kErrorSharingViolation;
     struct Case {
         const char* what;
         void (*breakIt)(MemoryFolder&);
+        unsigned long cause;
     } cases[] = {
-        {"write fails", [](MemoryFolder& f) { f.fs.Fail(kWriteOp, kTempFile); }},
-        {"backup cannot be set aside", [](MemoryFolder& f) { f.fs.Fail(kRenameOp, kBackupFile); }},
+        {"write fails", [](MemoryFolder& f) { f.fs.Fail(kWriteOp, kTempFile, -1, 0, kErrorDiskFull); }, kErrorDiskFull},
+        {"backup cannot be set aside",
+         [](MemoryFolder& f) { f.fs.Fail(kRenameOp, kBackupFile, -1, 0, kErrorSharingViolation); },
+         kErrorSharingViolation},
         {"a leftover cannot be removed",
          [](MemoryFolder& f) {
              f.fs.AddFile(kOldBackupFile, "old");
-             f.fs.Fail(kDeleteOp, kOldBackupFile);
-         }},
-        {"file cannot become the backup", [](MemoryFolder& f) { f.fs.Fail(kRenameOp, kDataFile); }},
-        {"the old backup cannot be removed at the end", [](MemoryFolder& f) { f.fs.Fail(kDeleteOp, kOldBackupFile); }},
+             f.fs.Fail(kDeleteOp, kOldBackupFile, -1, 0, kErrorSharingViolation);
+         },
+         kErrorSharingViolation},
+        {"file cannot become the backup",
+         [](MemoryFolder& f) { f.fs.Fail(kRenameOp, kDataFile, -1, 0, kErrorSharingViolation); },
+         kErrorSharingViolation},
+        {"the old backup cannot be removed at the end",
+         [](MemoryFolder& f) { f.fs.Fail(kDeleteOp, kOldBackupFile, -1, 0, kErrorSharingViolation); },
+         kErrorSharingViolation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,6 +114,7 @@ TEST(DataFileStore, FailedSaveKeepsBothEarlierFiles) {
         EXPECT_EQ(files.fs.Content(kDataFile), "dat");
         EXPECT_EQ(files.fs.Content(kBackupFile), "bak");
         EXPECT_FALSE(files.fs.Exists(kTempFile));
+        EXPECT_EQ(files.fs.LastError(), c.cause);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "phone-book/core/DataFileFormat.h"
 #include "phone-book/core/Entry.h"
+#include "phone-book/core/Texts.h"
 #include "phone-book/tests/MainFormTest.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/TextFit.h"
 #include "toolbox/core/Cp1252.h"
 
@@ -257,8 +259,29 @@ TEST_F(MainFormTest, FailedSaveIsReportedAndKeepsBothFiles) {
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[1].style, vbCritical);
     EXPECT_EQ(boxes.Calls()[1].title, L"Wendal");
+    EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(L"Der Zugriff wurde verweigert."));
     EXPECT_EQ(ReadFile(kDataFile), dat);
     EXPECT_EQ(ReadFile(kBackupFile), "bak");
+}
+
+// The box names the cause: the file held open by another program, a full disk.
+TEST_F(MainFormTest, AFailedSaveNamesItsCause) {
+    for (const WriteFault fault : {WriteFault::HeldOpen, WriteFault::DiskFull}) {
+        SCOPED_TRACE(Name(fault));
+        StartWith("1,\"Adler\",\"41 3\",1\r\n1,\"Bach\",\"42\",1\r\n");
+        const std::string dat = ReadFile(kDataFile);
+        List(1).SetListIndex(0);
+        MsgBoxScript boxes;
+        boxes.Then(vbYes).Then(vbOK);
+        {
+            const auto failing = Cause(fault, std::filesystem::absolute(kDataFile).wstring());
+            form->FireMenuClick(L"pum", 3);
+        }
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(CauseOf(fault)));
+        EXPECT_EQ(ReadFile(kDataFile), dat);
+        form->Unload(vbFormCode);
+    }
 }
 
 TEST_F(MainFormTest, RightClickWithoutSelectionDisablesChangeAndDelete) {
@@ -282,6 +305,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
     StartWith("");
     std::vector<int> keysLeft;
     auto dialog = ModalScript([&](Form& f) {
+        f.Show();
         f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
         f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
         for (int index : {0, 1}) {
@@ -293,11 +317,9 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
             keysLeft.push_back(key);
         }
         EXPECT_TRUE(f.Loaded());
-        int key = 13;
-        EventArgs args;
-        args.index = 0;
-        args.key = &key;
-        f.Fire(L"Command1", Event::KeyPress, args);
+        // The window has no default button: Enter on the focused one presses it.
+        EXPECT_EQ(KeyFocus(), f.Ctl<Button>(L"Command1", 0).hwnd());
+        PressKey(VK_RETURN);
     });
     form->FireMenuClick(L"pum", 1);
     EXPECT_EQ(keysLeft, (std::vector<int>{0, 0}));  // Enter is not typed into the boxes

@@ -44,13 +44,25 @@ bool WriteAll(HANDLE h, const std::string& bytes) {
     return FlushFileBuffers(h);
 }
 
+// Why the target could not be replaced: the system answers "access denied" also when another
+// program holds the target open, which a look for deleting it tells apart.
+DWORD ReplaceFailure(const std::wstring& path, DWORD error) {
+    if (error != ERROR_ACCESS_DENIED) return error;
+    HANDLE probe = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : error;
+    CloseHandle(probe);
+    return error;
+}
+
 }  // namespace
 
 bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-        SetLastError(ERROR_ACCESS_DENIED);
+        SetLastError(attributes & FILE_ATTRIBUTE_DIRECTORY ? ERROR_ACCESS_DENIED : ERROR_FILE_READ_ONLY);
         return false;
     }
     std::wstring temp;
@@ -64,7 +76,7 @@ bool WriteFileSafely(const std::wstring& path, const std::string& bytes) {
     }
     if (ok && !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         ok = false;
-        error = GetLastError();
+        error = ReplaceFailure(path, GetLastError());
     }
     if (!ok) {
         // Ours alone goes; the caller reads why the write failed, not why a clean-up did.

@@ -37,11 +37,16 @@ void LabelWindow(const ControlLayout& row, WindowRecipe& w) {
     if (st & Style::Border) w.style |= WS_BORDER;
 }
 
-void ContainerWindow(const ControlLayout& row, WindowRecipe& w) {
+// Frames and picture boxes hold controls of their own.
+void FrameWindow(const ControlLayout&, WindowRecipe& w) {
     w.cls = kContainerClass;
     w.style |= WS_CLIPSIBLINGS;
     w.exStyle |= WS_EX_CONTROLPARENT;
-    if (row.kind == Kind::PictureBox && !(row.style & Style::NoBorder)) w.exStyle |= WS_EX_CLIENTEDGE;
+}
+
+void PictureBoxWindow(const ControlLayout& row, WindowRecipe& w) {
+    FrameWindow(row, w);
+    if (!(row.style & Style::NoBorder)) w.exStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TextBoxWindow(const ControlLayout& row, WindowRecipe& w) {
@@ -164,6 +169,11 @@ void TabStripSetUp(HWND hwnd, const ControlLayout& row) {
 
 void RichTextSetUp(HWND hwnd, const ControlLayout&) { SendMessageW(hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE); }
 
+// ---- Boxes that keep Enter ----
+
+bool MultiLineWantsReturn(const ControlLayout& row) { return (row.style & Style::MultiLine) != 0; }
+bool AlwaysWantsReturn(const ControlLayout&) { return true; }
+
 // ---- Values kept to tell a change ----
 
 int CheckValue(HWND hwnd) { return static_cast<int>(SendMessageW(hwnd, BM_GETCHECK, 0, 0)); }
@@ -246,23 +256,26 @@ void SliderScroll(Form& form, ControlInfo& c, WORD request) {
 
 // clang-format off
 const KindTraits kKinds[] = {
-    {.kind = Kind::Button, .window = ButtonWindow, .commands = kButtonCommands},
-    {.kind = Kind::Label, .window = LabelWindow, .mouseClicks = true},
-    {.kind = Kind::Frame, .window = ContainerWindow, .setUp = FrameSetUp},
-    {.kind = Kind::TextBox, .window = TextBoxWindow, .setUp = TextBoxSetUp, .commands = kTextBoxCommands},
-    {.kind = Kind::CheckBox, .window = CheckBoxWindow, .commands = kButtonCommands, .value = CheckValue},
+    {.kind = Kind::Button, .window = ButtonWindow, .commands = kButtonCommands,
+     .accessKey = AccessKeyAction::Press, .pushButton = true},
+    {.kind = Kind::Label, .window = LabelWindow, .mouseClicks = true, .accessKey = AccessKeyAction::MoveFocus},
+    {.kind = Kind::Frame, .window = FrameWindow, .setUp = FrameSetUp, .accessKey = AccessKeyAction::MoveFocus},
+    {.kind = Kind::TextBox, .window = TextBoxWindow, .setUp = TextBoxSetUp, .commands = kTextBoxCommands,
+     .wantsReturn = MultiLineWantsReturn},
+    {.kind = Kind::CheckBox, .window = CheckBoxWindow, .commands = kButtonCommands, .value = CheckValue,
+     .accessKey = AccessKeyAction::Press},
     {.kind = Kind::OptionButton, .window = OptionButtonWindow, .commands = kButtonCommands, .value = CheckValue,
-     .clickOnlyWhenSet = true},
-    {.kind = Kind::ComboBox, .window = ComboBoxWindow, .commands = kComboBoxCommands},
+     .accessKey = AccessKeyAction::Press, .optionGroup = true},
+    {.kind = Kind::ComboBox, .window = ComboBoxWindow, .commands = kComboBoxCommands, .dropDownHeight = 200},
     {.kind = Kind::ListBox, .window = ListBoxWindow, .commands = kListBoxCommands},
     {.kind = Kind::ListView, .window = ListViewWindow, .setUp = ListViewSetUp, .notify = ListViewNotify},
-    {.kind = Kind::StatusBar, .window = StatusBarWindow},
+    {.kind = Kind::StatusBar, .window = StatusBarWindow, .followsFormSize = true},
     {.kind = Kind::ProgressBar, .window = ProgressBarWindow, .setUp = ProgressBarSetUp},
     {.kind = Kind::Slider, .window = SliderWindow, .setUp = SliderSetUp, .scroll = SliderScroll, .value = SliderValue},
     {.kind = Kind::TabStrip, .window = TabStripWindow, .setUp = TabStripSetUp, .notify = TabStripNotify},
-    {.kind = Kind::PictureBox, .window = ContainerWindow, .mouseClicks = true},
+    {.kind = Kind::PictureBox, .window = PictureBoxWindow, .mouseClicks = true},
     {.kind = Kind::Image, .window = ImageWindow, .mouseClicks = true},
-    {.kind = Kind::RichText, .window = RichTextWindow, .setUp = RichTextSetUp},
+    {.kind = Kind::RichText, .window = RichTextWindow, .setUp = RichTextSetUp, .wantsReturn = AlwaysWantsReturn},
     {.kind = Kind::Timer, .timer = true},
 };
 // clang-format on
@@ -272,7 +285,7 @@ const KindTraits kKinds[] = {
 const KindTraits& TraitsOf(Kind kind) {
     for (const KindTraits& k : kKinds)
         if (k.kind == kind) return k;
-    return kKinds[std::size(kKinds) - 1];  // a kind without a row gets no window
+    throw std::logic_error("no row in the table of control kinds for kind " + std::to_string(static_cast<int>(kind)));
 }
 
 HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tppX, float tppY, bool firstOption) {
@@ -287,13 +300,12 @@ HWND CreateControlWindow(const ControlLayout& row, HWND parent, int id, float tp
     if (row.style & Style::Disabled) w.style |= WS_DISABLED;
     // Each control is a group of its own but for option buttons that follow each other: the
     // arrow keys move within such a group only.
-    if (row.kind != Kind::OptionButton || firstOption) w.style |= WS_GROUP;
+    if (!kind.optionGroup || firstOption) w.style |= WS_GROUP;
     kind.window(row, w);
     const int x = TwipsToPixels(static_cast<float>(row.left), tppX),
               y = TwipsToPixels(static_cast<float>(row.top), tppY);
-    int width = TwipsToPixels(static_cast<float>(row.width), tppX),
-        height = TwipsToPixels(static_cast<float>(row.height), tppY);
-    if (row.kind == Kind::ComboBox) height = std::max(height, 200);  // the drop-down part
+    const int width = TwipsToPixels(static_cast<float>(row.width), tppX),
+              height = std::max(TwipsToPixels(static_cast<float>(row.height), tppY), kind.dropDownHeight);
     HWND hwnd = CreateWindowExW(w.exStyle, w.cls, w.text, w.style, x, y, width, height, parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), GetModuleHandleW(nullptr), nullptr);
     // As a form whose window cannot be made: no control goes on with a null handle.

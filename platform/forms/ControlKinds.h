@@ -1,6 +1,7 @@
 #pragma once
-// What a form needs of each kind of control, one row per kind: how its window is made and
-// which of its notifications raise which events. A new kind is a new row.
+// What a form needs of each kind of control, one row per kind: how its window is made, which of
+// its notifications raise which events, and what it does with the keyboard. A new kind is a new
+// row; the form's files do not branch on kinds.
 #include "platform/forms/Form.h"
 
 #include <windows.h>
@@ -25,6 +26,13 @@ struct CommandEvent {
     Event event;
 };
 
+// What the access key in a control's caption does.
+enum class AccessKeyAction {
+    None,
+    Press,      // presses it (a button, check box or option button)
+    MoveFocus,  // the focus past it (a label) or into it (a frame: its chosen option, else its first control)
+};
+
 struct KindTraits {
     Kind kind;
     void (*window)(const ControlLayout& row, WindowRecipe& w) = nullptr;  // nullptr: no window (timer)
@@ -34,12 +42,25 @@ struct KindTraits {
     bool (*notify)(Form& form, ControlInfo& c, const NMHDR& hdr, LRESULT& result) = nullptr;
     // A WM_HSCROLL or WM_VSCROLL of the control, with its request (TB_THUMBTRACK, ...).
     void (*scroll)(Form& form, ControlInfo& c, WORD request) = nullptr;
-    bool timer = false;                 // WM_TIMER with its id raises Timer
-    int (*value)(HWND hwnd) = nullptr;  // the value kept to tell a change, or nullptr
-    bool clickOnlyWhenSet = false;      // option buttons: Click only when it becomes set
-    bool mouseClicks = false;           // static windows: Click and DblClick come from the mouse
+    bool timer = false;                                 // WM_TIMER with its id raises Timer
+    int (*value)(HWND hwnd) = nullptr;                  // the value kept to tell a change, or nullptr
+    bool mouseClicks = false;                           // static windows: Click and DblClick come from the mouse
+    AccessKeyAction accessKey = AccessKeyAction::None;  // of its caption ("&" before the letter)
+    // A push button: Enter with the focus on it presses it; the row's Default and Cancel make it
+    // the one that Enter and Escape press elsewhere in the window.
+    bool pushButton = false;
+    // Option buttons: those that follow each other in one container are a group (one tab stop,
+    // the arrows move within it, a frame's access key goes to the chosen one), and Click comes
+    // only when one becomes set.
+    bool optionGroup = false;
+    // A box that keeps Enter and every other key the dialog manager hands it, Tab and Escape
+    // too: the form moves on and does the window's Escape for it. nullptr: never.
+    bool (*wantsReturn)(const ControlLayout& row) = nullptr;
+    int dropDownHeight = 0;        // the least height of its window in pixels, so its list shows
+    bool followsFormSize = false;  // told when the form's size changes (a status bar at its edge)
 };
 
+// The kind's row; a kind without one is a fault of the kinds table and throws std::logic_error.
 const KindTraits& TraitsOf(Kind kind);
 
 // Creates the control's window inside parent; firstOption starts a new group of option buttons.

@@ -272,6 +272,7 @@ void Form::CreateControls() {
     bool firstOption = true;
     HWND lastOptionParent = nullptr;
     for (const ControlLayout& row : layout_.controls) {
+        const KindTraits& kind = TraitsOf(row.kind);  // before the control joins the form
         auto info = std::make_unique<ControlInfo>();
         info->row = &row;
         info->name = row.name;
@@ -282,13 +283,13 @@ void Form::CreateControls() {
         ControlInfo& c = *info;
         controls_.push_back(std::move(info));
 
-        if (TraitsOf(row.kind).timer) {
+        if (kind.timer) {
             c.timerInterval = row.value;
             Timer(ControlRef{&c}).SetEnabled(!(row.style & Style::Disabled));
             continue;
         }
         HWND parent = ContainerOf(row);
-        if (row.kind == Kind::OptionButton) {
+        if (kind.optionGroup) {
             firstOption = parent != lastOptionParent;
             lastOptionParent = parent;
         } else {
@@ -306,7 +307,7 @@ void Form::CreateControls() {
             RegisterDropTarget(c.hwnd, [this, &c](const std::vector<std::wstring>& files) { FireDrop(c, files); });
         }
         if (row.toolTip) SetToolTip(c, row.toolTip);
-        if (const auto value = TraitsOf(row.kind).value) c.lastValue = value(c.hwnd);
+        if (kind.value) c.lastValue = kind.value(c.hwnd);
     }
 }
 

@@ -33,8 +33,9 @@ using detail::kRunAfterLoadMessage;
 using detail::ShiftState;
 
 // The boxes that take every key the dialog manager hands them, Tab and Escape included.
-bool IsMultiLineBox(const ControlInfo& c) {
-    return c.kind == Kind::RichText || (c.kind == Kind::TextBox && (c.row->style & Style::MultiLine));
+bool WantsReturn(const ControlInfo& c) {
+    const auto wants = TraitsOf(c.kind).wantsReturn;
+    return wants && wants(*c.row);
 }
 
 int ButtonsOf(WPARAM wp) {
@@ -112,10 +113,17 @@ bool Form::OnCommand(WPARAM wp, LPARAM lp) {
         return true;
     }
     if (id == IDOK || id == IDCANCEL) {
-        // Enter and Escape, as the dialog manager reports them: the default or cancel button.
+        // Enter on a button presses that button; the dialog manager reports it as IDOK with the
+        // focus in lParam when the button is not the default one.
+        if (ControlInfo* focus = id == IDOK ? FindByHwnd(from ? from : GetFocus()) : nullptr;
+            focus && TraitsOf(focus->kind).pushButton) {
+            Dispatch(*focus, Event::Click, {});
+            return true;
+        }
+        // Elsewhere Enter and Escape, as the dialog manager reports them: the default or cancel button.
         const unsigned wanted = id == IDOK ? Style::Default : Style::Cancel;
         for (auto& c : controls_)
-            if (c->kind == Kind::Button && (c->row->style & wanted) && IsWindowEnabled(c->hwnd) &&
+            if (TraitsOf(c->kind).pushButton && (c->row->style & wanted) && IsWindowEnabled(c->hwnd) &&
                 IsWindowVisible(c->hwnd)) {
                 Dispatch(*c, Event::Click, {});
                 return true;
@@ -136,7 +144,7 @@ bool Form::OnCommand(WPARAM wp, LPARAM lp) {
         if (command.code != code) continue;
         if (!kind.value) {
             Dispatch(*c, command.event, {});
-        } else if (!kind.clickOnlyWhenSet) {
+        } else if (!kind.optionGroup) {
             c->lastValue = kind.value(c->hwnd);
             Dispatch(*c, command.event, {});
         } else {
@@ -199,7 +207,7 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_SIZE:
         for (auto& c : controls_)
-            if (c->kind == Kind::StatusBar) SendMessageW(c->hwnd, WM_SIZE, 0, 0);
+            if (TraitsOf(c->kind).followsFormSize) SendMessageW(c->hwnd, WM_SIZE, 0, 0);
         if (!creating_) Form_Resize();
         return 0;
     case WM_ACTIVATE: {
@@ -265,7 +273,7 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     case WM_CHAR:
         // Their key-downs were the window's Escape and a move to the next control (a rich-text
         // box would type the tab after the focus has left it).
-        if ((wp == VK_ESCAPE || wp == L'\t') && IsMultiLineBox(c)) return 0;
+        if ((wp == VK_ESCAPE || wp == L'\t') && WantsReturn(c)) return 0;
         if (IsBound(c.name, Event::KeyPress)) {
             int key = static_cast<int>(wp);
             EventArgs args;
@@ -288,7 +296,7 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
         }
         // A multi-line box would ask its parent to close on Escape (and a frame or picture
         // box would go with all it holds): Escape does what it does in the rest of the window.
-        if (msg == WM_KEYDOWN && wp == VK_ESCAPE && IsMultiLineBox(c)) {
+        if (msg == WM_KEYDOWN && wp == VK_ESCAPE && WantsReturn(c)) {
             SendMessageW(hwnd_, WM_COMMAND, IDCANCEL, 0);
             return 0;
         }

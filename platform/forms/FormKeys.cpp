@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/ControlKinds.h"
 #include "platform/forms/FormInternals.h"
 #include "platform/forms/WindowClasses.h"
 
@@ -102,11 +103,11 @@ HWND Form::NextTabStop(HWND from, bool previous, bool after) const {
     return nullptr;
 }
 
-// The focus to a control as the dialog manager moves it: a text box arrives with its text selected.
+// The focus to a control by Tab, an arrow or an access key. A text box keeps its text, caret and
+// selection as they were (the old runtime did not select it all, as the dialog manager does); a
+// program that wants the text selected says so in its GotFocus.
 void Form::MoveFocus(HWND to) {
-    if (!to) return;
-    if (SendMessageW(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(to, EM_SETSEL, 0, -1);
-    SetFocus(to);
+    if (to) SetFocus(to);
 }
 
 // An access key: alone in the window it presses its button or takes the focus past its label or
@@ -114,10 +115,10 @@ void Form::MoveFocus(HWND to) {
 bool Form::AccessKey(wchar_t key, HWND focusWindow) {
     const std::vector<ControlInfo*> order = TabOrder();
     std::vector<size_t> found;
+    const auto action = [&](size_t i) { return TraitsOf(order[i]->kind).accessKey; };
     for (size_t i = 0; i < order.size(); ++i) {
         const ControlInfo& c = *order[i];
-        const bool captioned = c.kind == Kind::Button || c.kind == Kind::CheckBox || c.kind == Kind::OptionButton ||
-                               c.kind == Kind::Frame || (c.kind == Kind::Label && !(c.row->style & Style::NoPrefix));
+        const bool captioned = action(i) != AccessKeyAction::None && !(c.row->style & Style::NoPrefix);
         if (!captioned || !TakesPart(c.hwnd)) continue;
         const wchar_t mine = AccessKeyOf(TextOf(c.hwnd));
         if (mine && Upper(mine) == Upper(key)) found.push_back(i);
@@ -126,20 +127,19 @@ bool Form::AccessKey(wchar_t key, HWND focusWindow) {
     // Where the focus goes: a button itself, past a label, into a frame (its chosen option, else
     // its first control in tab order).
     const auto target = [&](size_t i) {
-        const ControlInfo& c = *order[i];
-        if (c.kind == Kind::Frame)
-            for (size_t k = i + 1; k < order.size() && IsChild(c.hwnd, order[k]->hwnd); ++k)
-                if (order[k]->kind == Kind::OptionButton &&
-                    SendMessageW(order[k]->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED && TakesPart(order[k]->hwnd))
-                    return order[k]->hwnd;
-        return c.kind == Kind::Label || c.kind == Kind::Frame ? NextTabStop(c.hwnd, false) : c.hwnd;
+        if (action(i) == AccessKeyAction::Press) return order[i]->hwnd;
+        const HWND from = order[i]->hwnd;
+        for (size_t k = i + 1; k < order.size() && IsChild(from, order[k]->hwnd); ++k)
+            if (TraitsOf(order[k]->kind).optionGroup &&
+                SendMessageW(order[k]->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED && TakesPart(order[k]->hwnd))
+                return order[k]->hwnd;
+        return NextTabStop(from, false);
     };
     if (found.size() == 1) {
-        const ControlInfo& c = *order[found[0]];
-        if (c.kind == Kind::Label || c.kind == Kind::Frame)
+        if (action(found[0]) == AccessKeyAction::MoveFocus)
             MoveFocus(target(found[0]));
         else
-            SendMessageW(c.hwnd, BM_CLICK, 0, 0);
+            SendMessageW(order[found[0]]->hwnd, BM_CLICK, 0, 0);
         return true;
     }
     size_t focus = order.size();
@@ -178,6 +178,12 @@ bool Form::TranslateKey(MSG& msg) {
         if (msg.wParam == L'\t') break;
         const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
         if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
+        // A focused button or check box takes Space itself (it pressed on the key-down and
+        // clicks on the key-up); a blank as an access key needs Alt there.
+        if (msg.wParam == L' ' && (code & DLGC_BUTTON)) {
+            DispatchMessageW(&msg);
+            return true;
+        }
         [[fallthrough]];
     }
     case WM_SYSCHAR:

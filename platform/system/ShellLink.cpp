@@ -25,6 +25,12 @@ int CsidlOf(SpecialFolder folder) {
     return CSIDL_DESKTOPDIRECTORY;
 }
 
+// The shell's refusal as the system's error code in GetLastError (for the user's box); false.
+bool Refused(HRESULT hr) {
+    SetLastError(HRESULT_FACILITY(hr) == FACILITY_WIN32 ? HRESULT_CODE(hr) : static_cast<DWORD>(hr));
+    return false;
+}
+
 }  // namespace
 
 std::wstring SpecialFolderPath(SpecialFolder folder) {
@@ -39,21 +45,21 @@ std::wstring SpecialFolderPath(SpecialFolder folder) {
 bool CreateShellLink(const std::wstring& linkPath, const ShellLink& link) {
     ComScope com;
     IShellLinkW* shellLink = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&shellLink))))
-        return false;
+    HRESULT hr = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(&shellLink));
+    if (FAILED(hr)) return Refused(hr);
     shellLink->SetPath(link.target.c_str());
     shellLink->SetArguments(link.arguments.c_str());
     if (!link.workingDirectory.empty()) shellLink->SetWorkingDirectory(link.workingDirectory.c_str());
     if (!link.description.empty()) shellLink->SetDescription(link.description.c_str());
     IPersistFile* file = nullptr;
-    bool ok = SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
-    if (ok) {
-        ok = SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
+    hr = shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+    if (SUCCEEDED(hr)) {
+        hr = file->Save(linkPath.c_str(), TRUE);
         file->Release();
     }
     shellLink->Release();
-    return ok;
+    return SUCCEEDED(hr) || Refused(hr);
 }
 
 bool ReadShellLink(const std::wstring& linkPath, ShellLink& link) {

@@ -16,7 +16,7 @@ struct ShellLink {
 };
 
 // Writes the shortcut file (full path ending in ".lnk"), replacing one of that name.
-// false when the shell refuses.
+// false when the shell refuses; GetLastError then tells why.
 bool CreateShellLink(const std::wstring& linkPath, const ShellLink& link);
 // Reads a shortcut back; false when it cannot be read.
 bool ReadShellLink(const std::wstring& linkPath, ShellLink& link);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -252,4 +253,113 @@ TEST_F(FormKeysTest, AClickOnTheSlidersTrackScrolls) {
     ASSERT_FALSE(form.log.empty());
     EXPECT_EQ(form.log.back(), L"Scroll" + std::to_wstring(form.Ctl<Slider>(L"Zoom").Value()));
     EXPECT_GT(form.Ctl<Slider>(L"Zoom").Value(), 0);
+}
+
+TEST_F(FormKeysTest, EnteringABoxKeepsItsTextAndWhereTheCaretWas) {
+    const auto name = form.Ctl<TextBox>(L"Name");
+    const struct {
+        const wchar_t* from;
+        UINT key;
+        int shift;
+    } routes[] = {{L"Los", VK_TAB, vbShiftMask}, {L"Zoom", VK_TAB, 0}, {L"Tipps", 'N', vbAltMask}};
+    for (const auto& r : routes) {
+        name.SetText(L"Umtaufen");
+        name.SetFocus();
+        name.SetSel(3, 2);
+        Focus(r.from);
+        PressKey(r.key, r.shift);
+        ASSERT_EQ(form.Focused(), L"Name") << r.key;
+        EXPECT_EQ(name.SelStart(), 3) << r.key;
+        EXPECT_EQ(name.SelLength(), 2) << r.key;
+        PressKey('X', vbShiftMask);
+        EXPECT_EQ(name.Text(), L"UmtXfen") << r.key;
+    }
+}
+
+namespace {
+
+// Buttons with and without the default mark, one whose access key is a blank, a check box.
+// clang-format off
+const ControlLayout kButtonControls[] = {
+    {.name = L"Box", .kind = Kind::TextBox, .left = 120, .top = 120, .width = 1800, .height = 315},
+    {.name = L"Ok", .kind = Kind::Button, .caption = L"&OK", .left = 120, .top = 600, .width = 1200,
+     .height = 375, .style = Style::Default},
+    {.name = L"Ab", .kind = Kind::Button, .caption = L"&Abbrechen", .left = 1440, .top = 600, .width = 1200,
+     .height = 375},
+    {.name = L"Blank", .kind = Kind::Button, .caption = L"[ &  ]", .left = 2760, .top = 600, .width = 1200,
+     .height = 375},
+    {.name = L"Tipps", .kind = Kind::CheckBox, .caption = L"ToolTips", .left = 120, .top = 1100, .width = 1500,
+     .height = 255},
+    {.name = L"Zoom", .kind = Kind::Slider, .left = 1800, .top = 1100, .width = 2400, .height = 420, .value = 10},
+};
+// clang-format on
+const FormLayout kButtonLayout{
+    .caption = L"Knöpfe", .width = 4800, .height = 2200, .style = FormStyle::FixedSingle, .controls = kButtonControls};
+
+class ButtonsForm : public Form {
+public:
+    ButtonsForm() : Form(kButtonLayout) {
+        On(L"Ok", Event::Click, &ButtonsForm::Ok_Click);
+        On(L"Ab", Event::Click, &ButtonsForm::Ab_Click);
+        On(L"Blank", Event::Click, &ButtonsForm::Blank_Click);
+        On(L"Tipps", Event::Click, &ButtonsForm::Tipps_Click);
+        On(L"Box", Event::KeyPress, &ButtonsForm::Box_KeyPress);
+    }
+    std::vector<std::wstring> log;
+    std::wstring typed;  // the keys the box was handed
+
+private:
+    void Ok_Click() { log.push_back(L"Ok"); }
+    void Ab_Click() { log.push_back(L"Ab"); }
+    void Blank_Click() { log.push_back(L"Blank"); }
+    void Tipps_Click() { log.push_back(L"Tipps"); }
+    void Box_KeyPress(int& key) { typed += static_cast<wchar_t>(key); }
+};
+
+class ButtonKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override { form.Show(); }
+    // The log of the clicks that one key made with the focus on a control.
+    std::vector<std::wstring> Press(const wchar_t* focus, UINT key, int shift = 0) {
+        form.log.clear();
+        SetFocus(form.Ref(focus).hwnd());
+        PressKey(key, shift);
+        return form.log;
+    }
+    ButtonsForm form;
+};
+
+using Log = std::vector<std::wstring>;
+
+}  // namespace
+
+TEST_F(ButtonKeysTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+    const struct {
+        bool defaultButton;
+        const wchar_t* focus;
+        Log pressed;
+    } cases[] = {
+        {true, L"Ok", {L"Ok"}},        {true, L"Ab", {L"Ab"}},    {true, L"Blank", {L"Blank"}},
+        {true, L"Box", {L"Ok"}},       {true, L"Tipps", {L"Ok"}}, {false, L"Ab", {L"Ab"}},
+        {false, L"Blank", {L"Blank"}}, {false, L"Box", {}},       {false, L"Tipps", {}},
+    };
+    for (const auto& c : cases) {
+        form.Ctl<Control>(L"Ok").SetVisible(c.defaultButton);
+        EXPECT_EQ(Press(c.focus, VK_RETURN), c.pressed)
+            << (c.defaultButton ? "default, " : "") << std::string(c.focus, c.focus + std::wcslen(c.focus));
+    }
+    // Without a default button the box is handed the Enter.
+    EXPECT_EQ(form.typed, L"\r");
+}
+
+TEST_F(ButtonKeysTest, SpacePressesTheFocusedButtonABlankAccessKeyNeedsAltOrNoOneTakingSpace) {
+    EXPECT_EQ(Press(L"Ab", VK_SPACE), Log{L"Ab"});
+    EXPECT_EQ(Press(L"Ok", VK_SPACE), Log{L"Ok"});
+    EXPECT_EQ(Press(L"Tipps", VK_SPACE), Log{L"Tipps"});
+    EXPECT_EQ(form.Ctl<CheckBox>(L"Tipps").Value(), 1);
+    EXPECT_EQ(Press(L"Box", VK_SPACE), Log{});
+    EXPECT_EQ(form.Ctl<Control>(L"Box").Text(), L" ");
+    // Alt with the blank is its access key; so is the blank alone where no control takes it.
+    EXPECT_EQ(Press(L"Ab", VK_SPACE, vbAltMask), Log{L"Blank"});
+    EXPECT_EQ(Press(L"Zoom", VK_SPACE), Log{L"Blank"});
 }

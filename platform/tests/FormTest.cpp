@@ -337,6 +337,18 @@ TEST(FormCreation, AControlWindowThatCannotBeMadeThrowsAndLeavesNoForm) {
     EXPECT_EQ(form.log, std::vector<std::wstring>{L"Load"});
 }
 
+// A kind that the table of kinds lacks is a fault of the kit, not a control without a window.
+TEST(FormCreation, AKindWithoutARowThrowsAndLeavesNoForm) {
+    const ControlLayout controls[] = {
+        {.name = L"Box", .kind = Kind::TextBox, .width = 1200, .height = 315},
+        {.name = L"Fremd", .kind = static_cast<Kind>(99), .width = 1200, .height = 315},
+    };
+    const FormLayout layout{.caption = L"Fremd", .width = 3000, .height = 2000, .style = 0, .controls = controls};
+    Form form(layout);
+    EXPECT_THROW(form.Load(), std::logic_error);
+    EXPECT_FALSE(form.Loaded());
+}
+
 TEST_F(FormTest, TimerFiresThroughTheMessageLoop) {
     form.Ctl<Timer>(L"Timer1").SetEnabled(true);
     EXPECT_TRUE(testkit::PumpUntil([&] { return form.log.back() == L"Tick"; }, std::chrono::seconds(5)));

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 using platform::WriteFileSafely;
 using platform::testkit::TempFolder;
 
@@ -23,7 +25,7 @@ TEST(WriteFileSafely, ReplacesTheTargetKeepingItsAttributesAndLeavesNoTemporaryF
     const DWORD rhs = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     SetFileAttributesW(target.c_str(), rhs);
     EXPECT_FALSE(WriteFileSafely(target, "new"));  // the target itself is read-only
-    EXPECT_EQ(GetLastError(), DWORD{ERROR_ACCESS_DENIED});
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_FILE_READ_ONLY});
     EXPECT_EQ(temp.Read(L"MSDOS.SYS"), "old");
     SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     EXPECT_TRUE(WriteFileSafely(target, "new"));
@@ -35,19 +37,40 @@ TEST(WriteFileSafely, ReplacesTheTargetKeepingItsAttributesAndLeavesNoTemporaryF
     EXPECT_EQ(GetLastError(), DWORD{ERROR_PATH_NOT_FOUND});
 }
 
-// A target another program holds open cannot be replaced: the write says why, and its temporary
-// file goes.
-TEST(WriteFileSafely, AFailedReplacementKeepsItsCauseAndTheEarlierFile) {
-    TempFolder temp;
-    const std::wstring target = temp.Add(L"offen.txt", "alt");
-    HANDLE holder = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(WriteFileSafely(target, "neu"));
-    const DWORD error = GetLastError();
-    CloseHandle(holder);
-    EXPECT_TRUE(error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) << error;
-    EXPECT_EQ(temp.Read(L"offen.txt"), "alt");
-    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"offen.txt"}));
+// A write that fails says why, so the user can be told: the system's code is kept past the
+// clean-up, and a target another program holds open is named so whatever the replace answered.
+TEST(WriteFileSafely, AFailureLeavesItsCauseInTheLastError) {
+    struct Case {
+        const char* what;
+        bool readOnly;
+        std::optional<DWORD> heldSharing;  // another program's handle on the target
+        DWORD expected;
+    };
+    const Case cases[] = {
+        {"read-only", true, std::nullopt, ERROR_FILE_READ_ONLY},
+        {"held by another that reads along", false, DWORD{FILE_SHARE_READ}, ERROR_SHARING_VIOLATION},
+        {"held by another alone", false, DWORD{0}, ERROR_SHARING_VIOLATION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        temp.Add(L"Seiten.tif", "old");
+        temp.SetReadOnly(L"Seiten.tif", c.readOnly);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.heldSharing) {
+            held = CreateFileW(temp.Path(L"Seiten.tif").c_str(), GENERIC_READ, *c.heldSharing, nullptr, OPEN_EXISTING,
+                               0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(WriteFileSafely(temp.Path(L"Seiten.tif"), "new"));
+        const DWORD error = GetLastError();
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        EXPECT_EQ(error, c.expected);
+        temp.SetReadOnly(L"Seiten.tif", false);
+        EXPECT_EQ(temp.Read(L"Seiten.tif"), "old");
+        EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"Seiten.tif"})) << "no temporary file is left";
+    }
 }
 
 // Files of the user's that carry the names temporary files once had, read-only, beside the

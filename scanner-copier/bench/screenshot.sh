@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=$(realpath -m "${1:-scanner-copier/bench/skovel-screenshot.png}")
 page=/tmp/skovel-screenshot-page.tif
-cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-cmake --build build/win --target Skovel pandrel_test_scanner
+tools/win-build.sh "Skovel pandrel_test_scanner"
 # A letter on an A4 page at 150 dpi, bilevel.
 convert -size 1240x1754 xc:white -font DejaVu-Sans -fill black -pointsize 28 \
   -annotate +120+200 "Brisko Falmer · Musterstraße 1 · 12345 Musterstadt" -pointsize 40 -annotate +120+400 "Rechnung Nr. 4711" \

@@ -1,17 +1,13 @@
 #include "scanner-copier/core/Copier.h"
 
 #include "scanner-copier/core/CopyCounter.h"
+#include "scanner-copier/core/Texts.h"
 
 namespace skovel {
 
 bool ShowScannerSetup(const CopierOptions& options, bool firstPagePrinted) {
     if (!options.showSpecificSetup) return false;
     return !(options.showSetupFirstPageOnly && firstPagePrinted);
-}
-
-std::wstring CycleErrorMessage(const StepError& error, int phase) {
-    return L"Es kam zu folgendem Problem:\r\r" + error.description + L" (" + std::to_wstring(error.number) +
-           L")\r\rOrt: " + error.source + L"\r\rPhase: " + std::to_wstring(phase);
 }
 
 std::wstring FileBesideProgram(const std::wstring& appPath, const std::wstring& name) { return appPath + L"\\" + name; }

@@ -18,9 +18,6 @@ struct CopierOptions {
 // Whether the scanner's own set-up dialog shows before the next scan.
 bool ShowScannerSetup(const CopierOptions& options, bool firstPagePrinted);
 
-// "Es kam zu folgendem Problem:" with description, number, place and phase.
-std::wstring CycleErrorMessage(const StepError& error, int phase);
-
 // The program folder as the runtime reports it, a backslash and the name (the backslash is
 // added even after a drive root's own).
 std::wstring FileBesideProgram(const std::wstring& appPath, const std::wstring& name);

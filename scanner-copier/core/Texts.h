@@ -1,5 +1,6 @@
 #pragma once
-// The texts of Skovel that the core builds or decides on.
+// The user texts of Skovel.
+#include <string>
 
 namespace skovel {
 
@@ -9,5 +10,14 @@ inline constexpr wchar_t kPrintQuestion[] = L"Soll die eingescannte Seite jetzt 
 inline constexpr wchar_t kScanFileName[] = L"Skovel.tif";
 inline constexpr wchar_t kLogoFileName[] = L"Logo.tif";
 inline constexpr wchar_t kHelpFileName[] = L"Skovel.rtf";
+
+struct StepError;
+
+// "Es kam zu folgendem Problem:" with description, number, place and phase.
+std::wstring CycleErrorMessage(const StepError& error, int phase);
+// A scan file that could not be removed before the next scan.
+std::wstring CannotDelete(const std::wstring& file);
+// The info page: title, slogan, copyright and the author's addresses.
+std::wstring AboutText();
 
 }  // namespace skovel

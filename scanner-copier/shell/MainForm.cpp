@@ -8,7 +8,6 @@
 #include "scanner-copier/core/Texts.h"
 #include "scanner-copier/shell/ButtonPicture.h"
 #include "scanner-copier/shell/MainFormLayout.h"
-#include "toolbox/core/AboutText.h"
 
 #include <commctrl.h>
 
@@ -36,13 +35,6 @@ auto Member(F&& member) -> decltype(member()) {
     }
 }
 
-std::wstring AboutText() {
-    return std::wstring(kTitle) +
-           L"\r\n\r\n... macht aus Scanner und Drucker einen Kopierer!\r\n\r\n"
-           L"Copyright \u00A9 1997 " +
-           toolbox::kAuthorName + L"\r\n\r\nE-Mail: " + toolbox::kAuthorMail + L"\r\nWeb: " + toolbox::kWebHostAndPath;
-}
-
 }  // namespace
 
 // The cycle's steps on the real members of the imaging layer.
@@ -57,9 +49,7 @@ public:
     void SetAdminFile(const std::wstring& file) override { form_.admin_.SetFile(file); }
     bool AdminFileExists() override { return form_.admin_.FileExists(); }
     void RemoveFile(const std::wstring& file) override {
-        if (!DeleteFileW(file.c_str()))
-            throw StepError{L"Die Datei \"" + file + L"\" kann nicht gel\u00F6scht werden.",
-                            static_cast<long>(GetLastError()), L"Kill"};
+        if (!DeleteFileW(file.c_str())) throw StepError{CannotDelete(file), static_cast<long>(GetLastError()), L"Kill"};
     }
     void ShowPrintDialog() override {
         Member([&] { form_.admin_.ShowPrintDialog(form_.hwnd()); });

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=$(realpath -m "${1:-scanning-desk/bench/dubrin-screenshot.png}")
 page=/tmp/dubrin-screenshot-page.tif
-cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
-cmake --build build/win --target dubrin_bench
+tools/win-build.sh "dubrin_bench"
 # A letter on an A4 page at 150 dpi, bilevel.
 convert -size 1240x1754 xc:white -font DejaVu-Sans -fill black -pointsize 40 -annotate +120+300 "Telefax" \
   -pointsize 26 -annotate +120+420 "An: Brisko Falmer\nBetreff: Angebot Nr. 815\n\nSehr geehrte Damen und Herren,\n\nanbei erhalten Sie unser Angebot\nauf drei Seiten." \

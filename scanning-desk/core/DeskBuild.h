@@ -32,7 +32,7 @@ inline constexpr DeskBuild kDubrin98{
     .title = kTitle98,
     .about = {.title = kTitle98,
               .description = kAboutText,
-              .years = L"1996 - 1998",
+              .years = kAboutYears98,
               .form = toolbox::AboutForm::Support,
               .contact = {.mailIndent = 29, .mailbox = toolbox::kAuthorMail}},
     .printerList = true,
@@ -48,7 +48,7 @@ inline constexpr DeskBuild kDubrin98{
 
 inline constexpr DeskBuild kDubrin95{
     .title = kTitle95,
-    .about = {.title = kAboutTitle95, .description = kAboutText, .years = L"1996 - '98"},
+    .about = {.title = kAboutTitle95, .description = kAboutText, .years = kAboutYears95},
     .printerList = false,
     .fixedFaxPrinter = L"Microsoft Fax",
     .storesSettings = false,

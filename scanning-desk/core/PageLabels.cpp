@@ -6,7 +6,7 @@ namespace dubrin {
 
 std::wstring CountLabel(int pages) {
     if (pages == 0) return {};
-    return std::to_wstring(pages) + L" Seite" + (pages >= 2 ? L"n" : L"");
+    return std::to_wstring(pages) + kCountAfter + (pages >= 2 ? kCountPluralEnding : L"");
 }
 
 std::wstring FrameTitle(int currentPage) { return kFrameTitlePrefix + std::to_wstring(currentPage); }

@@ -21,6 +21,13 @@ inline constexpr wchar_t kRescanNotice[] =
     L"auf der ersten Seite.\r\r"
     L"(Diese Meldung wird nicht wiederholt)";
 inline constexpr wchar_t kAboutText[] = L"... macht aus Scanner und Modem ein komfortables Fax-Ger\u00E4t!";
+inline constexpr wchar_t kAboutYears98[] = L"1996 - 1998";
+inline constexpr wchar_t kAboutYears95[] = L"1996 - '98";
+// "1 Seite", "2 Seiten"; "Zoom (66%):".
+inline constexpr wchar_t kCountAfter[] = L" Seite";
+inline constexpr wchar_t kCountPluralEnding[] = L"n";
+inline constexpr wchar_t kZoomLabelBefore[] = L"Zoom (";
+inline constexpr wchar_t kZoomLabelAfter[] = L"%):";
 
 // Our own reports of a failing imaging step; the pages stay as they were.
 inline constexpr wchar_t kScanFailed[] = L"Die Seite konnte nicht eingescannt werden.";

@@ -1,6 +1,6 @@
 #pragma once
-// How the program ends the Windows session: the switches of the command line, the exit modes
-// with the force flag, and the help text.
+// How the program ends the Windows session: the switches of the command line and the exit modes
+// with the force flag.
 #include <optional>
 #include <string>
 
@@ -19,11 +19,5 @@ StartSwitch ReadStartSwitch(const std::wstring& commandLine);
 
 // The mode handed to the session call: forced when the menu's force flag is set.
 unsigned SessionFlags(unsigned mode, bool force);
-
-// "'<converted>' ist ein unbekannter Startparameter."
-std::wstring UnknownSwitchMessage(const std::wstring& converted);
-
-// The twenty lines of help, joined by CR alone.
-std::wstring HelpText();
 
 }  // namespace halden

@@ -1,6 +1,7 @@
 // Form1 in-process: the session call is recorded, never made.
 #include "platform/testing/TestSupport.h"
 #include "shutdown-tool/core/Session.h"
+#include "shutdown-tool/core/Texts.h"
 #include "shutdown-tool/shell/MainForm.h"
 #include "shutdown-tool/shell/MainFormLayout.h"
 #include "toolbox/testing/TrayRecorder.h"

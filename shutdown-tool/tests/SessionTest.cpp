@@ -1,4 +1,5 @@
 #include "shutdown-tool/core/Session.h"
+#include "shutdown-tool/core/Texts.h"
 
 #include <gtest/gtest.h>
 

@@ -79,7 +79,9 @@ std::wstring IniDocument::Get(const std::wstring& section, const std::wstring& k
     return t.substr(1, t.size() - 2);
 }
 
-void IniDocument::Set(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+void IniDocument::Set(const std::wstring& section, const std::wstring& key, const std::wstring& text) {
+    // A line break would let the rest of the value stand as keys or sections of their own.
+    const std::wstring value = text.substr(0, text.find_first_of(L"\r\n"));
     // A value that would lose its own quotes at reading gets one more pair.
     const std::wstring entry = key + L"=" + (Quoted(value) ? L"\"" + value + L"\"" : value);
     int header = FindSection(section);

@@ -19,8 +19,10 @@ public:
     std::wstring Get(const std::wstring& section, const std::wstring& key) const;
     // Replaces the key's value in place, or adds the key at the end of its section, or the
     // section (after a blank line) at the end of the file. A value that stands in quotes itself
-    // is written in one more pair, so that it comes back whole.
-    void Set(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+    // is written in one more pair, so that it comes back whole. A value is one line: it is cut
+    // at its first CR or LF, where the platform's profile read of it would stop (a text of
+    // several lines is stored in the line-break coding, see LineBreaks.h).
+    void Set(const std::wstring& section, const std::wstring& key, const std::wstring& text);
     // The whole text, lines ended by CR LF.
     std::wstring Text() const;
 

@@ -355,8 +355,13 @@ bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
 
 bool MemoryFileSystem::CopyToNew(const std::wstring& source, const std::wstring& target) {
     const MemoryNode* from = Find(source);
+    // The causes Windows gives: a missing source, a folder as the source, a missing folder, a
+    // target that is there.
+    if (!from) return NoteError(kErrorFileNotFound);
+    if (from->folder) return NoteError(kErrorAccessDenied);
+    if (!ParentExists(target)) return NoteError(kErrorPathNotFound);
     if (Find(target)) return NoteError(kErrorFileExists);
-    if (!from || from->folder || !ParentExists(target) || Fails(kCopyOp, target)) return false;
+    if (Fails(kCopyOp, target)) return false;
     MemoryNode copy = *from;
     copy.path = Trimmed(target);
     Put(std::move(copy));

@@ -64,6 +64,32 @@ TEST(IniDocument, ValuesInQuotesAreWrittenSoThatTheyComeBackWhole) {
     EXPECT_EQ(ini.Text(), L"[Data]\r\nK=\"\"Zentrale\"\"\r\n");
 }
 
+// A value is one line: a line break in it would start keys or sections of its own. It is cut
+// where the platform's profile read would stop, at its first CR or LF.
+TEST(IniDocument, AValueEndsAtItsFirstLineBreak) {
+    struct Case {
+        const wchar_t* value;
+        const wchar_t* stored;
+    };
+    const Case cases[] = {
+        {L"x\nAdresse=y", L"x"}, {L"x\r\nAdresse=y", L"x"},         {L"x\rAdresse=y", L"x"},
+        {L"\nAdresse=y", L""},   {L"x\n[Nuvick]\nAdresse=y", L"x"}, {L"\"x\nAdresse=y\"", L"\"x"},
+    };
+    for (const auto& c : cases) {
+        for (const bool present : {false, true}) {  // a new key, and one replaced in place
+            IniDocument ini(present ? L"[Nuvick]\r\nName=alt\r\nAdresse=max@example.invalid\r\n" : L"");
+            ini.Set(L"Nuvick", L"Name", c.value);
+            ini.Set(L"Nuvick", L"Adresse", L"max@example.invalid");
+            const std::wstring text = ini.Text();
+            EXPECT_EQ(text, L"[Nuvick]\r\nName=" + std::wstring(c.stored) + L"\r\nAdresse=max@example.invalid\r\n")
+                << c.value;
+            const IniDocument back(text);
+            EXPECT_EQ(back.Get(L"Nuvick", L"Name"), c.stored) << c.value;
+            EXPECT_EQ(back.Get(L"Nuvick", L"Adresse"), L"max@example.invalid") << c.value;
+        }
+    }
+}
+
 TEST(IniDocument, LongValuesAreKeptWhole) {
     const std::wstring longText(70000, L'x');
     IniDocument ini;

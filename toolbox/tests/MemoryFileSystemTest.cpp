@@ -94,6 +94,10 @@ TEST(MemoryFileSystem, AFailureLeavesItsCause) {
     EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
     EXPECT_FALSE(fs.WriteWhole(L"A:\\voll", "12345"));
     EXPECT_EQ(fs.LastError(), kErrorDiskFull);
+    EXPECT_FALSE(fs.CopyToNew(L"C:\\weg", L"C:\\kopie"));
+    EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
+    EXPECT_FALSE(fs.CopyToNew(L"C:\\offen", L"C:\\fehlt\\kopie"));
+    EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
 }
 
 TEST(MemoryFileSystem, ReadsAndWritesAreHonest) {

@@ -222,7 +222,7 @@ TEST(Win32FileSystem, AFailureLeavesItsCause) {
     EXPECT_FALSE(fs.WriteSafely(held, "neu"));
     EXPECT_EQ(platform::DescribeFileError(fs.LastError(), held), L"Die Datei wird von einem anderen Programm benutzt.");
     EXPECT_FALSE(fs.WriteSafely(readOnly, "neu"));
-    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    EXPECT_EQ(platform::DescribeFileError(fs.LastError(), readOnly), L"Die Datei ist schreibgesch\u00FCtzt.");
     EXPECT_FALSE(fs.Delete(temp.Path(L"nichts.txt")));
     EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
     CloseHandle(holder);

@@ -1,6 +1,7 @@
 #include "demonstrations/glimsy/shell/MainForm.h"
 
 #include "demonstrations/glimsy/shell/MainFormLayout.h"
+#include "demonstrations/glimsy/shell/Texts.h"
 
 namespace glimsy {
 namespace {
@@ -30,13 +31,13 @@ HICON MainForm::PictureIcon(int index) const { return Ctl<platform::ImageBox>(L"
 void MainForm::Command1_Click() {
     ++iconCount_;
     iconPicIndex_ = 0;
-    toolbox::ShowSysGlimsy(*this, iconCount_, PictureIcon(0), L"Eingesetzt durch ShowSysGlimsy");
+    toolbox::ShowSysGlimsy(*this, iconCount_, PictureIcon(0), kShownTip);
 }
 
 void MainForm::Command2_Click() {
     if (iconCount_ <= 0) return;
     iconPicIndex_ = (iconPicIndex_ + 1) & 1;
-    toolbox::ChangeSysGlimsy(*this, iconCount_, PictureIcon(iconPicIndex_), L"Ge\u00E4ndert durch ChangeSysGlimsy");
+    toolbox::ChangeSysGlimsy(*this, iconCount_, PictureIcon(iconPicIndex_), kChangedTip);
 }
 
 void MainForm::Command3_Click() {
@@ -48,10 +49,10 @@ void MainForm::Command3_Click() {
 void MainForm::NiKeyEvent(int& iKeyEvent) {
     const wchar_t* name = nullptr;
     switch (iKeyEvent) {
-    case toolbox::cLeftClick: name = L"cLeftClick"; break;
-    case toolbox::cRightClick: name = L"cRightClick"; break;
-    case toolbox::cLeftDblClick: name = L"cLeftDblClick"; break;
-    case toolbox::cRightDblClick: name = L"cRightDblClick"; break;
+    case toolbox::cLeftClick: name = kLeftClickName; break;
+    case toolbox::cRightClick: name = kRightClickName; break;
+    case toolbox::cLeftDblClick: name = kLeftDblClickName; break;
+    case toolbox::cRightDblClick: name = kRightDblClickName; break;
     default: return;
     }
     Ctl<platform::Label>(L"Label1").SetText(name);

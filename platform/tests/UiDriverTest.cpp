@@ -1,4 +1,4 @@
-// The UI driver on a real program: the help window host started as its own process.
+// The UI driver on a real program: the host, a small help window, started as its own process.
 #include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ TEST(UiDriver, DrivesTheHelpWindowOfAnotherProcess) {
         std::ofstream rtf(std::filesystem::path(L"host\\help.rtf"), std::ios::binary);
         rtf << "{\\rtf1\\ansi\\ansicpg1252 Gr\\'fc\\'dfe aus der Hilfe\\par}";
     }
-    RunningProgram program(L"host\\HelpWindowHost.exe");
+    RunningProgram program(L"host\\UiDriverHost.exe");
     ASSERT_TRUE(program.Started());
     HWND help = program.WaitForWindow(L"Hilfe");
     ASSERT_TRUE(help);
