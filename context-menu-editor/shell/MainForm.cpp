@@ -12,7 +12,6 @@
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/FormGeometry.h"
 #include "toolbox/shell/LocalTime.h"
-#include "toolbox/shell/SafeFile.h"
 
 namespace ruvon {
 
@@ -72,7 +71,7 @@ public:
         return CopyFileW(CompanionSource().c_str(), target.c_str(), FALSE) != 0 || Failed(GetLastError(), target);
     }
     bool WriteFile(const std::wstring& path, const std::string& bytes) override {
-        return toolbox::WriteFileSafely(path, bytes) || Failed(GetLastError(), path);
+        return platform::WriteFileSafely(path, bytes) || Failed(GetLastError(), path);
     }
     std::wstring FailureCause() override { return DescribeFileError(error_, failedPath_); }
     LocalTime Now() override {

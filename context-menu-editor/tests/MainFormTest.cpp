@@ -52,6 +52,11 @@ protected:
         Option(kOptFiles).SetValue(true);
         Types().SetListIndex(IndexOf(item));
     }
+    // An entry for the test's text files, its command to be tidied.
+    void ComposeForTextFiles() {
+        ChooseType(TypeListItem(L".ruvontxt", L"ruvon.textfile"));
+        Compose(L"Mit &Ruvon \u00F6ffnen", L" \"C:\\Program Files\\x.exe\" %1 ");
+    }
     ClassesRoot types;
     MainForm form;
     TempFolder folder;
@@ -158,9 +163,12 @@ TEST_F(MainFormTest, InfoShowsTheAboutBox) {
               0u);
 }
 
+// A read-only file of the user's beside it, named as the script's temporary file once was, stays
+// as it is.
 TEST_F(MainFormTest, ExportWritesTheScriptForTheChosenType) {
-    ChooseType(TypeListItem(L".ruvontxt", L"ruvon.textfile"));
-    Compose(L"Mit &Ruvon \u00F6ffnen", L" \"C:\\Program Files\\x.exe\" %1 ");
+    folder.Add(L"~kurz.inf.neu", "vom Benutzer");
+    folder.SetReadOnly(L"~kurz.inf.neu", true);
+    ComposeForTextFiles();
     MsgBoxScript boxes;
     SaveDialogScript dialogs;
     dialogs.Then(folder.Path() + L"kurz.inf");
@@ -181,7 +189,9 @@ TEST_F(MainFormTest, ExportWritesTheScriptForTheChosenType) {
                              TimeTagOf(inf),
                              false};
     EXPECT_EQ(inf, InfFileBytes(expected));
-    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kurz.inf"}));
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kurz.inf", L"~kurz.inf.neu"}));
+    EXPECT_EQ(folder.Read(L"~kurz.inf.neu"), "vom Benutzer");
+    folder.SetReadOnly(L"~kurz.inf.neu", false);
 }
 
 TEST_F(MainFormTest, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {

@@ -133,6 +133,20 @@ TEST_F(MainFormTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A read-only file of the user's named as the settings' temporary file once was stays as it is.
+TEST_F(MainFormTest, StoringLeavesTheUsersFileOfALikeName) {
+    dir.Add(L"~Nuvick.ini.neu", "vom Benutzer");
+    dir.SetReadOnly(L"~Nuvick.ini.neu", true);
+    Open({});
+    Type(L"EmpfAdr", L"max@example.invalid");
+    Send();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_NE(dir.Read(L"Nuvick.ini").find("max@example.invalid"), std::string::npos);
+    EXPECT_EQ(dir.Read(L"~Nuvick.ini.neu"), "vom Benutzer");
+    EXPECT_EQ(dir.Names(), (std::set<std::wstring>{L"Nuvick.ini", L"~Nuvick.ini.neu"}));
+    dir.SetReadOnly(L"~Nuvick.ini.neu", false);
+}
+
 // The settings file keeps each value on one line: a line break in the name the mail system
 // reports cannot make the rest of it the stored address.
 TEST_F(MainFormTest, ANameWithALineBreakIsStoredAsItsFirstLine) {

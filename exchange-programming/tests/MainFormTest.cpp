@@ -299,6 +299,20 @@ TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
     }
 }
 
+// A read-only file of the user's named as the settings' temporary file once was stays as it is.
+TEST_F(MainFormTest, SavingLeavesTheUsersFileOfALikeName) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    folder.Add(L"~Telvix.Ini.neu", "vom Benutzer");
+    folder.SetReadOnly(L"~Telvix.Ini.neu", true);
+    Open();
+    form->Unload();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_NE(folder.ReadIni().find(L"CurrSkript=1\r\n"), std::wstring::npos);
+    EXPECT_EQ(folder.Read(L"~Telvix.Ini.neu"), "vom Benutzer");
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"Telvix.Ini", L"~Telvix.Ini.neu"}));
+    folder.SetReadOnly(L"~Telvix.Ini.neu", false);
+}
+
 TEST_F(MainFormTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nLineLen=5\r\n");
     Open();

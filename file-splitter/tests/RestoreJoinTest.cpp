@@ -28,11 +28,7 @@ struct FakeRestore : RestoreEvents {
         fs.AddFolder(L"C:\\Daten");
         fs.AddFolder(L"D:\\Neu");
     }
-    std::size_t Temporaries() const {
-        const auto paths = fs.Paths();
-        return static_cast<std::size_t>(std::count_if(
-            paths.begin(), paths.end(), [](const std::wstring& path) { return path.ends_with(L".tmp"); }));
-    }
+    std::size_t Temporaries() const { return fs.Paths(L"*\\~*.neu").size(); }
 
     int Ask(const std::wstring& prompt, int) override {
         prompts.push_back(prompt);
@@ -121,6 +117,28 @@ TEST(RestoreJoin, CancelAndFullTargetLeaveNoTemporaryFile) {
     EXPECT_EQ(fullJoiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Failed);
     EXPECT_EQ(full.fs.Paths().size(), 1u);
     EXPECT_EQ(full.prompts.back(), zulk::kWriteFailed);
+}
+
+// A read-only file of the user's named as the restored file's temporary file once was stays as
+// it is, when the file is restored over the old one and when the restore is cancelled.
+TEST(RestoreJoin, TheUsersFileOfALikeNameStays) {
+    for (const int answer : {vbOK, vbCancel}) {
+        SCOPED_TRACE(answer);
+        FakeRestore fake;
+        fake.fs.AddFile(L"A:\\ZulkMe01.sys", "01234");
+        fake.disksToCome = {{{L"ZulkMe02.sys", "56789"}}};
+        fake.fs.AddFile(L"C:\\Daten\\Brief.doc", "alt");
+        fake.fs.AddFile(L"C:\\Daten\\~Brief.doc.neu", "vom Benutzer", toolbox::testing::MemoryFileSystem::kDefaultTime,
+                        toolbox::kReadOnly);
+        fake.answers = {vbYes, answer, vbYes};  // replace; the second disk or cancel; really cancel
+        Joiner joiner(fake.fs, fake);
+        EXPECT_EQ(joiner.Join(kTrailer, L"A:\\"),
+                  answer == vbOK ? RestoreOutcome::Restored : RestoreOutcome::Cancelled);
+        EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), answer == vbOK ? "0123456789" : "alt");
+        EXPECT_EQ(fake.fs.Files(L"C:\\Daten\\").size(), 2u);
+        EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\~Brief.doc.neu"), "vom Benutzer");
+        EXPECT_EQ(fake.fs.Find(L"C:\\Daten\\~Brief.doc.neu")->attributes, unsigned{toolbox::kReadOnly});
+    }
 }
 
 TEST(RestoreJoin, OnlyBareNamesFromTheTrailer) {

@@ -265,6 +265,38 @@ TEST_F(MainFormTest, DateComparisonAndSynchronisationOnDisk) {
     EXPECT_EQ(right.Files().size(), 7u);
 }
 
+// Files of the user's named as temporary files are, the right one read-only: listed, compared
+// and synchronised like any other, and the copy of the file beside them leaves them alone.
+TEST_F(MainFormTest, FilesNamedLikeTemporaryFilesAreComparedAndKept) {
+    left.Write(L"Bericht.doc", "neu", kNew);
+    right.Write(L"Bericht.doc", "alt", kOld);
+    left.Write(L"~Bericht.doc.neu", "Notiz", kSame);
+    right.Write(L"~Bericht.doc.neu", "Notiz", kSame);
+    right.SetReadOnly(L"~Bericht.doc.neu", true);
+    left.Write(L"~Brief.txt.neu", "neuer", kNew);
+    right.Write(L"~Brief.txt.neu", "alter", kOld);
+    DropBoth();
+    ChooseDateMode();
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbNo);
+        Press(8);
+    }
+    EXPECT_EQ(Liste().Text(ItemOf(L"~Bericht.doc.neu"), 2), L"=");
+    EXPECT_EQ(Liste().Text(ItemOf(L"~Brief.txt.neu"), 2), L"-->");
+    EXPECT_EQ(Liste().Text(ItemOf(L"Bericht.doc"), 2), L"-->");
+    const std::size_t rightFiles = right.Files().size();
+    MsgBoxScript boxes;
+    Press(7);
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(right.Read(L"Bericht.doc"), "neu");
+    EXPECT_EQ(right.Read(L"~Brief.txt.neu"), "neuer");
+    EXPECT_EQ(right.Read(L"~Bericht.doc.neu"), "Notiz");
+    EXPECT_TRUE(GetFileAttributesW(right.Path(L"~Bericht.doc.neu").c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(right.Files().size(), rightFiles);  // no temporary file left either
+    right.SetReadOnly(L"~Bericht.doc.neu", false);
+}
+
 TEST_F(MainFormTest, FailureBoxAnswers) {
     DropBoth();
     ChooseDateMode();

@@ -6,17 +6,17 @@
 using namespace sondrak;
 using namespace toolbox::testing;
 
-TEST(SafeCopy, ATemporaryFileLeftByAStoppedCopyIsReplaced) {
-    for (const unsigned attributes : {0u, unsigned{toolbox::kReadOnly}}) {
-        MemoryFileSystem fs;
-        fs.AddFile(L"C:\\L\\big.bin", "new");
-        fs.AddFile(L"D:\\R\\big.bin", "old");
-        fs.AddFile(L"D:\\R\\~big.bin.neu", "ne");              // the copy was killed half-way
-        fs.SetAttributes(L"D:\\R\\~big.bin.neu", attributes);  // as its source had them
-        EXPECT_TRUE(SafeCopy(fs, L"C:\\L\\big.bin", L"D:\\R\\big.bin")) << attributes;
-        EXPECT_EQ(fs.ReadWhole(L"D:\\R\\big.bin"), "new") << attributes;
-        EXPECT_FALSE(fs.Exists(L"D:\\R\\~big.bin.neu")) << attributes;
-    }
+// A copy that cannot replace its target removes its own temporary file, read-only as its source
+// was, and keeps the cause of the failure.
+TEST(SafeCopy, AFailedReplacementLeavesOnlyTheFilesThatWereThere) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\L\\big.bin", "new", MemoryFileSystem::kDefaultTime, toolbox::kReadOnly);
+    fs.AddFile(L"D:\\R\\big.bin", "old");
+    fs.Fail(kRenameOp, L"D:\\R\\big.bin", -1, 0, toolbox::kErrorSharingViolation);
+    EXPECT_FALSE(SafeCopy(fs, L"C:\\L\\big.bin", L"D:\\R\\big.bin"));
+    EXPECT_EQ(fs.LastError(), toolbox::kErrorSharingViolation);
+    EXPECT_EQ(fs.Paths(), (std::vector<std::wstring>{L"C:\\L\\big.bin", L"D:\\R\\big.bin"}));
+    EXPECT_EQ(fs.Content(L"D:\\R\\big.bin"), "old");
 }
 
 TEST(SafeCopy, PreparePathCreatesEveryMissingFolderOutermostFirst) {

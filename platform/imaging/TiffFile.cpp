@@ -4,7 +4,7 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/TiffChain.h"
 #include "platform/imaging/Wic.h"
-#include "toolbox/shell/SafeFile.h"
+#include "platform/files/SafeFile.h"
 
 #include <memory>
 #include <optional>
@@ -201,7 +201,7 @@ std::string EncodeToMemory(const std::vector<ComPtr<IWICBitmapSource>>& frames) 
 // The file holds these bytes afterwards, or the old ones when anything fails.
 void StoreFile(const std::wstring& path, const std::string& bytes) {
     SetLastError(ERROR_SUCCESS);
-    if (!toolbox::WriteFileSafely(path, bytes)) throw WriteError(path, GetLastError(), bytes.size());
+    if (!WriteFileSafely(path, bytes)) throw WriteError(path, GetLastError(), bytes.size());
 }
 
 void WriteFrames(const std::wstring& path, const std::vector<ComPtr<IWICBitmapSource>>& frames) {

@@ -100,8 +100,14 @@ TEST(TiffFile, WriteSinglePageReplacesAWholeFile) {
     TempFolder folder;
     const std::wstring file = folder.Path() + L"kopie.tif";
     for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
+    // A read-only file of the user's named as the picture's temporary file once was stays.
+    folder.Add(L"~kopie.tif.neu", "vom Benutzer");
+    folder.SetReadOnly(L"~kopie.tif.neu", true);
     TiffFile::WriteSinglePage(file, MarkedPage(150));
     EXPECT_EQ(Widths(file), (std::vector<int>{150}));
+    EXPECT_EQ(folder.Read(L"~kopie.tif.neu"), "vom Benutzer");
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kopie.tif", L"~kopie.tif.neu"}));
+    folder.SetReadOnly(L"~kopie.tif.neu", false);
 }
 
 TEST(TiffFile, ColourPagesComeBackAsColour) {

@@ -18,7 +18,7 @@
 #include "scanning-desk/shell/MainForm.h"
 #include "scanning-desk/shell/MainFormLayout.h"
 #include "toolbox/core/Paths.h"
-#include "toolbox/shell/SafeFile.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "toolbox/core/FileSystem.h"
 
-#include "toolbox/core/Paths.h"
+#include "platform/files/TemporaryName.h"
 
 namespace toolbox {
 
@@ -33,19 +33,24 @@ bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) 
     return file->Close() && written;
 }
 
-bool FileSystem::RemoveStaleTemporary(const std::wstring& target) {
-    const std::wstring temporary = TemporaryPathFor(target);
-    const auto attributes = Attributes(temporary);
-    if (!attributes) return true;
-    if (*attributes & kFolderAttribute) return false;
-    // A copy takes its source's attributes along; a read-only one would not go.
-    return (!(*attributes & kReadOnly) || SetAttributes(temporary, 0)) && Delete(temporary);
+bool FileSystem::NameTaken(const std::wstring& path) {
+    // The cause of the failure stays for the caller.
+    const unsigned long error = LastError();
+    const bool taken = error == kErrorFileExists || Exists(path);
+    NoteError(error);
+    return taken;
 }
 
 std::unique_ptr<OutputFile> FileSystem::CreateTemporaryFor(const std::wstring& target, std::wstring& path) {
-    if (!RemoveStaleTemporary(target)) return nullptr;
-    path = TemporaryPathFor(target);
-    return Create(path);
+    return platform::MakeUnderFreshName(
+        target, path, [this](const std::wstring& name) { return CreateNew(name); },
+        [this](const std::wstring& name) { return NameTaken(name); });
+}
+
+bool FileSystem::CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path) {
+    return platform::MakeUnderFreshName(
+        target, path, [this, &source](const std::wstring& name) { return CopyToNew(source, name); },
+        [this](const std::wstring& name) { return NameTaken(name); });
 }
 
 bool FileSystem::MakeWritable(const std::wstring& path) {

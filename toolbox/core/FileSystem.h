@@ -46,7 +46,9 @@ enum FileError : unsigned long {
     kErrorAccessDenied = 5,
     kErrorWriteProtect = 19,
     kErrorSharingViolation = 32,
+    kErrorFileExists = 80,
     kErrorDiskFull = 112,
+    kErrorAlreadyExists = 183,
 };
 
 enum class DriveKind { Removable, Fixed, Network, Other };
@@ -86,12 +88,15 @@ public:
     virtual DriveKind KindOfDrive(const std::wstring& root) = 0;
 
     virtual std::unique_ptr<InputFile> OpenRead(const std::wstring& path) = 0;
-    // Creates the file anew, emptying one of that name; on a removable disk, and for a temporary
-    // file (TemporaryPathFor), Close flushes it.
+    // Creates the file anew, emptying one of that name; on a removable disk Close flushes it.
     virtual std::unique_ptr<OutputFile> Create(const std::wstring& path) = 0;
+    // Creates a file that must not exist yet: fails (kErrorFileExists) when anything has the name,
+    // never opening or emptying it. Close flushes it, as it is made to replace another.
+    virtual std::unique_ptr<OutputFile> CreateNew(const std::wstring& path) = 0;
     virtual bool CreateFolder(const std::wstring& path) = 0;
-    // Copies contents and modification time to a file that must not exist yet; on failure
-    // nothing is left at the target.
+    // Copies contents, attributes and modification time to a file that must not exist yet
+    // (kErrorFileExists, and that file stays as it is); on any other failure nothing is left at
+    // the target.
     virtual bool CopyToNew(const std::wstring& source, const std::wstring& target) = 0;
     // Renames a file or folder; fails when another one has the new name.
     virtual bool Rename(const std::wstring& from, const std::wstring& to) = 0;
@@ -113,11 +118,12 @@ public:
     std::optional<std::string> ReadWhole(const std::wstring& path);
     // Creates the file with these bytes; false unless all of them are stored.
     bool WriteWhole(const std::wstring& path, const std::string& bytes);
-    // Removes the target's temporary file (TemporaryPathFor) that an earlier write stopped
-    // half-way left behind; true when there is none (any more).
-    bool RemoveStaleTemporary(const std::wstring& target);
-    // A new empty file under the target's temporary name, beside it; its path goes to path.
+    // A new empty file beside the target under a temporary name of its own
+    // (platform::TemporaryPathFor), created exclusively: a name that is taken is left alone and
+    // another one tried. Its path goes to path; only its maker removes it again.
     std::unique_ptr<OutputFile> CreateTemporaryFor(const std::wstring& target, std::wstring& path);
+    // Likewise a copy of the source (CopyToNew) beside the target.
+    bool CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path);
     // Clears the read-only attribute (a file copied from a CD has it); true when the file is writable.
     bool MakeWritable(const std::wstring& path);
 
@@ -132,6 +138,9 @@ public:
     }
 
 private:
+    // Whether the failed creation of the path met another file of that name.
+    bool NameTaken(const std::wstring& path);
+
     unsigned long lastError_ = 0;
 };
 

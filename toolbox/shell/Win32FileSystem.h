@@ -16,6 +16,7 @@ public:
     DriveKind KindOfDrive(const std::wstring& root) override;
     std::unique_ptr<InputFile> OpenRead(const std::wstring& path) override;
     std::unique_ptr<OutputFile> Create(const std::wstring& path) override;
+    std::unique_ptr<OutputFile> CreateNew(const std::wstring& path) override;
     bool CreateFolder(const std::wstring& path) override;
     bool CopyToNew(const std::wstring& source, const std::wstring& target) override;
     bool Rename(const std::wstring& from, const std::wstring& to) override;
@@ -28,5 +29,8 @@ private:
     // The kind of a drive does not change with its disk; asking Wine costs a volume query.
     std::map<std::wstring, DriveKind> kinds_;
 };
+
+// The file's bytes; nothing when it is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::wstring& path);
 
 }  // namespace toolbox

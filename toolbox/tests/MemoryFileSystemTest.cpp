@@ -156,16 +156,39 @@ TEST(MemoryFileSystem, ADiskChangeTakesTheFilesAndAFullDiskShortensWrites) {
     out = fs.Create(L"A:\\piece");
     EXPECT_EQ(out->Write("x", 1), 1u);
     EXPECT_NE(fs.Inspect(L"A:\\piece")->modified, first);  // each write gets a time of its own
+}
 
-    std::wstring temporary;
-    auto temp = fs.CreateTemporaryFor(L"C:\\t.txt", temporary);
-    ASSERT_TRUE(temp);
-    EXPECT_EQ(temporary, L"C:\\~t.txt.neu");
-    EXPECT_TRUE(fs.IsFile(temporary));
-    EXPECT_FALSE(fs.CreateTemporaryFor(L"C:\\missing\\t.txt", temporary));
-    // What a writer stopped half-way left goes first, read-only or not.
-    fs.AddFile(L"C:\\~r.txt.neu", "stale");
-    fs.SetAttributes(L"C:\\~r.txt.neu", kReadOnly);
-    ASSERT_TRUE(fs.CreateTemporaryFor(L"C:\\r.txt", temporary));
-    EXPECT_EQ(fs.ReadWhole(temporary), "");
+// A temporary file is made under a name that nothing has, and a name that is taken stays as it is.
+TEST(MemoryFileSystem, TemporaryFilesAreCreatedExclusivelyUnderNamesOfTheirOwn) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\r.txt", "alt");
+    fs.AddFile(L"C:\\~r.txt.neu", "vom Benutzer", MemoryFileSystem::kDefaultTime, kReadOnly);
+    EXPECT_FALSE(fs.CreateNew(L"C:\\r.txt"));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    EXPECT_FALSE(fs.CopyToNew(L"C:\\~r.txt.neu", L"C:\\r.txt"));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    EXPECT_EQ(fs.Content(L"C:\\r.txt"), "alt");
+
+    std::wstring first, second;
+    auto out = fs.CreateTemporaryFor(L"C:\\r.txt", first);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(PathLike(L"C:\\~r.txt.*.neu", first)) << first;
+    EXPECT_TRUE(fs.CopyToTemporaryFor(L"C:\\r.txt", L"C:\\r.txt", second));
+    EXPECT_TRUE(PathLike(L"C:\\~r.txt.*.neu", second)) << second;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fs.Content(second), "alt");
+    EXPECT_EQ(fs.Content(L"C:\\~r.txt.neu"), "vom Benutzer");
+    EXPECT_FALSE(fs.CreateTemporaryFor(L"C:\\missing\\t.txt", first));
+
+    // Names that another writer took in the meantime are passed over; another cause is not.
+    fs.Fail(kCreateOp, L"C:\\~t.txt.*.neu", 3, 0, kErrorFileExists);
+    EXPECT_TRUE(fs.CreateTemporaryFor(L"C:\\t.txt", first));
+    fs.Fail(kCreateOp, L"C:\\~t.txt.*.neu", -1, 0, kErrorFileExists);
+    EXPECT_FALSE(fs.CreateTemporaryFor(L"C:\\t.txt", first));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    MemoryFileSystem refusing;
+    refusing.Fail(kCreateOp, L"C:\\~t.txt.*.neu", 1, 0, kErrorWriteProtect);
+    EXPECT_FALSE(refusing.CreateTemporaryFor(L"C:\\t.txt", first));
+    EXPECT_EQ(refusing.LastError(), kErrorWriteProtect);
+    EXPECT_TRUE(refusing.Paths().empty());
 }
