@@ -7,6 +7,7 @@
 #include "context-menu-editor/shell/RegistryTypeKeys.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/FileError.h"
+#include "platform/files/SafeFile.h"
 #include "platform/forms/MsgBox.h"
 #include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
