@@ -362,7 +362,7 @@ void MainForm::ShowList() {
     filling_ = false;
 }
 
-void MainForm::ShowNewNames() { InvalidateRect(Ctl<ListView>(L"Liste").hwnd(), nullptr, TRUE); }
+void MainForm::ShowNewNames() { Ctl<ListView>(L"Liste").Refresh(); }
 
 void MainForm::ReadMarks() {
     const auto liste = Ctl<ListView>(L"Liste");

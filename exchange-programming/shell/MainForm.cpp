@@ -140,7 +140,7 @@ void MainForm::Init() {
         return;
     }
     Show();
-    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Refresh();
     ReadStartDataFromIniFile();
     ReadCurrSkriptText();
     // The command line is evaluated once the window runs its message loop, so a run started by

@@ -40,7 +40,7 @@ void MainForm::Form_Load() {
     Ctl<ListBox>(L"List1").SetFont(kListFontName, kDesignFontSize);
     Ctl<TextBox>(L"Text4").SetLocked(true);
 
-    HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(hwnd(), GCLP_HICON));
+    HICON icon = ClassIcon();
     toolbox::ShowSysGlimsy(*this, kTrayIconId, icon ? icon : LoadIconW(nullptr, IDI_APPLICATION), kTitle);
     Hide();
     InitMyApp();
@@ -146,9 +146,9 @@ void MainForm::NiKeyEvent(int& iKeyEvent) {
     case toolbox::cRightClick:
         // While a dialog or message box of the program is open the window is disabled, and
         // "&Beenden" would unload it under the handler still waiting for that dialog.
-        if (!IsWindowEnabled(hwnd())) break;
+        if (!Enabled()) break;
         // The tray menu closes again on a click elsewhere only when its window is in front.
-        SetForegroundWindow(hwnd());
+        TakeForeground();
         PopupMenu(L"pummain2", L"pum2");  // "&Abbrechen", the last entry, is the default
         break;
     case toolbox::cRightDblClick: Beep(); break;
@@ -158,8 +158,7 @@ void MainForm::NiKeyEvent(int& iKeyEvent) {
 
 void MainForm::ShowFromTray() {
     Show();
-    if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
-    Activate();
+    Activate();  // restores a minimised window too
 }
 
 void MainForm::pum2_Click(int index) {

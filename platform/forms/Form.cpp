@@ -194,6 +194,10 @@ void Form::Move(float left, float top, float width, float height) {
 
 void Form::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
 
+bool Form::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
+
+void Form::Refresh() const { RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
 void Form::SetMousePointerBusy(bool busy) {
     SetPropW(hwnd_, L"PandrelBusy", reinterpret_cast<HANDLE>(static_cast<intptr_t>(busy)));
     SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
@@ -209,6 +213,10 @@ void Form::Activate() {
     ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd_);
 }
+
+void Form::TakeForeground() { SetForegroundWindow(hwnd_); }
+
+HICON Form::ClassIcon() const { return reinterpret_cast<HICON>(GetClassLongPtrW(hwnd_, GCLP_HICON)); }
 
 ControlRef Form::Ref(const wchar_t* name, int index) const {
     for (const auto& c : controls_)

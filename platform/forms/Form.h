@@ -83,10 +83,18 @@ public:
     void Move(float left, float top);
     void Move(float left, float top, float width, float height);
     void SetEnabled(bool enabled);
+    // False while a modal dialog or message box of the program is open over the form.
+    bool Enabled() const;
+    // Paints the form and all its controls now.
+    void Refresh() const;
     void SetMousePointerBusy(bool busy);  // hourglass over the whole form
     void SetTopMost(bool topMost);
-    void Activate();           // bring to the foreground
+    void Activate();  // bring to the foreground
+    // Makes the form's thread the foreground one without showing a hidden form: a popup menu
+    // opened from a tray icon closes on a click elsewhere only then.
+    void TakeForeground();
     void SetIcon(HICON icon);  // the window's large icon (task switcher, taskbar)
+    HICON ClassIcon() const;   // the icon its window class was registered with
 
     // Controls by name and control-array index.
     // Ctl<T> on a control of another kind is a fault (see SetStrictBindings).

@@ -59,7 +59,7 @@ void MainForm::DoHalden(unsigned i) {
 
 void MainForm::ShowPum() {
     // A popup menu of a hidden window closes on a click elsewhere only when that window is in front.
-    SetForegroundWindow(hwnd());
+    TakeForeground();
     PopupMenu(L"pum", L"pumHalden", kPumCancel);
 }
 
