@@ -48,8 +48,7 @@ HBITMAP MakeClearPicture(const platform::Button& button) {
     GetClientRect(button.hwnd(), &inside);
     InflateRect(&inside, -GetSystemMetrics(SM_CXEDGE) - 1, -GetSystemMetrics(SM_CYEDGE) - 1);
     const int width = inside.right - inside.left, height = inside.bottom - inside.top;
-    wchar_t caption[64] = {};
-    GetWindowTextW(button.hwnd(), caption, static_cast<int>(std::size(caption)));
+    const std::wstring caption = button.Text();
 
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
@@ -59,7 +58,7 @@ HBITMAP MakeClearPicture(const platform::Button& button) {
     const RECT all{0, 0, width, height};
     FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
     RECT text{0, 0, width, height};
-    DrawTextW(dc, caption, -1, &text, DT_SINGLELINE | DT_CALCRECT);
+    DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE | DT_CALCRECT);
     const int textWidth = text.right - text.left;
     const int left = std::max(0, (width - kCrossSize - kCrossGap - textWidth) / 2);
     const int top = (height - kCrossSize) / 2;
@@ -80,7 +79,7 @@ HBITMAP MakeClearPicture(const platform::Button& button) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     text = {left + kCrossSize + kCrossGap, 0, width, height};
-    DrawTextW(dc, caption, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
 
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);

@@ -98,6 +98,8 @@ void Form::Hide() {
 
 bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
+bool Form::Minimized() const { return hwnd_ && IsIconic(hwnd_); }
+
 void Form::ShowModal(Form* owner) {
     Load();
     if (!hwnd_) return;

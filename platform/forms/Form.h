@@ -69,6 +69,7 @@ public:
     bool Unload(int mode = vbFormCode);
     bool Loaded() const { return hwnd_ != nullptr; }
     bool Visible() const;
+    bool Minimized() const;
 
     HWND hwnd() const { return hwnd_; }
     std::wstring Caption() const;

@@ -127,7 +127,7 @@ void MainForm::Form_Load() {
 
 void MainForm::Form_Resize() {
     const Button copy = Ctl<Button>(L"Btn", kBtnCopy);
-    if (!IsIconic(hwnd()) && copier_) {
+    if (!Minimized() && copier_) {
         const Size window{Width(), Height()};
         const Size least = EnforceMinimumSize(window, {copy.Width(), copy.Height()});
         if (least.width != window.width || least.height != window.height) {
