@@ -47,6 +47,8 @@ enum FileError : unsigned long {
     kErrorWriteProtect = 19,
     kErrorSharingViolation = 32,
     kErrorDiskFull = 112,
+    kErrorFolderNotEmpty = 145,
+    kErrorNotAFolder = 267,
 };
 
 enum class DriveKind { Removable, Fixed, Network, Other };
@@ -99,6 +101,8 @@ public:
     virtual bool Replace(const std::wstring& from, const std::wstring& to) = 0;
     // Deletes a file (not a read-only one, as Windows refuses).
     virtual bool Delete(const std::wstring& path) = 0;
+    // Removes an empty folder.
+    virtual bool RemoveFolder(const std::wstring& path) = 0;
     virtual bool SetAttributes(const std::wstring& path, unsigned attributes) = 0;
     // Writes the bytes to a temporary file in the target's folder, flushes it and then replaces
     // the target, which keeps its attributes. A read-only target is refused. False when anything

@@ -100,6 +100,40 @@ TEST(MemoryFileSystem, AFailureLeavesItsCause) {
     EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
 }
 
+// As RemoveDirectory: only an empty folder goes; each refusal leaves its cause.
+TEST(MemoryFileSystem, OnlyAnEmptyFolderIsRemoved) {
+    struct Case {
+        const char* what;
+        const wchar_t* path;
+        bool removed;
+        unsigned long error;
+    };
+    const Case cases[] = {
+        {"empty folder", L"C:\\leer", true, 0},
+        {"empty folder, other case", L"c:\\LEER", true, 0},
+        {"folder with a file", L"C:\\voll", false, kErrorFolderNotEmpty},
+        {"folder with an empty folder", L"C:\\eltern", false, kErrorFolderNotEmpty},
+        {"a file", L"C:\\voll\\datei", false, kErrorNotAFolder},
+        {"nothing", L"C:\\fehlt", false, kErrorFileNotFound},
+        {"failure injected", L"C:\\gesperrt", false, kErrorAccessDenied},
+    };
+    for (const Case& c : cases) {
+        MemoryFileSystem fs;
+        fs.AddFolder(L"C:\\leer");
+        fs.AddFile(L"C:\\voll\\datei", "x");
+        fs.AddFolder(L"C:\\eltern\\kind");
+        fs.AddFolder(L"C:\\gesperrt");
+        fs.Fail(kDeleteOp, L"C:\\gesperrt");
+        EXPECT_EQ(fs.RemoveFolder(c.path), c.removed) << c.what;
+        EXPECT_EQ(fs.Exists(c.path), !c.removed && c.error != kErrorFileNotFound) << c.what;
+        if (!c.removed) {
+            EXPECT_EQ(fs.LastError(), c.error) << c.what;
+        }
+        EXPECT_TRUE(fs.IsFile(L"C:\\voll\\datei")) << c.what;
+        EXPECT_TRUE(fs.IsFolder(L"C:\\eltern\\kind")) << c.what;
+    }
+}
+
 TEST(MemoryFileSystem, ReadsAndWritesAreHonest) {
     MemoryFileSystem fs;
     fs.AddFile(L"C:\\src", "0123456789");

@@ -60,6 +60,20 @@ TEST(Win32FileSystem, RenameNeverReplacesAndReplaceSparesReadOnlyFiles) {
     EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"b"}));
 }
 
+TEST(Win32FileSystem, OnlyAnEmptyFolderIsRemoved) {
+    TempFolder temp;
+    temp.AddFolder(L"leer");
+    temp.Add(L"voll\\datei", "x");
+    Win32FileSystem fs;
+    EXPECT_FALSE(fs.RemoveFolder(temp.Path(L"voll")));
+    EXPECT_EQ(fs.LastError(), kErrorFolderNotEmpty);
+    EXPECT_FALSE(fs.RemoveFolder(temp.Path(L"voll\\datei")));
+    EXPECT_EQ(fs.LastError(), kErrorNotAFolder);
+    EXPECT_TRUE(fs.RemoveFolder(temp.Path(L"leer")));
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"voll"}));
+    EXPECT_EQ(temp.Read(L"voll\\datei"), "x");
+}
+
 TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
     TempFolder temp;
     Win32FileSystem fs;
