@@ -85,6 +85,7 @@ public:
     std::optional<std::wstring> StoredName(const std::wstring&) override { return std::nullopt; }
     toolbox::DriveKind KindOfDrive(const std::wstring&) override { return toolbox::DriveKind::Fixed; }
     std::unique_ptr<toolbox::OutputFile> Create(const std::wstring&) override { return nullptr; }
+    std::unique_ptr<toolbox::OutputFile> CreateNew(const std::wstring&) override { return nullptr; }
     bool CreateFolder(const std::wstring&) override { return false; }
     bool CopyToNew(const std::wstring&, const std::wstring&) override { return false; }
     bool Rename(const std::wstring&, const std::wstring&) override { return false; }

@@ -1,7 +1,5 @@
 #include "folder-comparison/core/SafeCopy.h"
 
-#include "toolbox/core/Paths.h"
-
 namespace sondrak {
 namespace {
 
@@ -38,11 +36,7 @@ int PreparePath(FileSystem& fs, const std::wstring& path) {
 bool SafeCopy(FileSystem& fs, const std::wstring& source, const std::wstring& target) {
     if (!IsFullPath(source) || !IsFullPath(target)) return false;
     PreparePath(fs, target);
-    const std::wstring temporary = toolbox::TemporaryPathFor(target);
-    if (!fs.RemoveStaleTemporary(target) || !fs.CopyToNew(source, temporary)) return false;
-    if (fs.Replace(temporary, target)) return true;
-    fs.Delete(temporary);
-    return false;
+    return fs.CopySafely(source, target);
 }
 
 }  // namespace sondrak

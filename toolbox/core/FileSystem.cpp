@@ -33,6 +33,15 @@ bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) 
     return file->Close() && written;
 }
 
+bool FileSystem::CopySafely(const std::wstring& source, const std::wstring& target) {
+    const std::wstring temporary = TemporaryPathFor(target);
+    if (!RemoveStaleTemporary(target) || !CopyToNew(source, temporary)) return false;
+    if (Replace(temporary, target)) return true;
+    const unsigned long error = LastError();
+    Delete(temporary);
+    return NoteError(error);
+}
+
 bool FileSystem::RemoveStaleTemporary(const std::wstring& target) {
     const std::wstring temporary = TemporaryPathFor(target);
     const auto attributes = Attributes(temporary);

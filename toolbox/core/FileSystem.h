@@ -46,6 +46,7 @@ enum FileError : unsigned long {
     kErrorAccessDenied = 5,
     kErrorWriteProtect = 19,
     kErrorSharingViolation = 32,
+    kErrorFileExists = 80,
     kErrorDiskFull = 112,
     kErrorFolderNotEmpty = 145,
     kErrorNotAFolder = 267,
@@ -91,6 +92,9 @@ public:
     // Creates the file anew, emptying one of that name; on a removable disk, and for a temporary
     // file (TemporaryPathFor), Close flushes it.
     virtual std::unique_ptr<OutputFile> Create(const std::wstring& path) = 0;
+    // Creates a new empty file; fails (kErrorFileExists) when anything has the name already, so
+    // it never empties a file it did not make.
+    virtual std::unique_ptr<OutputFile> CreateNew(const std::wstring& path) = 0;
     virtual bool CreateFolder(const std::wstring& path) = 0;
     // Copies contents and modification time to a file that must not exist yet; on failure
     // nothing is left at the target.
@@ -117,6 +121,11 @@ public:
     std::optional<std::string> ReadWhole(const std::wstring& path);
     // Creates the file with these bytes; false unless all of them are stored.
     bool WriteWhole(const std::wstring& path, const std::string& bytes);
+    // Copies the source over the target (or to it) without ever damaging it: the copy goes to the
+    // target's temporary file (TemporaryPathFor) and replaces the target only when it is complete;
+    // the source's modification time is kept. On failure no temporary file is left and LastError
+    // tells why the copy or the replacement failed.
+    bool CopySafely(const std::wstring& source, const std::wstring& target);
     // Removes the target's temporary file (TemporaryPathFor) that an earlier write stopped
     // half-way left behind; true when there is none (any more).
     bool RemoveStaleTemporary(const std::wstring& target);

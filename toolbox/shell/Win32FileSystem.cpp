@@ -97,8 +97,9 @@ private:
     bool flush_;
 };
 
-std::unique_ptr<OutputFile> CreateOutput(FileSystem& fs, const std::wstring& path, bool flushOnClose) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+std::unique_ptr<OutputFile> CreateOutput(FileSystem& fs, const std::wstring& path, bool flushOnClose,
+                                         DWORD disposition = CREATE_ALWAYS) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         Failed(fs);
         return nullptr;
@@ -194,6 +195,11 @@ std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
     const bool removable =
         path.size() >= 3 && path[1] == L':' && KindOfDrive(path.substr(0, 3)) == DriveKind::Removable;
     return CreateOutput(*this, path, removable || IsTemporaryName(path.substr(path.find_last_of(L"\\/") + 1)));
+}
+
+std::unique_ptr<OutputFile> Win32FileSystem::CreateNew(const std::wstring& path) {
+    if (path.empty()) return nullptr;
+    return CreateOutput(*this, path, false, CREATE_NEW);
 }
 
 bool Win32FileSystem::CreateFolder(const std::wstring& path) {

@@ -16,6 +16,7 @@ public:
     DriveKind KindOfDrive(const std::wstring& root) override;
     std::unique_ptr<InputFile> OpenRead(const std::wstring& path) override;
     std::unique_ptr<OutputFile> Create(const std::wstring& path) override;
+    std::unique_ptr<OutputFile> CreateNew(const std::wstring& path) override;
     bool CreateFolder(const std::wstring& path) override;
     bool CopyToNew(const std::wstring& source, const std::wstring& target) override;
     bool Rename(const std::wstring& from, const std::wstring& to) override;

@@ -315,6 +315,14 @@ std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
     return std::make_unique<MemoryOutput>(*this, node->path);
 }
 
+std::unique_ptr<OutputFile> MemoryFileSystem::CreateNew(const std::wstring& path) {
+    if (Find(path)) {
+        NoteError(kErrorFileExists);
+        return nullptr;
+    }
+    return Create(path);
+}
+
 bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
     if (Find(path) || IsRoot(Trimmed(path)) || !ParentExists(path) || Fails(kCreateFolderOp, path)) return false;
     Put({Trimmed(path), true, {}, Tick(), 0, std::nullopt});

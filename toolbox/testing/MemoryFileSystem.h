@@ -94,6 +94,8 @@ public:
     // Files' contents.
     std::unique_ptr<InputFile> OpenRead(const std::wstring& path) override;
     std::unique_ptr<OutputFile> Create(const std::wstring& path) override;
+    // Fails where Create is made to fail (kCreateOp).
+    std::unique_ptr<OutputFile> CreateNew(const std::wstring& path) override;
 
     // Changes of names and attributes.
     bool Rename(const std::wstring& from, const std::wstring& to) override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace toolbox;
 using namespace toolbox::testing;
 
@@ -131,6 +133,101 @@ TEST(MemoryFileSystem, OnlyAnEmptyFolderIsRemoved) {
         }
         EXPECT_TRUE(fs.IsFile(L"C:\\voll\\datei")) << c.what;
         EXPECT_TRUE(fs.IsFolder(L"C:\\eltern\\kind")) << c.what;
+    }
+}
+
+// A file made for a moment never empties one that was there.
+TEST(MemoryFileSystem, CreateNewRefusesWhatIsThere) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\da.txt", "alt");
+    fs.AddFolder(L"C:\\ordner");
+    for (const wchar_t* taken : {L"C:\\da.txt", L"c:\\DA.TXT", L"C:\\ordner"}) {
+        EXPECT_FALSE(fs.CreateNew(taken)) << ::testing::PrintToString(std::wstring(taken));
+        EXPECT_EQ(fs.LastError(), kErrorFileExists) << ::testing::PrintToString(std::wstring(taken));
+    }
+    EXPECT_EQ(fs.Content(L"C:\\da.txt"), "alt");
+    EXPECT_FALSE(fs.CreateNew(L"C:\\fehlt\\neu.txt"));
+    EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
+    auto out = fs.CreateNew(L"C:\\neu.txt");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->Write("abc", 3), 3u);
+    EXPECT_TRUE(out->Close());
+    EXPECT_EQ(fs.Content(L"C:\\neu.txt"), "abc");
+}
+
+// The target is replaced whole or stays as it was; the temporary file goes either way, unless
+// it cannot be deleted.
+TEST(MemoryFileSystem, CopySafelyReplacesTheTargetWholeOrNotAtAll) {
+    using Names = std::set<std::wstring>;
+    struct Case {
+        const char* what;
+        std::function<void(MemoryFileSystem&)> arrange;
+        bool copied;
+        std::string target;  // its content afterwards; "<missing>" when there is none
+        unsigned long error;
+        Names names;  // in the target's folder afterwards
+    };
+    const Case cases[] = {
+        {"new target", [](MemoryFileSystem&) {}, true, "neu", 0, {L"q.exe"}},
+        {"older target",
+         [](MemoryFileSystem& fs) { fs.AddFile(L"C:\\Ziel\\q.exe", "alt"); },
+         true,
+         "neu",
+         0,
+         {L"q.exe"}},
+        {"stale temporary file",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Ziel\\~q.exe.neu", "halb", MemoryFileSystem::kDefaultTime, kReadOnly);
+         },
+         true,
+         "neu",
+         0,
+         {L"q.exe"}},
+        {"copy fails",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
+             fs.Fail(kCopyOp, {}, -1, 0, kErrorDiskFull);
+         },
+         false,
+         "alt",
+         kErrorDiskFull,
+         {L"q.exe"}},
+        {"read-only target",
+         [](MemoryFileSystem& fs) { fs.AddFile(L"C:\\Ziel\\q.exe", "alt", MemoryFileSystem::kDefaultTime, kReadOnly); },
+         false,
+         "alt",
+         kErrorAccessDenied,
+         {L"q.exe"}},
+        {"replacement fails, and so does the clean-up",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
+             fs.Fail(kRenameOp, L"C:\\Ziel\\q.exe", -1, 0, kErrorSharingViolation);
+             fs.Fail(kDeleteOp, L"C:\\Ziel\\~q.exe.neu", 1);
+         },
+         false,
+         "alt",
+         kErrorSharingViolation,
+         {L"q.exe", L"~q.exe.neu"}},
+        {"missing source",
+         [](MemoryFileSystem& fs) { fs.Delete(L"C:\\Quelle\\q.exe"); },
+         false,
+         "<missing>",
+         kErrorFileNotFound,
+         {}},
+    };
+    for (const Case& c : cases) {
+        MemoryFileSystem fs;
+        fs.AddFile(L"C:\\Quelle\\q.exe", "neu", {1999, 1, 2, 3, 4, 5});
+        fs.AddFolder(L"C:\\Ziel");
+        c.arrange(fs);
+        EXPECT_EQ(fs.CopySafely(L"C:\\Quelle\\q.exe", L"C:\\Ziel\\q.exe"), c.copied) << c.what;
+        EXPECT_EQ(fs.Content(L"C:\\Ziel\\q.exe"), c.target) << c.what;
+        if (c.copied) {
+            EXPECT_EQ(fs.Inspect(L"C:\\Ziel\\q.exe")->modified, (FileTime{1999, 1, 2, 3, 4, 5})) << c.what;
+        } else {
+            EXPECT_EQ(fs.LastError(), c.error) << c.what;
+        }
+        EXPECT_EQ(fs.Names(L"C:\\Ziel\\"), c.names) << c.what;
     }
 }
 

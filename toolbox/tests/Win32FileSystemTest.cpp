@@ -74,6 +74,30 @@ TEST(Win32FileSystem, OnlyAnEmptyFolderIsRemoved) {
     EXPECT_EQ(temp.Read(L"voll\\datei"), "x");
 }
 
+TEST(Win32FileSystem, CreateNewLeavesWhatIsThereAndCopySafelyReplacesIt) {
+    TempFolder temp;
+    const std::wstring there = temp.Add(L"da.txt", "alt");
+    const std::wstring source = temp.Add(L"quelle\\q.exe", "neu");
+    Win32FileSystem fs;
+    EXPECT_FALSE(fs.CreateNew(there));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    EXPECT_EQ(temp.Read(L"da.txt"), "alt");
+    auto out = fs.CreateNew(temp.Path(L"neu.txt"));
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(out->Close());
+    EXPECT_TRUE(temp.Exists(L"neu.txt"));
+
+    EXPECT_TRUE(fs.CopySafely(source, there));
+    EXPECT_EQ(temp.Read(L"da.txt"), "neu");
+    temp.SetReadOnly(L"da.txt", true);
+    temp.Add(L"quelle\\q.exe", "neuer");
+    EXPECT_FALSE(fs.CopySafely(source, there));
+    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    temp.SetReadOnly(L"da.txt", false);
+    EXPECT_EQ(temp.Read(L"da.txt"), "neu");
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"da.txt", L"neu.txt", L"quelle"}));
+}
+
 TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
     TempFolder temp;
     Win32FileSystem fs;
