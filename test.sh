@@ -1,8 +1,9 @@
 #!/bin/bash
-# Builds everything and runs every test: the cores natively under the sanitizers, then the
-# Windows programs and their tests under Wine.
+# Checks the floors of the house, builds everything and runs every test: the cores natively under
+# the sanitizers, then the Windows programs and their tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
+tools/check-floors.sh
 tools/install-deps.sh
 jobs=$(nproc)
 

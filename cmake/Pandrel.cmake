@@ -17,6 +17,11 @@ function(pandrel_wine_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} platform_testing GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  # Test programs with windows take turns on the one display: a window that another test shows
+  # takes the keyboard focus from this one's. Cores' tests open no window and run alongside.
+  if(NOT name MATCHES "_core_tests$")
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK display_focus)
+  endif()
 endfunction()
 
 # A German Windows program: GUI subsystem, wide-character entry point. Each program lands in

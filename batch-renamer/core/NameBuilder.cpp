@@ -1,8 +1,10 @@
 #include "batch-renamer/core/NameBuilder.h"
 
+#include "toolbox/core/LeadingNumber.h"
 #include "toolbox/core/TextCase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pilko {
 namespace {
@@ -97,14 +99,10 @@ std::vector<std::wstring> DigitChoices(int minDigits) {
 }
 
 int64_t LeadingNumber(std::wstring_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
-    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) ++i;
-    int64_t value = 0;
-    // Eighteen digits cannot overflow; the boxes hold at most eight.
-    for (int digits = 0; i < text.size() && text[i] >= L'0' && text[i] <= L'9' && digits < 18; ++i, ++digits)
-        value = value * 10 + (text[i] - L'0');
-    return value;
+    // Whole digits only: reading stops at a point or an exponent. The boxes hold at most eight
+    // digits; the bound only keeps the conversion defined.
+    const double digits = std::fabs(toolbox::LeadingNumber(text, {.fraction = false}));
+    return static_cast<int64_t>(std::min(digits, 1e18));
 }
 
 }  // namespace pilko

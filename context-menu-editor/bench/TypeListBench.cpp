@@ -5,6 +5,7 @@
 #include "context-menu-editor/core/ExportScript.h"
 #include "context-menu-editor/core/Texts.h"
 #include "context-menu-editor/shell/MainForm.h"
+#include "context-menu-editor/shell/MainFormLayout.h"
 #include "context-menu-editor/shell/RegistryTypeKeys.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Stopwatch.h"
@@ -52,10 +53,10 @@ int wmain(int argc, wchar_t** argv) {
     {
         ruvon::MainForm form;
         form.Show();
-        form.Ctl<platform::OptionButton>(L"Option1", 2).SetValue(true);
+        form.Ctl<platform::OptionButton>(L"Option1", ruvon::kOptFiles).SetValue(true);
         for (int run = 1; run <= 3; ++run) {
-            const double s =
-                toolbox::Seconds([&] { form.Ctl<platform::Button>(L"Btn", 3).Press(); });  // "&Auffrischen"
+            const double s = toolbox::Seconds(
+                [&] { form.Ctl<platform::Button>(L"Btn", ruvon::kBtnRefresh).Press(); });  // "&Auffrischen"
             std::printf("run %d: %d items in the type list, filled in %.3f s\n", run,
                         form.Ctl<platform::ComboBox>(L"TypeList").ListCount(), s);
         }

@@ -65,16 +65,15 @@ ExportOutcome ExportScript(const ExportInput& input, const ExportParts& parts) {
     ExportBoxes& boxes = parts.boxes;
     // A backslash would split the verb's registry key in two.
     if (input.entryText.find(L'\\') != std::wstring::npos) {
-        boxes.MsgBox(texts::kBackslashInEntry, kError);
+        boxes.MsgBox(kBackslashInEntry, kError);
         return ExportOutcome::Stopped;
     }
-    if (input.entryText.find(L'&') == std::wstring::npos &&
-        boxes.MsgBox(texts::kNoHotkey, kQuestion) != platform::vbYes)
+    if (input.entryText.find(L'&') == std::wstring::npos && boxes.MsgBox(kNoHotkey, kQuestion) != platform::vbYes)
         return ExportOutcome::Stopped;
 
     std::wstring command = toolbox::TrimBlanks(input.command);
     if (command.find(kPlaceholder) == std::wstring::npos) {
-        if (boxes.MsgBox(texts::kNoPlaceholder, kQuestion) != platform::vbYes) return ExportOutcome::Stopped;
+        if (boxes.MsgBox(kNoPlaceholder, kQuestion) != platform::vbYes) return ExportOutcome::Stopped;
     } else {
         command = TidyQuotes(command);
         parts.commandField.ShowCommand(command);
@@ -89,12 +88,12 @@ ExportOutcome ExportScript(const ExportInput& input, const ExportParts& parts) {
         probe = ProbeName(parts, path);
         // Without a file the check has no short form to compare: the name is not to blame.
         if (!probe.creatable) {
-            boxes.MsgBox(std::wstring(texts::kInfNotCreatable) + L"\r" + path + L"\r" + boxes.Cause(probe.error, path),
+            boxes.MsgBox(std::wstring(kInfNotCreatable) + L"\r" + path + L"\r" + boxes.Cause(probe.error, path),
                          kError);
             continue;
         }
         if (IsShortInfName(probe.shortPath, probe.listedName)) break;
-        boxes.MsgBox(texts::kNotShortName, kError);
+        boxes.MsgBox(kNotShortName, kError);
     }
 
     InfScript script;
@@ -102,25 +101,23 @@ ExportOutcome ExportScript(const ExportInput& input, const ExportParts& parts) {
     script.command = command;
     script.object = ObjectOf(input);
     script.infName = toolbox::ToUpper(probe.listedName);
-    script.wrapper =
-        script.object == L"*" && boxes.MsgBox(texts::kWrapperQuestion, platform::vbYesNo) == platform::vbYes;
+    script.wrapper = script.object == L"*" && boxes.MsgBox(kWrapperQuestion, platform::vbYesNo) == platform::vbYes;
     script.timeTag = MakeTimeTag(parts.clock.Now());
 
     if (script.wrapper) {
         if (!parts.files.Exists(parts.programFolder + kCompanionName)) {
-            boxes.MsgBox(texts::kCompanionMissing, kError);
+            boxes.MsgBox(kCompanionMissing, kError);
             return ExportOutcome::Failed;
         }
         std::wstring target;
         if (!PlaceCompanion(parts, ShortFolderOf(probe.shortPath, script.infName), target)) {
-            boxes.MsgBox(texts::kCompanionNotCopied + (L"\r" + boxes.Cause(parts.files.LastError(), target)), kError);
+            boxes.MsgBox(kCompanionNotCopied + (L"\r" + boxes.Cause(parts.files.LastError(), target)), kError);
             return ExportOutcome::Failed;
         }
     }
     if (!parts.files.WriteSafely(path, InfFileBytes(script))) {
-        boxes.MsgBox(
-            std::wstring(texts::kInfNotWritten) + L"\r" + path + L"\r" + boxes.Cause(parts.files.LastError(), path),
-            kError);
+        boxes.MsgBox(std::wstring(kInfNotWritten) + L"\r" + path + L"\r" + boxes.Cause(parts.files.LastError(), path),
+                     kError);
         return ExportOutcome::Failed;
     }
     return ExportOutcome::Written;

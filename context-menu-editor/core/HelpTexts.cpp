@@ -2,7 +2,7 @@
 
 #include "context-menu-editor/core/HelpTopics.h"
 
-namespace ruvon::texts {
+namespace ruvon {
 namespace {
 
 // Heading: bold, italic, underlined Arial. Body: 9-point Arial, 6 points after each paragraph.
@@ -60,4 +60,4 @@ std::wstring HelpTopicBody(int topic) {
     return {};
 }
 
-}  // namespace ruvon::texts
+}  // namespace ruvon

@@ -33,6 +33,6 @@ std::string EscapeRtf(const std::wstring& body) {
 
 }  // namespace
 
-std::string HelpTopicRtf(int topic) { return kHeader + EscapeRtf(texts::HelpTopicBody(topic)) + "\\par\n" + kClosing; }
+std::string HelpTopicRtf(int topic) { return kHeader + EscapeRtf(HelpTopicBody(topic)) + "\\par\n" + kClosing; }
 
 }  // namespace ruvon

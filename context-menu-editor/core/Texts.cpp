@@ -2,7 +2,6 @@
 
 namespace ruvon {
 
-namespace texts {
 const wchar_t* const kNoHotkey =
     L"Der neue Men\u00FCeintrag enth\u00E4lt keine Hotkey-Markierung \u00BB&\u00AB.\r"
     L"Sollen die aktuellen Eintragungen trotzdem \u00FCbernommen werden?";
@@ -30,6 +29,5 @@ const wchar_t* const kCompanionNotCopied =
     L"Die Datei \u00BBQuenzil.exe\u00AB konnte nicht in das Verzeichnis des INF-Skripts kopiert werden.\r"
     L"Das INF-Skript wurde nicht erstellt.";
 const wchar_t* const kInfNotWritten = L"Das INF-Skript konnte nicht geschrieben werden.";
-}  // namespace texts
 
 }  // namespace ruvon

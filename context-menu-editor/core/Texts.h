@@ -12,10 +12,6 @@ inline constexpr wchar_t kAboutYears[] = L"1996, 1997";
 inline constexpr wchar_t kSaveInfTitle[] = L"INF-Datei speichern";
 inline constexpr wchar_t kSaveInfName[] = L"KurzName";
 
-}  // namespace ruvon
-
-namespace ruvon::texts {
-
 extern const wchar_t* const kNoHotkey;
 extern const wchar_t* const kNoPlaceholder;
 extern const wchar_t* const kBackslashInEntry;
@@ -30,4 +26,4 @@ extern const wchar_t* const kInfNotWritten;
 // document is built.
 std::wstring HelpTopicBody(int topic);
 
-}  // namespace ruvon::texts
+}  // namespace ruvon

@@ -4,6 +4,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
+#include "toolbox/shell/LocalTime.h"
 
 namespace ruvon {
 
@@ -29,9 +30,8 @@ std::wstring SystemShortNames::ShortPath(const std::wstring& path) {
 }
 
 LocalTime LocalClock::Now() {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+    const toolbox::FileTime t = toolbox::LocalTimeNow();
+    return {t.year, t.month, t.day, t.hour, t.minute, t.second};
 }
 
 }  // namespace ruvon

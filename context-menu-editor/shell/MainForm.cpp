@@ -15,8 +15,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
-constexpr int kOptDrives = 0, kOptFiles = 2;
 // The help box wraps its lines this far inside its right edge: 1.28 scroll-bar widths.
 constexpr float kScrollBarsBesideText = 1.28f;
 // A type-list item: key name, default value twice and the separator's 201 characters.

@@ -114,8 +114,8 @@ TEST(ExportScript, QuestionsAnsweredNoWriteNothing) {
         const wchar_t* question;
     };
     const Case cases[] = {
-        {L"Ohne Hotkey", L"x.exe %1", texts::kNoHotkey},
-        {L"&Mit", L"x.exe", texts::kNoPlaceholder},
+        {L"Ohne Hotkey", L"x.exe %1", kNoHotkey},
+        {L"&Mit", L"x.exe", kNoPlaceholder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.entry)));
@@ -148,7 +148,7 @@ TEST(ExportScript, LongNameIsRefusedAndTheDialogComesBack) {
     EXPECT_EQ(s.Export(Input(L"&A", L"a.exe %1")), ExportOutcome::Written);
     EXPECT_EQ(s.dialogs, 2);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, texts::kNotShortName);
+    EXPECT_EQ(s.boxes[0].prompt, kNotShortName);
     EXPECT_EQ(s.boxes[0].style, kError);
     EXPECT_EQ(s.files.Names(L"C:\\INF\\"), Names{L"kurz.inf"});  // the file made for the question went again
 }
@@ -161,7 +161,7 @@ TEST(ExportScript, AFolderWhereNoFileCanBeCreatedIsNamedAndTheDialogComesBack) {
     EXPECT_EQ(s.Export(Input(L"&A", L"a.exe %1")), ExportOutcome::Written);
     EXPECT_EQ(s.dialogs, 2);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, std::wstring(texts::kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF\r" + Fakes::kCause);
+    EXPECT_EQ(s.boxes[0].prompt, std::wstring(kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF\r" + Fakes::kCause);
     EXPECT_EQ(s.boxes[0].style, kError);
     ASSERT_EQ(s.causes.size(), 1u);
     EXPECT_EQ(s.causes[0].error, toolbox::kErrorAccessDenied);
@@ -182,7 +182,7 @@ TEST(ExportScript, BackslashInTheEntryIsRefusedFirst) {
     s.choices = {kKurz};
     EXPECT_EQ(s.Export(Input(L"&A\\B", L"a.exe %1")), ExportOutcome::Stopped);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, texts::kBackslashInEntry);
+    EXPECT_EQ(s.boxes[0].prompt, kBackslashInEntry);
     EXPECT_EQ(s.dialogs, 0);
 }
 
@@ -221,7 +221,7 @@ TEST(ExportScript, TheNameIsCheckedWithoutHarmingAFileThatWasThere) {
         s.choices = c.choices;
         EXPECT_EQ(s.Export(Input(L"&A", L"a.exe %1")), ExportOutcome::Written) << c.what;
         EXPECT_EQ(s.boxes.size(), c.choices.size() - 1) << c.what;
-        for (const auto& box : s.boxes) EXPECT_EQ(box.prompt, texts::kNotShortName) << c.what;
+        for (const auto& box : s.boxes) EXPECT_EQ(box.prompt, kNotShortName) << c.what;
         EXPECT_EQ(s.files.Content(kKurz).substr(0, 9), "[version]") << c.what;
         EXPECT_EQ(s.files.Content(L"C:\\INF\\langername.inf"), c.longNamed) << c.what;
         EXPECT_EQ(s.files.Names(L"C:\\INF\\"), c.names) << c.what;
@@ -237,7 +237,7 @@ TEST(ExportScript, AnyFileAsksForTheWrapper) {
         s.choices = {kKurz};
         EXPECT_EQ(s.Export(Input(L"&A", L"a.exe %1", ObjectChoice::FileType, L"*")), ExportOutcome::Written);
         ASSERT_EQ(s.boxes.size(), 1u);
-        EXPECT_EQ(s.boxes[0].prompt, texts::kWrapperQuestion);
+        EXPECT_EQ(s.boxes[0].prompt, kWrapperQuestion);
         EXPECT_EQ(s.boxes[0].style, platform::vbYesNo);
         const std::string inf = s.files.Content(kKurz);
         EXPECT_EQ(inf.find("%17%\\Quenzil.exe") != std::string::npos, answer == vbYes);
@@ -270,7 +270,7 @@ TEST(ExportScript, TheCompanionGoesBesideTheScriptUnlessItLiesThere) {
         EXPECT_EQ(s.Export(Input(L"&A", L"a.exe %1", ObjectChoice::FileType, L"*")), ExportOutcome::Written) << c.what;
         EXPECT_EQ(s.boxes.size(), 1u) << c.what;
         EXPECT_EQ(s.files.Content(c.companion), kCompanionBytes) << c.what;
-        EXPECT_EQ(s.files.Names(L"C:\\INF\\").count(L"~Quenzil.exe.neu"), 0u) << c.what;
+        EXPECT_EQ(s.files.Paths(L"C:\\INF\\~Quenzil.exe.*.neu"), std::vector<std::wstring>{}) << c.what;
     }
 }
 
@@ -283,9 +283,9 @@ TEST(ExportScript, CompanionOrWriteFailuresLeaveNoScript) {
     };
     const std::wstring cause = Fakes::kCause;
     const Case cases[] = {
-        {false, true, true, texts::kCompanionMissing, nullptr},
-        {true, false, true, texts::kCompanionNotCopied + (L"\r" + cause), L"C:\\INF\\Quenzil.exe"},
-        {true, true, false, texts::kInfNotWritten + (L"\rC:\\INF\\kurz.inf\r" + cause), kKurz},
+        {false, true, true, kCompanionMissing, nullptr},
+        {true, false, true, kCompanionNotCopied + (L"\r" + cause), L"C:\\INF\\Quenzil.exe"},
+        {true, true, false, kInfNotWritten + (L"\rC:\\INF\\kurz.inf\r" + cause), kKurz},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.message));

@@ -1,6 +1,7 @@
 // Exported scripts installed by Wine's own setup engine, and the companion started as the
 // installed verb starts it.
 #include "context-menu-editor/shell/MainForm.h"
+#include "context-menu-editor/shell/MainFormLayout.h"
 #include "context-menu-editor/tests/ClassesRoot.h"
 #include "context-menu-editor/tests/TimeTagOf.h"
 #include "platform/forms/Runtime.h"
@@ -23,7 +24,6 @@ using testkit::TempFolder;
 
 namespace {
 
-constexpr int kBtnSave = 1;
 constexpr const wchar_t* kType = L"ruvon.installtest";
 
 // Runs a command line and waits for its end; its exit code.
@@ -64,7 +64,7 @@ protected:
                         const wchar_t* name, bool wrapper = false) {
         form.Ctl<TextBox>(L"KmEintrag").SetText(entry);
         form.Ctl<TextBox>(L"KmBefehl").SetText(command);
-        form.Ctl<OptionButton>(L"Option1", 2).SetValue(true);
+        form.Ctl<OptionButton>(L"Option1", kOptFiles).SetValue(true);
         const ComboBox list = form.Ctl<ComboBox>(L"TypeList");
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i) == item) list.SetListIndex(i);

@@ -3,6 +3,7 @@
 #include "context-menu-editor/core/InfScript.h"
 #include "context-menu-editor/core/TypeList.h"
 #include "context-menu-editor/shell/MainForm.h"
+#include "context-menu-editor/shell/MainFormLayout.h"
 #include "context-menu-editor/tests/ClassesRoot.h"
 #include "context-menu-editor/tests/TimeTagOf.h"
 #include "platform/testing/FileFaults.h"
@@ -20,8 +21,6 @@ using testkit::SaveDialogScript;
 using testkit::TempFolder;
 
 namespace {
-
-constexpr int kBtnEnde = 0, kBtnSave = 1, kBtnInfo = 2, kBtnRefresh = 3;
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -50,8 +49,13 @@ protected:
         Command().SetText(command);
     }
     void ChooseType(const std::wstring& item) {
-        Option(2).SetValue(true);
+        Option(kOptFiles).SetValue(true);
         Types().SetListIndex(IndexOf(item));
+    }
+    // An entry for the test's text files, its command to be tidied.
+    void ComposeForTextFiles() {
+        ChooseType(TypeListItem(L".ruvontxt", L"ruvon.textfile"));
+        Compose(L"Mit &Ruvon \u00F6ffnen", L" \"C:\\Program Files\\x.exe\" %1 ");
     }
     ClassesRoot types;
     MainForm form;
@@ -62,7 +66,7 @@ protected:
 
 TEST_F(MainFormTest, StartsWithDrivesChosenAndNothingToSave) {
     EXPECT_EQ(form.Caption(), L"Ruvon V1.1");
-    EXPECT_TRUE(Option(0).Value());
+    EXPECT_TRUE(Option(kOptDrives).Value());
     EXPECT_FALSE(Types().Enabled());
     EXPECT_FALSE(Btn(kBtnRefresh).Enabled());
     EXPECT_FALSE(Btn(kBtnSave).Enabled());
@@ -89,10 +93,10 @@ TEST_F(MainFormTest, SaveNeedsEntryAndCommand) {
 }
 
 TEST_F(MainFormTest, OnlyFilesEnableTheTypeList) {
-    for (int option : {1, 2, 0, 2}) {
+    for (int option : {kOptFolders, kOptFiles, kOptDrives, kOptFiles}) {
         Option(option).SetValue(true);
-        EXPECT_EQ(Types().Enabled(), option == 2);
-        EXPECT_EQ(Btn(kBtnRefresh).Enabled(), option == 2);
+        EXPECT_EQ(Types().Enabled(), option == kOptFiles);
+        EXPECT_EQ(Btn(kBtnRefresh).Enabled(), option == kOptFiles);
     }
 }
 
@@ -114,7 +118,7 @@ TEST_F(MainFormTest, TypeListShowsKeysWithTheirDefaultValues) {
 
     types.Register(L".ruvonneu", L"ruvon.neu");
     EXPECT_LT(IndexOf(TypeListItem(L".ruvonneu", L"ruvon.neu")), 0);
-    Option(2).SetValue(true);
+    Option(kOptFiles).SetValue(true);
     Btn(kBtnRefresh).Press();
     EXPECT_GE(IndexOf(TypeListItem(L".ruvonneu", L"ruvon.neu")), 0);
     EXPECT_TRUE(Btn(kBtnRefresh).Enabled());
@@ -128,11 +132,11 @@ TEST_F(MainFormTest, FocusedControlShowsItsHelpTopic) {
         int topic;
         const wchar_t* heading;
     };
-    Option(2).SetValue(true);
+    Option(kOptFiles).SetValue(true);
     Compose(L"&A", L"a.exe");
     const Case cases[] = {
         {L"KmBefehl", -1, kTopicCommand, L"Befehlszeile:"},
-        {L"Option1", 1, kTopicObject, L"Objektwahl:"},
+        {L"Option1", kOptFolders, kTopicObject, L"Objektwahl:"},
         {L"TypeList", -1, kTopicObject, L"Objektwahl:"},
         {L"Btn", kBtnSave, kTopicSave, L"OK,sichern:"},
         {L"Btn", kBtnInfo, kTopicInfo, L"\u00DCber diese Taste erhalten Sie zus\u00E4tzliche Programminformationen."},
@@ -159,9 +163,12 @@ TEST_F(MainFormTest, InfoShowsTheAboutBox) {
               0u);
 }
 
+// A read-only file of the user's beside it, named as the script's temporary file once was, stays
+// as it is.
 TEST_F(MainFormTest, ExportWritesTheScriptForTheChosenType) {
-    ChooseType(TypeListItem(L".ruvontxt", L"ruvon.textfile"));
-    Compose(L"Mit &Ruvon \u00F6ffnen", L" \"C:\\Program Files\\x.exe\" %1 ");
+    folder.Add(L"~kurz.inf.neu", "vom Benutzer");
+    folder.SetReadOnly(L"~kurz.inf.neu", true);
+    ComposeForTextFiles();
     MsgBoxScript boxes;
     SaveDialogScript dialogs;
     dialogs.Then(folder.Path() + L"kurz.inf");
@@ -182,7 +189,9 @@ TEST_F(MainFormTest, ExportWritesTheScriptForTheChosenType) {
                              TimeTagOf(inf),
                              false};
     EXPECT_EQ(inf, InfFileBytes(expected));
-    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kurz.inf"}));
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kurz.inf", L"~kurz.inf.neu"}));
+    EXPECT_EQ(folder.Read(L"~kurz.inf.neu"), "vom Benutzer");
+    folder.SetReadOnly(L"~kurz.inf.neu", false);
 }
 
 TEST_F(MainFormTest, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {

@@ -67,7 +67,7 @@ void MainForm::EmpfAdr_Change() { UpdateSendButton(); }
 
 void MainForm::Command1_Click(int index) {
     switch (index) {
-    case kSend: SendMessage(); break;
+    case kSend: SendFilesByMail(); break;
     case kCancel: Unload(); break;
     case kInfo: toolbox::ShowAboutBox(kAbout); break;
     default: break;
@@ -86,7 +86,7 @@ bool MainForm::Check(const MailResult& result) {
     return false;
 }
 
-void MainForm::SendMessage() {
+void MainForm::SendFilesByMail() {
     const RecipientPlan recipient = PlanRecipient(Text(L"EmpfName"), Text(L"EmpfAdr"));
     if (!session_.LoggedOn() && !Check(session_.Logon())) return;
     platform::mail::MailRecipient to{recipient.displayName, recipient.address};

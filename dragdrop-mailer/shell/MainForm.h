@@ -27,7 +27,7 @@ private:
     void Form_Unload(int& cancel) override;
 
     void UpdateSendButton();
-    void SendMessage();
+    void SendFilesByMail();
     void SignOffAndQuit();
     void LoadSettings();
     void SaveSettings(const platform::mail::MailRecipient& sentTo);

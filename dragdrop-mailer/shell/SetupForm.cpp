@@ -8,6 +8,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/system/ShellLink.h"
 #include "toolbox/core/Blanks.h"
+#include "toolbox/shell/LocalTime.h"
 
 #include <windows.h>
 
@@ -34,9 +35,8 @@ private:
 }  // namespace
 
 SetupForm::Random TimeOfDayRandom() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    auto engine = std::make_shared<std::mt19937>(now.wHour * 3600u + now.wMinute * 60u + now.wSecond);
+    const toolbox::FileTime now = toolbox::LocalTimeNow();
+    auto engine = std::make_shared<std::mt19937>(now.hour * 3600u + now.minute * 60u + now.second);
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 

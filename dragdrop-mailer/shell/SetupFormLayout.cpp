@@ -1,5 +1,6 @@
 #include "dragdrop-mailer/shell/SetupFormLayout.h"
 
+#include "dragdrop-mailer/core/Setup.h"
 #include "dragdrop-mailer/core/Texts.h"
 
 namespace nuvick {
@@ -19,11 +20,10 @@ const ControlLayout kControls[] = {
      .container = L"Frame1", .containerIndex = 0},
     {.name = L"Frame1", .kind = Kind::Frame, .index = 1, .caption = L"Wo soll der neue Nuvick-Link erscheinen",
      .left = 120, .top = 900, .width = 4800, .height = 975},
-    {.name = L"LocOpt", .kind = Kind::OptionButton, .index = 0, .caption = L"Im Verzeichnis \"Senden an\"", .left = 120,
-     .top = 270, .width = 4560, .height = 255,
-     .container = L"Frame1", .containerIndex = 1},
-    {.name = L"LocOpt", .kind = Kind::OptionButton, .index = 1, .caption = L"Auf der Arbeitsoberfl\u00E4che (Desktop)",
-     .left = 120, .top = 570, .width = 4560, .height = 255,
+    {.name = L"LocOpt", .kind = Kind::OptionButton, .index = kSendTo, .caption = L"Im Verzeichnis \"Senden an\"",
+     .left = 120, .top = 270, .width = 4560, .height = 255, .container = L"Frame1", .containerIndex = 1},
+    {.name = L"LocOpt", .kind = Kind::OptionButton, .index = kDesktop,
+     .caption = L"Auf der Arbeitsoberfl\u00E4che (Desktop)", .left = 120, .top = 570, .width = 4560, .height = 255,
      .container = L"Frame1", .containerIndex = 1},
     {.name = L"Btn", .kind = Kind::Button, .index = kSetupOk, .caption = L"&OK", .left = 2160, .top = 2040,
      .width = kButtonWidth, .height = kButtonHeight, .style = Style::Disabled},

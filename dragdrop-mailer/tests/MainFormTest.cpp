@@ -1,6 +1,7 @@
 // The compose window in-process, sending through the system's mapi32.dll to the stand-in mail program.
 #include "dragdrop-mailer/shell/ItemFacts.h"
 #include "dragdrop-mailer/shell/MainForm.h"
+#include "dragdrop-mailer/shell/MainFormLayout.h"
 #include "platform/testing/FileFaults.h"
 #include "platform/testing/MailStandIn.h"
 #include "platform/testing/TempFolder.h"
@@ -28,7 +29,7 @@ protected:
     }
     void Type(const wchar_t* box, const std::wstring& text) { form->Ctl<platform::TextBox>(box).SetText(text); }
     std::wstring Box(const wchar_t* box) { return form->Ctl<platform::TextBox>(box).Text(); }
-    bool SendEnabled() { return form->Ctl<platform::Button>(L"Command1", 0).Enabled(); }
+    bool SendEnabled() { return form->Ctl<platform::Button>(L"Command1", kSend).Enabled(); }
     void Send() { form->Fire(L"Command1", platform::Event::Click, {.index = 0}); }
     std::string Path(const std::wstring& name) {
         std::string s;
@@ -130,6 +131,20 @@ TEST_F(MainFormTest, TheThreeRecipientCasesTrimmedTextsAndWhatIsStored) {
         form->Unload();
     }
     EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// A read-only file of the user's named as the settings' temporary file once was stays as it is.
+TEST_F(MainFormTest, StoringLeavesTheUsersFileOfALikeName) {
+    dir.Add(L"~Nuvick.ini.neu", "vom Benutzer");
+    dir.SetReadOnly(L"~Nuvick.ini.neu", true);
+    Open({});
+    Type(L"EmpfAdr", L"max@example.invalid");
+    Send();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_NE(dir.Read(L"Nuvick.ini").find("max@example.invalid"), std::string::npos);
+    EXPECT_EQ(dir.Read(L"~Nuvick.ini.neu"), "vom Benutzer");
+    EXPECT_EQ(dir.Names(), (std::set<std::wstring>{L"Nuvick.ini", L"~Nuvick.ini.neu"}));
+    dir.SetReadOnly(L"~Nuvick.ini.neu", false);
 }
 
 // The settings file keeps each value on one line: a line break in the name the mail system
@@ -297,7 +312,7 @@ TEST_F(MainFormTest, EscapeInTheMessageOrAttachmentsKeepsTheWindowAndTabLeavesTh
         EXPECT_TRUE(SendEnabled()) << box;
     }
     // The tab order goes on from the text to the attachments and the send button, and back.
-    const HWND send = form->Ctl<platform::Button>(L"Command1", 0).hwnd();
+    const HWND send = form->Ctl<platform::Button>(L"Command1", kSend).hwnd();
     SetFocus(form->Ctl<platform::TextBox>(L"Nachricht").hwnd());
     PressKey(VK_TAB);
     EXPECT_EQ(platform::testkit::KeyFocus(), form->Ctl<platform::TextBox>(L"Anhang").hwnd());

@@ -1,5 +1,6 @@
 // Set-up mode in-process: the copy in a folder of its own and its shortcut in the user's folders.
 #include "dragdrop-mailer/shell/SetupForm.h"
+#include "dragdrop-mailer/shell/SetupFormLayout.h"
 #include "platform/system/ShellLink.h"
 #include "platform/testing/FileFaults.h"
 #include "platform/testing/TempFolder.h"
@@ -31,7 +32,7 @@ protected:
         return *form;
     }
     void Type(const std::wstring& text) { form->Ctl<platform::TextBox>(L"Text1").SetText(text); }
-    bool OkEnabled() { return form->Ctl<platform::Button>(L"Btn", 0).Enabled(); }
+    bool OkEnabled() { return form->Ctl<platform::Button>(L"Btn", kSetupOk).Enabled(); }
     void Ok() { form->Fire(L"Btn", platform::Event::Click, {.index = 0}); }
 
     TempFolder dir;
@@ -59,8 +60,8 @@ TEST_F(SetupFormTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
 TEST_F(SetupFormTest, TheSendToFolderIsChosenAtStart) {
     Open({0.5});
     EXPECT_EQ(form->Caption(), L"Nuvick - Neue Verkn\u00FCpfung erstellen");
-    EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"LocOpt", 0).Value());
-    EXPECT_FALSE(form->Ctl<platform::OptionButton>(L"LocOpt", 1).Value());
+    EXPECT_TRUE(form->Ctl<platform::OptionButton>(L"LocOpt", kSendTo).Value());
+    EXPECT_FALSE(form->Ctl<platform::OptionButton>(L"LocOpt", kDesktop).Value());
     Type(L"Vorgabe");
     Ok();
     const std::wstring link = platform::SpecialFolderPath(platform::SpecialFolder::SendTo) + L"Vorgabe.lnk";

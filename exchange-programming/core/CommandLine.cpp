@@ -1,6 +1,6 @@
 #include "exchange-programming/core/CommandLine.h"
 
-#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/TextRules.h"
 
 #include <cmath>
 

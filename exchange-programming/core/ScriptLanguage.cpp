@@ -1,7 +1,7 @@
 #include "exchange-programming/core/ScriptLanguage.h"
 
 #include "exchange-programming/core/Settings.h"
-#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/TextRules.h"
 
 #include <algorithm>
 #include <utility>

@@ -32,8 +32,7 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, int& dialMethod) {
                 if (TellModem(host, dialogue, step.argument + kCr)) return false;
                 break;
             case Keyword::Dialog:
-                host.Message(step.argument, platform::vbInformation,
-                             std::wstring(text::kTitle) + L" - " + host.ScriptName());
+                host.Message(step.argument, platform::vbInformation, std::wstring(kTitle) + L" - " + host.ScriptName());
                 break;
             case Keyword::Dial:
                 if (TellModem(host, dialogue, DialCommand(dialMethod, step.argument))) return false;
@@ -56,42 +55,42 @@ bool SendLines(RunHost& host, ModemDialogue& dialogue, int& dialMethod) {
 
 RunResult ErrorEnd(RunHost& host, ModemDialogue& dialogue) {
     if (dialogue.modemError()) {
-        host.Status(text::kModemErrorStatus);
-        host.Message(text::kModemErrorMessage, platform::vbCritical, text::kTitle);
+        host.Status(kModemErrorStatus);
+        host.Message(kModemErrorMessage, platform::vbCritical, kTitle);
         return RunResult::ModemError;
     }
     if (dialogue.commError()) {
-        host.Status(text::kCommErrorStatus);
-        host.Message(text::kCommErrorMessage, platform::vbCritical, text::kTitle);
+        host.Status(kCommErrorStatus);
+        host.Message(kCommErrorMessage, platform::vbCritical, kTitle);
         return RunResult::CommError;
     }
     TellModem(host, dialogue, kHangUpCommand);  // returns at once: the abort flag is still set
     host.Beep();
-    host.Status(text::kAbortStatus);
-    host.Message(text::kAbortMessage, platform::vbCritical, text::kTitle);
+    host.Status(kAbortStatus);
+    host.Message(kAbortMessage, platform::vbCritical, kTitle);
     return RunResult::Aborted;
 }
 
 RunResult Run(RunHost& host, ModemDialogue& dialogue, const RunOptions& options) {
     if (!host.OpenPort(options.port, LineSettings(options.speedIndex))) {
-        host.Status(text::kPortProblem);
-        host.Message(text::kPortMissingBefore + std::to_wstring(options.port) + text::kPortMissingAfter,
-                     platform::vbCritical, text::kTitle);
+        host.Status(kPortProblem);
+        host.Message(kPortMissingBefore + std::to_wstring(options.port) + kPortMissingAfter, platform::vbCritical,
+                     kTitle);
         return RunResult::PortUnavailable;
     }
-    host.Status(text::kModemReset);
+    host.Status(kModemReset);
     if (TellModem(host, dialogue, AtCommand(options.modemReset))) return ErrorEnd(host, dialogue);
     host.Pause(kAfterModemSetupMs);
-    host.Status(text::kModemInit);
+    host.Status(kModemInit);
     if (TellModem(host, dialogue, AtCommand(options.modemInit))) return ErrorEnd(host, dialogue);
     host.Pause(kAfterModemSetupMs);
-    host.Status(text::kRunning);
+    host.Status(kRunning);
     int dialMethod = options.dialMethod;
     if (!SendLines(host, dialogue, dialMethod)) return ErrorEnd(host, dialogue);
-    host.Status(text::kModemReset);
+    host.Status(kModemReset);
     if (TellModem(host, dialogue, AtCommand(options.modemReset))) return ErrorEnd(host, dialogue);
-    if (!options.unattended) host.Message(text::kDone, platform::vbInformation, text::kTitle);
-    host.Status(text::kFinished);
+    if (!options.unattended) host.Message(kDone, platform::vbInformation, kTitle);
+    host.Status(kFinished);
     return RunResult::Completed;
 }
 

@@ -1,6 +1,6 @@
 #include "exchange-programming/core/Settings.h"
 
-#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/TextRules.h"
 #include "toolbox/core/LineBreaks.h"
 
 namespace telvix {

@@ -3,14 +3,14 @@
 namespace telvix {
 
 std::wstring UnknownStartParameterMessage(const std::wstring& commandLine) {
-    return std::wstring(text::kTitle) + L" wurde mit dem unbekannten Startparameter\r'" + commandLine +
+    return std::wstring(kTitle) + L" wurde mit dem unbekannten Startparameter\r'" + commandLine +
            L"' aufgerufen.\r\rF\u00fcr den AutoMode von Telvix sind aber nur die\rSkriptnummern von 1 bis 10 "
            L"zul\u00e4ssig oder die von \rIhnen vergebenen Skriptnamen.\r\rDer AutoMode wird daher abgebrochen und "
            L"das \rProgramm beendet.";
 }
 
 std::wstring AutoModeCaption(int script) {
-    return std::wstring(text::kTitle) + L" (AutoMode " + std::to_wstring(script) + L")";
+    return std::wstring(kTitle) + L" (AutoMode " + std::to_wstring(script) + L")";
 }
 
 }  // namespace telvix

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace telvix::text {
+namespace telvix {
 
 inline constexpr wchar_t kTitle[] = L"Telvix III";
 inline constexpr wchar_t kAboutText[] = L"Programmierhilfe f\u00fcr Telefonanlagen via Modem.";
@@ -50,10 +50,6 @@ inline constexpr wchar_t kSpeedBefore[] = L"Modem-Speed: ";
 inline constexpr wchar_t kProgram[] = L"&Programmieren";
 inline constexpr wchar_t kAbort[] = L"&Abbrechen";
 inline constexpr wchar_t kDebugRule[] = L"_________________________";
-
-}  // namespace telvix::text
-
-namespace telvix {
 
 // The message for a command line that names no script (lines joined by CR).
 std::wstring UnknownStartParameterMessage(const std::wstring& commandLine);

@@ -3,14 +3,16 @@
 #include "exchange-programming/core/CommandLine.h"
 #include "exchange-programming/core/EditorKeys.h"
 #include "exchange-programming/core/TabStep.h"
-#include "exchange-programming/core/Text.h"
+#include "exchange-programming/core/TextRules.h"
 #include "exchange-programming/core/Texts.h"
 #include "exchange-programming/shell/MainFormLayout.h"
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
+#include "toolbox/core/DateText.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/IniFile.h"
+#include "toolbox/shell/LocalTime.h"
 
 namespace telvix {
 namespace {
@@ -27,11 +29,8 @@ constexpr wchar_t kEditorFont[] = L"MS Sans Serif";
 constexpr int kEditorPoints = 10;  // 9.75 points on a screen of 96 pixels per inch
 
 std::wstring TimeOfDay() {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    wchar_t buffer[16];
-    swprintf(buffer, 16, L"%02u:%02u:%02u", t.wHour, t.wMinute, t.wSecond);
-    return buffer;
+    const toolbox::FileTime now = toolbox::LocalTimeNow();
+    return toolbox::ClockTime(now.hour, now.minute, now.second);
 }
 
 // Hands pending events on; sleeps a little first when nothing is pending, so a waiting run
@@ -131,11 +130,11 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::Init() {
-    Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
-    SetCaption(text::kTitle);
+    Ctl<platform::PictureBox>(L"Layer", kEditorLayer).ZOrderTop();
+    SetCaption(kTitle);
     iniFile_ = appFolder_ + kIniFileName;
     if (!ProbePorts()) {
-        platform::MsgBox(text::kNoPorts, platform::vbCritical, text::kTitle);
+        platform::MsgBox(kNoPorts, platform::vbCritical, kTitle);
         endWithoutSaving_ = true;
         exitCode_ = ExitCodeFor(Ending::NoPorts);
         Unload();
@@ -183,7 +182,7 @@ void MainForm::EvaluateCommandLine() {
         return;
     case StartRequest::Run: RunUnattended(request.script); return;
     case StartRequest::Unknown:
-        platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, text::kTitle);
+        platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, kTitle);
         endWithoutSaving_ = true;
         exitCode_ = ExitCodeFor(Ending::UnknownParameter);
         Unload();
@@ -208,7 +207,7 @@ void MainForm::ReadStartDataFromIniFile() {
     const Settings& s = read.settings;
     settings_ = s;
     Ctl<platform::OptionButton>(L"PortOpt", s.comPort - 1).SetValue(true);
-    if (read.askToCheckPort) platform::MsgBox(text::kCheckPort, platform::vbQuestion, text::kTitle);
+    if (read.askToCheckPort) platform::MsgBox(kCheckPort, platform::vbQuestion, kTitle);
     Ctl<TextBox>(L"ModemResetEdit").SetText(s.modemReset);
     Ctl<TextBox>(L"ModemInitEdit").SetText(s.modemInit);
     Ctl<platform::Slider>(L"SpeedSlider").SetValue(s.speedIndex);
@@ -231,7 +230,7 @@ void MainForm::ReadStartDataFromIniFile() {
 void MainForm::WriteStartDataToIniFile() {
     IniDocument ini = LoadIni(iniFile_);
     WriteSettings(ini, settings_);
-    SaveIniOrReport(ini, text::kIniWriteFailed);
+    SaveIniOrReport(ini, kIniWriteFailed);
 }
 
 void MainForm::ReadCurrSkriptText() {
@@ -241,13 +240,12 @@ void MainForm::ReadCurrSkriptText() {
 
 bool MainForm::WriteCurrSkriptText() {
     if (!modified_) return true;
-    const std::wstring question =
-        text::kSaveQuestionBefore + settings_.names[settings_.currSkript] + text::kSaveQuestionAfter;
-    if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, text::kTitle) == platform::vbYes) {
+    const std::wstring question = kSaveQuestionBefore + settings_.names[settings_.currSkript] + kSaveQuestionAfter;
+    if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
         IniDocument ini = LoadIni(iniFile_);
         WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
-        if (!SaveIniOrReport(ini, text::kScriptWriteFailedBefore + settings_.names[settings_.currSkript] +
-                                      text::kScriptWriteFailedAfter))
+        if (!SaveIniOrReport(
+                ini, kScriptWriteFailedBefore + settings_.names[settings_.currSkript] + kScriptWriteFailedAfter))
             return false;
     }
     modified_ = false;
@@ -258,7 +256,7 @@ bool MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failu
     if (SaveIni(iniFile_, ini)) return true;
     const DWORD error = GetLastError();
     platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
-                     text::kTitle);
+                     kTitle);
     return false;
 }
 
@@ -272,10 +270,10 @@ void MainForm::Command1_Click(int index) {
             return;
         }
         WriteCurrSkriptText();
-        if (DebugMode()) DebugLog(text::kDebugRule);
+        if (DebugMode()) DebugLog(kDebugRule);
         SendSkript();
         return;
-    case kInfoButton: toolbox::ShowAboutBox(text::kAbout); return;
+    case kInfoButton: toolbox::ShowAboutBox(kAbout); return;
     case kEndButton:
         if (!SaveSkript()) return;
         if (debug_) debug_->Unload();
@@ -339,12 +337,12 @@ void MainForm::TabStrip1_Click() {
     }
     if (step.programEnabled) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(*step.programEnabled);
     if (step.optionsPage) {
-        Ctl<platform::PictureBox>(L"Layer", 0).ZOrderTop();
-        Status(text::kStatusOptions);
+        Ctl<platform::PictureBox>(L"Layer", kOptionsLayer).ZOrderTop();
+        Status(kStatusOptions);
     } else {
         SetMousePointerBusy(true);
-        Ctl<platform::PictureBox>(L"Layer", 1).ZOrderTop();
-        Status(text::kStatusEditor);
+        Ctl<platform::PictureBox>(L"Layer", kEditorLayer).ZOrderTop();
+        Status(kStatusEditor);
         settings_.currSkript = t;
         if (step.loadScript) ReadCurrSkriptText();
         CurrentEdit().SetFocus();
@@ -366,21 +364,20 @@ void MainForm::ModemResetEdit_Change() { ModemStringChanged(L"ModemResetEdit", s
 
 void MainForm::LineLenSlider_Scroll() {
     settings_.lineLen = Ctl<platform::Slider>(L"LineLenSlider").Value();
-    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(text::kLineLenBefore + std::to_wstring(settings_.lineLen));
+    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(kLineLenBefore + std::to_wstring(settings_.lineLen));
 }
 
 void MainForm::SpeedSlider_Scroll() {
     settings_.speedIndex = Ctl<platform::Slider>(L"SpeedSlider").Value();
-    Ctl<platform::Frame>(L"SpeedSliderFrame")
-        .SetText(text::kSpeedBefore + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
+    Ctl<platform::Frame>(L"SpeedSliderFrame").SetText(kSpeedBefore + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
 }
 
 void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index; }
 
 void MainForm::MitUmbruchChk_Click() {
     settings_.wrap = Ctl<platform::CheckBox>(L"MitUmbruchChk").Value() == 1 ? 1 : 0;
-    Ctl<TextBox>(L"Edit", 0).SetVisible(settings_.wrap == 0);
-    Ctl<TextBox>(L"Edit", 1).SetVisible(settings_.wrap == 1);
+    Ctl<TextBox>(L"Edit", kEditPlain).SetVisible(settings_.wrap == 0);
+    Ctl<TextBox>(L"Edit", kEditWrapped).SetVisible(settings_.wrap == 1);
 }
 
 void MainForm::SkriptName_Change(int index) {
@@ -416,13 +413,13 @@ void MainForm::Edit_KeyPress(int index, int& key) {
 // ---- Status hints while the mouse moves over a control ----
 
 void MainForm::Command1_MouseMove(int index, int, int, float, float) {
-    static constexpr const wchar_t* kHints[] = {text::kHintProgram, text::kHintInfo, text::kHintEnd};
+    static constexpr const wchar_t* kHints[] = {kHintProgram, kHintInfo, kHintEnd};
     if (index >= 0 && index < 3) Status(kHints[index]);
 }
-void MainForm::Edit_MouseMove(int, int, int, float, float) { Status(text::kHintEditor); }
-void MainForm::TabStrip1_MouseMove(int, int, float, float) { Status(text::kHintTabs); }
-void MainForm::StatusDisplay_MouseMove(int, int, float, float) { Status(text::kHintStatus); }
-void MainForm::WrapFrame_MouseMove(int, int, float, float) { Status(text::kHintEditor); }
+void MainForm::Edit_MouseMove(int, int, int, float, float) { Status(kHintEditor); }
+void MainForm::TabStrip1_MouseMove(int, int, float, float) { Status(kHintTabs); }
+void MainForm::StatusDisplay_MouseMove(int, int, float, float) { Status(kHintStatus); }
+void MainForm::WrapFrame_MouseMove(int, int, float, float) { Status(kHintEditor); }
 
 // ---- The run ----
 
@@ -443,7 +440,7 @@ void MainForm::BeginRun() {
     const TextBox edit = CurrentEdit();
     edit.SetLocked(true);
     const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
-    program.SetText(text::kAbort);
+    program.SetText(kAbort);
     program.SetEnabled(true);
     Ctl<platform::Button>(L"Command1", kInfoButton).SetEnabled(false);
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(false);
@@ -461,7 +458,7 @@ void MainForm::EndRun() {
     Ctl<platform::Button>(L"Command1", kEndButton).SetEnabled(true);
     Ctl<platform::CheckBox>(L"MitUmbruchChk").SetEnabled(true);
     const auto program = Ctl<platform::Button>(L"Command1", kProgramButton);
-    program.SetText(text::kProgram);
+    program.SetText(kProgram);
     // The options page may have been opened during the run.
     program.SetEnabled(previousTab_ != kOptionsTab);
 }
@@ -486,7 +483,7 @@ void MainForm::Comm1_OnComm() {
     for (const std::wstring& line : dialogue_.OnCommEvent(code, received)) {
         if (DebugMode()) DebugLog(TimeOfDay() + L": \u00bb" + line + L"\u00ab");
         // After an abort the status keeps the abort text, also for the answer to the hang-up.
-        if (!dialogue_.aborted()) Status(text::kLastAnswerBefore + line + text::kLastAnswerAfter);
+        if (!dialogue_.aborted()) Status(kLastAnswerBefore + line + kLastAnswerAfter);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    platform::InitRuntime(telvix::text::kTitle);
+    platform::InitRuntime(telvix::kTitle);
     telvix::MainForm form(toolbox::GetAppPath(), platform::CommandLineArgs());
     form.Show();
     platform::RunMessageLoop();

@@ -2,6 +2,7 @@
 // on the port, the messages and the status line.
 #include "exchange-programming/core/Texts.h"
 #include "exchange-programming/shell/MainForm.h"
+#include "exchange-programming/shell/MainFormLayout.h"
 #include "exchange-programming/tests/ProgramFolder.h"
 #include "platform/testing/SimulatedModem.h"
 #include "platform/testing/TestSupport.h"
@@ -15,6 +16,9 @@ using namespace std::chrono_literals;
 using platform::testing::ModemRule;
 using platform::testing::ModemScenario;
 using platform::testing::SimulatedModem;
+using telvix::kEditPlain;
+using telvix::kEndButton;
+using telvix::kProgramButton;
 using telvix::MainForm;
 
 namespace {
@@ -38,7 +42,7 @@ protected:
         form->Show();
         platform::testkit::PumpFor(50ms);
     }
-    void Program() { form->Ctl<platform::Button>(L"Command1", 0).Press(); }
+    void Program() { form->Ctl<platform::Button>(L"Command1", kProgramButton).Press(); }
     std::wstring StatusLine() const { return form->Ctl<platform::Label>(L"StatusDisplay").Text(); }
     // The bytes the modem got, once the last expected ones have arrived.
     std::string Received(const std::string& last) const {
@@ -66,11 +70,11 @@ TEST_F(MainFormRunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Hallo");
     EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III - 1");
     EXPECT_EQ(boxes.Calls()[0].style, 64);
-    EXPECT_EQ(boxes.Calls()[1].prompt, telvix::text::kDone);
+    EXPECT_EQ(boxes.Calls()[1].prompt, telvix::kDone);
     EXPECT_EQ(boxes.Calls()[1].title, L"Telvix III");
     EXPECT_EQ(StatusLine(), L" Programmierung beendet");
-    EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", 0).Text(), L"&Programmieren");
-    EXPECT_TRUE(form->Ctl<platform::Button>(L"Command1", 2).Enabled());
+    EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", kProgramButton).Text(), L"&Programmieren");
+    EXPECT_TRUE(form->Ctl<platform::Button>(L"Command1", kEndButton).Enabled());
     EXPECT_FALSE(form->Sending());
 }
 
@@ -108,7 +112,7 @@ TEST_F(MainFormRunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecog
     const std::string expected = kReset + kInit + "ATH0\rATDT!;\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, telvix::text::kDone);
+    EXPECT_EQ(boxes.Calls()[0].prompt, telvix::kDone);
 }
 
 TEST_F(MainFormRunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
@@ -158,7 +162,7 @@ TEST_F(MainFormRunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
         tabs.SetSelectedTab(3);  // another script: refused during the run
         tabDuringRun = tabs.SelectedTab();
         wrapChoiceOpen = wrap.Enabled();  // nor another editor box
-        const HWND editor = form->Ctl<platform::TextBox>(L"Edit", 0).hwnd();
+        const HWND editor = form->Ctl<platform::TextBox>(L"Edit", kEditPlain).hwnd();
         for (wchar_t key : {L'\x19', L'p', L' '})
             SendMessageW(editor, WM_CHAR, key, 0);           // locked: no cut, no expansion
         closed = form->Unload(platform::vbFormControlMenu);  // the close box aborts instead
@@ -171,13 +175,13 @@ TEST_F(MainFormRunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
     EXPECT_EQ(tabDuringRun, 1);
     EXPECT_FALSE(wrapChoiceOpen);
     EXPECT_TRUE(wrap.Enabled());
-    EXPECT_EQ(form->Ctl<platform::TextBox>(L"Edit", 0).Text(), L"W\u00c4HLE 5\r\nAUFLEGEN");
+    EXPECT_EQ(form->Ctl<platform::TextBox>(L"Edit", kEditPlain).Text(), L"W\u00c4HLE 5\r\nAUFLEGEN");
     EXPECT_FALSE(closed);
     EXPECT_TRUE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Das Skript wurde wunschgem\u00e4\u00df abgebrochen.");
     EXPECT_EQ(StatusLine(), L" Programmabbruch durch Anwender!");
-    EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", 0).Text(), L"&Programmieren");
+    EXPECT_EQ(form->Ctl<platform::Button>(L"Command1", kProgramButton).Text(), L"&Programmieren");
 }
 
 TEST_F(MainFormRunTest, TheAbortTextStaysWhenTheModemAnswersTheHangUpWhileTheBoxIsOpen) {
@@ -250,7 +254,7 @@ TEST_F(MainFormRunTest, TheDebugWindowListsEveryAnswerLine) {
     EXPECT_EQ(clear.Text(), L"Clear");
     clear.Press();
     EXPECT_EQ(list.ListCount(), 0);
-    form->Ctl<platform::Button>(L"Command1", 2).Press();  // "&Ende" closes both windows
+    form->Ctl<platform::Button>(L"Command1", kEndButton).Press();  // "&Ende" closes both windows
     EXPECT_FALSE(form->Loaded());
     EXPECT_FALSE(form->DebugWindow()->Loaded());
 }

@@ -1,6 +1,7 @@
 // The window's settings, options page, editor and command line, in-process under Wine.
 // COM2 and COM4 are modems, COM1 and COM3 do not exist.
 #include "exchange-programming/shell/MainForm.h"
+#include "exchange-programming/shell/MainFormLayout.h"
 #include "exchange-programming/tests/ProgramFolder.h"
 #include "platform/forms/Runtime.h"
 #include "platform/testing/FileFaults.h"
@@ -16,6 +17,12 @@
 
 using namespace std::chrono_literals;
 using platform::testing::SimulatedModem;
+using telvix::kEditorLayer;
+using telvix::kEditPlain;
+using telvix::kEditWrapped;
+using telvix::kEndButton;
+using telvix::kInfoButton;
+using telvix::kProgramButton;
 using telvix::MainForm;
 
 namespace {
@@ -78,10 +85,10 @@ TEST_F(MainFormTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(Tabs().TabCaption(n), std::to_wstring(n));
     EXPECT_EQ(Tabs().TabCaption(11), L"Optionen");
     EXPECT_EQ(Tabs().SelectedTab(), 1);
-    EXPECT_TRUE(Box(L"Edit", 0).Visible());
-    EXPECT_FALSE(Box(L"Edit", 1).Visible());
+    EXPECT_TRUE(Box(L"Edit", kEditPlain).Visible());
+    EXPECT_FALSE(Box(L"Edit", kEditWrapped).Visible());
     for (int box : {0, 1}) EXPECT_FLOAT_EQ(Box(L"Edit", box).FontSize(), 9.75f) << box;
-    form->Ctl<platform::Button>(L"Command1", 2).Press();
+    form->Ctl<platform::Button>(L"Command1", kEndButton).Press();
     EXPECT_FALSE(form->Loaded());
     EXPECT_EQ(folder.ReadIni(),
               L"[Data]\r\nComPort=2\r\nModemReset=&F\r\nModemInit=V1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r\nModemSpeed=4\r\n"
@@ -99,9 +106,9 @@ TEST_F(MainFormTest, TheOptionsPageTakesEffectAndIsStored) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nCurrSkript=3\r\nSkriptText3=PAUSE 1\r\n");
     Open();
     EXPECT_EQ(Tabs().SelectedTab(), 3);
-    EXPECT_EQ(Box(L"Edit", 0).Text(), L"PAUSE 1");
+    EXPECT_EQ(Box(L"Edit", kEditPlain).Text(), L"PAUSE 1");
     Tabs().SetSelectedTab(11);
-    EXPECT_FALSE(form->Ctl<platform::Button>(L"Command1", 0).Enabled());
+    EXPECT_FALSE(form->Ctl<platform::Button>(L"Command1", kProgramButton).Enabled());
     EXPECT_EQ(form->Ctl<platform::Label>(L"StatusDisplay").Text(), L" Bitte gew\u00fcnschte \u00c4nderungen vornehmen");
     Box(L"ModemResetEdit").SetText(L" atz");
     EXPECT_EQ(Box(L"ModemResetEdit").Text(), L"z");
@@ -117,9 +124,9 @@ TEST_F(MainFormTest, TheOptionsPageTakesEffectAndIsStored) {
     EXPECT_EQ(form->CurrentSettings().comPort, 2);  // taken when the page is left
     Tabs().SetSelectedTab(3);
     EXPECT_EQ(form->CurrentSettings().comPort, 4);
-    EXPECT_TRUE(form->Ctl<platform::Button>(L"Command1", 0).Enabled());
-    EXPECT_TRUE(Box(L"Edit", 1).Visible());
-    EXPECT_EQ(Box(L"Edit", 1).Text(), L"PAUSE 1");  // loaded into the box with line wrap
+    EXPECT_TRUE(form->Ctl<platform::Button>(L"Command1", kProgramButton).Enabled());
+    EXPECT_TRUE(Box(L"Edit", kEditWrapped).Visible());
+    EXPECT_EQ(Box(L"Edit", kEditWrapped).Text(), L"PAUSE 1");  // loaded into the box with line wrap
     form->Unload();
     const std::wstring ini = folder.ReadIni();
     for (const wchar_t* line :
@@ -145,40 +152,40 @@ TEST_F(MainFormTest, ClosingOnTheOptionsPageKeepsThePortInEffect) {
 TEST_F(MainFormTest, TheSaveQuestionDecidesWhatTheNextLoadShows) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Zentrale\r\nSkriptText1=PAUSE 1\r\n");
     Open();
-    Edit(Box(L"Edit", 0), L"AUFLEGEN");
+    Edit(Box(L"Edit", kEditPlain), L"AUFLEGEN");
     boxes.Then(platform::vbNo);
     Tabs().SetSelectedTab(2);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"M\u00f6chten Sie die \u00c4nderungen im Skript 'Zentrale' sichern?");
     EXPECT_EQ(boxes.Calls()[0].style, 4 + 32);
     Tabs().SetSelectedTab(1);
-    EXPECT_EQ(Box(L"Edit", 0).Text(), L"PAUSE 1");
+    EXPECT_EQ(Box(L"Edit", kEditPlain).Text(), L"PAUSE 1");
     EXPECT_EQ(boxes.Calls().size(), 1u);  // nothing changed: no question
 
-    Edit(Box(L"Edit", 0), L"  W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");
+    Edit(Box(L"Edit", kEditPlain), L"  W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");
     boxes.Then(platform::vbYes);
     Tabs().SetSelectedTab(2);
     EXPECT_NE(folder.ReadIni().find(L"SkriptText1=W\u00c4HLE 1\\N\\LAUFLEGEN C:\\\\Neu\\N\\L\r\n"), std::wstring::npos);
     Tabs().SetSelectedTab(1);
-    EXPECT_EQ(Box(L"Edit", 0).Text(), L"W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");  // only blanks are trimmed
+    EXPECT_EQ(Box(L"Edit", kEditPlain).Text(), L"W\u00c4HLE 1\r\nAUFLEGEN C:\\Neu\r\n");  // only blanks are trimmed
 }
 
 TEST_F(MainFormTest, EscapeInTheEditorKeepsThePageAndTheStoredScript) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Zentrale\r\nSkriptText1=PAUSE 1\r\n");
     Open();
-    const HWND page = form->Ctl<platform::PictureBox>(L"Layer", 1).hwnd();
-    Box(L"Edit", 0).SetFocus();
+    const HWND page = form->Ctl<platform::PictureBox>(L"Layer", kEditorLayer).hwnd();
+    Box(L"Edit", kEditPlain).SetFocus();
     platform::testkit::PressKey(VK_ESCAPE);
     ASSERT_TRUE(form->Loaded());
     EXPECT_TRUE(IsWindow(page));
-    EXPECT_EQ(Box(L"Edit", 0).Text(), L"PAUSE 1");
-    form->Ctl<platform::Button>(L"Command1", 2).Press();
+    EXPECT_EQ(Box(L"Edit", kEditPlain).Text(), L"PAUSE 1");
+    form->Ctl<platform::Button>(L"Command1", kEndButton).Press();
     EXPECT_NE(folder.ReadIni().find(L"SkriptText1=PAUSE 1\r\n"), std::wstring::npos);
 }
 
 TEST_F(MainFormTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
     Open();
-    const HWND editor = Box(L"Edit", 0).hwnd();
+    const HWND editor = Box(L"Edit", kEditPlain).hwnd();
     SetFocus(editor);
     platform::testkit::PressKey(VK_TAB);
     EXPECT_NE(platform::testkit::KeyFocus(), editor);
@@ -190,9 +197,9 @@ TEST_F(MainFormTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
     for (int i = 0; i < 40; ++i) {
         platform::testkit::PressKey(VK_TAB);
         ASSERT_NE(platform::testkit::KeyFocus(), editor) << "after Tab " << i + 1;
-        ASSERT_NE(platform::testkit::KeyFocus(), Box(L"Edit", 1).hwnd()) << "after Tab " << i + 1;
+        ASSERT_NE(platform::testkit::KeyFocus(), Box(L"Edit", kEditWrapped).hwnd()) << "after Tab " << i + 1;
     }
-    EXPECT_EQ(Box(L"Edit", 0).Text(), L"");
+    EXPECT_EQ(Box(L"Edit", kEditPlain).Text(), L"");
 }
 
 TEST_F(MainFormTest, TheFramesAccessKeysLeadIntoThem) {
@@ -222,11 +229,11 @@ TEST_F(MainFormTest, AScriptLongerThanThirtyTwoThousandCharactersComesBackWhole)
     longScript += L"AUFLEGEN";
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open();
-    Edit(Box(L"Edit", 0), longScript);
+    Edit(Box(L"Edit", kEditPlain), longScript);
     boxes.Then(platform::vbYes);
     Tabs().SetSelectedTab(2);
     Tabs().SetSelectedTab(1);
-    EXPECT_EQ(Box(L"Edit", 0).Text(), longScript);
+    EXPECT_EQ(Box(L"Edit", kEditPlain).Text(), longScript);
 }
 
 TEST_F(MainFormTest, AReadOnlyIniFileIsReported) {
@@ -245,7 +252,7 @@ TEST_F(MainFormTest, AReadOnlyIniFileIsReportedOncePerSave) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nSkriptName1=Nacht\r\n");
     SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
     Open();
-    Edit(Box(L"Edit", 0), L"AUFLEGEN");
+    Edit(Box(L"Edit", kEditPlain), L"AUFLEGEN");
     boxes.Then(platform::vbYes);
     EXPECT_FALSE(form->Unload());  // the script is still only in the editor
     boxes.Then(platform::vbNo);
@@ -273,7 +280,7 @@ TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
             const auto failing = platform::testkit::Cause(fault, folder.Ini());
             Tabs().SetSelectedTab(2);
             EXPECT_EQ(Tabs().SelectedTab(), 1);
-            form->Ctl<platform::Button>(L"Command1", 2).Press();
+            form->Ctl<platform::Button>(L"Command1", kEndButton).Press();
             EXPECT_FALSE(form->Unload(platform::vbFormControlMenu));
             ASSERT_TRUE(form->Loaded());
             EXPECT_EQ(Box(L"Edit", 0).Text(), L"AUFLEGEN");
@@ -285,17 +292,31 @@ TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
                                                    folder.Ini() + L"\r" + platform::testkit::CauseOf(fault));
         }
         EXPECT_NE(folder.ReadIni().find(L"SkriptText1=PAUSE 1\r\n"), std::wstring::npos);
-        form->Ctl<platform::Button>(L"Command1", 2).Press();
+        form->Ctl<platform::Button>(L"Command1", kEndButton).Press();
         EXPECT_FALSE(form->Loaded());
         EXPECT_EQ(boxes.Calls().size(), 7u);
         EXPECT_NE(folder.ReadIni().find(L"SkriptText1=AUFLEGEN\r\n"), std::wstring::npos);
     }
 }
 
+// A read-only file of the user's named as the settings' temporary file once was stays as it is.
+TEST_F(MainFormTest, SavingLeavesTheUsersFileOfALikeName) {
+    folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    folder.Add(L"~Telvix.Ini.neu", "vom Benutzer");
+    folder.SetReadOnly(L"~Telvix.Ini.neu", true);
+    Open();
+    form->Unload();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_NE(folder.ReadIni().find(L"CurrSkript=1\r\n"), std::wstring::npos);
+    EXPECT_EQ(folder.Read(L"~Telvix.Ini.neu"), "vom Benutzer");
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"Telvix.Ini", L"~Telvix.Ini.neu"}));
+    folder.SetReadOnly(L"~Telvix.Ini.neu", false);
+}
+
 TEST_F(MainFormTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\nLineLen=5\r\n");
     Open();
-    const auto edit = Box(L"Edit", 0);
+    const auto edit = Box(L"Edit", kEditPlain);
     Type(edit, L"p 3\r");
     Type(edit, L"xe ");
     Type(edit, L"\r- ");
@@ -324,10 +345,10 @@ TEST_F(MainFormTest, TheStatusLineNamesWhatTheMouseIsOver) {
         std::wstring status;
     };
     const Case cases[] = {
-        {L"Command1", 0, L" Programm an die Telefonanlage schicken bzw. Programmierung abbrechen"},
-        {L"Command1", 1, L" Programmanleitung und Zusatzinfos"},
-        {L"Command1", 2, L" Programm beenden"},
-        {L"Edit", 0, editor},
+        {L"Command1", kProgramButton, L" Programm an die Telefonanlage schicken bzw. Programmierung abbrechen"},
+        {L"Command1", kInfoButton, L" Programmanleitung und Zusatzinfos"},
+        {L"Command1", kEndButton, L" Programm beenden"},
+        {L"Edit", kEditPlain, editor},
         {L"TabStrip1", -1, L" Auswahl der verschiedenen Skripts bzw. Zugang zu den Optionen"},
         {L"StatusDisplay", -1, L" Statuszeile"},
         {L"WrapFrame", -1, editor},
@@ -344,7 +365,7 @@ TEST_F(MainFormTest, TheStatusLineNamesWhatTheMouseIsOver) {
 TEST_F(MainFormTest, InfoShowsTheAboutBox) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open();
-    form->Ctl<platform::Button>(L"Command1", 1).Press();
+    form->Ctl<platform::Button>(L"Command1", kInfoButton).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III");
     EXPECT_EQ(boxes.Calls()[0].style, 64);

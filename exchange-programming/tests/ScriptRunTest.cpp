@@ -206,7 +206,7 @@ TEST_F(ScriptRunTest, AnErrorStopsTheScript) {
     };
     EXPECT_EQ(Run(L"AUFLEGEN\r\nERDTASTE"), RunResult::ModemError);
     EXPECT_EQ(window.commands.back(), L"ATH0\r");  // ERDTASTE and the final reset are not sent
-    EXPECT_EQ(window.messages, std::vector<std::wstring>{text::kModemErrorMessage});
+    EXPECT_EQ(window.messages, std::vector<std::wstring>{kModemErrorMessage});
     EXPECT_EQ(window.log[window.log.size() - 4], L"status Das Modem hat einen Fehler gemeldet!");
     EXPECT_EQ(window.log.back(), L"end");
 }
@@ -218,7 +218,7 @@ TEST_F(ScriptRunTest, ACommErrorEventEndsTheWait) {
     };
     EXPECT_EQ(Run(L"AUFLEGEN"), RunResult::CommError);
     EXPECT_EQ(window.commands.size(), 2u);
-    EXPECT_EQ(window.messages, std::vector<std::wstring>{text::kCommErrorMessage});
+    EXPECT_EQ(window.messages, std::vector<std::wstring>{kCommErrorMessage});
 }
 
 TEST_F(ScriptRunTest, AFramingErrorEventIsIgnored) {
@@ -237,7 +237,7 @@ TEST_F(ScriptRunTest, AbortDuringAPauseSendsTheNextCommandThenHangsUp) {
     const std::vector<std::wstring> expected = {L"AT&F\r", L"ATV1 Q0 M1 L3 X0 E0 S1=0 S6=1 S8=1\r", L"ATH0\r",
                                                 L"ATH0\r"};
     EXPECT_EQ(window.commands, expected);
-    EXPECT_EQ(window.messages, std::vector<std::wstring>{text::kAbortMessage});
+    EXPECT_EQ(window.messages, std::vector<std::wstring>{kAbortMessage});
     EXPECT_NE(std::find(window.log.begin(), window.log.end(), L"beep"), window.log.end());
 }
 

@@ -36,7 +36,7 @@ public:
     DiskChanger(std::wstring disk, std::wstring stack) : disk_(std::move(disk)), stack_(std::move(stack)) {}
     int Ask(const std::wstring& prompt, int) override {
         gChanging += Seconds([&] {
-            if (prompt != texts::kNextDisk) return;
+            if (prompt != kNextDisk) return;
             ++disks;
             MoveFileW((disk_ + PieceName(disks)).c_str(), Stacked(stack_, disks).c_str());
             if (disks == 1) MoveFileW((disk_ + kRestoreTargetName).c_str(), (stack_ + kRestoreTargetName).c_str());
@@ -57,7 +57,7 @@ public:
     int Ask(const std::wstring& prompt, int) override {
         gChanging += Seconds([&] {
             for (int disk = 2; disk <= last; ++disk) {
-                if (prompt != restore_texts::InsertDisk(disk)) continue;
+                if (prompt != zulk::InsertDisk(disk)) continue;
                 DeleteFileW((disk_ + PieceName(disk - 1)).c_str());
                 MoveFileW(Stacked(stack_, disk).c_str(), (disk_ + PieceName(disk)).c_str());
             }

@@ -23,20 +23,20 @@ wchar_t DriveLetter(const std::wstring& path) {
 
 std::wstring TargetRefusal(const SplitJob& job, FileSystem& files) {
     const wchar_t target = DriveLetter(job.targetRoot);
-    if (target != 0 && target == DriveLetter(job.sourcePath)) return texts::kSourceOnTarget;
-    if (job.clearRoot && files.KindOfDrive(job.targetRoot) != DriveKind::Removable) return texts::kFormatOnlyRemovable;
+    if (target != 0 && target == DriveLetter(job.sourcePath)) return kSourceOnTarget;
+    if (job.clearRoot && files.KindOfDrive(job.targetRoot) != DriveKind::Removable) return kFormatOnlyRemovable;
     return {};
 }
 
 SplitOutcome CuttingEngine::Kopierer(const SplitJob& job) {
     auto source = files_.OpenRead(job.sourcePath);
     if (!source) {
-        events_.Ask(texts::ReadError(job.sourcePath), vbOKOnly | vbCritical);
+        events_.Ask(ReadError(job.sourcePath), vbOKOnly | vbCritical);
         return SplitOutcome::Failed;
     }
     const SplitOutcome outcome = Cut(job, *source);
     source.reset();
-    if (outcome == SplitOutcome::Finished) events_.Ask(texts::kFinished, vbOKOnly | vbInformation);
+    if (outcome == SplitOutcome::Finished) events_.Ask(kFinished, vbOKOnly | vbInformation);
     events_.SetProgress(0);
     return outcome;
 }
@@ -62,13 +62,13 @@ SplitOutcome CuttingEngine::Cut(const SplitJob& job, InputFile& source) {
         // A piece counts only once it is on the disk whole.
         const bool closed = piece->Close();
         if (blocks == Blocks::ReadError) {
-            events_.Ask(texts::ReadError(job.sourcePath), vbOKOnly | vbCritical);
+            events_.Ask(ReadError(job.sourcePath), vbOKOnly | vbCritical);
             return SplitOutcome::Failed;
         }
         if (!closed || pieceLength == 0) {
             DeleteAnyway(piecePath);
             if (disk == 1) DeleteAnyway(restoreTarget);
-            if (!OkOrStop(texts::kNoSpace)) return SplitOutcome::Cancelled;
+            if (!OkOrStop(kNoSpace)) return SplitOutcome::Cancelled;
             // The first disk is begun again on the disk now in the drive, restore program included.
             if (disk == 1) finished_.clear();
             continue;
@@ -79,7 +79,7 @@ SplitOutcome CuttingEngine::Cut(const SplitJob& job, InputFile& source) {
                 finished_.push_back({PieceName(disk), facts->size, facts->modified});
         }
         if (base == length) break;
-        if (!OkOrStop(texts::kNextDisk)) return SplitOutcome::Cancelled;
+        if (!OkOrStop(kNextDisk)) return SplitOutcome::Cancelled;
         ++disk;
     }
     return SplitOutcome::Finished;
@@ -95,7 +95,7 @@ bool CuttingEngine::HoldsPieceOfThisRun(const SplitJob& job) {
 CuttingEngine::Step CuttingEngine::ClearRoot(const SplitJob& job) {
     for (;;) {
         if (HoldsPieceOfThisRun(job)) {
-            if (!OkOrStop(texts::kDiskHoldsPiece)) return Step::Stop;
+            if (!OkOrStop(kDiskHoldsPiece)) return Step::Stop;
             continue;
         }
         std::vector<toolbox::FolderEntry> entries;
@@ -107,7 +107,7 @@ CuttingEngine::Step CuttingEngine::ClearRoot(const SplitJob& job) {
             events_.HandEventsOn();
         }
         if (ok) return Step::Done;
-        if (!RetryOrStop(texts::kDiskProblem)) return Step::Stop;
+        if (!RetryOrStop(kDiskProblem)) return Step::Stop;
     }
 }
 
@@ -118,13 +118,13 @@ CuttingEngine::Step CuttingEngine::WriteRestoreProgram(const SplitJob& job, std:
         if (auto program = files_.ReadWhole(job.restoreSource)) {
             if (WriteWhole(target, *program + TrailerBytes(trailer))) return Step::Done;
         }
-        if (!OkOrStop(texts::kRestoreFailed)) return Step::Stop;
+        if (!OkOrStop(kRestoreFailed)) return Step::Stop;
     }
 }
 
 void CuttingEngine::WriteAutorun(const SplitJob& job) {
     if (!WriteWhole(job.targetRoot + kAutorunName, AutorunBytes()))
-        events_.Ask(texts::kAutorunFailed, vbOKOnly | vbExclamation);
+        events_.Ask(kAutorunFailed, vbOKOnly | vbExclamation);
 }
 
 bool CuttingEngine::WriteWhole(const std::wstring& path, const std::string& bytes) {
@@ -141,7 +141,7 @@ std::unique_ptr<OutputFile> CuttingEngine::PreparePiece(const std::wstring& path
         if (!files_.Exists(path) || DeleteAnyway(path)) {
             if (auto piece = files_.Create(path)) return piece;
         }
-        if (!RetryOrStop(texts::kDiskProblem)) return nullptr;
+        if (!RetryOrStop(kDiskProblem)) return nullptr;
     }
 }
 
@@ -173,7 +173,7 @@ bool CuttingEngine::DeleteAnyway(const std::wstring& path) {
 }
 
 bool CuttingEngine::ConfirmCancel() {
-    return events_.Ask(texts::kCancelQuestion, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
+    return events_.Ask(kCancelQuestion, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
 }
 
 bool CuttingEngine::OkOrStop(const std::wstring& prompt) {

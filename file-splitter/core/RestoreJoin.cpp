@@ -10,7 +10,6 @@ namespace trenzo {
 namespace {
 
 using namespace platform;
-namespace texts = restore_texts;
 
 constexpr std::size_t kCopyBlock = 1 << 20;
 constexpr int kPromptStyle = vbOKCancel | vbExclamation;
@@ -111,8 +110,7 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
         if (!ChooseTarget(trailer, *name, replace)) return RestoreOutcome::Cancelled;
         out = files_.CreateTemporaryFor(target_, temporary);
         if (!out)
-            events_.Ask(texts::CannotCreate(target_.substr(0, target_.size() - name->size())),
-                        vbOKOnly | vbExclamation);
+            events_.Ask(zulk::CannotCreate(target_.substr(0, target_.size() - name->size())), vbOKOnly | vbExclamation);
     }
     auto fail = [&](RestoreOutcome outcome) {
         out->Close();
@@ -127,16 +125,16 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
         total += piece->Length();
     }
     if (!out->Close()) {
-        events_.Ask(texts::kWriteFailed, vbOKOnly | vbCritical);
+        events_.Ask(zulk::kWriteFailed, vbOKOnly | vbCritical);
         files_.Delete(temporary);
         return RestoreOutcome::Failed;
     }
     if (!(replace ? files_.Replace(temporary, target_) : files_.Rename(temporary, target_))) {
-        events_.Ask(texts::NotRenamed(target_), vbOKOnly | vbCritical);
+        events_.Ask(zulk::NotRenamed(target_), vbOKOnly | vbCritical);
         files_.Delete(temporary);
         return RestoreOutcome::Failed;
     }
-    events_.Ask(texts::Restored(target_), vbOKOnly | vbInformation);
+    events_.Ask(zulk::Restored(target_), vbOKOnly | vbInformation);
     return RestoreOutcome::Restored;
 }
 
@@ -145,7 +143,7 @@ std::optional<std::wstring> Joiner::AskName(const Trailer& trailer) {
     std::wstring proposal = UsableName(trailer.storedName);
     if (proposal.empty()) proposal = UsableName(trailer.commandName);
     for (;;) {
-        auto typed = events_.AskName(texts::BadName(refused), proposal);
+        auto typed = events_.AskName(zulk::BadName(refused), proposal);
         if (!typed || IsBareFileName(*typed)) return typed;
         refused = proposal = *typed;
     }
@@ -154,16 +152,16 @@ std::optional<std::wstring> Joiner::AskName(const Trailer& trailer) {
 bool Joiner::ChooseTarget(const Trailer& trailer, const std::wstring& name, bool& replace) {
     std::wstring folder = trailer.folder;
     for (;;) {
-        const auto chosen = events_.AskFolder(texts::AskFolder(name), folder);
+        const auto chosen = events_.AskFolder(zulk::AskFolder(name), folder);
         if (!chosen) return false;
         folder = *chosen;
         if (!files_.IsFolder(folder)) {
-            events_.Ask(texts::NoFolder(folder), vbOKOnly | vbExclamation);
+            events_.Ask(zulk::NoFolder(folder), vbOKOnly | vbExclamation);
             continue;
         }
         target_ = toolbox::AddBackslash(folder) + name;
         replace = files_.Exists(target_);
-        if (!replace || events_.Ask(texts::AlreadyThere(target_), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
+        if (!replace || events_.Ask(zulk::AlreadyThere(target_), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
             return true;
     }
 }
@@ -172,7 +170,7 @@ std::unique_ptr<InputFile> Joiner::InsertPiece(const std::wstring& diskRoot, int
     const std::wstring name = PieceName(disk);
     // The first disk is in the drive already: the program was started from it.
     if (disk > 1) {
-        while (events_.Ask(texts::InsertDisk(disk), kPromptStyle) != vbOK) {
+        while (events_.Ask(zulk::InsertDisk(disk), kPromptStyle) != vbOK) {
             if (ConfirmCancel()) return nullptr;
         }
     }
@@ -180,9 +178,9 @@ std::unique_ptr<InputFile> Joiner::InsertPiece(const std::wstring& diskRoot, int
         auto piece = files_.OpenRead(diskRoot + name);
         std::wstring problem;
         if (!piece) {
-            problem = texts::PieceMissing(name, disk);
+            problem = zulk::PieceMissing(name, disk);
         } else if (piece->Length() == 0 || piece->Length() > room) {
-            problem = texts::PieceForeign(name, disk);  // the total would overshoot the file
+            problem = zulk::PieceForeign(name, disk);  // the total would overshoot the file
         } else {
             return piece;
         }
@@ -199,11 +197,11 @@ bool Joiner::CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& na
     for (std::uint64_t done = 0; done < length;) {
         const auto block = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBlock, length - done));
         if (!piece.ReadAt(done, buffer_.data(), block)) {
-            events_.Ask(texts::PieceUnreadable(name), vbOKOnly | vbCritical);
+            events_.Ask(zulk::PieceUnreadable(name), vbOKOnly | vbCritical);
             return false;
         }
         if (out.Write(buffer_.data(), block) != block) {
-            events_.Ask(texts::kWriteFailed, vbOKOnly | vbCritical);
+            events_.Ask(zulk::kWriteFailed, vbOKOnly | vbCritical);
             return false;
         }
         done += block;
@@ -212,7 +210,7 @@ bool Joiner::CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& na
 }
 
 bool Joiner::ConfirmCancel() {
-    return events_.Ask(texts::kCancelQuestion, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
+    return events_.Ask(zulk::kCancelQuestion, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
 }
 
 }  // namespace trenzo

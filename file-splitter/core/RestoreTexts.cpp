@@ -2,7 +2,7 @@
 
 #include "file-splitter/core/DiskLayout.h"
 
-namespace trenzo::restore_texts {
+namespace trenzo::zulk {
 namespace {
 const std::wstring kInsert = L"Bitte legen Sie die Diskette ";
 const std::wstring kClickOk = L" ein und klicken Sie auf OK.";
@@ -41,4 +41,4 @@ std::wstring NotRenamed(const std::wstring& path) {
 }
 std::wstring Restored(const std::wstring& path) { return L"Die Datei '" + path + L"' ist wiederhergestellt."; }
 
-}  // namespace trenzo::restore_texts
+}  // namespace trenzo::zulk

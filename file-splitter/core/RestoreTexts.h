@@ -2,7 +2,7 @@
 // The restore program's messages.
 #include <string>
 
-namespace trenzo::restore_texts {
+namespace trenzo::zulk {
 
 inline constexpr wchar_t kTitle[] = L"Trenzo - Wiederherstellung";
 // The buttons of the folder question.
@@ -29,4 +29,4 @@ std::wstring PieceUnreadable(const std::wstring& piece);
 std::wstring NotRenamed(const std::wstring& path);
 std::wstring Restored(const std::wstring& path);
 
-}  // namespace trenzo::restore_texts
+}  // namespace trenzo::zulk

@@ -1,6 +1,6 @@
 #include "file-splitter/core/Texts.h"
 
-namespace trenzo::texts {
+namespace trenzo {
 
 std::wstring ReadError(const std::wstring& path) {
     return L"Die Datei '" + path + L"' konnte nicht gelesen werden.\rDer Kopiervorgang wird abgebrochen.";
@@ -16,4 +16,4 @@ std::wstring EstimateCaption(const std::wstring& fileName, long long disks) {
            std::to_wstring(disks) + L" Disketten mit einer Kapazit\u00E4t von 1,44 MByte.";
 }
 
-}  // namespace trenzo::texts
+}  // namespace trenzo

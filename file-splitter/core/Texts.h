@@ -10,8 +10,6 @@ inline constexpr const wchar_t* kAboutText =
     L"Transport gro\u00DFer Dateien auf Floppy und anderen Wechseldatentr\u00E4gern leicht gemacht ...";
 inline constexpr wchar_t kAboutYears[] = L"1996, 1997";
 
-namespace texts {
-
 inline constexpr const wchar_t* kWrongStart =
     L"Sie haben Trenzo f\u00FCr Windows 95 falsch\rgestartet.\r\r"
     L"Klicken Sie mit der rechten Maustaste auf\rdie zu sichernde Datei und w\u00E4hlen Sie aus\r"
@@ -48,5 +46,4 @@ std::wstring ReadError(const std::wstring& path);
 std::wstring NoReadableFile(const std::wstring& path);
 std::wstring EstimateCaption(const std::wstring& fileName, long long disks);
 
-}  // namespace texts
 }  // namespace trenzo

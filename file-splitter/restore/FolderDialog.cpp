@@ -90,8 +90,8 @@ std::optional<std::wstring> AskText(const wchar_t* title, const std::wstring& pr
     dialog.Header(title, 4, 260, 78);
     dialog.Item(kStaticClass, L"", kPromptId, SS_LEFT, 7, 7, 246, 24);
     dialog.Item(kEditClass, L"", kFolderId, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 34, 246, 13);
-    dialog.Item(kButtonClass, restore_texts::kOkButton, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 146, 57, 50, 14);
-    dialog.Item(kButtonClass, restore_texts::kCancelButton, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 203, 57, 50, 14);
+    dialog.Item(kButtonClass, zulk::kOkButton, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 146, 57, 50, 14);
+    dialog.Item(kButtonClass, zulk::kCancelButton, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 203, 57, 50, 14);
     DialogState state{&prompt, text};
     if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), nullptr, DialogProc,
                                 reinterpret_cast<LPARAM>(&state)) != IDOK)

@@ -14,7 +14,6 @@
 namespace {
 
 using namespace trenzo;
-namespace texts = trenzo::restore_texts;
 
 // The copy outside the disk drive is started with the root of the drive to read from.
 constexpr wchar_t kDriveSwitch[] = L"/laufwerk=";
@@ -31,7 +30,7 @@ std::wstring WithLineFeeds(const std::wstring& prompt) {
 }
 
 int Show(const std::wstring& prompt, int style) {
-    return MessageBoxW(nullptr, WithLineFeeds(prompt).c_str(), texts::kTitle,
+    return MessageBoxW(nullptr, WithLineFeeds(prompt).c_str(), zulk::kTitle,
                        static_cast<UINT>(style) | MB_SETFOREGROUND);
 }
 
@@ -39,10 +38,10 @@ class DialogEvents : public RestoreEvents {
 public:
     int Ask(const std::wstring& prompt, int style) override { return Show(prompt, style); }
     std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
-        return AskText(texts::kTitle, WithLineFeeds(prompt), folder);
+        return AskText(zulk::kTitle, WithLineFeeds(prompt), folder);
     }
     std::optional<std::wstring> AskName(const std::wstring& prompt, const std::wstring& proposal) override {
-        return AskText(texts::kTitle, WithLineFeeds(prompt), proposal);
+        return AskText(zulk::kTitle, WithLineFeeds(prompt), proposal);
     }
 };
 
@@ -65,7 +64,7 @@ int RunFromCopy(const std::wstring& self) {
     wchar_t folder[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
     if (!IsDriveRoot(root) || length == 0 || length > MAX_PATH) {
-        Show(texts::kNoCopy, MB_ICONERROR);
+        Show(zulk::kNoCopy, MB_ICONERROR);
         return 1;
     }
     const std::wstring copy = std::wstring(folder) + kCopyName;
@@ -76,7 +75,7 @@ int RunFromCopy(const std::wstring& self) {
     if (!CopyFileW(self.c_str(), copy.c_str(), FALSE) ||
         !CreateProcessW(copy.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
                         &process)) {
-        Show(texts::kNoCopy, MB_ICONERROR);
+        Show(zulk::kNoCopy, MB_ICONERROR);
         return 1;
     }
     CloseHandle(process.hThread);
@@ -108,13 +107,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const auto end = program ? ImageEnd(*program) : std::nullopt;
     const auto trailer = end ? ParseTrailer(std::string_view(*program).substr(*end)) : std::nullopt;
     if (!trailer) {
-        Show(texts::kBadTrailer, MB_ICONERROR);
+        Show(zulk::kBadTrailer, MB_ICONERROR);
         return 1;
     }
     const std::wstring root = DriveArgument();
     if (root.empty()) return RunFromCopy(self);
     if (!IsDriveRoot(root)) {
-        Show(texts::kBadTrailer, MB_ICONERROR);
+        Show(zulk::kBadTrailer, MB_ICONERROR);
         return 1;
     }
     DialogEvents events;

@@ -78,22 +78,22 @@ bool MainForm::CheckSource() {
     switch (CheckCommandLine(line)) {
     case StartRefusal::NoFile:
         CreateLinkInSendTo();
-        Refuse(texts::kWrongStart);
+        Refuse(kWrongStart);
         return false;
-    case StartRefusal::SeveralFiles: Refuse(texts::kOneFileOnly); return false;
-    case StartRefusal::NetworkPath: Refuse(texts::kNoUnc); return false;
+    case StartRefusal::SeveralFiles: Refuse(kOneFileOnly); return false;
+    case StartRefusal::NetworkPath: Refuse(kNoUnc); return false;
     case StartRefusal::None: break;
     }
     source_ = SplitSourcePath(line);
     auto file = files_->OpenRead(line);
     const auto stored = files_->StoredName(line);
     if (!file || !stored) {
-        Refuse(texts::NoReadableFile(line));
+        Refuse(NoReadableFile(line));
         return false;
     }
     storedName_ = *stored;
     Ctl<Label>(L"Tip", kTipEstimate)
-        .SetText(texts::EstimateCaption(storedName_, static_cast<long long>(DiskEstimate(file->Length()))));
+        .SetText(EstimateCaption(storedName_, static_cast<long long>(DiskEstimate(file->Length()))));
     return true;
 }
 

@@ -47,8 +47,7 @@ struct Splitter : ::testing::Test {
         disks.SetDrive(kRoot, toolbox::DriveKind::Removable, capacity);
         disks.AddFile(kProgram, "MZ restore program");
         events.beforeAnswer = [this](const std::wstring& prompt) {
-            if (prompt == texts::kNextDisk || prompt == texts::kNoSpace || prompt == texts::kRestoreFailed ||
-                prompt == texts::kDiskHoldsPiece)
+            if (prompt == kNextDisk || prompt == kNoSpace || prompt == kRestoreFailed || prompt == kDiskHoldsPiece)
                 ChangeDisk(nextCapacity);
         };
     }
@@ -89,33 +88,6 @@ struct Splitter : ::testing::Test {
 
 }  // namespace
 
-TEST(DiskLayout, PieceNames) {
-    const std::pair<int, const wchar_t*> cases[] = {{1, L"ZulkMe01.sys"},
-                                                    {2, L"ZulkMe02.sys"},
-                                                    {99, L"ZulkMe99.sys"},
-                                                    {100, L"ZulkMe00.sys"},
-                                                    {101, L"ZulkMe01.sys"}};
-    for (const auto& [disk, name] : cases) EXPECT_EQ(PieceName(disk), name) << disk;
-}
-
-TEST(DiskLayout, TrailerAndAutorunBytes) {
-    const Trailer trailer{3000000, L"C:\\M\u00FCll\\", L"Gro\u00DF.zip", L"GRO\u00DF.ZIP"};
-    EXPECT_EQ(TrailerBytes(trailer), "3000000\r\nC:\\M\xFCll\\\r\nGro\xDF.zip\r\nGRO\xDF.ZIP\r\n");
-    const auto parsed = ParseTrailer(TrailerBytes(trailer));
-    ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->length, 3000000u);
-    EXPECT_EQ(parsed->folder, trailer.folder);
-    EXPECT_EQ(parsed->storedName, trailer.storedName);
-    EXPECT_EQ(parsed->commandName, trailer.commandName);
-    for (const char* bad :
-         {"", "12\r\nC:\\\r\na\r\n", "12\r\nC:\\\r\na\r\nb", "12\r\nC:\\\r\na\r\nb\r\nc\r\n",
-          "-1\r\nC:\\\r\na\r\nb\r\n", "1 2\r\nC:\\\r\na\r\nb\r\n", "99999999999999999999\r\nC:\\\r\na\r\nb\r\n"})
-        EXPECT_FALSE(ParseTrailer(bad)) << bad;
-    EXPECT_EQ(AutorunBytes(),
-              "[autorun]\r\nopen = ZULK.exe\r\nshell\\install = &Datei wieder "
-              "zusammensetzen\r\nshell\\install\\command = ZULK.exe\r\n");
-}
-
 TEST_F(Splitter, ThreeMillionBytesOnFloppies) {
     const std::string content = Pattern(3000000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
@@ -132,7 +104,7 @@ TEST_F(Splitter, ThreeMillionBytesOnFloppies) {
     EXPECT_EQ(all[0].files.at(L"ZULK.EXE"), zulk);
     EXPECT_FALSE(all[0].files.contains(L"autorun.inf"));
     EXPECT_FALSE(all[1].files.contains(L"ZULK.EXE"));
-    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kNextDisk, texts::kNextDisk, texts::kFinished}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kNextDisk, kNextDisk, kFinished}));
     EXPECT_EQ(events.calls[0].style, vbOKCancel | vbExclamation);
     EXPECT_EQ(events.calls[2].style, vbInformation);
     EXPECT_EQ(events.progress.back(), 0.0f);
@@ -142,7 +114,7 @@ TEST_F(Splitter, ThreeMillionBytesOnFloppies) {
 TEST_F(Splitter, EmptySourceWritesNothing) {
     ASSERT_EQ(Run(""), SplitOutcome::Finished);
     EXPECT_TRUE(Disk().files.empty());
-    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::kFinished});
+    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{kFinished});
 }
 
 TEST_F(Splitter, AutorunFileOnTheFirstDiskOnly) {
@@ -159,7 +131,7 @@ TEST_F(Splitter, FailedAutorunIsDeletedAndReported) {
     disks.Fail(kCloseOp, kRoot + L"autorun.inf", 1);
     ASSERT_EQ(Run(Pattern(1000)), SplitOutcome::Finished);
     EXPECT_FALSE(Disk().files.contains(L"autorun.inf"));
-    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kAutorunFailed, texts::kFinished}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kAutorunFailed, kFinished}));
     EXPECT_EQ(Disk().files.at(L"ZulkMe01.sys"), Pattern(1000));
 }
 
@@ -177,8 +149,8 @@ TEST_F(Splitter, HundredthDiskWritesPieceZero) {
 TEST_F(Splitter, LaterDiskThatTakesNothingIsReplacedUnderItsNumber) {
     nextCapacity = 0;  // the second disk is full
     events.beforeAnswer = [this](const std::wstring& prompt) {
-        if (prompt == texts::kNextDisk) ChangeDisk(0);
-        if (prompt == texts::kNoSpace) ChangeDisk(1457664);
+        if (prompt == kNextDisk) ChangeDisk(0);
+        if (prompt == kNoSpace) ChangeDisk(1457664);
     };
     const std::string content = Pattern(2000000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
@@ -187,7 +159,7 @@ TEST_F(Splitter, LaterDiskThatTakesNothingIsReplacedUnderItsNumber) {
     EXPECT_TRUE(all[1].files.empty());  // its empty piece was deleted
     EXPECT_TRUE(all[2].files.contains(L"ZulkMe02.sys"));
     EXPECT_EQ(Joined(), content);
-    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kNextDisk, texts::kNoSpace, texts::kFinished}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kNextDisk, kNoSpace, kFinished}));
 }
 
 TEST_F(Splitter, FirstDiskThatTakesNothingStartsTheRunAgain) {
@@ -206,8 +178,7 @@ TEST_F(Splitter, CancelAtAPromptKeepsTheDisksAndEndsWithoutTheEndMessage) {
     events.answers = {vbCancel, vbNo, vbCancel, vbYes};
     events.beforeAnswer = nullptr;
     ASSERT_EQ(Run(Pattern(2000000)), SplitOutcome::Cancelled);
-    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kNextDisk, texts::kCancelQuestion, texts::kNextDisk,
-                                                           texts::kCancelQuestion}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kNextDisk, kCancelQuestion, kNextDisk, kCancelQuestion}));
     EXPECT_EQ(events.calls[1].style, vbYesNo | vbQuestion | vbDefaultButton2);
     EXPECT_TRUE(Disk().files.contains(L"ZulkMe01.sys"));
     EXPECT_EQ(events.progress.back(), 0.0f);
@@ -216,7 +187,7 @@ TEST_F(Splitter, CancelAtAPromptKeepsTheDisksAndEndsWithoutTheEndMessage) {
 TEST_F(Splitter, ReadErrorEndsTheRunAsSuch) {
     disks.Fail(kReadOp, kSource, -1, 200000);
     ASSERT_EQ(Run(Pattern(1000000)), SplitOutcome::Failed);
-    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::ReadError(kSource)});
+    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{ReadError(kSource)});
     EXPECT_EQ(events.calls[0].style, vbCritical);
     EXPECT_EQ(Disk().files.at(L"ZulkMe01.sys").size(), 131072u);
 }
@@ -225,7 +196,7 @@ TEST_F(Splitter, MissingSourceIsAReadError) {
     disks.Delete(kSource);
     CuttingEngine engine(disks, events);
     EXPECT_EQ(engine.Kopierer(job), SplitOutcome::Failed);
-    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::ReadError(kSource)});
+    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{ReadError(kSource)});
 }
 
 TEST_F(Splitter, ShortWritesCountOnlyWhatWasWritten) {
@@ -233,14 +204,14 @@ TEST_F(Splitter, ShortWritesCountOnlyWhatWasWritten) {
     const std::string content = Pattern(700000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
     EXPECT_EQ(Disk().files.at(L"ZulkMe01.sys"), content);
-    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{texts::kFinished});
+    EXPECT_EQ(events.Prompts(), std::vector<std::wstring>{kFinished});
 }
 
 TEST_F(Splitter, PieceThatCannotBeClosedDoesNotCount) {
     disks.Fail(kCloseOp, kRoot + L"ZulkMe01.sys", 1);
     const std::string content = Pattern(3000);
     ASSERT_EQ(Run(content), SplitOutcome::Finished);
-    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kNoSpace, texts::kFinished}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kNoSpace, kFinished}));
     const auto all = AllDisks();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_TRUE(all[0].files.empty());
@@ -252,8 +223,7 @@ TEST_F(Splitter, MissingRestoreProgramAsksUntilCancelled) {
     disks.Delete(kProgram);
     events.answers = {vbOK, vbCancel, vbYes};
     ASSERT_EQ(Run(Pattern(10)), SplitOutcome::Cancelled);
-    EXPECT_EQ(events.Prompts(),
-              (std::vector<std::wstring>{texts::kRestoreFailed, texts::kRestoreFailed, texts::kCancelQuestion}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kRestoreFailed, kRestoreFailed, kCancelQuestion}));
     EXPECT_FALSE(Disk().files.contains(L"ZULK.EXE"));
 }
 
@@ -264,11 +234,11 @@ TEST_F(Splitter, ClearingLeavesDotNamesAndNeverADiskWithAPieceOfThisRun) {
     bool sameDiskAgain = true;
     events.beforeAnswer = [&](const std::wstring& prompt) {
         // The user first puts the same disk back, then a new one with old files on it.
-        if (prompt == texts::kNextDisk && sameDiskAgain) {
+        if (prompt == kNextDisk && sameDiskAgain) {
             sameDiskAgain = false;
             return;
         }
-        if (prompt == texts::kNextDisk || prompt == texts::kDiskHoldsPiece) {
+        if (prompt == kNextDisk || prompt == kDiskHoldsPiece) {
             ChangeDisk();
             disks.AddFile(kRoot + L"ZulkMe01.sys", "old");
         }
@@ -281,8 +251,7 @@ TEST_F(Splitter, ClearingLeavesDotNamesAndNeverADiskWithAPieceOfThisRun) {
     EXPECT_TRUE(all[0].files.contains(L".keep"));
     EXPECT_FALSE(all[1].files.contains(L"ZulkMe01.sys"));
     EXPECT_EQ(Joined(), content);
-    EXPECT_EQ(events.Prompts(),
-              (std::vector<std::wstring>{texts::kNextDisk, texts::kDiskHoldsPiece, texts::kFinished}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kNextDisk, kDiskHoldsPiece, kFinished}));
 }
 
 TEST_F(Splitter, ClearingProblemRetriesOrStops) {
@@ -291,8 +260,7 @@ TEST_F(Splitter, ClearingProblemRetriesOrStops) {
     disks.Fail(kDeleteOp, {}, 2);
     events.answers = {vbOK, vbCancel, vbNo};
     ASSERT_EQ(Run(Pattern(100)), SplitOutcome::Finished);
-    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{texts::kDiskProblem, texts::kDiskProblem,
-                                                           texts::kCancelQuestion, texts::kFinished}));
+    EXPECT_EQ(events.Prompts(), (std::vector<std::wstring>{kDiskProblem, kDiskProblem, kCancelQuestion, kFinished}));
     EXPECT_FALSE(Disk().files.contains(L"alt.txt"));
 }
 
@@ -307,10 +275,10 @@ TEST(TargetCheck, RefusesBeforeAnythingIsWritten) {
     const Case cases[] = {
         {L"C:\\a.zip", false, DriveKind::Fixed, L""},
         {L"C:\\a.zip", true, DriveKind::Removable, L""},
-        {L"C:\\a.zip", true, DriveKind::Fixed, texts::kFormatOnlyRemovable},
-        {L"C:\\a.zip", true, DriveKind::Network, texts::kFormatOnlyRemovable},
-        {L"a:\\a.zip", false, DriveKind::Removable, texts::kSourceOnTarget},
-        {L"A:\\a.zip", true, DriveKind::Removable, texts::kSourceOnTarget},
+        {L"C:\\a.zip", true, DriveKind::Fixed, kFormatOnlyRemovable},
+        {L"C:\\a.zip", true, DriveKind::Network, kFormatOnlyRemovable},
+        {L"a:\\a.zip", false, DriveKind::Removable, kSourceOnTarget},
+        {L"A:\\a.zip", true, DriveKind::Removable, kSourceOnTarget},
     };
     for (const auto& c : cases) {
         disks.SetDrive(kRoot, c.kind);

@@ -5,6 +5,7 @@
 #include "file-splitter/core/RestoreTexts.h"
 #include "file-splitter/core/Texts.h"
 #include "file-splitter/shell/MainForm.h"
+#include "file-splitter/shell/MainFormLayout.h"
 #include "file-splitter/tests/CapacityLimit.h"
 #include "platform/forms/Runtime.h"
 #include "platform/system/ShellLink.h"
@@ -61,13 +62,13 @@ std::vector<MsgBoxCall> SplitOntoDrive(const std::wstring& source, std::unique_p
     if (whileOpen) boxes.WhileOpen(std::move(whileOpen));
     MainForm form(source, std::move(files));
     form.Show();
-    form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+    form.Ctl<OptionButton>(L"Opt", kOptOther).SetValue(true);
     auto drives = form.Ctl<ComboBox>(L"Drive1");
     for (int i = 0; i < drives.ListCount(); ++i)
         if (drives.List(i).starts_with(L"q:")) drives.SetListIndex(i);
     EXPECT_TRUE(drives.List(drives.ListIndex()).starts_with(L"q:"));
-    form.Ctl<CheckBox>(L"Chk", 1).SetValue(1);
-    form.Ctl<Button>(L"Command1", 0).Press();
+    form.Ctl<CheckBox>(L"Chk", kChkAutorun).SetValue(1);
+    form.Ctl<Button>(L"Command1", kOk).Press();
     EXPECT_FALSE(form.Loaded());
     EXPECT_EQ(form.Outcome(), SplitOutcome::Finished);
     return boxes.Calls();
@@ -79,7 +80,7 @@ HWND NextRestoreWindow(HWND previous = nullptr) {
     if (previous) testkit::WaitFor([&] { return !IsWindow(previous); }, std::chrono::seconds(4));
     HWND box{};
     const bool shown = testkit::WaitFor([&] {
-        box = FindWindowW(L"#32770", restore_texts::kTitle);
+        box = FindWindowW(L"#32770", zulk::kTitle);
         return box && IsWindowVisible(box);
     });
     return shown ? box : HWND{};
@@ -108,11 +109,11 @@ TEST(MainFormStartTest, RefusalsEndTheProgram) {
         std::wstring text;
     };
     const Case cases[] = {
-        {L"   ", texts::kWrongStart},
-        {temp.Path() + L"a.zip " + temp.Path() + L"b.zip", texts::kOneFileOnly},
-        {L"\\\\server\\share\\a.zip", texts::kNoUnc},
-        {missing, texts::NoReadableFile(missing)},
-        {L"  " + folder + L"  ", texts::NoReadableFile(folder)},
+        {L"   ", kWrongStart},
+        {temp.Path() + L"a.zip " + temp.Path() + L"b.zip", kOneFileOnly},
+        {L"\\\\server\\share\\a.zip", kNoUnc},
+        {missing, NoReadableFile(missing)},
+        {L"  " + folder + L"  ", NoReadableFile(folder)},
     };
     for (const auto& c : cases) {
         MsgBoxScript boxes;
@@ -139,26 +140,26 @@ TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     ASSERT_TRUE(form.Loaded());
     EXPECT_EQ(form.Caption(), kTitle);
     EXPECT_EQ(form.Source().folder, temp.Path());
-    EXPECT_EQ(form.Ctl<Label>(L"Tip", 0).Text(), texts::EstimateCaption(L"Bericht.DOC", 2));
+    EXPECT_EQ(form.Ctl<Label>(L"Tip", kTipEstimate).Text(), EstimateCaption(L"Bericht.DOC", 2));
     EXPECT_NEAR(form.Ctl<ImageBox>(L"Image1", 3).Width(), 16 * form.TwipsPerPixelX(), 1);
 
     auto drives = form.Ctl<ComboBox>(L"Drive1");
-    EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", 0).Value());
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", kOptDriveA).Value());
     EXPECT_FALSE(drives.Enabled());
     EXPECT_TRUE(drives.List(drives.ListIndex()).starts_with(L"c:"));
-    form.Ctl<OptionButton>(L"Opt", 1).SetValue(true);
+    form.Ctl<OptionButton>(L"Opt", kOptOther).SetValue(true);
     EXPECT_TRUE(drives.Enabled());
 
     // The source lies on C:, the chosen target: refused, the window stays for another choice.
-    form.Ctl<Button>(L"Command1", 0).Press();
+    form.Ctl<Button>(L"Command1", kOk).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].prompt, texts::kSourceOnTarget);
+    EXPECT_EQ(boxes.Calls()[0].prompt, kSourceOnTarget);
     EXPECT_TRUE(form.Loaded());
-    EXPECT_TRUE(form.Ctl<Button>(L"Command1", 0).Enabled());
+    EXPECT_TRUE(form.Ctl<Button>(L"Command1", kOk).Enabled());
 
-    form.Ctl<OptionButton>(L"Opt", 0).SetValue(true);
+    form.Ctl<OptionButton>(L"Opt", kOptDriveA).SetValue(true);
     EXPECT_FALSE(drives.Enabled());
-    form.Ctl<Button>(L"Command1", 1).Press();
+    form.Ctl<Button>(L"Command1", kCancel).Press();
     EXPECT_FALSE(form.Loaded());
 }
 
@@ -172,7 +173,7 @@ TEST(MainFormTest, EnterOnTheFocusedCancelButtonEndsWithoutCopying) {
     MainForm form(L"C:\\Daten\\Bericht.DOC", std::move(files));
     form.Show();
     ASSERT_TRUE(form.Loaded());
-    SetFocus(form.Ctl<Button>(L"Command1", 1).hwnd());
+    SetFocus(form.Ctl<Button>(L"Command1", kCancel).hwnd());
     testkit::PressKey(VK_RETURN);
     EXPECT_FALSE(form.Loaded());
     EXPECT_FALSE(form.Outcome().has_value());
@@ -209,13 +210,13 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     putInDisk(0);
 
     const auto calls = SplitOntoDrive(source, std::move(files), [&](const MsgBoxCall& call) {
-        if (call.prompt == texts::kNextDisk) takeOutDisk();
+        if (call.prompt == kNextDisk) takeOutDisk();
     });
     takeOutDisk();
 
     ASSERT_EQ(disks.size(), 3u);
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[2].prompt, texts::kFinished);
+    EXPECT_EQ(calls[2].prompt, kFinished);
     std::string joined;
     for (std::size_t i = 0; i < disks.size(); ++i) joined += ReadAll(disks[i] + PieceName(static_cast<int>(i) + 1));
     EXPECT_TRUE(joined == content) << "pieces joined: " << joined.size() << " bytes";
@@ -231,12 +232,12 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     ASSERT_TRUE(zulk.Started());
     HWND dialog = NextRestoreWindow();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(AnswerTextDialog(dialog, temp.Path(), out), restore_texts::AskFolder(L"Archiv.bin"));
+    EXPECT_EQ(AnswerTextDialog(dialog, temp.Path(), out), zulk::AskFolder(L"Archiv.bin"));
     HWND previous = dialog;
     for (std::size_t disk = 2; disk <= disks.size(); ++disk) {
         HWND box = NextRestoreWindow(previous);
         ASSERT_TRUE(box);
-        EXPECT_EQ(testkit::MessageBoxText(box), restore_texts::InsertDisk(static_cast<int>(disk)));
+        EXPECT_EQ(testkit::MessageBoxText(box), zulk::InsertDisk(static_cast<int>(disk)));
         putInDisk(disk);
         testkit::Press(testkit::FindChild(box, L"OK"));
         previous = box;
@@ -244,7 +245,7 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     HWND done = NextRestoreWindow(previous);
     ASSERT_TRUE(done);
     const std::wstring rebuilt = toolbox::AddBackslash(out) + L"Archiv.bin";
-    EXPECT_EQ(testkit::MessageBoxText(done), restore_texts::Restored(rebuilt));
+    EXPECT_EQ(testkit::MessageBoxText(done), zulk::Restored(rebuilt));
     testkit::Press(testkit::FindChild(done, L"OK"));
     EXPECT_TRUE(ReadAll(rebuilt) == content);
     EXPECT_EQ(temp.Names(L"Ziel\\"), std::set<std::wstring>{L"Archiv.bin"});  // no temporary file left
@@ -261,7 +262,7 @@ TEST(MainFormRestoreTest, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
     EmptyDrive();
     const auto calls = SplitOntoDrive(source, std::make_unique<toolbox::Win32FileSystem>());
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].prompt, texts::kFinished);
+    EXPECT_EQ(calls[0].prompt, kFinished);
     const std::string program = ReadAll(toolbox::GetAppPath() + L"ZULK.SYS");
     EXPECT_EQ(ReadAll(std::wstring(kDrive) + L"ZULK.EXE"),
               program + "70000\r\n" + toolbox::ToCp1252(temp.Path()) + "\r\n?mega.bin\r\n?mega.bin\r\n");
@@ -276,11 +277,11 @@ TEST(MainFormRestoreTest, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
               L"werden?");
     HWND folder = NextRestoreWindow(ask);
     ASSERT_TRUE(folder);
-    EXPECT_EQ(AnswerTextDialog(folder, temp.Path(), out), restore_texts::AskFolder(name));
+    EXPECT_EQ(AnswerTextDialog(folder, temp.Path(), out), zulk::AskFolder(name));
     HWND done = NextRestoreWindow(folder);
     ASSERT_TRUE(done);
     const std::wstring rebuilt = out + name;
-    EXPECT_EQ(testkit::MessageBoxText(done), restore_texts::Restored(rebuilt));
+    EXPECT_EQ(testkit::MessageBoxText(done), zulk::Restored(rebuilt));
     testkit::Press(testkit::FindChild(done, L"OK"));
     EXPECT_TRUE(zulk.WaitForExit(std::chrono::seconds(10)));
     EXPECT_TRUE(ReadAll(rebuilt) == content);

@@ -12,7 +12,6 @@
 
 using namespace trenzo;
 using namespace platform;
-namespace texts = trenzo::restore_texts;
 
 namespace {
 
@@ -29,11 +28,7 @@ struct FakeRestore : RestoreEvents {
         fs.AddFolder(L"C:\\Daten");
         fs.AddFolder(L"D:\\Neu");
     }
-    std::size_t Temporaries() const {
-        const auto paths = fs.Paths();
-        return static_cast<std::size_t>(std::count_if(
-            paths.begin(), paths.end(), [](const std::wstring& path) { return path.ends_with(L".tmp"); }));
-    }
+    std::size_t Temporaries() const { return fs.Paths(L"*\\~*.neu").size(); }
 
     int Ask(const std::wstring& prompt, int) override {
         prompts.push_back(prompt);
@@ -77,8 +72,8 @@ TEST(RestoreJoin, JoinsThePiecesDiskByDiskUnderATemporaryName) {
     EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), "0123456789");
     EXPECT_EQ(fake.Temporaries(), 0u);
     EXPECT_EQ(fake.prompts,
-              (std::vector<std::wstring>{texts::AskFolder(L"Brief.doc") + L" [C:\\Daten\\]", texts::InsertDisk(2),
-                                         texts::InsertDisk(3), texts::Restored(L"C:\\Daten\\Brief.doc")}));
+              (std::vector<std::wstring>{zulk::AskFolder(L"Brief.doc") + L" [C:\\Daten\\]", zulk::InsertDisk(2),
+                                         zulk::InsertDisk(3), zulk::Restored(L"C:\\Daten\\Brief.doc")}));
 }
 
 TEST(RestoreJoin, WrongOrMissingDisksAreAskedForAgain) {
@@ -89,8 +84,8 @@ TEST(RestoreJoin, WrongOrMissingDisksAreAskedForAgain) {
     Joiner joiner(fake.fs, fake);
     ASSERT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Restored);
     EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), "0123456789");
-    EXPECT_EQ(fake.prompts[2], texts::PieceMissing(L"ZulkMe02.sys", 2));
-    EXPECT_EQ(fake.prompts[3], texts::PieceForeign(L"ZulkMe02.sys", 2));
+    EXPECT_EQ(fake.prompts[2], zulk::PieceMissing(L"ZulkMe02.sys", 2));
+    EXPECT_EQ(fake.prompts[3], zulk::PieceForeign(L"ZulkMe02.sys", 2));
 }
 
 TEST(RestoreJoin, NeverOverwritesWithoutAsking) {
@@ -103,8 +98,8 @@ TEST(RestoreJoin, NeverOverwritesWithoutAsking) {
     ASSERT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Restored);
     EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), "old");
     EXPECT_EQ(fake.fs.Content(L"D:\\Neu\\Brief.doc"), "0123456789");
-    EXPECT_EQ(fake.prompts[1], texts::AlreadyThere(L"C:\\Daten\\Brief.doc"));
-    EXPECT_EQ(fake.prompts[3], texts::NoFolder(L"X:\\fehlt"));
+    EXPECT_EQ(fake.prompts[1], zulk::AlreadyThere(L"C:\\Daten\\Brief.doc"));
+    EXPECT_EQ(fake.prompts[3], zulk::NoFolder(L"X:\\fehlt"));
 }
 
 TEST(RestoreJoin, CancelAndFullTargetLeaveNoTemporaryFile) {
@@ -121,7 +116,29 @@ TEST(RestoreJoin, CancelAndFullTargetLeaveNoTemporaryFile) {
     Joiner fullJoiner(full.fs, full);
     EXPECT_EQ(fullJoiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Failed);
     EXPECT_EQ(full.fs.Paths().size(), 1u);
-    EXPECT_EQ(full.prompts.back(), texts::kWriteFailed);
+    EXPECT_EQ(full.prompts.back(), zulk::kWriteFailed);
+}
+
+// A read-only file of the user's named as the restored file's temporary file once was stays as
+// it is, when the file is restored over the old one and when the restore is cancelled.
+TEST(RestoreJoin, TheUsersFileOfALikeNameStays) {
+    for (const int answer : {vbOK, vbCancel}) {
+        SCOPED_TRACE(answer);
+        FakeRestore fake;
+        fake.fs.AddFile(L"A:\\ZulkMe01.sys", "01234");
+        fake.disksToCome = {{{L"ZulkMe02.sys", "56789"}}};
+        fake.fs.AddFile(L"C:\\Daten\\Brief.doc", "alt");
+        fake.fs.AddFile(L"C:\\Daten\\~Brief.doc.neu", "vom Benutzer", toolbox::testing::MemoryFileSystem::kDefaultTime,
+                        toolbox::kReadOnly);
+        fake.answers = {vbYes, answer, vbYes};  // replace; the second disk or cancel; really cancel
+        Joiner joiner(fake.fs, fake);
+        EXPECT_EQ(joiner.Join(kTrailer, L"A:\\"),
+                  answer == vbOK ? RestoreOutcome::Restored : RestoreOutcome::Cancelled);
+        EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\Brief.doc"), answer == vbOK ? "0123456789" : "alt");
+        EXPECT_EQ(fake.fs.Files(L"C:\\Daten\\").size(), 2u);
+        EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\~Brief.doc.neu"), "vom Benutzer");
+        EXPECT_EQ(fake.fs.Find(L"C:\\Daten\\~Brief.doc.neu")->attributes, unsigned{toolbox::kReadOnly});
+    }
 }
 
 TEST(RestoreJoin, OnlyBareNamesFromTheTrailer) {
@@ -185,17 +202,17 @@ TEST(RestoreJoin, NamesItCannotUseAreAskedFor) {
         Joiner joiner(fake.fs, fake);
         const RestoreOutcome outcome = joiner.Join({10, L"C:\\Daten\\", c.stored, c.command}, L"A:\\");
         ASSERT_GE(fake.prompts.size(), c.typed.size());
-        EXPECT_EQ(fake.prompts[0], texts::BadName(c.stored) + L" [" + c.proposal + L"]");
+        EXPECT_EQ(fake.prompts[0], zulk::BadName(c.stored) + L" [" + c.proposal + L"]");
         for (std::size_t i = 1; i < c.typed.size(); ++i)
-            EXPECT_EQ(fake.prompts[i], texts::BadName(*c.typed[i - 1]) + L" [" + *c.typed[i - 1] + L"]");
-        EXPECT_EQ(std::count(fake.prompts.begin(), fake.prompts.end(), texts::kBadTrailer), 0);
+            EXPECT_EQ(fake.prompts[i], zulk::BadName(*c.typed[i - 1]) + L" [" + *c.typed[i - 1] + L"]");
+        EXPECT_EQ(std::count(fake.prompts.begin(), fake.prompts.end(), zulk::kBadTrailer), 0);
         if (c.restored.empty()) {
             EXPECT_EQ(outcome, RestoreOutcome::Cancelled);
             EXPECT_EQ(fake.fs.Paths().size(), 1u);
             continue;
         }
         EXPECT_EQ(outcome, RestoreOutcome::Restored);
-        EXPECT_EQ(fake.prompts[c.typed.size()], texts::AskFolder(c.restored) + L" [C:\\Daten\\]");
+        EXPECT_EQ(fake.prompts[c.typed.size()], zulk::AskFolder(c.restored) + L" [C:\\Daten\\]");
         EXPECT_EQ(fake.fs.Content(L"C:\\Daten\\" + c.restored), "0123456789");
         EXPECT_EQ(fake.fs.Paths().size(), 2u);  // the piece and the rebuilt file, nothing beside them
     }

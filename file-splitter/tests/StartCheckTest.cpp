@@ -57,7 +57,7 @@ TEST(StartCheck, PathSplit) {
 }
 
 TEST(StartCheck, EstimateCaption) {
-    EXPECT_EQ(texts::EstimateCaption(L"Gro\u00DF.zip", 17),
+    EXPECT_EQ(EstimateCaption(L"Gro\u00DF.zip", 17),
               L"Sie haben die Datei 'Gro\u00DF.zip' zur Sicherung mit Trenzo f\u00FCr Windows ausgew\u00E4hlt. "
               L"Daf\u00FCr ben\u00F6tigen Sie etwa 17 Disketten mit einer Kapazit\u00E4t von 1,44 MByte.");
 }

@@ -6,6 +6,7 @@
 #include "folder-comparison/core/Comparison.h"
 #include "folder-comparison/core/FolderDrop.h"
 #include "folder-comparison/shell/MainForm.h"
+#include "folder-comparison/shell/MainFormLayout.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Stopwatch.h"
@@ -87,7 +88,7 @@ int wmain(int argc, wchar_t** argv) {
     platform::SetMsgBoxResponder([](const platform::MsgBoxCall&) { return platform::vbNo; });
     const auto compare = [&](int option) {
         form.Ctl<platform::OptionButton>(L"CompModeOpt", option).SetValue(true);
-        return Seconds([&] { form.Ctl<platform::Button>(L"Btn", 8).Press(); });
+        return Seconds([&] { form.Ctl<platform::Button>(L"Btn", kBtnVergleich).Press(); });
     };
     const double byDate = compare(1);
     const double byContent = compare(0);

@@ -11,8 +11,7 @@ void CollectInto(FileSystem& fs, const std::wstring& folder, RunEvents& events, 
     std::vector<std::wstring> subfolders;
     if (fs.ListFolder(base, entries)) {
         for (FolderEntry& entry : entries) {
-            // A copy that was stopped half-way leaves its temporary file, which is no file of the user's.
-            if (entry.name.empty() || entry.name[0] == L'.' || toolbox::IsTemporaryName(entry.name)) continue;
+            if (entry.name.empty() || entry.name[0] == L'.') continue;
             if (entry.folder)
                 subfolders.push_back(base + entry.name);
             else

@@ -52,15 +52,19 @@ TEST(CollectFiles, UnreadableFolderIsSkippedAndTheRestCollected) {
     EXPECT_TRUE(CollectFiles(fs, L"C:\\Missing\\", events).empty());
 }
 
-TEST(CollectFiles, ACopysLeftOverTemporaryFileIsNoFileOfTheUsers) {
+// A name does not hide a file: what looks like a temporary file, a leftover of a copy killed
+// half-way too, is listed like any other.
+TEST(CollectFiles, FilesNamedLikeTemporaryFilesAreListedLikeAnyOther) {
     MemoryFileSystem fs;
     fs.AddFile(L"C:\\A\\big.bin", "1");
-    fs.AddFile(L"C:\\A\\~big.bin.neu", "half");  // a copy killed half-way
+    fs.AddFile(L"C:\\A\\~big.bin.neu", "half");
+    fs.AddFile(L"C:\\A\\~big.bin.0a1b2c3d.neu", "half");
     fs.AddFile(L"C:\\A\\~plain.txt", "2");
     RecordingEvents events;
     std::vector<std::wstring> paths;
     for (const CollectedFile& f : CollectFiles(fs, L"C:\\A", events)) paths.push_back(f.path);
-    EXPECT_EQ(paths, (std::vector<std::wstring>{L"C:\\A\\big.bin", L"C:\\A\\~plain.txt"}));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{L"C:\\A\\big.bin", L"C:\\A\\~big.bin.neu",
+                                                L"C:\\A\\~big.bin.0a1b2c3d.neu", L"C:\\A\\~plain.txt"}));
 }
 
 TEST(CheckDrop, RefusalsInOrder) {

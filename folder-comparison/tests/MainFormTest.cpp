@@ -75,7 +75,7 @@ protected:
     }
     std::wstring Status(int panel) { return form.Ctl<StatusBar>(L"Status").PanelText(panel); }
     void Press(int button) { form.Ctl<Button>(L"Btn", button).Press(); }
-    void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", 1).SetValue(true); }
+    void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetValue(true); }
     void Popup(int item, int entry) {
         Liste().SetSelectedItem(item);
         testkit::PopupScript popups;
@@ -106,16 +106,16 @@ const std::vector<std::wstring> kRightColumn = {
 
 TEST_F(MainFormTest, StartsInBinaryModeWithEmptyTips) {
     EXPECT_EQ(form.Caption(), kTitle);
-    EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
+    EXPECT_FALSE(form.Ctl<Button>(L"Btn", kBtnAbgleich).Enabled());
     EXPECT_EQ(form.Ctl<CheckBox>(L"SpeedCheck").Value(), 0);
     EXPECT_EQ(form.Ctl<CheckBox>(L"ToolTipCheck").Value(), 0);
     EXPECT_EQ(Liste().Count(), 0);
     EXPECT_EQ(Liste().ColumnText(1), L"Erster Ordner");
     EXPECT_EQ(Liste().ColumnText(3), L"Zweiter Ordner");
     ChooseDateMode();
-    EXPECT_TRUE(form.Ctl<Button>(L"Btn", 7).Enabled());
-    form.Ctl<OptionButton>(L"CompModeOpt", 0).SetValue(true);
-    EXPECT_FALSE(form.Ctl<Button>(L"Btn", 7).Enabled());
+    EXPECT_TRUE(form.Ctl<Button>(L"Btn", kBtnAbgleich).Enabled());
+    form.Ctl<OptionButton>(L"CompModeOpt", kOptBinary).SetValue(true);
+    EXPECT_FALSE(form.Ctl<Button>(L"Btn", kBtnAbgleich).Enabled());
 }
 
 TEST_F(MainFormTest, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
@@ -123,15 +123,15 @@ TEST_F(MainFormTest, ArrowKeysOnTheCheckBoxesLeaveTheComparisonMode) {
         for (UINT key : {VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT}) {
             SetFocus(form.Ctl<CheckBox>(check).hwnd());
             platform::testkit::PressKey(key);
-            EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 0).Value()) << key;
-            EXPECT_FALSE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value()) << key;
+            EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", kOptBinary).Value()) << key;
+            EXPECT_FALSE(form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).Value()) << key;
             EXPECT_EQ(platform::testkit::KeyFocus(), form.Ctl<CheckBox>(check).hwnd()) << key;
         }
     }
     // Within the two modes the arrows still choose.
-    SetFocus(form.Ctl<OptionButton>(L"CompModeOpt", 0).hwnd());
+    SetFocus(form.Ctl<OptionButton>(L"CompModeOpt", kOptBinary).hwnd());
     platform::testkit::PressKey(VK_UP);
-    EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", 1).Value());
+    EXPECT_TRUE(form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).Value());
 }
 
 TEST_F(MainFormTest, EveryTextFitsItsControl) {
@@ -144,9 +144,10 @@ TEST_F(MainFormTest, ToolTipSwitch) {
     form.Ctl<CheckBox>(L"ToolTipCheck").SetValue(1);
     EXPECT_EQ(speed.ToolTip(), L"Erh\u00F6ht die Performance von Sondrak 98-B zu Lasten anderer Tasks.");
     EXPECT_EQ(Liste().ToolTip(), L"Die zu vergleichenden Verzeichnisse in die linke und rechte Spalte ziehen.");
-    EXPECT_EQ(form.Ctl<Button>(L"Btn", 10).ToolTip(), L"Gibt Zusatzinfos \u00FCber das Programm");
+    EXPECT_EQ(form.Ctl<Button>(L"Btn", kBtnHilfe).ToolTip(), L"Gibt Zusatzinfos \u00FCber das Programm");
     EXPECT_EQ(status.PanelToolTip(1), L"Anzahl der Dateien in der Liste.");
-    EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", 1).ToolTip(), L"W\u00E4hlt den versionsbezogenen Vergleichsmodus");
+    EXPECT_EQ(form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).ToolTip(),
+              L"W\u00E4hlt den versionsbezogenen Vergleichsmodus");
     form.Ctl<CheckBox>(L"ToolTipCheck").SetValue(0);
     for (const wchar_t* name : {L"Liste", L"Bar", L"ToolTipCheck", L"SpeedCheck"})
         EXPECT_EQ(form.Ctl<platform::Control>(name).ToolTip(), L"") << name;
@@ -198,7 +199,7 @@ TEST_F(MainFormTest, BinaryComparisonSymbolsSummaryAndClipboard) {
     DropBoth();
     MsgBoxScript boxes;
     boxes.Then(vbYes);
-    Press(8);
+    Press(kBtnVergleich);
     EXPECT_EQ(Column(2), (std::vector<std::wstring>{L"?", L"<>", L"=", L"?", L"=", L"<>", L"<"}));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     const std::wstring rule(60, L'_');
@@ -221,7 +222,7 @@ TEST_F(MainFormTest, BinaryComparisonSymbolsSummaryAndClipboard) {
     left.Write(L"sub\\older-left.txt", "abcdefg", kOld);
     SetClipboardText(L"unchanged");
     boxes.Then(vbNo);
-    Press(8);
+    Press(kBtnVergleich);
     EXPECT_EQ(ClipboardText(), L"unchanged");
     EXPECT_EQ(Liste().Text(ItemOf(L"sub\\older-left.txt"), 2), L">");
 }
@@ -232,22 +233,22 @@ TEST_F(MainFormTest, DateComparisonAndSynchronisationOnDisk) {
     {
         MsgBoxScript boxes;
         boxes.Then(vbNo);
-        Press(8);
+        Press(kBtnVergleich);
         EXPECT_EQ(Column(2), (std::vector<std::wstring>{L"? <--", L"=", L"=", L"? -->", L"=", L"-->", L"<--"}));
         EXPECT_EQ(boxes.Calls()[0].prompt.substr(0, 50), L"Ergebnis des Versionsvergleichs von 7 Dateien:\r___");
         EXPECT_NE(boxes.Calls()[0].prompt.find(L"\r\r2 Dateien sind verwaist."), std::wstring::npos);
     }
     // Set by hand: copy the one-sided files over, delete the empty ones on both sides, skip big.bin.
-    Popup(ItemOf(L"z\\only-right.txt"), 2);
+    Popup(ItemOf(L"z\\only-right.txt"), kPopCopyLeft);
     EXPECT_EQ(shownMenu, L"pum/pumXXX");
-    Popup(ItemOf(L"only-left.txt"), 1);
-    Popup(ItemOf(L"empty.txt"), 6);
-    Popup(ItemOf(L"big.bin"), 8);
-    Popup(ItemOf(L"Readme.TXT"), 10);  // "&Abbrechen" changes nothing
+    Popup(ItemOf(L"only-left.txt"), kPopCopyRight);
+    Popup(ItemOf(L"empty.txt"), kPopDeleteBoth);
+    Popup(ItemOf(L"big.bin"), kPopSkip);
+    Popup(ItemOf(L"Readme.TXT"), kPopCancel);  // "&Abbrechen" changes nothing
     EXPECT_EQ(Column(2), (std::vector<std::wstring>{L"<--", L"][", L"XX", L"-->", L"=", L"-->", L"<--"}));
 
     MsgBoxScript boxes;
-    Press(7);
+    Press(kBtnAbgleich);
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_EQ(Liste().Count(), 0);
     EXPECT_EQ(form.Ctl<ProgressBar>(L"Bar").Value(), 0);
@@ -264,7 +265,16 @@ TEST_F(MainFormTest, DateComparisonAndSynchronisationOnDisk) {
     EXPECT_EQ(right.Files().size(), 7u);
 }
 
-TEST_F(MainFormTest, FailureBoxAnswers) {
+// Files of the user's named as temporary files are, the right one read-only: listed, compared
+// and synchronised like any other, and the copy of the file beside them leaves them alone.
+TEST_F(MainFormTest, FilesNamedLikeTemporaryFilesAreComparedAndKept) {
+    left.Write(L"Bericht.doc", "neu", kNew);
+    right.Write(L"Bericht.doc", "alt", kOld);
+    left.Write(L"~Bericht.doc.neu", "Notiz", kSame);
+    right.Write(L"~Bericht.doc.neu", "Notiz", kSame);
+    right.SetReadOnly(L"~Bericht.doc.neu", true);
+    left.Write(L"~Brief.txt.neu", "neuer", kNew);
+    right.Write(L"~Brief.txt.neu", "alter", kOld);
     DropBoth();
     ChooseDateMode();
     {
@@ -272,8 +282,31 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
         boxes.Then(vbNo);
         Press(8);
     }
-    Popup(ItemOf(L"Readme.TXT"), 5);                        // delete the left one
-    Popup(ItemOf(L"empty.txt"), 4);                         // delete the right one
+    EXPECT_EQ(Liste().Text(ItemOf(L"~Bericht.doc.neu"), 2), L"=");
+    EXPECT_EQ(Liste().Text(ItemOf(L"~Brief.txt.neu"), 2), L"-->");
+    EXPECT_EQ(Liste().Text(ItemOf(L"Bericht.doc"), 2), L"-->");
+    const std::size_t rightFiles = right.Files().size();
+    MsgBoxScript boxes;
+    Press(7);
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(right.Read(L"Bericht.doc"), "neu");
+    EXPECT_EQ(right.Read(L"~Brief.txt.neu"), "neuer");
+    EXPECT_EQ(right.Read(L"~Bericht.doc.neu"), "Notiz");
+    EXPECT_TRUE(GetFileAttributesW(right.Path(L"~Bericht.doc.neu").c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(right.Files().size(), rightFiles);  // no temporary file left either
+    right.SetReadOnly(L"~Bericht.doc.neu", false);
+}
+
+TEST_F(MainFormTest, FailureBoxAnswers) {
+    DropBoth();
+    ChooseDateMode();
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbNo);
+        Press(kBtnVergleich);
+    }
+    Popup(ItemOf(L"Readme.TXT"), kPopDeleteLeft);           // delete the left one
+    Popup(ItemOf(L"empty.txt"), kPopDeleteRight);           // delete the right one
     right.SetReadOnly(L"sub\\deep\\newer-left.txt", true);  // "-->" cannot replace it
     left.SetReadOnly(L"Readme.TXT", true);
     right.SetReadOnly(L"empty.txt", true);
@@ -285,10 +318,10 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
         boxes.Then(vbRetry).Then(vbIgnore).Otherwise(vbAbort).WhileOpen([&](const MsgBoxCall&) {
             // Neither a drop nor "&Vergleich" touches the rows while the run is on.
             Drop({left.Root()}, true);
-            Press(8);
+            Press(kBtnVergleich);
             if (boxes.Calls().size() == 1) right.SetReadOnly(L"sub\\deep\\newer-left.txt", false);
         });
-        Press(7);
+        Press(kBtnAbgleich);
         calls = boxes.Calls();
     }
     ASSERT_EQ(calls.size(), 3u);
@@ -348,16 +381,16 @@ TEST_F(MainFormTest, EachFailedCopyNamesItsCause) {
 TEST_F(MainFormTest, EndAndCloseBoxWaitForTheRunningLoop) {
     DropBoth();
     ChooseDateMode();
-    Popup(ItemOf(L"big.bin"), 4);
+    Popup(ItemOf(L"big.bin"), kPopDeleteRight);
     right.SetReadOnly(L"big.bin", true);
     bool closedDuringRun = true;
     {
         MsgBoxScript boxes;
         boxes.Otherwise(vbIgnore).WhileOpen([&](const MsgBoxCall&) {
             closedDuringRun = form.Unload(vbFormControlMenu);
-            Press(9);
+            Press(kBtnEnde);
         });
-        Press(7);
+        Press(kBtnAbgleich);
     }
     EXPECT_FALSE(closedDuringRun);
     EXPECT_EQ(right.Read(L"big.bin"), Big('b'));
@@ -376,7 +409,7 @@ class EndDuringADrop : public MainFormTest, public ::testing::WithParamInterface
 
 TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
     if (GetParam())
-        PostMessageW(form.Ctl<Button>(L"Btn", 9).hwnd(), BM_CLICK, 0, 0);
+        PostMessageW(form.Ctl<Button>(L"Btn", kBtnEnde).hwnd(), BM_CLICK, 0, 0);
     else
         PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
     Drop({left.Root()}, true);  // the listing of each folder hands the message on
@@ -387,11 +420,11 @@ TEST_P(EndDuringADrop, EndsWhenTheListIsFull) {
 INSTANTIATE_TEST_SUITE_P(EndButtonAndCloseBox, EndDuringADrop, ::testing::Bool());
 
 TEST_F(MainFormTest, HelpWindowStaysOpenBesideTheList) {
-    Press(10);
+    Press(kBtnHilfe);
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->Visible());
     MsgBoxScript boxes;
-    form.Help()->Ctl<Button>(L"Command1", 1).Press();
+    form.Help()->Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, kTitle);
     EXPECT_EQ(boxes.Calls()[0].style, vbInformation);

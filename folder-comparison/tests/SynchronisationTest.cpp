@@ -1,12 +1,11 @@
-#include "folder-comparison/core/SafeCopy.h"
 #include "folder-comparison/core/Synchronisation.h"
 #include "folder-comparison/tests/RecordingEvents.h"
-#include "toolbox/core/Paths.h"
 #include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 using namespace sondrak;
 using namespace sondrak::fakes;
@@ -121,8 +120,7 @@ TEST_F(Sync, EachActionOnDisk) {
     EXPECT_EQ(Content(L"C:\\L\\same.txt"), "1");
     EXPECT_EQ(Content(L"D:\\R\\same.txt"), "1");
     // No temporary file stays behind.
-    for (const std::wstring& path : fs.Paths())
-        EXPECT_FALSE(toolbox::IsTemporaryName(path.substr(path.rfind(L'\\') + 1))) << path;
+    EXPECT_EQ(fs.Paths(L"*\\~*.neu"), std::vector<std::wstring>{});
     EXPECT_EQ(events.removed.size(), 11u);
     EXPECT_EQ(events.removed.front(), 10u);  // from the last row up
     EXPECT_DOUBLE_EQ(events.progress.back(), 0.0);
@@ -258,28 +256,26 @@ TEST_F(Sync, EmptyListOnlyResetsTheGauge) {
     EXPECT_EQ(events.progress, (std::vector<double>{0.0}));
 }
 
-TEST(SafeCopy, ATemporaryFileLeftByAStoppedCopyIsReplaced) {
-    for (const unsigned attributes : {0u, unsigned{toolbox::kReadOnly}}) {
-        MemoryFileSystem fs;
-        fs.AddFile(L"C:\\L\\big.bin", "new");
-        fs.AddFile(L"D:\\R\\big.bin", "old");
-        fs.AddFile(L"D:\\R\\~big.bin.neu", "ne");              // the copy was killed half-way
-        fs.SetAttributes(L"D:\\R\\~big.bin.neu", attributes);  // as its source had them
-        EXPECT_TRUE(SafeCopy(fs, L"C:\\L\\big.bin", L"D:\\R\\big.bin")) << attributes;
-        EXPECT_EQ(fs.ReadWhole(L"D:\\R\\big.bin"), "new") << attributes;
-        EXPECT_FALSE(fs.Exists(L"D:\\R\\~big.bin.neu")) << attributes;
-    }
-}
-
-TEST(SafeCopy, PreparePathCreatesEveryMissingFolderOutermostFirst) {
-    MemoryFileSystem fs;
-    fs.AddFolder(L"D:\\R");
-    EXPECT_EQ(PreparePath(fs, L"D:\\R\\a\\b\\c.txt"), 0);
-    EXPECT_TRUE(fs.IsFolder(L"D:\\R\\a\\b"));
-    EXPECT_FALSE(fs.Exists(L"D:\\R\\a\\b\\c.txt"));  // no empty target is left before the copy
-    fs.Fail(kChangeOps, L"D:\\R\\x", -1);
-    EXPECT_EQ(PreparePath(fs, L"D:\\R\\x\\y\\c.txt"), 2);
-    EXPECT_TRUE(IsFullPath(L"\\\\server\\share\\f"));
-    EXPECT_FALSE(IsFullPath(L"f.txt"));
-    EXPECT_FALSE(IsFullPath(L"C:\\"));
+// Files of the user's named as temporary files are, read-only or not, beside the target and the
+// source: the copy leaves them as they are, and they are synchronised like any other.
+TEST_F(Sync, FilesNamedLikeTemporaryFilesAreTheUsers) {
+    fs.AddFile(L"C:\\L\\Bericht.doc", "neu", kNew);
+    fs.AddFile(L"D:\\R\\Bericht.doc", "alt", kOld);
+    fs.AddFile(L"D:\\R\\~Bericht.doc.neu", "Notiz", kOld, toolbox::kReadOnly);
+    fs.AddFile(L"D:\\R\\~Bericht.doc.0a1b2c3d.neu", "Entwurf", kOld);
+    fs.AddFile(L"C:\\L\\~Brief.txt.neu", "links", kNew);
+    fs.AddFile(L"D:\\R\\~Brief.txt.neu", "rechts", kOld);
+    fs.AddFile(L"C:\\L\\~weg.neu", "weg");
+    AddRow(L"Bericht.doc", L"-->", L"Bericht.doc");
+    AddRow(L"~Brief.txt.neu", L"-->", L"~Brief.txt.neu");
+    AddRow(L"~weg.neu", L"<-X", L"");
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(asker.messages.empty());
+    EXPECT_EQ(fs.Files(L"D:\\R\\"), (std::map<std::wstring, std::string>{{L"Bericht.doc", "neu"},
+                                                                         {L"~Bericht.doc.neu", "Notiz"},
+                                                                         {L"~Bericht.doc.0a1b2c3d.neu", "Entwurf"},
+                                                                         {L"~Brief.txt.neu", "links"}}));
+    EXPECT_EQ(fs.Find(L"D:\\R\\~Bericht.doc.neu")->attributes, unsigned{toolbox::kReadOnly});
+    EXPECT_EQ(fs.Files(L"C:\\L\\"),
+              (std::map<std::wstring, std::string>{{L"Bericht.doc", "neu"}, {L"~Brief.txt.neu", "links"}}));
 }

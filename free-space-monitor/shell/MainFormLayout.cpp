@@ -19,14 +19,14 @@ const ControlLayout kControls[] = {
 // clang-format off
 const MenuLayout kMenus[] = {
     {.name = L"pum", .caption = L"pum", .style = platform::MenuStyle::Hidden},
-    {.name = L"pumxxx", .index = 1, .caption = L"&\u00D6ffnen", .parent = L"pum"},
+    {.name = L"pumxxx", .index = kMenuOpen, .caption = L"&\u00D6ffnen", .parent = L"pum"},
     {.name = L"pumxxx", .index = 2, .caption = L"-", .parent = L"pum"},
-    {.name = L"pumxxx", .index = 3, .caption = L"&Optionen", .parent = L"pum"},
-    {.name = L"pumxxx", .index = 4, .caption = L"&Hilfe", .parent = L"pum"},
+    {.name = L"pumxxx", .index = kMenuOptions, .caption = L"&Optionen", .parent = L"pum"},
+    {.name = L"pumxxx", .index = kMenuHelp, .caption = L"&Hilfe", .parent = L"pum"},
     {.name = L"pumxxx", .index = 5, .caption = L"-", .parent = L"pum"},
-    {.name = L"pumxxx", .index = 6, .caption = L"&Beenden", .parent = L"pum"},
+    {.name = L"pumxxx", .index = kMenuEnd, .caption = L"&Beenden", .parent = L"pum"},
     {.name = L"pumxxx", .index = 7, .caption = L"-", .parent = L"pum"},
-    {.name = L"pumxxx", .index = 8, .caption = L"&Abbrechen", .parent = L"pum"},
+    {.name = L"pumxxx", .index = kMenuCancel, .caption = L"&Abbrechen", .parent = L"pum"},
 };
 // clang-format on
 

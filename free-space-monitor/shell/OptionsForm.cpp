@@ -10,9 +10,6 @@ namespace {
 using namespace platform;
 
 constexpr int kPageCount = 4;
-enum Button : int { kOk = 0, kCancel = 1, kHelp = 2 };
-// The labels that show the sliders' values.
-enum ValueLabel : int { kIntervalLabel = 2, kLimitLabel = 3 };
 // The small picture on each page.
 constexpr int kPagePicture[kPageCount + 1] = {0, kDriveImage, 9, kAlarmImage, 18};
 constexpr const wchar_t* kTabToolTips[kPageCount + 1] = {

@@ -2,6 +2,7 @@
 // The options window "Optionen": drives, interval, alarm and autostart on four tab pages.
 // It stays loaded while hidden, so its controls keep what the user left in them.
 #include "free-space-monitor/shell/IconImages.h"
+#include "free-space-monitor/shell/OptionsFormLayout.h"
 #include "platform/forms/Form.h"
 
 #include <string>
@@ -24,8 +25,8 @@ public:
     // The controls the main window reads and fills.
     platform::Slider TimerIntervalSlider() const { return Ctl<platform::Slider>(L"TimerIntervalSlider"); }
     platform::Slider MemLimitSlider() const { return Ctl<platform::Slider>(L"MemLimitSlider"); }
-    platform::CheckBox SoundCheck() const { return Ctl<platform::CheckBox>(L"Check1", 0); }
-    platform::CheckBox AutostartCheck() const { return Ctl<platform::CheckBox>(L"Check1", 1); }
+    platform::CheckBox SoundCheck() const { return Ctl<platform::CheckBox>(L"Check1", kSoundCheck); }
+    platform::CheckBox AutostartCheck() const { return Ctl<platform::CheckBox>(L"Check1", kAutostartCheck); }
     platform::ListBox List1() const { return Ctl<platform::ListBox>(L"List1"); }
     std::vector<std::wstring> ListEntries() const;
     std::vector<bool> ListSelection() const;

@@ -35,9 +35,9 @@ TEST_F(MainFormTest, FirstStartShowsTheOptionsWithTheDefaultsAndTheIconForC) {
     EXPECT_EQ(options.ListEntries(), (std::vector<std::wstring>{L"C:", L"D:", L"E:"}));
     EXPECT_EQ(options.ListSelection(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(options.TimerIntervalSlider().Value(), 10);
-    EXPECT_EQ(options.Ctl<Label>(L"Label1", 2).Text(), L"10 Sekunden");
+    EXPECT_EQ(options.Ctl<Label>(L"Label1", kIntervalLabel).Text(), L"10 Sekunden");
     EXPECT_EQ(options.MemLimitSlider().Value(), 10);
-    EXPECT_EQ(options.Ctl<Label>(L"Label1", 3).Text(), L"10 Mbyte");
+    EXPECT_EQ(options.Ctl<Label>(L"Label1", kLimitLabel).Text(), L"10 Mbyte");
     EXPECT_EQ(options.SoundCheck().Value(), 1);
     EXPECT_EQ(options.AutostartCheck().Value(), 0);
     EXPECT_EQ(form->Ctl<Timer>(L"Timer1").Interval(), 10000);
@@ -46,7 +46,7 @@ TEST_F(MainFormTest, FirstStartShowsTheOptionsWithTheDefaultsAndTheIconForC) {
     EXPECT_EQ(Stored(L"OSFat32Support"), L"True");
     EXPECT_EQ(Stored(L"DoneBefore"), L"<none>");
 
-    options.Ctl<Button>(L"Btn", 0).Press();
+    options.Ctl<Button>(L"Btn", kOk).Press();
     EXPECT_FALSE(options.Visible());
     EXPECT_EQ(Stored(L"DoneBefore"), L"1");
     EXPECT_EQ(Stored(L"MemoryLimit"), L"10");
@@ -66,9 +66,9 @@ TEST_F(MainFormTest, OptionsPagesTabsAndSliderLabels) {
     const HWND top = GetTopWindow(options.hwnd());
     EXPECT_EQ(top, options.Ctl<PictureBox>(L"Layer", 3).hwnd());
     options.MemLimitSlider().SetValue(37);
-    EXPECT_EQ(options.Ctl<Label>(L"Label1", 3).Text(), L"37 Mbyte");
+    EXPECT_EQ(options.Ctl<Label>(L"Label1", kLimitLabel).Text(), L"37 Mbyte");
     options.TimerIntervalSlider().SetValue(5);
-    EXPECT_EQ(options.Ctl<Label>(L"Label1", 2).Text(), L"5 Sekunden");
+    EXPECT_EQ(options.Ctl<Label>(L"Label1", kIntervalLabel).Text(), L"5 Sekunden");
 }
 
 TEST_F(MainFormTest, StoredDrivesThatDoNotExistAreSkipped) {
@@ -86,7 +86,7 @@ TEST_F(MainFormTest, ConfirmedDrivesAreStoredInListOrderAndRebuildTheIcons) {
     options.List1().SetSelected(0, false);
     options.List1().SetSelected(3 - 2, true);  // D
     options.List1().SetSelected(0, true);      // then C
-    options.Ctl<Button>(L"Btn", 0).Press();
+    options.Ctl<Button>(L"Btn", kOk).Press();
     EXPECT_EQ(Stored(L"DriveList"), L"CD");
     EXPECT_EQ(form->Drives().MonitoredCount(), 2);
     EXPECT_TRUE(IconShown(form->hwnd(), 2));
@@ -94,7 +94,7 @@ TEST_F(MainFormTest, ConfirmedDrivesAreStoredInListOrderAndRebuildTheIcons) {
     // No drive at all: stored empty, no icon left.
     form->ShowOptions();
     for (int i = 0; i < options.List1().ListCount(); ++i) options.List1().SetSelected(i, false);
-    options.Ctl<Button>(L"Btn", 0).Press();
+    options.Ctl<Button>(L"Btn", kOk).Press();
     EXPECT_EQ(Stored(L"DriveList"), L"");
     EXPECT_EQ(form->Drives().MonitoredCount(), 0);
     EXPECT_FALSE(IconShown(form->hwnd(), 1));
@@ -106,20 +106,20 @@ TEST_F(MainFormTest, ConfirmedDrivesAreStoredInListOrderAndRebuildTheIcons) {
 
 TEST_F(MainFormTest, CancelLeavesSettingsAndTimerButKeepsTheMovedSlider) {
     OptionsForm& options = OptionsWithTheIntervalMoved();
-    options.Ctl<Button>(L"Btn", 1).Press();
+    options.Ctl<Button>(L"Btn", kCancel).Press();
     EXPECT_FALSE(options.Visible());
     EXPECT_EQ(Stored(L"TimerInterval"), L"20");
     EXPECT_EQ(form->Ctl<Timer>(L"Timer1").Interval(), 20000);
     form->ShowOptions();
     EXPECT_EQ(options.TimerIntervalSlider().Value(), 45);
-    options.Ctl<Button>(L"Btn", 0).Press();
+    options.Ctl<Button>(L"Btn", kOk).Press();
     EXPECT_EQ(Stored(L"TimerInterval"), L"45");
     EXPECT_EQ(form->Ctl<Timer>(L"Timer1").Interval(), 45000);
 }
 
 TEST_F(MainFormTest, EnterPressesTheFocusedButtonElseOk) {
     OptionsForm& options = OptionsWithTheIntervalMoved();
-    SetFocus(options.Ctl<Button>(L"Btn", 1).hwnd());
+    SetFocus(options.Ctl<Button>(L"Btn", kCancel).hwnd());
     PressKey(VK_RETURN);
     EXPECT_FALSE(options.Visible());
     EXPECT_EQ(Stored(L"TimerInterval"), L"20");
@@ -151,13 +151,13 @@ TEST_F(MainFormTest, AutostartBoxCreatesTheStartupShortcut) {
     OptionsForm& options = form->Optionen();
     form->ShowOptions();
     options.SoundCheck().SetValue(0);
-    options.Ctl<Button>(L"Btn", 0).Press();
+    options.Ctl<Button>(L"Btn", kOk).Press();
     EXPECT_FALSE(std::filesystem::exists(StartupShortcut()));
     EXPECT_EQ(Stored(L"AlarmSoundEnabled"), L"0");
 
     form->ShowOptions();
     options.AutostartCheck().SetValue(1);
-    options.Ctl<Button>(L"Btn", 0).Press();
+    options.Ctl<Button>(L"Btn", kOk).Press();
     ASSERT_TRUE(std::filesystem::exists(StartupShortcut()));
     EXPECT_EQ(ShortcutTarget(StartupShortcut()), ThisProgram());
     std::filesystem::remove(StartupShortcut(), ec);
@@ -170,8 +170,8 @@ TEST_F(MainFormTest, HelpFromTheMenuIsModalAndShowsTheAboutBox) {
     ModalScript modal([&](Form& help) {
         shown = true;
         EXPECT_EQ(help.Caption(), L"Hilfe");
-        help.Ctl<Button>(L"Command1", 1).Press();
-        help.Ctl<Button>(L"Command1", 0).Press();
+        help.Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
+        help.Ctl<Button>(L"Command1", toolbox::kHelpOkButton).Press();
     });
     TrayMenu menu(kMenuHelp);
     Notify(1, 516);
@@ -187,9 +187,9 @@ TEST_F(MainFormTest, HelpFromTheOptionsWindowLeavesItOpen) {
     ModalScript modal([&](Form& help) {
         ++shown;
         EXPECT_EQ(help.Caption(), L"Hilfe");
-        help.Ctl<Button>(L"Command1", 0).Press();
+        help.Ctl<Button>(L"Command1", toolbox::kHelpOkButton).Press();
     });
-    form->Optionen().Ctl<Button>(L"Btn", 2).Press();
+    form->Optionen().Ctl<Button>(L"Btn", kHelp).Press();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(form->Optionen().Visible());
     EXPECT_EQ(Stored(L"DoneBefore"), L"<none>");

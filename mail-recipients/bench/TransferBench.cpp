@@ -9,7 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Stopwatch.h"
-#include "toolbox/shell/SafeFile.h"
+#include "platform/files/SafeFile.h"
 
 #include <windows.h>
 
@@ -41,8 +41,8 @@ void WriteFiles(const std::wstring& folder) {
     std::vector<Client> clients;
     for (int i = 0; i < kClients; ++i)
         clients.push_back({L"Client " + std::to_wstring(i), kStandInTitle, L"{Name}{TAB}{Adresse}~", L""});
-    toolbox::WriteFileSafely(folder + kRecipientFile, FormatRecipients(recipients));
-    toolbox::WriteFileSafely(folder + kClientFile, FormatClients(clients));
+    platform::WriteFileSafely(folder + kRecipientFile, FormatRecipients(recipients));
+    platform::WriteFileSafely(folder + kClientFile, FormatClients(clients));
     DeleteFileW((folder + kOptionsFile).c_str());
 }
 

@@ -1,26 +1,12 @@
 #include "mail-recipients/core/Options.h"
 
-#include "toolbox/core/Digits.h"
+#include "toolbox/core/LeadingNumber.h"
 
 #include <cmath>
 
 namespace brevix {
 
-double OptionNumber(std::wstring_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) number += static_cast<char>(text[i++]);
-    bool digits = false;
-    while (i < text.size() && toolbox::IsAsciiDigit(text[i])) number += static_cast<char>(text[i++]), digits = true;
-    if (i < text.size() && text[i] == L'.') {
-        number += '.';
-        ++i;
-        while (i < text.size() && toolbox::IsAsciiDigit(text[i])) number += static_cast<char>(text[i++]), digits = true;
-    }
-    if (!digits) return 0;
-    return std::strtod(number.c_str(), nullptr);
-}
+double OptionNumber(std::wstring_view text) { return toolbox::LeadingNumber(text); }
 
 std::wstring OptionText(double value) { return std::to_wstring(RoundHalfEven(value)); }
 

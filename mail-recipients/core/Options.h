@@ -12,7 +12,7 @@ inline constexpr const wchar_t* kKeyY = L"Y";
 inline constexpr const wchar_t* kKeyImmerOben = L"ImmerOben";
 inline constexpr const wchar_t* kKeyClient = L"Client";
 
-// The leading numeric part of a value, 0 when there is none (as the runtime's Val reads it).
+// The leading decimal number of a value (sign and fraction, no exponent), 0 when there is none.
 double OptionNumber(std::wstring_view text);
 // A whole number as decimal text.
 std::wstring OptionText(double value);

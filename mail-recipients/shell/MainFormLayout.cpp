@@ -26,7 +26,9 @@ const ControlLayout kMainControls[] = {
     {.name = L"McList", .kind = Kind::ListBox, .left = 120, .top = 270, .width = 3240, .height = 1860,
      .style = Style::Sorted, .container = L"Frame2"},
     {.name = L"HlpDisplay", .kind = Kind::Label,
-     .caption = L"1) W\u00E4hlen Sie die gew\u00FCnschten Empf\u00E4nger aus. 2) W\u00E4hlen Sie den betreffenden Client aus. " L"3) Senden Sie die Adressen in die ge\u00F6ffnete E-mail-Applikation",
+     .caption = L"1) W\u00E4hlen Sie die gew\u00FCnschten Empf\u00E4nger aus. "
+                L"2) W\u00E4hlen Sie den betreffenden Client aus. "
+                L"3) Senden Sie die Adressen in die ge\u00F6ffnete E-mail-Applikation",
      .left = 3720, .top = 2460, .width = 3480, .height = 1080},
     {.name = L"AllwaysOnTop", .kind = Kind::CheckBox, .caption = L"Immer oben", .left = 3720, .top = 3660,
      .width = 1800, .height = 255},

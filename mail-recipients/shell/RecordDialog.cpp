@@ -3,12 +3,12 @@
 #include "mail-recipients/core/ListItems.h"
 #include "mail-recipients/shell/MainForm.h"
 #include "mail-recipients/shell/RecordDialogLayout.h"
+#include "platform/codes/KeyCodes.h"
 
 namespace brevix {
 using namespace platform;
 
 namespace {
-constexpr int kEnter = 13;
 constexpr float kOffsetShare = 0.2f;  // of the main window's size
 }  // namespace
 

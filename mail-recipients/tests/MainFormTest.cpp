@@ -212,11 +212,7 @@ TEST_F(MainFormTest, AListThatCannotBeSavedKeepsTheProgramOpenOnNo) {
         SCOPED_TRACE(Name(fault));
         const std::wstring path = folder.Add(kRecipientFile, kRecipients);
         Start();
-        {
-            PopupChoice menu(*form, kInsertEntry);
-            auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
-            RightClick(L"AdrList");
-        }
+        InsertRecipient(L"Neu", L"n@x.de");
         MsgBoxScript boxes;
         {
             const auto failing = Cause(fault, path);
@@ -239,11 +235,7 @@ TEST_F(MainFormTest, AListThatCannotBeSavedKeepsTheProgramOpenOnNo) {
 TEST_F(MainFormTest, AListThatCannotBeSavedEndsOnYesAndLeavesTheOldFile) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     Start();
-    {
-        PopupChoice menu(*form, kInsertEntry);
-        auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
-        RightClick(L"AdrList");
-    }
+    InsertRecipient(L"Neu", L"n@x.de");
     ReadOnlyFile readOnly(path);
     MsgBoxScript boxes;
     boxes.Then(vbYes);
@@ -268,6 +260,29 @@ TEST_F(MainFormTest, OptionsThatCannotBeSavedAreReported) {
     EXPECT_EQ(folder.Read(kOptionsFile), "[Optionen]\r\nX=0\r\n");
 }
 
+// Read-only files of the user's named as the lists' and options' temporary files once were stay
+// as they are.
+TEST_F(MainFormTest, SavingLeavesTheUsersFilesOfLikeNames) {
+    folder.Add(kRecipientFile, kRecipients);
+    const std::wstring users[] = {std::wstring(L"~") + kRecipientFile + L".neu",
+                                  std::wstring(L"~") + kOptionsFile + L".neu"};
+    for (const std::wstring& user : users) {
+        folder.Add(user, "vom Benutzer");
+        folder.SetReadOnly(user, true);
+    }
+    Start();
+    InsertRecipient(L"Neu", L"n@x.de");
+    MsgBoxScript boxes;
+    Close();
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(folder.Read(kRecipientFile).substr(0, 5), "Becke");
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{kRecipientFile, kOptionsFile, users[0], users[1]}));
+    for (const std::wstring& user : users) {
+        EXPECT_EQ(folder.Read(user), "vom Benutzer");
+        folder.SetReadOnly(user, false);
+    }
+}
+
 TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     const std::wstring path = folder.Add(kRecipientFile, kRecipients);
     // Another program holds the file open without sharing it.
@@ -281,11 +296,7 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     }
     held.Release();
-    {
-        PopupChoice menu(*form, kInsertEntry);
-        auto dialog = FillDialog({L"Neu", L"n@x.de", L""});
-        RightClick(L"AdrList");
-    }
+    InsertRecipient(L"Neu", L"n@x.de");
     Close();
     EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
     EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");

@@ -72,6 +72,12 @@ protected:
         args.button = vbRightButton;
         form->Fire(list, Event::MouseDown, args);
     }
+    // A new recipient through the popup menu and its dialog.
+    void InsertRecipient(const std::wstring& name, const std::wstring& address) {
+        PopupChoice menu(*form, kInsertEntry);
+        auto dialog = FillDialog({name, address, L""});
+        RightClick(L"AdrList");
+    }
     bool TransferEnabled() const { return form->Ctl<Button>(L"Btn", kTransferButton).Enabled(); }
 
     TempFolder folder;

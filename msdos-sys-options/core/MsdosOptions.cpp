@@ -1,7 +1,7 @@
 #include "msdos-sys-options/core/MsdosOptions.h"
 
-#include "msdos-sys-options/core/LeadingNumber.h"
 #include "msdos-sys-options/core/MsdosIni.h"
+#include "msdos-sys-options/core/OptionValue.h"
 
 namespace vortel {
 

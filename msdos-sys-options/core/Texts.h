@@ -53,6 +53,34 @@ inline std::wstring SaveFailed(const std::wstring& path) {
            L"\r\n\r\nDas Speichern wurde abgebrochen.";
 }
 
+// The record of a save's replacements cannot be written: its name is taken by another file.
+inline std::wstring PlanNameTaken(const std::wstring& path) {
+    return L"Die Datei " + path +
+           L" gibt es schon. Beim Speichern wird unter diesem Namen festgehalten, welche Dateien ersetzt "
+           L"werden; bitte benennen Sie die Datei um oder l\u00F6schen Sie sie." +
+           L"\r\n\r\nDas Speichern wurde abgebrochen; die Dateien sind unver\u00E4ndert geblieben.";
+}
+
+// ... or cannot be written for another cause.
+inline std::wstring PlanNotWritten(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Datei " + path + L" konnte nicht angelegt werden. " + cause +
+           L"\r\n\r\nDas Speichern wurde abgebrochen; die Dateien sind unver\u00E4ndert geblieben.";
+}
+
+// A save stopped between its replacements (a crash, a power cut), mended at the next start.
+inline const std::wstring kStoppedSaveFinished =
+    L"Das letzte Speichern wurde unterbrochen und ist jetzt zu Ende gebracht: MSDOS.SYS und die "
+    L"Startdateien sind auf dem neuen Stand.";
+inline const std::wstring kStoppedSavePutBack =
+    L"Das letzte Speichern wurde unterbrochen. MSDOS.SYS und die Startdateien sind wieder so, wie sie "
+    L"davor waren.";
+
+inline std::wstring StoppedSaveNotMended(const std::wstring& path, const std::wstring& cause) {
+    return L"Das letzte Speichern wurde unterbrochen und konnte nicht zu Ende gebracht werden: Die Datei " + path +
+           L" l\u00E4sst sich nicht ersetzen. " + cause +
+           L"\r\n\r\nBitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT.";
+}
+
 // A save that failed after some files were changed and could not put all of them back.
 inline std::wstring PartlySaved(const std::wstring& path, const std::vector<std::wstring>& changed) {
     std::wstring list;

@@ -1,18 +1,18 @@
 #include "msdos-sys-options/shell/MainForm.h"
 
-#include "msdos-sys-options/core/LeadingNumber.h"
 #include "msdos-sys-options/core/MsdosOptions.h"
+#include "msdos-sys-options/core/OptionValue.h"
 #include "msdos-sys-options/core/Texts.h"
 #include "msdos-sys-options/core/ZuzzoBatch.h"
 #include "msdos-sys-options/shell/MainFormLayout.h"
 #include "msdos-sys-options/shell/SystemFiles.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Cp1252.h"
 #include "toolbox/core/SaveTogether.h"
 #include "toolbox/core/TextCase.h"
 #include "toolbox/shell/BarProgress.h"
-#include "toolbox/shell/Win32FileSystem.h"
 
 namespace vortel {
 
@@ -20,7 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kZuzzoBox = 13;  // the start-batch box: no option of MSDOS.SYS
 constexpr int kPageCount = 5;
 constexpr float kTabPaddingX = 30, kTabPaddingY = 45;  // twips: all five tabs fit in one row
 
@@ -96,6 +95,7 @@ bool MainForm::FindLocationOfMSDOSSYS() {
         text = ReadFileBytes(File(msdosSysPath_));
         SetAttributes(File(msdosSysPath_), kSystemFileAttributes);
     }
+    if (MendStoppedSave()) text = ReadFileBytes(File(msdosSysPath_));
     if (!text) {
         FatalExit(Unreadable(msdosSysPath_));
         return false;
@@ -107,6 +107,33 @@ bool MainForm::FindLocationOfMSDOSSYS() {
     }
     msdosText_ = std::move(*text);
     return true;
+}
+
+// A save stopped between its replacements left MSDOS.SYS and the start files disagreeing: they are
+// brought level before they are read, and the user is told. True when a file may have changed.
+bool MainForm::MendStoppedSave() {
+    const toolbox::MendResult mended = toolbox::MendStoppedSave(*places_.files, File(msdosSysPath_));
+    switch (mended.outcome) {
+    case toolbox::Mended::Nothing: return false;
+    case toolbox::Mended::Finished: MsgBox(kStoppedSaveFinished, vbInformation, kTitle); break;
+    case toolbox::Mended::PutBack: MsgBox(kStoppedSavePutBack, vbInformation, kTitle); break;
+    case toolbox::Mended::Failed:
+        MsgBox(StoppedSaveNotMended(Logical(mended.failedFile), DescribeFileError(mended.error, mended.failedFile)),
+               vbCritical, kTitle);
+        break;
+    }
+    return true;
+}
+
+// A path on one of the program's drives as the user knows it ("C:\...").
+std::wstring MainForm::Logical(const std::wstring& physical) const {
+    for (const wchar_t drive : {msdosSysPath_[0], L'C'}) {
+        const std::wstring root = places_.driveRoot(drive);
+        if (!root.empty() && physical.size() >= root.size() &&
+            toolbox::FoldCase(physical.substr(0, root.size())) == toolbox::FoldCase(root))
+            return std::wstring(1, drive) + L":\\" + physical.substr(root.size());
+    }
+    return physical;
 }
 
 void MainForm::ReadCurrentSettings() {
@@ -188,9 +215,16 @@ bool MainForm::SaveFiles(const std::string& msdosText, bool zuzzo) {
         return false;
     }
     change(kAutoexecPath, PlantZuzzoIntoAutoexec(*old, zuzzo), exists ? attributes : 0);
-    toolbox::Win32FileSystem fs;
-    const toolbox::SaveTogetherResult result = toolbox::SaveTogether(fs, changes);
+    const toolbox::SaveTogetherResult result = toolbox::SaveTogether(*places_.files, changes);
     if (result.Saved()) return true;
+    if (result.planFailed) {
+        const std::wstring plan = toolbox::SavePlanPathFor(msdosSysPath_);
+        MsgBox(result.error == toolbox::kErrorFileExists
+                   ? PlanNameTaken(plan)
+                   : PlanNotWritten(plan, DescribeFileError(result.error, File(plan))),
+               vbCritical, kTitle);
+        return false;
+    }
     std::vector<std::wstring> changed;
     for (size_t i : result.notPutBack) changed.push_back(paths[i]);
     MsgBox(changed.empty() ? SaveFailed(paths[*result.failed]) : PartlySaved(paths[*result.failed], changed),

@@ -43,6 +43,8 @@ private:
 
     bool InitVars();
     bool FindLocationOfMSDOSSYS();
+    bool MendStoppedSave();
+    std::wstring Logical(const std::wstring& physical) const;
     void ReadCurrentSettings();
     bool WriteCurrentSettings();
     void SetAllValuesToDefault();

@@ -1,5 +1,7 @@
 #include "msdos-sys-options/shell/Places.h"
 
+#include "toolbox/shell/Win32FileSystem.h"
+
 #include <cstdlib>
 #include <cwctype>
 
@@ -17,7 +19,7 @@ Places RealPlaces() {
                 if (drive < L'A' || drive > L'Z') return std::wstring{};
                 return std::wstring(1, drive) + L":\\";
             },
-            windir ? windir : L""};
+            windir ? windir : L"", std::make_shared<toolbox::Win32FileSystem>()};
 }
 
 }  // namespace vortel

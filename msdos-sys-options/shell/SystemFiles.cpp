@@ -1,6 +1,6 @@
 #include "msdos-sys-options/shell/SystemFiles.h"
 
-#include "toolbox/shell/SafeFile.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 namespace vortel {
 

@@ -1,12 +1,17 @@
 // The options window in-process under Wine, on folders that stand in for the drives: opened on
 // a fixture MSDOS.SYS, changed through its controls and saved; the files on disk checked.
 #include "msdos-sys-options/core/MsdosOptions.h"
+#include "msdos-sys-options/core/Texts.h"
 #include "msdos-sys-options/core/ZuzzoBatch.h"
 #include "msdos-sys-options/shell/MainForm.h"
+#include "msdos-sys-options/shell/MainFormLayout.h"
 #include "msdos-sys-options/tests/Immutable.h"
 #include "msdos-sys-options/tests/TestDrives.h"
 #include "msdos-sys-options/tests/WorkedExample.h"
 #include "platform/testing/TestSupport.h"
+#include "toolbox/core/Cp1252.h"
+#include "toolbox/shell/Win32FileSystem.h"
+#include "toolbox/testing/Stopping.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,12 @@ protected:
     void Type(const TextBox& box, const std::wstring& keys) {
         for (wchar_t c : keys) SendMessageW(box.hwnd(), WM_CHAR, c, 0);
     }
+    // The one box shown, with its text and icon.
+    static void ExpectOneBox(const MsgBoxScript& boxes, const std::wstring& prompt, int style) {
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, prompt);
+        EXPECT_EQ(boxes.Calls()[0].style, style);
+    }
 
     TestDrives drives;
     std::unique_ptr<MainForm> form;
@@ -105,7 +116,7 @@ TEST_F(MainFormTest, ShowsTheFileOnItsPagesAndMarksItASystemFile) {
     EXPECT_EQ(Chk(kNetwork).Value(), 0);  // a word reads as 0
     EXPECT_TRUE(Option1(2).Value());
     EXPECT_FALSE(Option1(0).Value());
-    EXPECT_EQ(Chk(13).Value(), 1);  // planted, and BootGUI is off
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 1);  // planted, and BootGUI is off
     EXPECT_EQ(Tab(), 1);
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(drives.Read(kMsdos), kFixture);
@@ -115,7 +126,7 @@ TEST_F(MainFormTest, OkWritesTheControlsAndTheStartFiles) {
     drives.Write(kMsdos, kWorkedExampleBefore, kRhs);
     drives.Write(kAutoexec, "@echo off  \r\n  SET PATH=C:\\DOS");
     Open();
-    EXPECT_EQ(Chk(13).Value(), 0);
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 0);
     EXPECT_EQ(Chk(kBootGUI).Value(), 1);
     Click(Chk(kBootMenu));
     Click(Chk(kDRVSpace));
@@ -130,7 +141,7 @@ TEST_F(MainFormTest, OkWritesTheControlsAndTheStartFiles) {
     SetFocus(Text1(1).hwnd());
     Type(Text1(1), L"045");
     Text1(0).SetText(L"");
-    Click(Chk(13));  // unticks BootGUI
+    Click(Chk(kZuzzoBox));  // unticks BootGUI
     Press(0);
     EXPECT_TRUE(form->Ended());
     EXPECT_EQ(drives.Read(kMsdos), kWorkedExampleAfter);
@@ -144,12 +155,12 @@ TEST_F(MainFormTest, OkWithoutTheStartBatchRemovesItsFileAndCalls) {
     drives.Write(kAutoexec, kAutoexecText);
     drives.Write(kZuzzo, ZuzzoBatchText());
     Open();
-    ASSERT_EQ(Chk(13).Value(), 1);
+    ASSERT_EQ(Chk(kZuzzoBox).Value(), 1);
     Click(Chk(kBootGUI));  // unticks the start batch
-    EXPECT_EQ(Chk(13).Value(), 0);
-    Click(Chk(13));
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 0);
+    Click(Chk(kZuzzoBox));
     EXPECT_EQ(Chk(kBootGUI).Value(), 0);
-    Click(Chk(13));
+    Click(Chk(kZuzzoBox));
     Press(0);
     EXPECT_FALSE(drives.Exists(kZuzzo));
     EXPECT_EQ(drives.Read(kAutoexec),
@@ -162,7 +173,7 @@ TEST_F(MainFormTest, DefaultsAndCancelWriteNothing) {
     drives.Write(kAutoexec, kAutoexecText);
     Open();
     Press(1);
-    EXPECT_EQ(Chk(13).Value(), 0);
+    EXPECT_EQ(Chk(kZuzzoBox).Value(), 0);
     EXPECT_EQ(Chk(kBootGUI).Value(), 1);
     EXPECT_EQ(Text1(0).Text(), L"2");
     EXPECT_EQ(Text1(1).Text(), L"30");
@@ -253,8 +264,9 @@ TEST_F(MainFormTest, FocusShowsThePageOfItsControl) {
         HWND control;
         int tab;
     } cases[] = {
-        {Chk(5).hwnd(), 2},  {Option1(1).hwnd(), 3}, {Chk(9).hwnd(), 4},     {Chk(12).hwnd(), 5},
-        {Chk(13).hwnd(), 2}, {Chk(11).hwnd(), 4},    {StartArt().hwnd(), 1}, {Chk(10).hwnd(), 1},
+        {Chk(kBootFailSafe).hwnd(), 2}, {Option1(1).hwnd(), 3},     {Chk(kDBLSpace).hwnd(), 4},
+        {Chk(kLogo).hwnd(), 5},         {Chk(kZuzzoBox).hwnd(), 2}, {Chk(kLoadTop).hwnd(), 4},
+        {StartArt().hwnd(), 1},         {Chk(kDRVSpace).hwnd(), 1},
     };
     for (const auto& c : cases) {
         SetFocus(c.control);
@@ -268,7 +280,7 @@ TEST_F(MainFormTest, FocusShowsThePageOfItsControl) {
     tab.message = WM_KEYDOWN;
     tab.wParam = VK_TAB;
     EXPECT_TRUE(IsDialogMessageW(form->hwnd(), &tab));
-    EXPECT_EQ(GetFocus(), Chk(5).hwnd());
+    EXPECT_EQ(GetFocus(), Chk(kBootFailSafe).hwnd());
     EXPECT_EQ(Tab(), 2);
 }
 
@@ -346,14 +358,14 @@ TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
         if (c.batchAttributes) fresh.Write(kZuzzo, "old batch", c.batchAttributes);
         MainForm window(fresh.Drives());
         window.Show();
-        const CheckBox box = window.Ctl<CheckBox>(L"Chk", 13);
+        const CheckBox box = window.Ctl<CheckBox>(L"Chk", kZuzzoBox);
         if ((box.Value() == 1) != c.startBatch) SendMessageW(box.hwnd(), BM_CLICK, 0, 0);
         HANDLE other = c.autoexecShare == DWORD(-1) ? INVALID_HANDLE_VALUE
                                                     : CreateFileW(fresh.Physical(kAutoexec).c_str(), GENERIC_READ,
                                                                   c.autoexecShare, nullptr, OPEN_EXISTING, 0, nullptr);
         {
             MsgBoxScript boxes;
-            SendMessageW(window.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);
+            SendMessageW(window.Ctl<Button>(L"Command1", kOk).hwnd(), BM_CLICK, 0, 0);
             if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
             ASSERT_EQ(boxes.Calls().size(), c.saved ? 0u : 1u) << c.name;
             if (!c.saved) {
@@ -378,20 +390,128 @@ TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
     }
 }
 
-// What a save killed half-way left beside its files goes with the next save; MSDOS.SYS keeps
-// its attributes.
-TEST_F(MainFormTest, ASaveRemovesWhatAStoppedSaveLeft) {
+// Files of the user's that carry the names temporary files once had, read-only, beside the three
+// files: a save leaves them as they are and leaves nothing of its own; MSDOS.SYS keeps its
+// attributes.
+TEST_F(MainFormTest, ASaveLeavesTheUsersFilesOfLikeNames) {
     drives.Write(kMsdos, kFixture, kRhs);
     drives.Write(kAutoexec, kAutoexecText);
-    drives.Write(L"C:\\~msdos.sys.neu", "[Options]\r\nBootGUI=", kRhs);
-    drives.Write(L"C:\\~autoexec.bat.neu", "@echo");
+    const std::wstring users[] = {L"C:\\~msdos.sys.neu", L"C:\\~autoexec.bat.neu", L"C:\\~WINZuzzo.BAT.neu"};
+    for (const std::wstring& user : users) drives.Write(user, "vom Benutzer", FILE_ATTRIBUTE_READONLY);
     Open();
     Press(0);
     EXPECT_TRUE(form->Ended());
-    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT"}));
+    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"WINZuzzo.BAT",
+                                                      L"~msdos.sys.neu", L"~autoexec.bat.neu", L"~WINZuzzo.BAT.neu"}));
+    for (const std::wstring& user : users) {
+        EXPECT_EQ(drives.Read(user), "vom Benutzer");
+        EXPECT_EQ(drives.Attributes(user), DWORD{FILE_ATTRIBUTE_READONLY});
+    }
     EXPECT_EQ(drives.Attributes(kMsdos), kRhs);
     EXPECT_EQ(ReadOptionValues(drives.Read(kMsdos))[kBootMenuDelay], 15);
     EXPECT_TRUE(AutoexecContainsZuzzo(drives.Read(kAutoexec)));
+}
+
+// The program killed after each step of a save that turns the start batch on (BootGUI off), and
+// started again: MSDOS.SYS, the batch file and the start file are all as before or all new, and
+// the boxes show them so. From the moment the save's record is in place the start finishes the
+// save and says so; what a save killed before that had written stays as ordinary files.
+TEST_F(MainFormTest, AStartAfterAKilledSaveBringsTheThreeFilesLevel) {
+    const std::string gui = "[Options]\r\nBootGUI=1\r\n";
+    std::vector<std::string> steps;  // of a whole save
+    std::size_t recordInPlace = 0;
+    for (int stop = -1; stop < static_cast<int>(steps.size()); ++stop) {
+        SCOPED_TRACE(stop);
+        TestDrives fresh;
+        fresh.Write(kMsdos, gui, kRhs);
+        fresh.Write(kAutoexec, "@echo off\r\n");
+        Places places = fresh.Drives();
+        const auto files = std::make_shared<toolbox::testing::Stopping<toolbox::Win32FileSystem>>();
+        files->changesLeft = stop;
+        places.files = files;
+        {
+            MainForm saving(places);
+            saving.Show();
+            SendMessageW(saving.Ctl<CheckBox>(L"Chk", 13).hwnd(), BM_CLICK, 0, 0);
+            MsgBoxScript boxes;
+            testkit::RuntimeErrorCatcher killed;
+            SendMessageW(saving.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);
+            ASSERT_EQ(killed.Count(), stop < 0 ? 0 : 1);
+            if (saving.Loaded()) saving.Unload();
+        }
+        if (stop < 0) {
+            steps = files->changes;
+            recordInPlace = std::find(steps.begin(), steps.end(), "Rename") - steps.begin() + 1;
+            ASSERT_LT(recordInPlace, steps.size());
+            continue;
+        }
+        MsgBoxScript boxes;
+        MainForm started(fresh.Drives());
+        started.Show();
+        const bool isNew = static_cast<std::size_t>(stop) >= recordInPlace;
+        if (isNew)
+            ExpectOneBox(boxes, kStoppedSaveFinished, vbInformation);
+        else
+            EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(ReadOptionValues(fresh.Read(kMsdos))[kBootGUI], isNew ? 0 : 1);
+        EXPECT_EQ(fresh.Attributes(kMsdos), kRhs);
+        EXPECT_EQ(fresh.Read(kZuzzo), isNew ? ZuzzoBatchText() : "<missing>");
+        EXPECT_EQ(AutoexecContainsZuzzo(fresh.Read(kAutoexec)), isNew);
+        EXPECT_EQ(started.Ctl<CheckBox>(L"Chk", 13).Value(), isNew ? 1 : 0);
+        EXPECT_EQ(started.Ctl<CheckBox>(L"Chk", kBootGUI).Value(), isNew ? 0 : 1);
+        for (const std::wstring& name : fresh.Names()) {
+            if (name == L"msdos.sys" || name == L"autoexec.bat" || name == L"WINDOWS" || name == L"WINZuzzo.BAT")
+                continue;
+            EXPECT_FALSE(isNew) << ::testing::PrintToString(name);
+            EXPECT_TRUE(name.starts_with(L"~") && name.ends_with(L".neu")) << ::testing::PrintToString(name);
+        }
+        started.Unload();
+    }
+}
+
+// The record's name is taken by a file of the user's: the save is refused and says why, nothing
+// changes, and the start leaves the file alone. A record whose new and earlier contents are both
+// lost cannot be mended: the start says which file, and keeps the record.
+TEST_F(MainFormTest, TheSavesRecordNeverTakesAFileOfTheUsers) {
+    const std::wstring plan = L"C:\\~msdos.sys.plan";
+    drives.Write(kMsdos, kFixture, kRhs);
+    drives.Write(kAutoexec, kAutoexecText);
+    drives.Write(plan, "meine Notizen", FILE_ATTRIBUTE_READONLY);
+    Open();
+    {
+        MsgBoxScript boxes;
+        Press(0);
+        ExpectOneBox(boxes,
+                     L"Die Datei C:\\~msdos.sys.plan gibt es schon. Beim Speichern wird unter diesem Namen "
+                     L"festgehalten, welche Dateien ersetzt werden; bitte benennen Sie die Datei um oder "
+                     L"l\u00F6schen Sie sie.\r\n\r\nDas Speichern wurde abgebrochen; die Dateien sind "
+                     L"unver\u00E4ndert geblieben.",
+                     vbCritical);
+        EXPECT_FALSE(form->Ended());
+    }
+    form->Unload();
+    EXPECT_EQ(drives.Read(kMsdos), kFixture);
+    EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
+    EXPECT_EQ(drives.Read(plan), "meine Notizen");
+    EXPECT_EQ(drives.Names(), (std::set<std::wstring>{L"autoexec.bat", L"msdos.sys", L"WINDOWS", L"~msdos.sys.plan"}));
+    Open();  // no box: the file is no record of a save
+    form->Unload();
+    EXPECT_EQ(drives.Read(plan), "meine Notizen");
+
+    // A record of ours whose temporary files are gone, every one.
+    auto physical = [&](const wchar_t* path) { return toolbox::ToCp1252(drives.Physical(path)); };
+    drives.Write(plan, "[Gemeinsames Speichern]\r\nDatei=" + physical(L"C:\\msdos.sys") +
+                           "\r\nNeu=" + physical(L"C:\\~msdos.sys.0a1b2c3d.neu") + "|3|0123456789abcdef\r\nAlt=" +
+                           physical(L"C:\\~msdos.sys.11112222.neu") + "|3|0123456789abcdef\r\n");
+    MsgBoxScript boxes;
+    Open();
+    ExpectOneBox(boxes,
+                 L"Das letzte Speichern wurde unterbrochen und konnte nicht zu Ende gebracht werden: Die Datei "
+                 L"C:\\~msdos.sys.0a1b2c3d.neu l\u00E4sst sich nicht ersetzen. Die Datei existiert nicht.\r\n\r\n"
+                 L"Bitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT.",
+                 vbCritical);
+    EXPECT_EQ(drives.Read(kMsdos), kFixture);
+    EXPECT_TRUE(drives.Exists(plan));
 }
 
 namespace {

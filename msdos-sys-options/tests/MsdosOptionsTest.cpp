@@ -1,5 +1,5 @@
-#include "msdos-sys-options/core/LeadingNumber.h"
 #include "msdos-sys-options/core/MsdosOptions.h"
+#include "msdos-sys-options/core/OptionValue.h"
 #include "msdos-sys-options/tests/WorkedExample.h"
 
 #include <gtest/gtest.h>

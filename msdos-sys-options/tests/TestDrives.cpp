@@ -1,5 +1,7 @@
 #include "msdos-sys-options/tests/TestDrives.h"
 
+#include "toolbox/shell/Win32FileSystem.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,7 +31,7 @@ Places TestDrives::Drives() const {
                 const DWORD a = GetFileAttributesW(folder.c_str());
                 return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) ? folder + L"\\" : std::wstring{};
             },
-            L"C:\\WINDOWS"};
+            L"C:\\WINDOWS", std::make_shared<toolbox::Win32FileSystem>()};
 }
 
 std::wstring TestDrives::Physical(const std::wstring& path) const { return root_.Path() + path[0] + path.substr(2); }

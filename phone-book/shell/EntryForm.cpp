@@ -1,6 +1,7 @@
 #include "phone-book/shell/EntryForm.h"
 
 #include "phone-book/shell/MainForm.h"
+#include "platform/codes/KeyCodes.h"
 
 namespace wendal {
 namespace {
@@ -29,7 +30,6 @@ const FormLayout kLayout{.caption = L"Eintrag aufnehmen/bearbeiten",
                          .height = 2400,
                          .style = FormStyle::FixedDialog | FormStyle::CenterScreen,
                          .controls = kControls};
-constexpr int kEnter = 13;
 }  // namespace
 
 EntryForm::EntryForm(MainForm& owner) : Form(kLayout), owner_(owner) {

@@ -15,7 +15,7 @@ constexpr int kTrayIconId = 0;
 constexpr int kSliderMin = 8, kSliderMax = 24, kSliderLargeStep = 4, kSliderTicks = 4;
 }  // namespace
 
-MainForm::MainForm() : Form(MainFormLayout()) {
+MainForm::MainForm() : TrayIconForm(MainFormLayout()) {
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
     On(L"NamList", Event::Click, &MainForm::NamList_Click);
     On(L"NamList", Event::DblClick, &MainForm::NamList_DblClick);
@@ -24,7 +24,6 @@ MainForm::MainForm() : Form(MainFormLayout()) {
     On(L"Slider1", Event::Scroll, &MainForm::Slider1_Scroll);
     On(L"Slider1", Event::Change, &MainForm::Slider1_Scroll);  // keyboard and page steps preview too
     On(L"Text4", Event::KeyPress, &MainForm::Text4_KeyPress);
-    On(L"DblClkDelay", Event::Timer, &MainForm::DblClkDelay_Timer);
     OnMenu(L"pum", &MainForm::pum_Click);
     OnMenu(L"pum2", &MainForm::pum2_Click);
     comm_.SetOnComm([this] { Comm_OnComm(); });
@@ -139,13 +138,6 @@ void MainForm::SetListFontSize(int points) {
 }
 
 // ---- Tray ----
-
-void MainForm::Form_MouseMove(int, int, float x, float) { tray_.MouseMove(x); }
-
-void MainForm::DblClkDelay_Timer() {
-    int code = tray_.TimerFired();
-    NiKeyEvent(code);
-}
 
 void MainForm::NiKeyEvent(int& iKeyEvent) {
     switch (iKeyEvent) {

@@ -15,9 +15,8 @@ namespace wendal {
 
 inline constexpr const wchar_t* kListFontName = L"Arial";
 inline constexpr int kDesignFontSize = 12;  // the lists' size until the file says otherwise
-inline constexpr int kOptionsPage = 5;
 
-class MainForm : public platform::Form {
+class MainForm : public toolbox::TrayIconForm {
 public:
     MainForm();
 
@@ -26,7 +25,7 @@ public:
     void AddEntry(const std::wstring& name, const std::wstring& number, int zeroFlag);
     void SaveDataFile();
 
-    void NiKeyEvent(int& iKeyEvent);
+    void NiKeyEvent(int& iKeyEvent) override;
     void Dial();
     void CancelDial();
     void ShowOptionsTab();
@@ -42,7 +41,6 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
-    void Form_MouseMove(int button, int shift, float x, float y) override;
 
 private:
     void InitMyApp();
@@ -67,14 +65,12 @@ private:
     void pum2_Click(int index);
     void Slider1_Scroll();
     void Text4_KeyPress(int& keyAscii);
-    void DblClkDelay_Timer();
     void Comm_OnComm();
 
     Settings settings_;
     int picActiv_ = 1;
     toolbox::Win32FileSystem files_;
     DataFolder store_{files_, {}};  // the current folder
-    toolbox::TrayClickWatch tray_{*this};
     EntryForm form2_{*this};
     DialForm form4_{*this};
     platform::SerialPort comm_;

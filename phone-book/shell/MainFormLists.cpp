@@ -4,13 +4,14 @@
 #include "phone-book/core/Entry.h"
 #include "phone-book/core/NumberBuilding.h"
 #include "phone-book/core/Texts.h"
+#include "platform/codes/KeyCodes.h"
 #include "platform/forms/MsgBox.h"
 
 namespace wendal {
 using namespace platform;
 
 namespace {
-constexpr int kSpace = 32, kEnter = 13;
+constexpr int kSpace = 32;
 }  // namespace
 
 // ---- Lists and the entry dialog ----

@@ -34,9 +34,9 @@ void MainForm::ShowOptionsTab() { Ctl<TabStrip>(L"TabStrip1").SetSelectedTab(kOp
 void MainForm::LoadOptionControls() {
     const Settings& s = settings_;
     Ctl<TextBox>(L"Text4").SetText(ModemResponse());
-    Ctl<TextBox>(L"Text1", 0).SetText(s.outsideLinePrefix);
-    Ctl<TextBox>(L"Text1", 1).SetText(s.internationalPrefix);
-    Ctl<TextBox>(L"Text1", 2).SetText(s.ownCountryCode);
+    Ctl<TextBox>(L"Text1", kOutsideLinePrefixBox).SetText(s.outsideLinePrefix);
+    Ctl<TextBox>(L"Text1", kInternationalPrefixBox).SetText(s.internationalPrefix);
+    Ctl<TextBox>(L"Text1", kOwnCountryCodeBox).SetText(s.ownCountryCode);
     // A value outside the choices (only an edited file holds one) selects no button.
     for (int i = 1; i <= 4; ++i) Ctl<OptionButton>(L"Opt", i).SetValue(s.comPort == i);
     for (int i = 0; i <= 1; ++i) Ctl<OptionButton>(L"WOpt", i).SetValue(s.dialMode == i);
@@ -58,9 +58,9 @@ void MainForm::LoadOptionControls() {
 
 void MainForm::SaveOptionControls() {
     Settings& s = settings_;
-    s.outsideLinePrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", 0).Text());
-    s.internationalPrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", 1).Text());
-    s.ownCountryCode = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", 2).Text());
+    s.outsideLinePrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", kOutsideLinePrefixBox).Text());
+    s.internationalPrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", kInternationalPrefixBox).Text());
+    s.ownCountryCode = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", kOwnCountryCodeBox).Text());
     s.extraModemCommands = Ctl<TextBox>(L"Text3").Text();
     s.forwardNumber = Ctl<TextBox>(L"Text5").Text();
     s.forwardAfterDial = Ctl<CheckBox>(L"UebergabeChk").Value() == 1 ? 1 : 0;

@@ -265,15 +265,3 @@ TEST(DataFileFormat, ValuesCannotMoveTheFieldsOfTheirEntry) {
     EXPECT_EQ(TelefonNummer(typed), L"491" + wideBlanks + L"2");
     EXPECT_EQ(ZeroFlag(typed), 1);
 }
-
-TEST(Entry, ItemLayout) {
-    const std::wstring item = MakeItem(L"  Meier, Eva ", L" 49 30 1 ", 1);
-    EXPECT_EQ(item, L"Meier, Eva" + std::wstring(150, L' ') +
-                        L"\x01"
-                        L"49 30 1~1");
-    EXPECT_EQ(TeilnehmerName(item), L"Meier, Eva");
-    EXPECT_EQ(TelefonNummerMitZeroFlag(item), L"49 30 1~1");
-    EXPECT_EQ(TelefonNummer(item), L"49 30 1");
-    EXPECT_EQ(ZeroFlag(item), 1);
-    EXPECT_EQ(ZeroFlag(MakeItem(L"A", L"1", 0)), 0);
-}

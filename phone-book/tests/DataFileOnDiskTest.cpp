@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace wendal;
 using namespace wendal::samples;
 using platform::testkit::TempFolder;
@@ -52,4 +54,28 @@ TEST(DataFileOnDisk, ASaveStoppedAtAnyStepLosesNothingAtTheNextStart) {
 TEST(DataFileOnDisk, AStoppedSaveWhoseNewFileIsNotWholeIsTakenBack) {
     TempFolder temp;
     ExpectAStoppedSaveWithoutItsWholeFileToBeTakenBack<toolbox::Win32FileSystem>(temp.Path());
+}
+
+// Read-only files of the user's named as the temporary files of the new file and the data file
+// once were stay as they are through the rotation.
+TEST(DataFileOnDisk, SavesLeaveTheUsersFilesOfLikeNames) {
+    TempFolder temp;
+    const std::set<std::wstring> users = {L"~WENDAL.$$$.neu", L"~WENDAL.DAT.neu"};
+    for (const std::wstring& user : users) {
+        temp.Add(user, "vom Benutzer");
+        temp.SetReadOnly(user, true);
+    }
+    toolbox::Win32FileSystem fs;
+    const DataFolder folder{fs, temp.Path()};
+    for (const wchar_t* name : {L"Eins", L"Zwei"}) {
+        PhoneBook book = BookWith(name);
+        ASSERT_TRUE(SaveDataFile(folder, book));
+    }
+    std::set<std::wstring> expected = users;
+    expected.insert({L"WENDAL.DAT", L"WENDAL.BAK"});
+    EXPECT_EQ(temp.Names(), expected);
+    for (const std::wstring& user : users) {
+        EXPECT_EQ(temp.Read(user), "vom Benutzer");
+        temp.SetReadOnly(user, false);
+    }
 }

@@ -2,6 +2,7 @@
 #include "phone-book/core/Entry.h"
 #include "phone-book/core/Texts.h"
 #include "phone-book/tests/MainFormTest.h"
+#include "platform/codes/KeyCodes.h"
 #include "platform/testing/FileFaults.h"
 #include "platform/testing/TextFit.h"
 #include "toolbox/core/Cp1252.h"
@@ -52,7 +53,7 @@ TEST_F(MainFormTest, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) 
     EXPECT_EQ(calls[0].style, vbInformation);
     EXPECT_EQ(calls[0].title, L"Wendal");
     EXPECT_EQ(form->PicActiv(), kOptionsPage);
-    EXPECT_EQ(form->Ctl<TextBox>(L"Text1", 1).Text(), L"00");
+    EXPECT_EQ(form->Ctl<TextBox>(L"Text1", kInternationalPrefixBox).Text(), L"00");
     EXPECT_FALSE(form->Visible());
 }
 
@@ -134,7 +135,7 @@ TEST_F(MainFormTest, OptionsAreSavedWhenThePageIsLeftNotWhenTheWindowIsClosed) {
     EXPECT_EQ(form->Ctl<ListBox>(L"List1").List(1), L"Beispiel-Eintrag # 2");
 
     form->Ctl<TextBox>(L"Text2", 2).SetText(L"Lieferanten");
-    form->Ctl<TextBox>(L"Text1", 0).SetText(L" 0 ");
+    form->Ctl<TextBox>(L"Text1", kOutsideLinePrefixBox).SetText(L" 0 ");
     form->Ctl<OptionButton>(L"Opt", 3).SetValue(true);
     form->Ctl<Slider>(L"Slider1").SetValue(16);
     EXPECT_GT(form->Ctl<ListBox>(L"List1").FontSize(), 15);  // the preview follows at once
@@ -165,7 +166,7 @@ TEST_F(MainFormTest, EndingFromTheTrayMenuSavesTheOptionsPage) {
     StartWith("");
     SelectTab(kOptionsPage);
     form->Ctl<TextBox>(L"Text3").SetText(L"X3");
-    form->FireMenuClick(L"pum2", 4);
+    form->FireMenuClick(L"pum2", kPum2End);
     EXPECT_FALSE(form->Loaded());
     EXPECT_NE(ReadFile(kDataFile).find(",\"X3\","), std::string::npos);
 }
@@ -174,7 +175,7 @@ TEST_F(MainFormTest, EntryDialog) {
     StartWith("1,\"Meier\",\"49 2\",0\r\n1,\"Zorn\",\"49 3\",1\r\n");
     {
         auto dialog = FillEntry(L"  Bach ", L" 49 30 1 ", 1);
-        form->FireMenuClick(L"pum", 1);
+        form->FireMenuClick(L"pum", kPumInsert);
     }
     EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Bach", L"Meier", L"Zorn"}));
     EXPECT_EQ(List(1).List(0), MakeItem(L"Bach", L"49 30 1", 1));
@@ -184,7 +185,7 @@ TEST_F(MainFormTest, EntryDialog) {
     List(1).SetListIndex(0);
     {
         auto dialog = FillEntry(L"Xaver", L"49 30 1", 0);
-        form->FireMenuClick(L"pum", 2);
+        form->FireMenuClick(L"pum", kPumChange);
     }
     EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Meier", L"Xaver", L"Zorn"}));
     EXPECT_EQ(ZeroFlag(List(1).List(1)), 0);
@@ -193,13 +194,13 @@ TEST_F(MainFormTest, EntryDialog) {
     List(1).SetListIndex(0);
     {
         auto dialog = FillEntry(L"Neu", L"1", 1, 1);
-        form->FireMenuClick(L"pum", 2);
+        form->FireMenuClick(L"pum", kPumChange);
     }
     EXPECT_EQ(Names(1).size(), 3u);
     const std::string before = ReadFile(kDataFile);
     {
         auto dialog = FillEntry(L"Leer", L"", 1);
-        form->FireMenuClick(L"pum", 1);
+        form->FireMenuClick(L"pum", kPumInsert);
     }
     EXPECT_EQ(Names(1).size(), 3u);
     EXPECT_EQ(ReadFile(kBackupFile), before);
@@ -209,7 +210,7 @@ TEST_F(MainFormTest, ChangingAnEntryWithEmptyNameAndNumberDoesNotDuplicateIt) {
     StartWith("1,\"\",\"\",1\r\n");
     List(1).SetListIndex(0);
     auto dialog = FillEntry(L"Jetzt", L"49 1", 1);
-    form->FireMenuClick(L"pum", 2);
+    form->FireMenuClick(L"pum", kPumChange);
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Jetzt"});
 }
 
@@ -221,7 +222,7 @@ TEST_F(MainFormTest, ChangingOpensWithTheOldNameSelectedSoTypingReplacesIt) {
         for (wchar_t c : std::wstring(L"Neu, Berta")) SendMessageW(name, WM_CHAR, c, 0);
         f.Ctl<Button>(L"Command1", 0).Press();
     });
-    form->FireMenuClick(L"pum", 2);
+    form->FireMenuClick(L"pum", kPumChange);
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Neu, Berta"});
 }
 
@@ -231,7 +232,7 @@ TEST_F(MainFormTest, DeleteAsksFirst) {
     {
         MsgBoxScript boxes;
         boxes.Then(vbNo);
-        form->FireMenuClick(L"pum", 3);
+        form->FireMenuClick(L"pum", kPumDelete);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, L"Soll der folgende Eintrag wirklich gelöscht werden?\r\rBach (49 1)");
         EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbQuestion | vbDefaultButton2);
@@ -241,7 +242,7 @@ TEST_F(MainFormTest, DeleteAsksFirst) {
     {
         MsgBoxScript boxes;
         boxes.Then(vbYes);
-        form->FireMenuClick(L"pum", 3);
+        form->FireMenuClick(L"pum", kPumDelete);
     }
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Adler"});
     EXPECT_EQ(ReadFile(kDataFile).find("Bach"), std::string::npos);
@@ -255,7 +256,7 @@ TEST_F(MainFormTest, FailedSaveIsReportedAndKeepsBothFiles) {
     List(1).SetListIndex(0);
     MsgBoxScript boxes;
     boxes.Then(vbYes).Then(vbOK);
-    form->FireMenuClick(L"pum", 3);
+    form->FireMenuClick(L"pum", kPumDelete);
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[1].style, vbCritical);
     EXPECT_EQ(boxes.Calls()[1].title, L"Wendal");
@@ -275,7 +276,7 @@ TEST_F(MainFormTest, AFailedSaveNamesItsCause) {
         boxes.Then(vbYes).Then(vbOK);
         {
             const auto failing = Cause(fault, std::filesystem::absolute(kDataFile).wstring());
-            form->FireMenuClick(L"pum", 3);
+            form->FireMenuClick(L"pum", kPumDelete);
         }
         ASSERT_EQ(boxes.Calls().size(), 2u);
         EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(CauseOf(fault)));
@@ -309,7 +310,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
         f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
         f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
         for (int index : {0, 1}) {
-            int key = 13;
+            int key = kEnter;
             EventArgs args;
             args.index = index;
             args.key = &key;
@@ -321,7 +322,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
         EXPECT_EQ(KeyFocus(), f.Ctl<Button>(L"Command1", 0).hwnd());
         PressKey(VK_RETURN);
     });
-    form->FireMenuClick(L"pum", 1);
+    form->FireMenuClick(L"pum", kPumInsert);
     EXPECT_EQ(keysLeft, (std::vector<int>{0, 0}));  // Enter is not typed into the boxes
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Bach"});
 }

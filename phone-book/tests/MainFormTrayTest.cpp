@@ -55,12 +55,12 @@ TEST_F(MainFormTest, RightDoubleClickOnTheIconOnlyBeeps) {
 TEST_F(MainFormTest, TrayMenuInfoShowsTheAboutBox) {
     StartWith("");
     MsgBoxScript boxes;
-    form->FireMenuClick(L"pum2", 2);
+    form->FireMenuClick(L"pum2", kPum2Info);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, L"Wendal");
     EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
     EXPECT_EQ(boxes.Calls()[0].prompt.rfind(L"DIE Wahlhilfe für Windows 95/NT\r\r", 0), 0u);
-    form->FireMenuClick(L"pum2", 1);
+    form->FireMenuClick(L"pum2", kPum2Show);
     EXPECT_TRUE(form->Visible());
 }
 

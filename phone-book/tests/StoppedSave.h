@@ -4,6 +4,7 @@
 #include "phone-book/core/DataFileStore.h"
 #include "phone-book/core/Entry.h"
 #include "phone-book/tests/SampleBook.h"
+#include "toolbox/testing/Stopping.h"
 
 #include <gtest/gtest.h>
 
@@ -12,28 +13,8 @@
 
 namespace wendal::samples {
 
-// A file system that stops the program after a number of changes.
-template <class Base>
-class Stopping : public Base {
-public:
-    struct Stopped {};
-    int changesLeft = -1;  // -1: never stops
-
-    std::unique_ptr<toolbox::OutputFile> Create(const std::wstring& path) override {
-        return Step(), Base::Create(path);
-    }
-    bool WriteSafely(const std::wstring& path, const std::string& bytes) override {
-        return Step(), Base::WriteSafely(path, bytes);
-    }
-    bool Rename(const std::wstring& from, const std::wstring& to) override { return Step(), Base::Rename(from, to); }
-    bool Delete(const std::wstring& path) override { return Step(), Base::Delete(path); }
-
-private:
-    void Step() {
-        if (changesLeft == 0) throw Stopped{};
-        if (changesLeft > 0) --changesLeft;
-    }
-};
+using toolbox::testing::Stopped;
+using toolbox::testing::Stopping;
 
 // The books of three saves in a row, told apart by their one name.
 inline const std::string kOlder = Bytes(BookWith(L"Älter")), kPrevious = Bytes(BookWith(L"Bisher")),
@@ -82,7 +63,7 @@ void ExpectEachStoppedSaveToLoseNothing(const std::wstring& folderPath) {
         try {
             EXPECT_TRUE(SaveDataFile(folder, book));
             EXPECT_EQ(c.changes, 5) << "the save has more steps than the table";
-        } catch (typename Stopping<Base>::Stopped) {}
+        } catch (Stopped) {}
         fs.changesLeft = -1;
 
         EXPECT_EQ(LoadedBook(LoadDataFile(folder)), c.loaded);

@@ -5,19 +5,6 @@
 namespace platform {
 namespace {
 
-std::wstring SystemText(DWORD code) {
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring description = text ? text : L"";
-    if (text) LocalFree(text);
-    while (!description.empty() &&
-           (description.back() == L'\n' || description.back() == L'\r' || description.back() == L' '))
-        description.pop_back();
-    if (description.empty()) return L"Fehler " + std::to_wstring(code) + L".";
-    return description;
-}
-
 bool IsReadOnlyFile(const std::wstring& path) {
     const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
@@ -39,12 +26,25 @@ bool IsHeldOpen(const std::wstring& path) {
 
 }  // namespace
 
+std::wstring SystemErrorText(unsigned long code) {
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring description = text ? text : L"";
+    if (text) LocalFree(text);
+    while (!description.empty() &&
+           (description.back() == L'\n' || description.back() == L'\r' || description.back() == L' '))
+        description.pop_back();
+    return description;
+}
+
 std::wstring DescribeFileError(unsigned long code, const std::wstring& path) {
     switch (code) {
     case 0: return L"Die Ursache ist nicht bekannt.";
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return L"Der Datentr\u00E4ger ist voll.";
     case ERROR_WRITE_PROTECT: return L"Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
+    case ERROR_FILE_READ_ONLY: return L"Die Datei ist schreibgesch\u00FCtzt.";
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return L"Die Datei wird von einem anderen Programm benutzt.";
     case ERROR_PATH_NOT_FOUND:
@@ -54,7 +54,10 @@ std::wstring DescribeFileError(unsigned long code, const std::wstring& path) {
         if (IsReadOnlyFile(path)) return L"Die Datei ist schreibgesch\u00FCtzt.";
         if (IsHeldOpen(path)) return L"Die Datei wird von einem anderen Programm benutzt.";
         return L"Der Zugriff wurde verweigert.";
-    default: return SystemText(code);
+    default: {
+        const std::wstring text = SystemErrorText(code);
+        return text.empty() ? L"Fehler " + std::to_wstring(code) + L"." : text;
+    }
     }
 }
 

@@ -10,4 +10,7 @@ namespace platform {
 // when given, tells a read-only file from other refusals of access.
 std::wstring DescribeFileError(unsigned long code, const std::wstring& path = {});
 
+// The system's own words for an error code or HRESULT, one line; empty when it has none.
+std::wstring SystemErrorText(unsigned long code);
+
 }  // namespace platform

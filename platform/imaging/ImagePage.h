@@ -1,6 +1,7 @@
 #pragma once
 // One page of an image file in memory: a top-down device-independent bitmap, either bilevel
 // (1 bit per pixel, bit set = white) or colour (32 bits per pixel, blue-green-red-unused).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct ImagePage {
         page.height = height;
         page.bitsPerPixel = bitsPerPixel;
         page.dpiX = page.dpiY = dpi;
-        page.bits.assign(static_cast<size_t>(page.Stride()) * height, 0xFF);
+        page.bits.assign(static_cast<std::size_t>(page.Stride()) * height, 0xFF);
         return page;
     }
 };

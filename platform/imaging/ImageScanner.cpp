@@ -57,7 +57,7 @@ UInt16 ImageScanner::Call(Identity* dest, UInt32 dg, UInt16 dat, UInt16 msg, voi
 }
 
 ImagingError ImageScanner::Failure(const wchar_t* what, const Status& status) {
-    return ImagingError(std::wstring(what) + L" (TWAIN-Zustand " + std::to_wstring(status.ConditionCode) + L")",
+    return ImagingError(std::wstring(what) + L" (TWAIN-Fehlercode " + std::to_wstring(status.ConditionCode) + L")",
                         kImagingScannerFailed, L"ImageScanner");
 }
 
@@ -225,10 +225,7 @@ void ImageScanner::StorePage(HANDLE dib) {
     ImagePage page = PageFromDib(dib);
     int number = 1;
     switch (pageMode_) {
-    case ScanPageMode::Append:
-        TiffFile::AppendPage(file_, page);
-        number = TiffFile::PageCount(file_);
-        break;
+    case ScanPageMode::Append: number = TiffFile::AppendPage(file_, page); break;
     case ScanPageMode::Replace: {
         const int count = TiffFile::PageCount(file_);
         number = view_ ? view_->Page() : 1;

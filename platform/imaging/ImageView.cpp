@@ -9,6 +9,7 @@
 #include "platform/imaging/TiffFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -39,7 +40,8 @@ void ImageView::SetPage(int page) {
 }
 
 void ImageView::SetZoom(float percent) {
-    if (!(percent > 0)) throw ImagingError(L"Ungültiger Zoomfaktor.", kImagingBadPage, L"ImageView.Zoom");
+    if (!(percent > 0) || !std::isfinite(percent))
+        throw ImagingError(L"Ungültiger Zoomfaktor.", kImagingBadPage, L"ImageView.Zoom");
     zoom_ = percent;
     shrunk_ = {};
     UpdateScrollBars();
@@ -78,16 +80,15 @@ void ImageView::FitToWindow() {
     ShowScrollBar(hwnd_, SB_BOTH, FALSE);
     RECT area{};
     GetClientRect(hwnd_, &area);
-    const float byWidth = 100.0f * std::max<LONG>(1, area.right) / image_.width;
-    const float byHeight = 100.0f * std::max<LONG>(1, area.bottom) / image_.height;
-    SetZoom(std::min(byWidth, byHeight));
+    SetZoom(FitZoom(area.right, area.bottom, image_.width, image_.height));
 }
 
 void ImageView::SaveAs(const std::wstring& path) {
     if (file_.empty()) throw ImagingError(L"Es ist keine Datei geladen.", kImagingFileNotFound, L"ImageView.Save");
     // The file already holds every page the view shows; saving into it changes nothing.
     if (CompareStringOrdinal(path.c_str(), -1, file_.c_str(), -1, TRUE) == CSTR_EQUAL) {
-        if (TiffFile::PageCount(file_) == 0)
+        const DWORD attributes = GetFileAttributesW(file_.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
             throw ImagingError(L"Die Datei \"" + file_ + L"\" wurde nicht gefunden.", kImagingFileNotFound,
                                L"ImageView.Save");
         return;

@@ -29,6 +29,7 @@ private:
 enum ImagingErrorNumber : long {
     kImagingFileNotFound = 53,
     kImagingDiskFull = 61,
+    kImagingReadFailed = 70,
     kImagingWriteFailed = 75,
     kImagingBadPage = 380,
     kImagingNoScanner = 1001,

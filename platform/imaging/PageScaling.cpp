@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,19 @@ inline int WhitesBefore(const std::vector<int>& beforeByte, const std::uint8_t* 
     return beforeByte[x >> 3] + kBitsOf[row[x >> 3] & (0xFF00 >> partial) & 0xFF];
 }
 }  // namespace
+
+float FitZoom(int areaWidth, int areaHeight, int pageWidth, int pageHeight) {
+    constexpr float kOwnSize = 100;
+    float zoom = kOwnSize;
+    bool bounded = false;
+    for (const auto& [area, page] : {std::pair{areaWidth, pageWidth}, std::pair{areaHeight, pageHeight}}) {
+        if (page <= 0) continue;
+        const float fits = kOwnSize * static_cast<float>(std::max(1, area)) / static_cast<float>(page);
+        zoom = bounded ? std::min(zoom, fits) : fits;
+        bounded = true;
+    }
+    return zoom;
+}
 
 ImagePage ShrinkPage(const ImagePage& page, int width, int height) {
     width = std::clamp(width, 1, std::max(1, page.width));

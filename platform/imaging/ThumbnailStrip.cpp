@@ -45,6 +45,7 @@ void ThumbnailStrip::SetThumbnailSize(int width, int height) {
     thumbWidth_ = std::max(8, width);
     thumbHeight_ = std::max(8, height);
     pictures_.clear();
+    current_.clear();
     UpdateScrollBar();
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -62,10 +63,13 @@ std::wstring ThumbnailStrip::CaptionOf(int number) const {
 }
 
 void ThumbnailStrip::SetFile(const std::wstring& file) {
+    // The pictures stay until their pages are found changed: most reloads follow a page added.
+    if (file != file_) pictures_.clear();
+    current_.clear();
     file_ = file;
-    pictures_.clear();
     selected_.clear();
     count_ = file.empty() ? 0 : TiffFile::PageCount(file);
+    pictures_.erase(pictures_.upper_bound(count_), pictures_.end());
     scroll_ = 0;
     UpdateScrollBar();
     InvalidateRect(hwnd_, nullptr, TRUE);
@@ -89,22 +93,26 @@ void ThumbnailStrip::RemoveThumbnails(int number, int count) {
     if (number < 1 || count < 1 || number > count_) return;
     count = std::min(count, count_ - number + 1);
     // Behind the removed ones, numbers move up by count, the pictures and the selection with them.
-    std::map<int, ImagePage> pictures;
+    std::map<int, Made> pictures;
     for (auto& [n, picture] : pictures_) {
         if (n < number)
             pictures.emplace(n, std::move(picture));
         else if (n >= number + count)
             pictures.emplace(n - count, std::move(picture));
     }
-    std::set<int> selected;
-    for (int n : selected_) {
-        if (n < number)
-            selected.insert(n);
-        else if (n >= number + count)
-            selected.insert(n - count);
-    }
+    auto moveUp = [&](const std::set<int>& numbers) {
+        std::set<int> moved;
+        for (int n : numbers) {
+            if (n < number)
+                moved.insert(n);
+            else if (n >= number + count)
+                moved.insert(n - count);
+        }
+        return moved;
+    };
     pictures_ = std::move(pictures);
-    selected_ = std::move(selected);
+    selected_ = moveUp(selected_);
+    current_ = moveUp(current_);
     count_ -= count;
     UpdateScrollBar();
     InvalidateRect(hwnd_, nullptr, TRUE);
@@ -155,27 +163,37 @@ int ThumbnailStrip::HitTest(int x, int y) const {
 const ImagePage& ThumbnailStrip::Picture(int number) {
     MakePictures(number, number);
     const auto found = pictures_.find(number);
-    return found != pictures_.end() ? found->second : UnreadablePicture();
+    return found != pictures_.end() ? found->second.page : UnreadablePicture();
 }
 
 void ThumbnailStrip::MakePictures(int first, int last) {
     first = std::max(first, 1);
     last = std::min(last, count_);
+    std::unique_ptr<TiffFile::PageStamps> stamps;
     std::unique_ptr<TiffFile::PageReader> reader;
     for (int n = first; n <= last; ++n) {
-        if (pictures_.count(n)) continue;
-        ImagePage picture;
-        try {
-            if (!reader) reader = std::make_unique<TiffFile::PageReader>(file_);
-            const ImagePage full = reader->Read(n);
-            const double scale = std::min(static_cast<double>(thumbWidth_) / full.width,
-                                          static_cast<double>(thumbHeight_) / full.height);
-            picture = ShrinkPage(full, static_cast<int>(full.width * scale + 0.5),
-                                 static_cast<int>(full.height * scale + 0.5));
-        } catch (...) {
-            picture = UnreadablePicture();
+        if (current_.count(n)) continue;
+        // A picture from before the last load still shows its page when the page's bytes are the same.
+        if (!stamps) stamps = std::make_unique<TiffFile::PageStamps>(file_);
+        const std::optional<std::uint64_t> stamp = stamps->Of(n);
+        const auto kept = pictures_.find(n);
+        if (kept == pictures_.end() || !stamp || kept->second.stamp != stamp) {
+            Made picture{UnreadablePicture(), std::nullopt};
+            try {
+                if (!reader) reader = std::make_unique<TiffFile::PageReader>(file_);
+                const ImagePage full = reader->Read(n);
+                const double scale = std::min(static_cast<double>(thumbWidth_) / full.width,
+                                              static_cast<double>(thumbHeight_) / full.height);
+                picture = {ShrinkPage(full, static_cast<int>(full.width * scale + 0.5),
+                                      static_cast<int>(full.height * scale + 0.5)),
+                           stamp};
+                ++picturesMade_;
+            } catch (...) {
+                // Shown as a blank frame, and tried again after the next load.
+            }
+            pictures_[n] = std::move(picture);
         }
-        pictures_[n] = std::move(picture);
+        current_.insert(n);
     }
 }
 
@@ -211,7 +229,7 @@ void ThumbnailStrip::Paint(HDC dc, const RECT& part) {
     if (!inSight.empty()) MakePictures(inSight.front(), inSight.back());
     for (int n : inSight) {
         const RECT cell = CellRect(n);
-        const ImagePage& picture = pictures_[n];
+        const ImagePage& picture = pictures_[n].page;
         const int left = cell.left + (thumbWidth_ - picture.width) / 2;
         const int top = cell.top + (thumbHeight_ - picture.height) / 2;
         DrawPage(dc, picture, left, top, picture.width, picture.height);

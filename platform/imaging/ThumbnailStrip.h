@@ -1,13 +1,16 @@
 #pragma once
 // The thumbnails: one small picture of each page of a multi-page TIFF file with a caption
 // below it, laid out in rows inside a host window, with a selection and click events that
-// name the thumbnail hit (from 1; 0 when none is hit). Pictures are made when first shown.
+// name the thumbnail hit (from 1; 0 when none is hit). Pictures are made when first shown and
+// kept across a reload of the file for the pages whose bytes did not change.
 #include "platform/imaging/ImagePage.h"
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -55,6 +58,8 @@ public:
     // Makes the pictures of the thumbnails first to last not made yet, reading the file once;
     // painting does this for the thumbnails in sight.
     void MakePictures(int first, int last);
+    // How many pictures were made from the file's pages so far (tests and benchmarks).
+    int PicturesMade() const { return picturesMade_; }
 
     std::function<void(int number)> Click;
     std::function<void(int button, int shift, int x, int y, int number)> MouseDown;
@@ -76,7 +81,15 @@ private:
     int thumbHeight_ = 85;
     int scroll_ = 0;
     std::set<int> selected_;
-    std::map<int, ImagePage> pictures_;  // by thumbnail number, which is the page of the file
+    // By thumbnail number, which is the page of the file, with the stamp of the page's bytes it
+    // was made from (none: it could not be read).
+    struct Made {
+        ImagePage page;
+        std::optional<std::uint64_t> stamp;
+    };
+    std::map<int, Made> pictures_;
+    std::set<int> current_;  // the pictures known to show the pages as the file was last loaded
+    int picturesMade_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/imaging/TiffChain.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -8,8 +9,12 @@ namespace platform::tiffchain {
 namespace {
 
 constexpr std::uint32_t kMaxPages = 100000;
-constexpr std::uint16_t kStripOffsets = 273, kTileOffsets = 324, kSubIfds = 330, kExifIfd = 34665, kGpsIfd = 34853,
-                        kInteropIfd = 40965;
+constexpr std::uint64_t kAddressable = 0x100000000ull;  // a classic TIFF's offsets have 32 bits
+constexpr std::uint16_t kStripOffsets = 273, kStripByteCounts = 279, kTileOffsets = 324, kTileByteCounts = 325,
+                        kSubIfds = 330, kExifIfd = 34665, kGpsIfd = 34853, kInteropIfd = 40965;
+constexpr std::uint32_t kMaxStrips = 1u << 20;
+constexpr std::uint32_t kDirectoryBlock = 256;
+constexpr std::uint32_t kChunk = 64u << 10;  // bytes hashed per read
 constexpr std::uint16_t kShort = 3, kLong = 4, kIfd = 13;
 
 std::uint16_t Get16(const std::uint8_t* p, bool le) { return le ? p[0] | p[1] << 8 : p[1] | p[0] << 8; }
@@ -44,7 +49,145 @@ std::uint32_t TypeSize(std::uint16_t type) {
     }
 }
 
+// A page's bytes hashed in the order they are met, eight at a time, however they come in parts:
+// a page of a megabyte (as some codecs store bilevel pages uncompressed) takes well below a
+// millisecond.
+class Hash {
+public:
+    void Add(const std::uint8_t* bytes, std::size_t size) {
+        length_ += size;
+        for (; size > 0 && filled_ > 0; --size) Take(*bytes++);
+        for (; size >= 8; bytes += 8, size -= 8) Mix(Word(bytes));
+        for (; size > 0; --size) Take(*bytes++);
+    }
+    std::uint64_t Value() const {
+        Hash last = *this;
+        last.Mix(pending_);
+        last.Mix(length_);
+        return last.value_;
+    }
+
+private:
+    static std::uint64_t Word(const std::uint8_t* p) {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i) word = word << 8 | p[i];
+        return word;
+    }
+    void Take(std::uint8_t byte) {
+        pending_ |= std::uint64_t{byte} << (8 * filled_);
+        if (++filled_ == 8) {
+            Mix(pending_);
+            pending_ = 0;
+            filled_ = 0;
+        }
+    }
+    void Mix(std::uint64_t word) {
+        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
+        value_ ^= value_ >> 32;
+    }
+    std::uint64_t value_ = 14695981039346656037ull;
+    std::uint64_t pending_ = 0;
+    std::uint64_t length_ = 0;
+    int filled_ = 0;
+};
+
+// The bytes of a page fed into a hash as the file holds them, through one buffer.
+class PageBytes {
+public:
+    PageBytes(Reader read, void* context, std::uint64_t fileSize)
+        : read_(read), context_(context), fileSize_(fileSize) {}
+
+    void Add(const std::uint8_t* bytes, std::size_t size) { hash_.Add(bytes, size); }
+    // Feeds size bytes of the file from offset on; false when they are not all there.
+    bool Feed(std::uint64_t offset, std::uint64_t size) {
+        if (offset + size > fileSize_ || offset + size < offset) return false;
+        if (buffer_.empty()) buffer_.resize(kChunk);
+        for (std::uint64_t done = 0; done < size;) {
+            const auto part = static_cast<std::uint32_t>(std::min<std::uint64_t>(size - done, buffer_.size()));
+            if (!read_(context_, offset + done, buffer_.data(), part)) return false;
+            hash_.Add(buffer_.data(), part);
+            done += part;
+        }
+        return true;
+    }
+    // Feeds the strips (or tiles) in their order. An encoder writes a page's strips one after
+    // the other: then they are read as one run of bytes.
+    bool FeedStrips(const std::vector<std::uint64_t>& offsets, const std::vector<std::uint64_t>& counts) {
+        bool adjoining = true;
+        std::uint64_t total = 0;
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            if (offsets[k] + counts[k] > fileSize_) return false;
+            adjoining = adjoining && (k == 0 || offsets[k] == offsets[k - 1] + counts[k - 1]);
+            total += counts[k];
+        }
+        if (adjoining) return offsets.empty() || Feed(offsets[0], total);
+        for (std::size_t k = 0; k < offsets.size(); ++k)
+            if (!Feed(offsets[k], counts[k])) return false;
+        return true;
+    }
+    std::uint64_t Value() const { return hash_.Value(); }
+
+private:
+    Reader read_;
+    void* context_;
+    std::uint64_t fileSize_;
+    std::vector<std::uint8_t> buffer_;
+    Hash hash_;
+};
+
+// The numbers an entry holds (shorts or longs), in line or at the offset it names.
+std::optional<std::vector<std::uint64_t>> Numbers(Reader read, void* context, std::uint64_t fileSize, bool le,
+                                                  const std::uint8_t* entry) {
+    const std::uint16_t type = Get16(entry + 2, le);
+    const std::uint32_t count = Get32(entry + 4, le);
+    if ((type != kShort && type != kLong) || count > kMaxStrips) return std::nullopt;
+    const std::uint32_t unit = TypeSize(type);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(unit) * count);
+    if (bytes.size() <= 4) {
+        std::memcpy(bytes.data(), entry + 8, bytes.size());
+    } else {
+        const std::uint64_t at = Get32(entry + 8, le);
+        if (at + bytes.size() > fileSize || !read(context, at, bytes.data(), static_cast<std::uint32_t>(bytes.size())))
+            return std::nullopt;
+    }
+    std::vector<std::uint64_t> numbers(count);
+    for (std::uint32_t k = 0; k < count; ++k)
+        numbers[k] = type == kShort ? Get16(&bytes[2 * k], le) : Get32(&bytes[4 * k], le);
+    return numbers;
+}
+
 }  // namespace
+
+std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::uint64_t fileSize, bool littleEndian,
+                                             std::uint32_t directory) {
+    const bool le = littleEndian;
+    std::uint8_t countBytes[2];
+    if (directory + 2ull > fileSize || !read(context, directory, countBytes, 2)) return std::nullopt;
+    const std::uint32_t entries = Get16(countBytes, le);
+    std::vector<std::uint8_t> table(12 * static_cast<std::size_t>(entries));
+    if (directory + 2ull + table.size() > fileSize ||
+        (!table.empty() && !read(context, directory + 2, table.data(), static_cast<std::uint32_t>(table.size()))))
+        return std::nullopt;
+    PageBytes page(read, context, fileSize);
+    page.Add(countBytes, 2);
+    page.Add(table.data(), table.size());
+    std::optional<std::vector<std::uint64_t>> offsets, counts;
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        const std::uint8_t* entry = &table[12 * static_cast<std::size_t>(i)];
+        const std::uint16_t tag = Get16(entry, le);
+        const std::uint64_t bytes = std::uint64_t{TypeSize(Get16(entry + 2, le))} * Get32(entry + 4, le);
+        if (bytes > 4 && !page.Feed(Get32(entry + 8, le), bytes)) return std::nullopt;
+        if (tag == kStripOffsets || tag == kTileOffsets) {
+            if (!(offsets = Numbers(read, context, fileSize, le, entry))) return std::nullopt;
+        } else if (tag == kStripByteCounts || tag == kTileByteCounts) {
+            if (!(counts = Numbers(read, context, fileSize, le, entry))) return std::nullopt;
+        }
+    }
+    if (offsets.has_value() != counts.has_value() || (offsets && offsets->size() != counts->size()))
+        return std::nullopt;
+    if (offsets && !page.FeedStrips(*offsets, *counts)) return std::nullopt;
+    return page.Value();
+}
 
 std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSize) {
     std::uint8_t header[8];
@@ -59,21 +202,28 @@ std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSiz
     const bool le = chain.littleEndian;
     if (Get16(header + 2, le) != 42) return std::nullopt;  // 43 would be BigTIFF
     std::set<std::uint32_t> seen;
-    std::uint32_t link = 4;
+    std::uint64_t link = 4;
     std::uint32_t next = Get32(header + 4, le);
     while (next != 0) {
         if (next + 2ull > fileSize || !seen.insert(next).second || chain.directories.size() >= kMaxPages)
             return std::nullopt;
-        std::uint8_t countBytes[2];
-        if (!read(context, next, countBytes, 2)) return std::nullopt;
-        const std::uint32_t entries = Get16(countBytes, le);
-        link = next + 2 + 12 * entries;
+        // A usual directory and its link come in one read.
+        std::uint8_t block[kDirectoryBlock];
+        const auto got = static_cast<std::uint32_t>(std::min<std::uint64_t>(sizeof block, fileSize - next));
+        if (!read(context, next, block, got)) return std::nullopt;
+        const std::uint32_t entries = Get16(block, le);
+        // Up to 786 KB of entries: near 4 GiB the link's place lies beyond what 32 bits address.
+        link = std::uint64_t{next} + 2 + 12ull * entries;
+        if (link + 4 > kAddressable || link + 4 > fileSize) return std::nullopt;
         std::uint8_t linkBytes[4];
-        if (link + 4ull > fileSize || !read(context, link, linkBytes, 4)) return std::nullopt;
+        if (link + 4 <= next + got)
+            std::memcpy(linkBytes, block + (link - next), 4);
+        else if (!read(context, link, linkBytes, 4))
+            return std::nullopt;
         chain.directories.push_back(next);
         next = Get32(linkBytes, le);
     }
-    chain.lastLink = link;
+    chain.lastLink = static_cast<std::uint32_t>(link);
     return chain;
 }
 
@@ -81,7 +231,7 @@ std::optional<std::vector<std::uint8_t>> Relocate(const std::vector<std::uint8_t
                                                   std::uint32_t& directory) {
     const std::uint64_t size = page.size();
     if (size < 8 || page[0] != 'I' || page[1] != 'I' || Get16(&page[2], true) != 42) return std::nullopt;
-    if (at + size > 0xFFFFFFFFull) return std::nullopt;
+    if (at + size >= kAddressable) return std::nullopt;
     std::vector<std::uint8_t> moved = page;
     const std::uint32_t ifd = Get32(&page[4], true);
     if (ifd + 2ull > size) return std::nullopt;
@@ -105,7 +255,9 @@ std::optional<std::vector<std::uint8_t>> Relocate(const std::vector<std::uint8_t
         if (tag == kStripOffsets || tag == kTileOffsets) {
             for (std::uint32_t k = 0; k < count; ++k) {
                 if (type == kLong) {
-                    Put32(&moved[values + 4 * k], Get32(&page[values + 4 * k], true) + at);
+                    const std::uint64_t offset = std::uint64_t{Get32(&page[values + 4 * k], true)} + at;
+                    if (offset >= kAddressable) return std::nullopt;
+                    Put32(&moved[values + 4 * k], static_cast<std::uint32_t>(offset));
                 } else if (type == kShort) {
                     const std::uint32_t offset = Get16(&page[values + 2 * k], true) + at;
                     if (offset > 0xFFFF) return std::nullopt;

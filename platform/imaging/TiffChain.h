@@ -16,9 +16,17 @@ struct Chain {
 };
 
 // Reads the chain from the file's bytes as a reader fetches them; nullopt when the bytes
-// are no classic TIFF or the chain is broken (a loop, an offset outside the file).
+// are no classic TIFF or the chain is broken (a loop, an offset outside the file, a directory
+// reaching past 4 GiB, which a classic TIFF's 32-bit offsets cannot address).
 using Reader = bool (*)(void* context, std::uint64_t offset, void* buffer, std::uint32_t size);
 std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSize);
+
+// What the bytes of the page whose directory stands at that offset come to: its entries, the
+// values they point to and the image data of its strips or tiles, hashed. The link to the next
+// page is left out, so a page keeps its fingerprint when one is added behind it. nullopt when
+// the page's bytes cannot be followed (an offset outside the file, offsets of an unknown type).
+std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::uint64_t fileSize, bool littleEndian,
+                                             std::uint32_t directory);
 
 // A single-page little-endian TIFF (as an encoder writes it) moved to start at the given file
 // offset: every offset inside it is shifted. nullopt when it holds something that cannot be

@@ -1,12 +1,11 @@
 #include "platform/imaging/TiffFile.h"
 
+#include "platform/files/FileError.h"
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/TiffChain.h"
 #include "platform/imaging/Wic.h"
-#include "toolbox/shell/SafeFile.h"
+#include "platform/files/SafeFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <algorithm>
@@ -25,6 +24,70 @@ bool Exists(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The file opened for reading or writing at offsets; meanwhile others may only read it.
+class FileHandle {
+public:
+    FileHandle(const std::wstring& path, DWORD access)
+        : handle_(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~FileHandle() {
+        if (Valid()) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    std::uint64_t Size() const {
+        LARGE_INTEGER size{};
+        return GetFileSizeEx(handle_, &size) ? static_cast<std::uint64_t>(size.QuadPart) : 0;
+    }
+    bool ReadAt(std::uint64_t offset, void* buffer, DWORD size) const {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD done = 0;
+        return ReadFile(handle_, buffer, size, &done, &at) && done == size;
+    }
+    bool CutTo(std::uint64_t size) const {
+        LARGE_INTEGER at{};
+        at.QuadPart = static_cast<LONGLONG>(size);
+        return SetFilePointerEx(handle_, at, nullptr, FILE_BEGIN) && SetEndOfFile(handle_) && FlushFileBuffers(handle_);
+    }
+    bool WriteAt(std::uint64_t offset, const void* buffer, DWORD size) const {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD done = 0;
+        return WriteFile(handle_, buffer, size, &done, &at) && done == size;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// What failed and, where the system names it, why.
+std::wstring WithCause(const std::wstring& what, DWORD error, const std::wstring& path) {
+    return error == ERROR_SUCCESS ? what + L"." : what + L": " + DescribeFileError(error, path);
+}
+
+ImagingError ReadError(const std::wstring& path, DWORD error) {
+    return ImagingError(WithCause(L"Die Datei \"" + path + L"\" kann nicht gelesen werden", error, path),
+                        kImagingReadFailed, L"TiffFile");
+}
+
+// The error of a write that failed, naming a full disk when that is the cause: a write that
+// falls short on a full disk may report no error at all, so the free space decides too.
+ImagingError WriteError(const std::wstring& path, DWORD error, std::uint64_t needed) {
+    const auto slash = path.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring(L".\\") : path.substr(0, slash + 1);
+    ULARGE_INTEGER available{};
+    const bool full =
+        error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
+        (GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) && available.QuadPart < needed);
+    return ImagingError(
+        WithCause(L"Die Datei \"" + path + L"\" kann nicht geschrieben werden", full ? ERROR_DISK_FULL : error, path),
+        full ? kImagingDiskFull : kImagingWriteFailed, L"TiffFile");
+}
+
 // The file decoded from a copy in memory, so the file itself can be replaced while its
 // frames are still being read.
 class OpenFile {
@@ -37,13 +100,15 @@ public:
             throw ImagingError(L"Die Datei \"" + path + L"\" wurde nicht gefunden.", kImagingFileNotFound, L"TiffFile");
         Check(wic::Factory()->CreateStream(&stream_), L"CreateStream");
         if (source == InMemory) {
-            std::ifstream in(path.c_str(), std::ios::binary);
-            bytes_.assign(std::istreambuf_iterator<char>(in), {});
+            ReadAll(path);
             Check(stream_->InitializeFromMemory(reinterpret_cast<BYTE*>(bytes_.data()),
                                                 static_cast<DWORD>(bytes_.size())),
                   L"TiffFile");
         } else {
-            Check(stream_->InitializeFromFilename(path.c_str(), GENERIC_READ), L"TiffFile");
+            const HRESULT opened = stream_->InitializeFromFilename(path.c_str(), GENERIC_READ);
+            if (FAILED(opened) && HRESULT_FACILITY(opened) == FACILITY_WIN32)
+                throw ReadError(path, HRESULT_CODE(opened));
+            Check(opened, L"TiffFile");
         }
         Check(
             wic::Factory()->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder_),
@@ -59,6 +124,16 @@ public:
     }
 
 private:
+    void ReadAll(const std::wstring& path) {
+        FileHandle file(path, GENERIC_READ);
+        if (!file.Valid()) throw ReadError(path, GetLastError());
+        const std::uint64_t size = file.Size();
+        if (size > MAXDWORD) throw ReadError(path, ERROR_FILE_TOO_LARGE);
+        bytes_.resize(static_cast<size_t>(size));
+        SetLastError(ERROR_SUCCESS);
+        if (size > 0 && !file.ReadAt(0, bytes_.data(), static_cast<DWORD>(size))) throw ReadError(path, GetLastError());
+    }
+
     std::vector<char> bytes_;
     ComPtr<IWICStream> stream_;
     ComPtr<IWICBitmapDecoder> decoder_;
@@ -123,26 +198,10 @@ std::string EncodeToMemory(const std::vector<ComPtr<IWICBitmapSource>>& frames) 
     return bytes;
 }
 
-// The error of a write that failed, naming a full disk when that is the cause: a write that
-// falls short on a full disk may report no error at all, so the free space decides too.
-ImagingError WriteError(const std::wstring& path, DWORD error, std::uint64_t needed) {
-    const auto slash = path.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? std::wstring(L".\\") : path.substr(0, slash + 1);
-    ULARGE_INTEGER available{};
-    const bool full =
-        error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
-        (GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) && available.QuadPart < needed);
-    if (full)
-        return ImagingError(L"Die Datei \"" + path + L"\" kann nicht geschrieben werden: Der Datenträger ist voll.",
-                            kImagingDiskFull, L"TiffFile");
-    return ImagingError(L"Die Datei \"" + path + L"\" kann nicht geschrieben werden.", kImagingWriteFailed,
-                        L"TiffFile");
-}
-
 // The file holds these bytes afterwards, or the old ones when anything fails.
 void StoreFile(const std::wstring& path, const std::string& bytes) {
     SetLastError(ERROR_SUCCESS);
-    if (!toolbox::WriteFileSafely(path, bytes)) throw WriteError(path, GetLastError(), bytes.size());
+    if (!WriteFileSafely(path, bytes)) throw WriteError(path, GetLastError(), bytes.size());
 }
 
 void WriteFrames(const std::wstring& path, const std::vector<ComPtr<IWICBitmapSource>>& frames) {
@@ -154,45 +213,6 @@ std::vector<ComPtr<IWICBitmapSource>> AllFrames(const OpenFile& file) {
     for (int page = 1; page <= file.Count(); ++page) frames.push_back(file.Frame(page));
     return frames;
 }
-
-class FileHandle {
-public:
-    FileHandle(const std::wstring& path, DWORD access)
-        : handle_(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-    ~FileHandle() {
-        if (Valid()) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    std::uint64_t Size() const {
-        LARGE_INTEGER size{};
-        return GetFileSizeEx(handle_, &size) ? static_cast<std::uint64_t>(size.QuadPart) : 0;
-    }
-    bool ReadAt(std::uint64_t offset, void* buffer, DWORD size) const {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(offset);
-        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-        DWORD done = 0;
-        return ReadFile(handle_, buffer, size, &done, &at) && done == size;
-    }
-    bool CutTo(std::uint64_t size) const {
-        LARGE_INTEGER at{};
-        at.QuadPart = static_cast<LONGLONG>(size);
-        return SetFilePointerEx(handle_, at, nullptr, FILE_BEGIN) && SetEndOfFile(handle_) && FlushFileBuffers(handle_);
-    }
-    bool WriteAt(std::uint64_t offset, const void* buffer, DWORD size) const {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(offset);
-        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-        DWORD done = 0;
-        return WriteFile(handle_, buffer, size, &done, &at) && done == size;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 bool ReadFromHandle(void* context, std::uint64_t offset, void* buffer, std::uint32_t size) {
     return static_cast<const FileHandle*>(context)->ReadAt(offset, buffer, size);
@@ -211,17 +231,20 @@ std::vector<std::uint8_t> EncodeSinglePage(const ImagePage& page) {
 }
 
 // Writes the page behind the file's end, then links the last page to it: until that last
-// small write the file holds its old pages only. False when the file's layout does not allow it.
-bool AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& single) {
+// small write the file holds its old pages only. The number of the page added; nothing when
+// the file's layout does not allow it.
+std::optional<int> AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& single) {
+    // Refused as the safe replacement refuses it, whatever opening it for writing would allow.
+    if (GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY) throw WriteError(path, ERROR_FILE_READ_ONLY, 0);
     FileHandle file(path, GENERIC_READ | GENERIC_WRITE);
-    if (!file.Valid()) Check(HRESULT_FROM_WIN32(GetLastError()), L"TiffFile");
+    if (!file.Valid()) throw WriteError(path, GetLastError(), 0);
     const auto chain = tiffchain::ReadChain(&ReadFromHandle, &file, file.Size());
-    if (!chain || !chain->littleEndian || chain->directories.empty()) return false;
+    if (!chain || !chain->littleEndian || chain->directories.empty()) return std::nullopt;
     const std::uint64_t at = (file.Size() + 1) & ~std::uint64_t{1};  // directories start on a word
     std::uint32_t directory = 0;
     const auto moved =
         tiffchain::Relocate(single, static_cast<std::uint32_t>(std::min<std::uint64_t>(at, 0xFFFFFFFF)), directory);
-    if (!moved || at > 0xFFFFFFFF) return false;
+    if (!moved || at > 0xFFFFFFFF) return std::nullopt;
     const std::uint8_t link[4] = {static_cast<std::uint8_t>(directory), static_cast<std::uint8_t>(directory >> 8),
                                   static_cast<std::uint8_t>(directory >> 16),
                                   static_cast<std::uint8_t>(directory >> 24)};
@@ -236,7 +259,7 @@ bool AppendInPlace(const std::wstring& path, const std::vector<std::uint8_t>& si
         file.CutTo(oldSize);
         throw WriteError(path, error, at - oldSize + moved->size());
     }
-    return true;
+    return static_cast<int>(chain->directories.size()) + 1;
 }
 
 }  // namespace
@@ -258,16 +281,36 @@ PageReader::~PageReader() = default;
 int PageReader::Count() const { return open_->file.Count(); }
 ImagePage PageReader::Read(int page) const { return wic::ToPage(open_->file.Frame(page).Get()); }
 
+struct PageStamps::Open {
+    FileHandle file;
+    std::optional<tiffchain::Chain> chain;
+};
+
+PageStamps::PageStamps(const std::wstring& path) : open_(new Open{FileHandle(path, GENERIC_READ), std::nullopt}) {
+    if (open_->file.Valid()) open_->chain = tiffchain::ReadChain(&ReadFromHandle, &open_->file, open_->file.Size());
+}
+PageStamps::~PageStamps() = default;
+
+std::optional<std::uint64_t> PageStamps::Of(int page) const {
+    const auto& chain = open_->chain;
+    if (!chain || page < 1 || page > static_cast<int>(chain->directories.size())) return std::nullopt;
+    return tiffchain::PageFingerprint(&ReadFromHandle, &open_->file, open_->file.Size(), chain->littleEndian,
+                                      chain->directories[static_cast<size_t>(page - 1)]);
+}
+
 void WriteSinglePage(const std::wstring& path, const ImagePage& page) { WriteFrames(path, {wic::ToBitmap(page)}); }
 
-void AppendPage(const std::wstring& path, const ImagePage& page) {
+int AppendPage(const std::wstring& path, const ImagePage& page) {
     if (!Exists(path)) {
         WriteSinglePage(path, page);
-        return;
+        return 1;
     }
     // Behind the last page without touching the others; a file that cannot take a page this
     // way is written anew.
-    if (!AppendInPlace(path, EncodeSinglePage(page))) ReplacePage(path, PageCount(path) + 1, page);
+    if (const auto added = AppendInPlace(path, EncodeSinglePage(page))) return *added;
+    const int added = PageCount(path) + 1;
+    ReplacePage(path, added, page);
+    return added;
 }
 
 void ReplacePage(const std::wstring& path, int page, const ImagePage& replacement) {

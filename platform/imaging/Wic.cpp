@@ -1,5 +1,6 @@
 #include "platform/imaging/Wic.h"
 
+#include "platform/files/FileError.h"
 #include "platform/imaging/ImagingError.h"
 
 #include <algorithm>
@@ -20,12 +21,11 @@ IWICImagingFactory* Factory() {
 
 void Check(HRESULT hr, const wchar_t* source) {
     if (SUCCEEDED(hr)) return;
-    wchar_t* text = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                   static_cast<DWORD>(hr), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring description = text ? text : L"Fehler in der Bildverarbeitung";
-    if (text) LocalFree(text);
-    while (!description.empty() && (description.back() == L'\n' || description.back() == L'\r')) description.pop_back();
+    // A file the codecs cannot reach is described by its cause; the codecs' own codes have no
+    // text of the system's.
+    std::wstring description = HRESULT_FACILITY(hr) == FACILITY_WIN32 ? DescribeFileError(HRESULT_CODE(hr))
+                                                                      : SystemErrorText(static_cast<unsigned long>(hr));
+    if (description.empty()) description = L"Fehler in der Bildverarbeitung";
     throw ImagingError(description, static_cast<long>(hr), source);
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace platform;
@@ -140,7 +141,7 @@ TEST_F(ImagingDesk, ACancelledOrFailedScanRaisesNoScanDoneAndLeavesTheFile) {
     Scan();
     ASSERT_EQ(failures_.size(), 1u);
     // The source's condition code of the failed transfer, not the one of a later call.
-    EXPECT_NE(failures_[0].find(L"(TWAIN-Zustand " + std::to_wstring(twain::TWCC_OPERATIONERROR) + L")"),
+    EXPECT_NE(failures_[0].find(L"(TWAIN-Fehlercode " + std::to_wstring(twain::TWCC_OPERATIONERROR) + L")"),
               std::wstring::npos)
         << failures_[0];
     EXPECT_EQ(done_, 1);
@@ -193,7 +194,9 @@ TEST_F(ImagingDesk, TheViewFitsZoomsAndCountsPages) {
     view_->SetZoom(100);
     EXPECT_FLOAT_EQ(view_->Zoom(), 100.0f);
     EXPECT_EQ(bars(), WS_VSCROLL) << "200 x 600 pixels in a view 300 high";
-    EXPECT_THROW(view_->SetZoom(0), ImagingError);
+    for (float zoom : {0.0f, -50.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_THROW(view_->SetZoom(zoom), ImagingError) << zoom;
+    EXPECT_FLOAT_EQ(view_->Zoom(), 100.0f);
     EXPECT_THROW(view_->SetPage(0), ImagingError);
     view_->ClearDisplay();
     EXPECT_FALSE(view_->ImageDisplayed());
@@ -259,6 +262,41 @@ TEST_F(ImagingDesk, AfterARemovalTheThumbnailsBehindShowThePagesThatMovedUp) {
     EXPECT_EQ(size(1), std::pair(21, 85));
     EXPECT_EQ(size(2), std::pair(60, 60));
     EXPECT_EQ(size(3), std::pair(60, 20)) << "the last thumbnail reads the page that is third now";
+}
+
+// Reading the file anew after a page was added makes only that page's picture; a page whose
+// bytes changed gets a new one, however the file was written.
+TEST_F(ImagingDesk, AReloadRemakesOnlyThePicturesOfPagesThatChanged) {
+    const std::pair<int, int> shapes[] = {{100, 400}, {400, 100}, {200, 200}};
+    for (auto [width, height] : shapes) TiffFile::AppendPage(work_, MarkedPage(width, height));
+    thumbs_->SetThumbnailSize(60, 85);
+    thumbs_->SetFile(work_);
+    auto size = [&](int number) { return std::pair(thumbs_->Picture(number).width, thumbs_->Picture(number).height); };
+    thumbs_->MakePictures(1, 3);
+    EXPECT_EQ(thumbs_->PicturesMade(), 3);
+
+    TiffFile::AppendPage(work_, MarkedPage(300, 100));
+    thumbs_->SetFile(work_);
+    thumbs_->MakePictures(1, 4);
+    EXPECT_EQ(thumbs_->PicturesMade(), 4) << "the page added";
+    EXPECT_EQ(size(2), std::pair(60, 15));
+    EXPECT_EQ(size(4), std::pair(60, 20));
+
+    // The second page replaced, the file written anew: the pages behind it moved.
+    TiffFile::ReplacePage(work_, 2, MarkedPage(100, 400));
+    thumbs_->SetFile(work_);
+    EXPECT_EQ(size(2), std::pair(21, 85)) << "the new second page";
+    EXPECT_EQ(size(1), std::pair(21, 85));
+    EXPECT_EQ(size(3), std::pair(60, 60));
+    EXPECT_EQ(size(4), std::pair(60, 20));
+    EXPECT_EQ(thumbs_->PicturesMade(), 7) << "the first page's bytes stayed the same";
+
+    // A file of its own: nothing of the other one's pictures.
+    const std::wstring other = folder_.Path() + L"andere.tif";
+    TiffFile::CopyPages(work_, other);
+    thumbs_->SetFile(other);
+    thumbs_->MakePictures(1, 4);
+    EXPECT_EQ(thumbs_->PicturesMade(), 11);
 }
 
 TEST_F(ImagingDesk, TheViewAndTheThumbnailsPaintThePages) {

@@ -1,7 +1,10 @@
-// Shrinking pages for the screen: each target pixel averages the source pixels it covers.
+// Shrinking pages for the screen: each target pixel averages the source pixels it covers; the zoom
+// that fits a page into a view. Natively under the sanitizers, and under Wine.
 #include "platform/imaging/PageScaling.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -68,5 +71,29 @@ TEST(ShrinkPage, EveryTargetPixelIsTheMeanOfItsSourceBlock) {
                                                             << c.toHeight << " at " << tx << "," << ty;
             }
         }
+    }
+}
+
+TEST(FitZoom, TheSideThatFillsTheAreaFirstDecidesAndASideWithoutPixelsNever) {
+    struct Case {
+        const char* name;
+        int areaWidth, areaHeight, pageWidth, pageHeight;
+        float expected;
+    };
+    const Case cases[] = {
+        {"the height decides", 400, 300, 400, 600, 50},
+        {"the width decides", 200, 300, 400, 100, 50},
+        {"a small page grows", 400, 300, 100, 100, 300},
+        {"an area without room counts as one pixel", 0, 0, 200, 100, 0.5f},
+        {"a page without width: its height decides", 400, 300, 0, 600, 50},
+        {"a page without height: its width decides", 400, 300, 800, 0, 50},
+        {"a page without pixels stays at its own size", 400, 300, 0, 0, 100},
+        {"negative sizes count as none", 400, 300, -5, -5, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float zoom = FitZoom(c.areaWidth, c.areaHeight, c.pageWidth, c.pageHeight);
+        EXPECT_TRUE(std::isfinite(zoom));
+        EXPECT_FLOAT_EQ(zoom, c.expected);
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,6 +177,69 @@ TEST(TiffChain, ReadChainFollowsThePagesAndRefusesBrokenChains) {
 
 namespace {
 
+// A file of holes: reads give zeros except where bytes were placed, up to a size that may pass
+// 4 GiB without any memory behind it.
+struct SparseFile {
+    std::uint64_t size = 0;
+    std::vector<std::pair<std::uint64_t, Bytes>> pieces;
+
+    void Place(std::uint64_t at, const Bytes& bytes) { pieces.emplace_back(at, bytes); }
+    static bool Read(void* context, std::uint64_t offset, void* buffer, std::uint32_t count) {
+        const auto* file = static_cast<const SparseFile*>(context);
+        if (offset + count > file->size) return false;
+        auto* out = static_cast<std::uint8_t*>(buffer);
+        std::memset(out, 0, count);
+        for (const auto& [at, bytes] : file->pieces)
+            for (std::uint64_t i = 0; i < bytes.size(); ++i)
+                if (at + i >= offset && at + i < offset + count) out[at + i - offset] = bytes[i];
+        return true;
+    }
+};
+
+// Little-endian bytes of a directory count and a link, and of a header.
+Bytes Le16(std::uint32_t v) { return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; }
+Bytes Le32(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
+}
+
+}  // namespace
+
+// A classic TIFF addresses its bytes with 32 bits: a directory near 4 GiB whose entries or link
+// run past that mark cannot be linked to, and its link's place must not wrap round to the front.
+TEST(TiffChain, ReadChainRefusesADirectoryWhoseLinkLiesPast4GiB) {
+    struct Case {
+        const char* name;
+        std::uint32_t directory;
+        std::uint32_t entries;
+        std::optional<std::uint64_t> lastLink;  // nullopt: refused
+    };
+    const Case cases[] = {
+        // 0xFFFFFFF0 + 2 + 12 * 65535 wraps to 786'406 in 32 bits: a place in the file's first page.
+        {"the link's place wraps round", 0xFFFFFFF0u, 0xFFFF, std::nullopt},
+        {"the link straddles 4 GiB", 0xFFFFFFF0u, 1, std::nullopt},
+        {"the link ends at 4 GiB", 0xFFFFFFFAu, 0, 0xFFFFFFFCu},
+        {"a directory below, its link well within", 0xFFFF0000u, 10, 0xFFFF0000u + 2 + 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SparseFile file;
+        file.size = 0x100000000ull + (1u << 20);
+        Bytes header{'I', 'I', 42, 0};
+        const Bytes first = Le32(c.directory);
+        header.insert(header.end(), first.begin(), first.end());
+        file.Place(0, header);
+        file.Place(c.directory, Le16(c.entries));
+        const auto chain = ReadChain(&SparseFile::Read, &file, file.size);
+        ASSERT_EQ(chain.has_value(), c.lastLink.has_value());
+        if (!chain) continue;
+        EXPECT_EQ(chain->directories, std::vector<std::uint32_t>{c.directory});
+        EXPECT_EQ(chain->lastLink, *c.lastLink);
+    }
+}
+
+namespace {
+
 // A single page as an encoder writes it: header, directory at 8, then a resolution and the
 // strip; strips is the StripOffsets entry (its value filled in here when it is out of line).
 Bytes SinglePage(Writer::Entry strips, std::vector<Writer::Entry> more = {}, std::uint32_t next = 0) {
@@ -279,6 +343,7 @@ TEST(TiffChain, RelocateRefusesWhatCannotBeMovedThisWay) {
         {"strip offsets as bytes", SinglePage({kStripOffsets, kByte, 1, 100})},
         {"a short offset pushed past 64 KB", SinglePage({kStripOffsets, kShort, 1, 100}), 0xFFF0},
         {"a page ending beyond 4 GB", SinglePage({kStripOffsets, kLong, 1, 100}), 0xFFFFFFF0u},
+        {"a strip offset beyond 4 GB once moved", SinglePage({kStripOffsets, kLong, 1, 0xFFFFFF00u})},
         {"the directory behind the end", directoryBehindTheEnd},
         {"entries running past the end", entriesPastTheEnd},
         {"values running past the end", valuesPastTheEnd},
@@ -287,5 +352,94 @@ TEST(TiffChain, RelocateRefusesWhatCannotBeMovedThisWay) {
         SCOPED_TRACE(c.name);
         std::uint32_t directory = 12345;
         EXPECT_FALSE(Relocate(c.page, c.at, directory));
+    }
+}
+
+namespace {
+
+// Two pages: the first with two strips in a list, counts in its entry and its resolution out of
+// line; the second a directory alone.
+constexpr std::uint32_t kStripList = 62, kResolution = 70, kStrips = 78, kSecondPage = 94;
+constexpr std::uint32_t kFirstLink = 8 + 2 + 12 * 4, kFirstWidth = 8 + 2 + 8, kSecondWidth = kSecondPage + 2 + 8;
+
+Bytes TwoPages() {
+    Writer w;
+    w.Header(8);
+    w.Directory(8,
+                {{kWidth, kShort, 1, 64},
+                 {kStripOffsets, kLong, 2, kStripList},
+                 {kStripByteCounts, kShort, 2, 0x00080008},  // 8 and 8
+                 {kXResolution, kRational, 1, kResolution}},
+                kSecondPage);
+    w.Put32(kStripList, kStrips);
+    w.Put32(kStripList + 4, kStrips + 8);
+    w.Put32(kResolution, 300);
+    w.Put32(kResolution + 4, 1);
+    w.Grow(kStrips + 16);
+    for (std::uint32_t i = 0; i < 16; ++i) w.bytes[kStrips + i] = static_cast<std::uint8_t>(0xA0 + i);
+    w.Directory(kSecondPage, {{kWidth, kShort, 1, 32}}, 0);
+    return w.bytes;
+}
+
+std::optional<std::uint64_t> FingerprintOf(const Bytes& bytes, std::uint32_t directory = 8) {
+    Memory memory{&bytes};
+    return PageFingerprint(&ReadMemory, &memory, bytes.size(), true, directory);
+}
+
+}  // namespace
+
+// A page's fingerprint covers everything its picture is made of, and nothing else: its entries,
+// the values they point to and its strips; not the link to a page behind it, nor other pages.
+TEST(TiffChain, APagesFingerprintChangesWithItsBytesOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(Writer&)> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Writer&) {}, true},
+        {"a page added behind it", [](Writer& w) { w.Put32(kFirstLink, 4000); }, true},
+        {"the other page changed", [](Writer& w) { w.Put16(kSecondWidth, 33); }, true},
+        {"a byte of its second strip", [](Writer& w) { w.bytes[kStrips + 11] ^= 1; }, false},
+        {"its resolution", [](Writer& w) { w.Put32(kResolution, 600); }, false},
+        {"its width", [](Writer& w) { w.Put16(kFirstWidth, 65); }, false},
+        {"its strips swapped in the list",
+         [](Writer& w) {
+             w.Put32(kStripList, kStrips + 8);
+             w.Put32(kStripList + 4, kStrips);
+         },
+         false},
+    };
+    const auto before = FingerprintOf(TwoPages());
+    ASSERT_TRUE(before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Writer w{true, TwoPages()};
+        c.change(w);
+        const auto after = FingerprintOf(w.bytes);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(*after == *before, c.same);
+    }
+}
+
+TEST(TiffChain, APageWhoseBytesCannotBeFollowedHasNoFingerprint) {
+    struct Case {
+        const char* name;
+        std::function<void(Writer&)> change;
+        std::uint32_t directory = 8;
+    };
+    const Case cases[] = {
+        {"its directory behind the end", [](Writer&) {}, 5000},
+        {"its entries running past the end", [](Writer& w) { w.Put16(kSecondPage, 200); }, kSecondPage},
+        {"a strip running past the end", [](Writer& w) { w.Put32(kStripList + 4, kSecondPage + 14); }},
+        {"a value past the end", [](Writer& w) { w.Put32(8 + 2 + 36 + 8, 4000); }},
+        {"strip offsets of an unknown type", [](Writer& w) { w.Put16(8 + 2 + 12 + 2, kByte); }},
+        {"strips without their byte counts", [](Writer& w) { w.Put16(8 + 2 + 24, 1000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Writer w{true, TwoPages()};
+        c.change(w);
+        EXPECT_FALSE(FingerprintOf(w.bytes, c.directory));
     }
 }

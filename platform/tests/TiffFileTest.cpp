@@ -100,8 +100,14 @@ TEST(TiffFile, WriteSinglePageReplacesAWholeFile) {
     TempFolder folder;
     const std::wstring file = folder.Path() + L"kopie.tif";
     for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
+    // A read-only file of the user's named as the picture's temporary file once was stays.
+    folder.Add(L"~kopie.tif.neu", "vom Benutzer");
+    folder.SetReadOnly(L"~kopie.tif.neu", true);
     TiffFile::WriteSinglePage(file, MarkedPage(150));
     EXPECT_EQ(Widths(file), (std::vector<int>{150}));
+    EXPECT_EQ(folder.Read(L"~kopie.tif.neu"), "vom Benutzer");
+    EXPECT_EQ(folder.Names(), (std::set<std::wstring>{L"kopie.tif", L"~kopie.tif.neu"}));
+    folder.SetReadOnly(L"~kopie.tif.neu", false);
 }
 
 TEST(TiffFile, ColourPagesComeBackAsColour) {
@@ -187,19 +193,63 @@ TEST(TiffFile, AChangeThatDoesNotFitOnTheDiskLeavesTheFileAsItWas) {
     }
 }
 
-TEST(TiffFile, AFileThatCannotBeWrittenIsReportedAsSuch) {
-    TempFolder folder;
-    const std::wstring file = folder.Path() + L"schreibgeschuetzt.tif";
-    for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
-    folder.SetReadOnly(L"schreibgeschuetzt.tif", true);
-    const std::string before = folder.Read(L"schreibgeschuetzt.tif");
-    try {
-        TiffFile::ReplacePage(file, 1, MarkedPage(120));
-        ADD_FAILURE() << "the change was not refused";
-    } catch (const ImagingError& error) {
-        EXPECT_EQ(error.Number(), kImagingWriteFailed);
-        EXPECT_EQ(error.Description(), L"Die Datei \"" + file + L"\" kann nicht geschrieben werden.");
+// A file that cannot be read or changed is refused with the cause named, and keeps its bytes:
+// it is read-only, or another program holds it alone or lets others only read it meanwhile.
+TEST(TiffFile, AFileThatCannotBeReadOrWrittenNamesTheCause) {
+    enum class Hold { ReadOnly, Alone, ReadingAlong };
+    const std::wstring readOnly = L"Die Datei ist schreibgesch\u00FCtzt.";
+    const std::wstring inUse = L"Die Datei wird von einem anderen Programm benutzt.";
+    struct Case {
+        const char* what;
+        Hold hold;
+        std::function<void(const std::wstring& file)> run;
+        const wchar_t* failed;  // what failed, after the file's name
+        const std::wstring& cause;
+        long number;
+    };
+    auto replace = [](const std::wstring& file) { TiffFile::ReplacePage(file, 1, MarkedPage(120)); };
+    auto append = [](const std::wstring& file) { TiffFile::AppendPage(file, MarkedPage(103)); };
+    auto remove = [](const std::wstring& file) { TiffFile::DeletePages(file, 1, 1); };
+    const wchar_t* notWritten = L"kann nicht geschrieben werden: ";
+    const wchar_t* notRead = L"kann nicht gelesen werden: ";
+    const Case cases[] = {
+        {"replace a page of a read-only file", Hold::ReadOnly, replace, notWritten, readOnly, kImagingWriteFailed},
+        {"append to a read-only file", Hold::ReadOnly, append, notWritten, readOnly, kImagingWriteFailed},
+        {"delete from a read-only file", Hold::ReadOnly, remove, notWritten, readOnly, kImagingWriteFailed},
+        {"count the pages of a file held alone", Hold::Alone,
+         [](const std::wstring& file) { TiffFile::PageCount(file); }, notRead, inUse, kImagingReadFailed},
+        {"read a page of a file held alone", Hold::Alone, [](const std::wstring& file) { TiffFile::ReadPage(file, 2); },
+         notRead, inUse, kImagingReadFailed},
+        {"replace a page of a file held alone", Hold::Alone, replace, notRead, inUse, kImagingReadFailed},
+        {"append to a file held alone", Hold::Alone, append, notWritten, inUse, kImagingWriteFailed},
+        {"delete from a file held alone", Hold::Alone, remove, notRead, inUse, kImagingReadFailed},
+        {"replace a page of a file read along", Hold::ReadingAlong, replace, notWritten, inUse, kImagingWriteFailed},
+        {"append to a file read along", Hold::ReadingAlong, append, notWritten, inUse, kImagingWriteFailed},
+        {"delete from a file read along", Hold::ReadingAlong, remove, notWritten, inUse, kImagingWriteFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::wstring file = folder.Path() + L"seiten.tif";
+        for (int width : {101, 102}) TiffFile::AppendPage(file, MarkedPage(width));
+        const std::string before = folder.Read(L"seiten.tif");
+        folder.SetReadOnly(L"seiten.tif", c.hold == Hold::ReadOnly);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.hold != Hold::ReadOnly) {
+            held = CreateFileW(file.c_str(), GENERIC_READ, c.hold == Hold::ReadingAlong ? FILE_SHARE_READ : 0, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+        try {
+            c.run(file);
+            ADD_FAILURE() << "not refused";
+        } catch (const ImagingError& error) {
+            EXPECT_EQ(error.Number(), c.number);
+            EXPECT_EQ(error.Description(), L"Die Datei \"" + file + L"\" " + c.failed + c.cause);
+        }
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        folder.SetReadOnly(L"seiten.tif", false);
+        EXPECT_TRUE(folder.Read(L"seiten.tif") == before) << "the file changed";
+        EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"seiten.tif"});
     }
-    EXPECT_TRUE(folder.Read(L"schreibgeschuetzt.tif") == before);
-    folder.SetReadOnly(L"schreibgeschuetzt.tif", false);
 }

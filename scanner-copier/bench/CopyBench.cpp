@@ -10,6 +10,7 @@
 #include "platform/testing/TestSupport.h"
 #include "scanner-copier/core/Texts.h"
 #include "scanner-copier/shell/MainForm.h"
+#include "scanner-copier/shell/MainFormLayout.h"
 #include "toolbox/core/Stopwatch.h"
 
 #include <windows.h>
@@ -74,7 +75,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("%-6s %-26s %-26s %s\n", "copy", "scan done -> page shown", "scan done -> job written", "PostScript");
     for (int run = 1; run <= runs; ++run) {
         printer.ClearOutput();
-        form.Ctl<Button>(L"Btn", 0).Press();
+        form.Ctl<Button>(L"Btn", skovel::kBtnCopy).Press();
         testkit::PumpUntil([&] { return !form.Cycle().Scanning(); }, std::chrono::seconds(60));
         std::printf("%-6d %20.0f ms %23.0f ms %8zu KB, %d page(s)\n", run, Ms(shown - scanDone), Ms(printed - scanDone),
                     printer.Output().size() / 1024, printer.PagesPrinted());

@@ -17,7 +17,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBtnCopy = 0, kBtnScanner = 1, kBtnPrinter = 2, kBtnImageSettings = 3;
 constexpr int kLayerCount = 4;
 constexpr int kCounterFontPoints = 36;
 constexpr int kPicturePixels = 64;

@@ -6,4 +6,7 @@ namespace skovel {
 
 const platform::FormLayout& MainFormLayout();
 
+// Indices of the button array Btn.
+inline constexpr int kBtnCopy = 0, kBtnScanner = 1, kBtnPrinter = 2, kBtnImageSettings = 3;
+
 }  // namespace skovel

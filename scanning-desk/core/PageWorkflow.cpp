@@ -19,8 +19,8 @@ void PageWorkflow::ReportFailure(const std::wstring& what, const std::wstring& d
     host_.MsgBox(what + L"\r\r" + description, vbCritical | vbOKOnly, build_.title);
 }
 
-bool PageWorkflow::Worked(const StepFailure& failure, const std::wstring& what) {
-    if (failure) ReportFailure(what, *failure);
+bool PageWorkflow::Worked(const StepFailure& failure, const std::wstring& what, bool quiet) {
+    if (failure && !quiet) ReportFailure(what, *failure);
     return !failure;
 }
 
@@ -45,10 +45,10 @@ void PageWorkflow::DoZoom(float& zoomFaktor, bool sliderFlag) {
     Worked(host_.Display(), kZoomFailed);
 }
 
-void PageWorkflow::ShowPages(bool reloadThumbnails) {
+void PageWorkflow::ShowPages(bool reloadThumbnails, bool quiet) {
     if (reloadThumbnails) {
         const std::wstring viewFile = host_.ViewFile();
-        Worked(host_.LoadThumbnails(viewFile.empty() ? workFile_ : viewFile), kScanFailed);
+        Worked(host_.LoadThumbnails(viewFile.empty() ? workFile_ : viewFile), kScanFailed, quiet);
     }
     // Reading the thumbnails anew starts them at the top: the current page's comes back into sight.
     host_.ScrollIntoView(host_.ViewPage());
@@ -78,10 +78,10 @@ void PageWorkflow::Rescan(int setupOpt) {
 
 void PageWorkflow::ScanDone() {
     host_.StopScan();
-    if (build_.savesAfterScan) Worked(host_.SaveAs(workFile_), kScanFailed);
+    const bool saved = !build_.savesAfterScan || Worked(host_.SaveAs(workFile_), kScanFailed);
     float zoom = kFitZoom;
     DoZoom(zoom, false);
-    ShowPages(true);
+    ShowPages(true, !saved);
     host_.SetPageMode(ScanMode::Append);
     if (build_.enablesByPages) ChkConditions();
 }
@@ -91,8 +91,9 @@ void PageWorkflow::ScanEndedWithoutPage() { host_.SetPageMode(ScanMode::Append);
 void PageWorkflow::ScanFailed(const std::wstring& description) {
     host_.SetPageMode(ScanMode::Append);
     ReportFailure(kScanFailed, description);
-    // The file may have changed before the step failed: show what it holds.
-    ShowPages(true);
+    // The file may have changed before the step failed: show what it holds. Reading it may fail
+    // for the same cause, which the box has named.
+    ShowPages(true, true);
     if (build_.enablesByPages) ChkConditions();
 }
 
@@ -115,10 +116,13 @@ void PageWorkflow::DeletePage() {
     const bool deleted =
         Worked(host_.DeletePageFromFile(page), kDeleteFailed) && Worked(host_.RemoveThumbnail(page), kDeleteFailed);
     // After a deletion that failed part-way the thumbnails are read anew from the file; the
-    // view held the deleted page, so the first page is read anew.
-    ShowPages(!deleted);
+    // view held the deleted page, so the first page is read anew. After a failure, what fails
+    // there fails for the cause the box has named: it says nothing more.
+    const bool quiet = !deleted;
+    ShowPages(!deleted, quiet);
     host_.ClearDisplay();
-    if (host_.ThumbnailCount() > 0 && Worked(host_.SetPage(1), kZoomFailed)) Worked(host_.Display(), kZoomFailed);
+    if (host_.ThumbnailCount() > 0 && Worked(host_.SetPage(1), kZoomFailed, quiet))
+        Worked(host_.Display(), kZoomFailed, quiet);
     ShowCurrPageInFrameTitle();
     ChkConditions();
 }

@@ -100,11 +100,11 @@ public:
     void ShowCurrPageInFrameTitle();
 
 private:
-    // Thumbnails, count and title as the work file holds them.
-    void ShowPages(bool reloadThumbnails);
+    // Thumbnails, count and title as the work file holds them; quiet after a reported failure.
+    void ShowPages(bool reloadThumbnails, bool quiet = false);
     void ReportFailure(const std::wstring& what, const std::wstring& description);
-    // Reports a failed step; true when the step worked.
-    bool Worked(const StepFailure& failure, const std::wstring& what);
+    // Reports a failed step unless quiet; true when the step worked.
+    bool Worked(const StepFailure& failure, const std::wstring& what, bool quiet = false);
 
     const DeskBuild& build_;
     PageHost& host_;

@@ -22,6 +22,8 @@ int SliderValue(float zoom, int sliderMin, int sliderMax) {
 }
 
 std::wstring FormatSingle(float value, const std::wstring& decimalSeparator) {
+    if (std::isnan(value)) return L"NAN";
+    if (std::isinf(value)) return value > 0 ? L"INF" : L"-INF";
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
     std::string text = buffer;
@@ -43,9 +45,11 @@ std::wstring FormatSingle(float value, const std::wstring& decimalSeparator) {
 }
 
 std::wstring ZoomLabel(float zoom, ZoomLabelStyle style, const std::wstring& decimalSeparator) {
-    const std::wstring number = style == ZoomLabelStyle::WholePercent
-                                    ? std::to_wstring(static_cast<long long>(std::floor(zoom)))
-                                    : FormatSingle(zoom, decimalSeparator);
+    // Only a zoom within a whole number's range is cut to its whole percent.
+    constexpr float kWholeLimit = 1e15f;
+    const bool whole = style == ZoomLabelStyle::WholePercent && std::fabs(zoom) < kWholeLimit;
+    const std::wstring number =
+        whole ? std::to_wstring(static_cast<long long>(std::floor(zoom))) : FormatSingle(zoom, decimalSeparator);
     return kZoomLabelBefore + number + kZoomLabelAfter;
 }
 

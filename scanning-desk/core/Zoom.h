@@ -14,10 +14,11 @@ inline constexpr int kZoomSliderMax = 800;
 int SliderValue(float zoom, int sliderMin, int sliderMax);
 
 // A single as the platform writes it out: up to seven significant digits, no trailing zeros,
-// the locale's decimal separator.
+// the locale's decimal separator; "INF", "-INF" or "NAN" for what is no number.
 std::wstring FormatSingle(float value, const std::wstring& decimalSeparator);
 
-// "Zoom (" the zoom "%):"; the whole percent rounded down, or the full number.
+// "Zoom (" the zoom "%):"; the whole percent rounded down, or the full number (also for a zoom
+// too large for a whole number, or none).
 std::wstring ZoomLabel(float zoom, ZoomLabelStyle style, const std::wstring& decimalSeparator);
 
 }  // namespace dubrin

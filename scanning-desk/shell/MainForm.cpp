@@ -21,8 +21,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBtnScan = 0, kBtnEnd = 1, kBtnFax = 2, kBtnInfo = 3, kBtnFit = 4, kBtnFullSize = 5;
-constexpr int kPumRescan = 0, kPumDelete = 1, kPumCancel = 3;
 constexpr int kThumbnailWidth = 60, kThumbnailHeight = 85;
 
 std::wstring LocaleDecimalSeparator() {

@@ -18,7 +18,7 @@
 #include "scanning-desk/shell/MainForm.h"
 #include "scanning-desk/shell/MainFormLayout.h"
 #include "toolbox/core/Paths.h"
-#include "toolbox/shell/SafeFile.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +80,20 @@ protected:
         popup.Then(L"pum", entry);
         form_.ImgThumbnail1().MouseDown(vbRightButton, 0, 10, 10, 1);
         EXPECT_EQ(popup.Opened(), std::vector<std::wstring>{L"PumMain/pum"});
+    }
+
+    // The changes of the pages, each with the message its failure gives.
+    struct PageChange {
+        const char* what;
+        const wchar_t* failure;
+        std::function<void()> run;
+    };
+    std::vector<PageChange> PageChanges() {
+        return {
+            {"Seite l\xC3\xB6schen", kDeleteFailed, [this] { ChooseFromPageMenu(1); }},
+            {"Erneut scannen", kScanFailed, [this] { ScanWith([this] { ChooseFromPageMenu(0); }); }},
+            {"Scannen", kScanFailed, [this] { ScanPage(); }},
+        };
     }
 
     TempFolder folder_;
@@ -423,17 +437,7 @@ TEST_F(MainFormTest, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
     SaveSetting(kSection98, kKeyUnableToRescan, L"1");  // no notice before the rescan
     const std::string before = toolbox::ReadWholeFile(form_.WorkFile()).value_or("");
     ASSERT_FALSE(before.empty());
-    struct Step {
-        const char* what;
-        const wchar_t* failure;
-        std::function<void()> run;
-    };
-    const Step steps[] = {
-        {"Seite l\xC3\xB6schen", kDeleteFailed, [&] { ChooseFromPageMenu(1); }},
-        {"Erneut scannen", kScanFailed, [&] { ScanWith([&] { ChooseFromPageMenu(0); }); }},
-        {"Scannen", kScanFailed, [&] { ScanPage(); }},
-    };
-    for (const Step& step : steps) {
+    for (const PageChange& step : PageChanges()) {
         SCOPED_TRACE(step.what);
         form_.ImgThumbnail1().Click(2);
         {
@@ -461,6 +465,44 @@ TEST_F(MainFormTest, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
     ASSERT_EQ(PagesInFile(), 3);
     EXPECT_EQ(WidthOfPage(3), 500);
     EXPECT_EQ(form_.ImgThumbnail1().Count(), 3);
+}
+
+// Another program holds the work file, reading it or not: deleting, rescanning or appending a page
+// gives one box that names the cause, and the pages stay as the file holds them.
+TEST_F(MainFormTest, WhileAnotherProgramHoldsTheWorkFileEveryPageChangeGivesOneBoxWithTheCause) {
+    Show();
+    ScanPage();
+    ScanPage();
+    SaveSetting(kSection98, kKeyUnableToRescan, L"1");  // no notice before the rescan
+    for (DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ}}) {
+        for (const PageChange& step : PageChanges()) {
+            SCOPED_TRACE(std::string(step.what) + (sharing ? ", the other reads along" : ", held alone"));
+            form_.ImgThumbnail1().Click(2);
+            {
+                MsgBoxScript boxes;
+                const HANDLE held =
+                    CreateFileW(form_.WorkFile().c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+                ASSERT_NE(held, INVALID_HANDLE_VALUE);
+                step.run();
+                CloseHandle(held);
+                std::wstring prompts;
+                for (const auto& call : boxes.Calls()) prompts += call.prompt + L"\n";
+                ASSERT_EQ(boxes.Calls().size(), 1u) << testing::PrintToString(prompts);
+                const std::wstring& prompt = boxes.Calls()[0].prompt;
+                EXPECT_EQ(prompt.rfind(step.failure, 0), 0u) << testing::PrintToString(prompt);
+                EXPECT_NE(prompt.find(L"Die Datei wird von einem anderen Programm benutzt."), std::wstring::npos)
+                    << testing::PrintToString(prompt);
+            }
+            EXPECT_EQ(PagesInFile(), 2);
+            EXPECT_EQ(form_.ImgThumbnail1().Count(), 2);
+            EXPECT_EQ(CountLbl(), L"2 Seiten");
+            EXPECT_EQ(form_.ImgScan1().PageMode(), ScanPageMode::Append);
+        }
+    }
+    // Let go, the page goes.
+    ChooseFromPageMenu(1);
+    EXPECT_EQ(PagesInFile(), 1);
+    EXPECT_EQ(form_.ImgThumbnail1().Count(), 1);
 }
 
 TEST_F(MainFormTest, TheNewPagesThumbnailIsInSightAfterEachScan) {

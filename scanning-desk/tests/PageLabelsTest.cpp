@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace dubrin {
 namespace {
 
@@ -44,6 +46,11 @@ TEST(Zoom, LabelOfBothBuildsInBothLocales) {
         {100, ZoomLabelStyle::FullNumber, L",", L"Zoom (100%):"},
         {12.5f, ZoomLabelStyle::FullNumber, L".", L"Zoom (12.5%):"},
         {0.5f, ZoomLabelStyle::FullNumber, L",", L"Zoom (0,5%):"},
+        // Beyond what a whole number holds: written out as the full number.
+        {1e20f, ZoomLabelStyle::WholePercent, L",", L"Zoom (1E+20%):"},
+        {std::numeric_limits<float>::infinity(), ZoomLabelStyle::WholePercent, L",", L"Zoom (INF%):"},
+        {std::numeric_limits<float>::infinity(), ZoomLabelStyle::FullNumber, L",", L"Zoom (INF%):"},
+        {std::numeric_limits<float>::quiet_NaN(), ZoomLabelStyle::WholePercent, L",", L"Zoom (NAN%):"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZoomLabel(c.zoom, c.style, c.separator), c.expected)

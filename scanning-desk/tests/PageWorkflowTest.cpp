@@ -148,6 +148,43 @@ TEST(PageWorkflow, EachFailingStepGivesItsMessageAndTheWindowShowsThePagesAfter)
     }
 }
 
+// What makes a deletion or a scan fail, another program holding the file say, makes reading it anew
+// fail too: the one box names the cause, and the refresh after it reports nothing more.
+TEST(PageWorkflow, AfterAFailureTheRefreshReportsNothingMore) {
+    struct Case {
+        const char* what;
+        std::vector<std::wstring> failingSteps;
+        const wchar_t* message;
+        std::function<void(Desk&)> run;
+    };
+    const Case cases[] = {
+        {"a deletion",
+         {L"DeletePageFromFile 1", L"LoadThumbnails", L"Display"},
+         kDeleteFailed,
+         [](Desk& d) { d.workflow.DeletePage(); }},
+        {"a deletion, the first page not found",
+         {L"DeletePageFromFile 1", L"SetPage 1"},
+         kDeleteFailed,
+         [](Desk& d) { d.workflow.DeletePage(); }},
+        {"a scan", {L"LoadThumbnails"}, kScanFailed, [](Desk& d) { d.workflow.ScanFailed(kBroken); }},
+        {"a scanned page not saved",
+         {L"SaveAs C:\\Dubrin\\tmp.tif", L"LoadThumbnails"},
+         kScanFailed,
+         [](Desk& d) { d.ScanArrives(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Desk desk(kDubrin98, 2);
+        for (const std::wstring& step : c.failingSteps) desk.host.failing[step] = kBroken;
+        c.run(desk);
+        ASSERT_EQ(desk.host.boxes.size(), 1u) << testing::PrintToString(desk.host.calls);
+        EXPECT_EQ(desk.host.boxes[0].text, Report(c.message));
+        EXPECT_TRUE(desk.host.Called(L"LoadThumbnails")) << "the thumbnails are read anew";
+        EXPECT_EQ(desk.host.countLabel, L"2 Seiten");
+        EXPECT_EQ(desk.host.viewVisible, true);
+    }
+}
+
 TEST(PageWorkflow, AScanFittedShowsTheNewPageWhereEachBuildCountsIt) {
     struct Case {
         const DeskBuild* build;

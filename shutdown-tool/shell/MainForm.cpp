@@ -12,8 +12,7 @@ constexpr int kIconResource = 1;
 }
 
 MainForm::MainForm(std::wstring commandLine, SessionEnder endSession)
-    : Form(MainFormLayout()), commandLine_(std::move(commandLine)), endSession_(std::move(endSession)) {
-    On(L"DblClkDelay", platform::Event::Timer, &MainForm::DblClkDelay_Timer);
+    : TrayIconForm(MainFormLayout()), commandLine_(std::move(commandLine)), endSession_(std::move(endSession)) {
     OnMenu(L"pumHalden", &MainForm::pumHalden_Click);
 }
 
@@ -42,13 +41,6 @@ void MainForm::Form_Load() {
 void MainForm::Form_Unload(int&) {
     if (trayIconShown_) toolbox::KillSysGlimsy(*this, kTrayIconId);
     trayIconShown_ = false;
-}
-
-void MainForm::Form_MouseMove(int, int, float x, float) { tray_.MouseMove(x); }
-
-void MainForm::DblClkDelay_Timer() {
-    int code = tray_.TimerFired();
-    NiKeyEvent(code);
 }
 
 void MainForm::NiKeyEvent(int& iKeyEvent) {

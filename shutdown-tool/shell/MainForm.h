@@ -11,12 +11,12 @@ namespace halden {
 
 inline constexpr int kTrayIconId = 1;
 
-class MainForm : public platform::Form {
+class MainForm : public toolbox::TrayIconForm {
 public:
     // commandLine: the program's arguments (the runtime's Command).
     explicit MainForm(std::wstring commandLine, SessionEnder endSession = EndWindowsSession);
 
-    void NiKeyEvent(int& iKeyEvent);
+    void NiKeyEvent(int& iKeyEvent) override;
     void DoHalden(unsigned i);
     void ShowPum();
     void ShowInfo();
@@ -27,13 +27,10 @@ public:
 private:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_MouseMove(int button, int shift, float x, float y) override;
-    void DblClkDelay_Timer();
     void pumHalden_Click(int index);
 
     std::wstring commandLine_;
     SessionEnder endSession_;
-    toolbox::TrayClickWatch tray_{*this};
     bool trayIconShown_ = false;
     int exitCode_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "toolbox/core/FileSystem.h"
 
-#include "toolbox/core/Paths.h"
+#include "platform/files/TemporaryName.h"
 
 namespace toolbox {
 
@@ -33,28 +33,35 @@ bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) 
     return file->Close() && written;
 }
 
-bool FileSystem::CopySafely(const std::wstring& source, const std::wstring& target) {
-    const std::wstring temporary = TemporaryPathFor(target);
-    if (!RemoveStaleTemporary(target) || !CopyToNew(source, temporary)) return false;
-    if (Replace(temporary, target)) return true;
+bool FileSystem::NameTaken(const std::wstring& path) {
+    // The cause of the failure stays for the caller.
     const unsigned long error = LastError();
-    Delete(temporary);
-    return NoteError(error);
-}
-
-bool FileSystem::RemoveStaleTemporary(const std::wstring& target) {
-    const std::wstring temporary = TemporaryPathFor(target);
-    const auto attributes = Attributes(temporary);
-    if (!attributes) return true;
-    if (*attributes & kFolderAttribute) return false;
-    // A copy takes its source's attributes along; a read-only one would not go.
-    return (!(*attributes & kReadOnly) || SetAttributes(temporary, 0)) && Delete(temporary);
+    const bool taken = error == kErrorFileExists || Exists(path);
+    NoteError(error);
+    return taken;
 }
 
 std::unique_ptr<OutputFile> FileSystem::CreateTemporaryFor(const std::wstring& target, std::wstring& path) {
-    if (!RemoveStaleTemporary(target)) return nullptr;
-    path = TemporaryPathFor(target);
-    return Create(path);
+    return platform::MakeUnderFreshName(
+        target, path, [this](const std::wstring& name) { return CreateNew(name); },
+        [this](const std::wstring& name) { return NameTaken(name); });
+}
+
+bool FileSystem::CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path) {
+    return platform::MakeUnderFreshName(
+        target, path, [this, &source](const std::wstring& name) { return CopyToNew(source, name); },
+        [this](const std::wstring& name) { return NameTaken(name); });
+}
+
+bool FileSystem::CopySafely(const std::wstring& source, const std::wstring& target) {
+    std::wstring temporary;
+    if (!CopyToTemporaryFor(source, target, temporary)) return false;
+    if (Replace(temporary, target)) return true;
+    // The copy is ours and goes, read-only as its source or not; the cause stays the replacement's.
+    const unsigned long error = LastError();
+    MakeWritable(temporary);
+    Delete(temporary);
+    return NoteError(error);
 }
 
 bool FileSystem::MakeWritable(const std::wstring& path) {

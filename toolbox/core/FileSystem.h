@@ -49,6 +49,7 @@ enum FileError : unsigned long {
     kErrorFileExists = 80,
     kErrorDiskFull = 112,
     kErrorFolderNotEmpty = 145,
+    kErrorAlreadyExists = 183,
     kErrorNotAFolder = 267,
 };
 
@@ -89,15 +90,15 @@ public:
     virtual DriveKind KindOfDrive(const std::wstring& root) = 0;
 
     virtual std::unique_ptr<InputFile> OpenRead(const std::wstring& path) = 0;
-    // Creates the file anew, emptying one of that name; on a removable disk, and for a temporary
-    // file (TemporaryPathFor), Close flushes it.
+    // Creates the file anew, emptying one of that name; on a removable disk Close flushes it.
     virtual std::unique_ptr<OutputFile> Create(const std::wstring& path) = 0;
-    // Creates a new empty file; fails (kErrorFileExists) when anything has the name already, so
-    // it never empties a file it did not make.
+    // Creates a file that must not exist yet: fails (kErrorFileExists) when anything has the name,
+    // never opening or emptying it. Close flushes it, as it is made to replace another.
     virtual std::unique_ptr<OutputFile> CreateNew(const std::wstring& path) = 0;
     virtual bool CreateFolder(const std::wstring& path) = 0;
-    // Copies contents and modification time to a file that must not exist yet; on failure
-    // nothing is left at the target.
+    // Copies contents, attributes and modification time to a file that must not exist yet
+    // (kErrorFileExists, and that file stays as it is); on any other failure nothing is left at
+    // the target.
     virtual bool CopyToNew(const std::wstring& source, const std::wstring& target) = 0;
     // Renames a file or folder; fails when another one has the new name.
     virtual bool Rename(const std::wstring& from, const std::wstring& to) = 0;
@@ -121,16 +122,17 @@ public:
     std::optional<std::string> ReadWhole(const std::wstring& path);
     // Creates the file with these bytes; false unless all of them are stored.
     bool WriteWhole(const std::wstring& path, const std::string& bytes);
-    // Copies the source over the target (or to it) without ever damaging it: the copy goes to the
-    // target's temporary file (TemporaryPathFor) and replaces the target only when it is complete;
-    // the source's modification time is kept. On failure no temporary file is left and LastError
-    // tells why the copy or the replacement failed.
-    bool CopySafely(const std::wstring& source, const std::wstring& target);
-    // Removes the target's temporary file (TemporaryPathFor) that an earlier write stopped
-    // half-way left behind; true when there is none (any more).
-    bool RemoveStaleTemporary(const std::wstring& target);
-    // A new empty file under the target's temporary name, beside it; its path goes to path.
+    // A new empty file beside the target under a temporary name of its own
+    // (platform::TemporaryPathFor), created exclusively: a name that is taken is left alone and
+    // another one tried. Its path goes to path; only its maker removes it again.
     std::unique_ptr<OutputFile> CreateTemporaryFor(const std::wstring& target, std::wstring& path);
+    // Likewise a copy of the source (CopyToNew) beside the target.
+    bool CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path);
+    // Copies the source over the target (or to it) without ever damaging it: the copy goes to a
+    // temporary file of its own beside the target (CopyToTemporaryFor) and replaces the target
+    // only when it is complete; the source's modification time is kept. On failure the copy is
+    // gone again and LastError tells why the copy or the replacement failed.
+    bool CopySafely(const std::wstring& source, const std::wstring& target);
     // Clears the read-only attribute (a file copied from a CD has it); true when the file is writable.
     bool MakeWritable(const std::wstring& path);
 
@@ -145,6 +147,9 @@ public:
     }
 
 private:
+    // Whether the failed creation of the path met another file of that name.
+    bool NameTaken(const std::wstring& path);
+
     unsigned long lastError_ = 0;
 };
 

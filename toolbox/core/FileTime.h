@@ -1,6 +1,7 @@
 #pragma once
 // A file's last-change time as the shell shows it: local time, to the second. The one time
-// stamp of the cores' file-system seams; toolbox/shell/LocalTime.h makes it from a FILETIME.
+// stamp of the cores' file-system seams; toolbox/shell/LocalTime.h makes it from a FILETIME
+// (and reads the clock in the same form).
 
 namespace toolbox {
 

@@ -1,7 +1,8 @@
 #include "toolbox/shell/IniFile.h"
 
 #include "toolbox/core/Cp1252.h"
-#include "toolbox/shell/SafeFile.h"
+#include "platform/files/SafeFile.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
 namespace toolbox {
 
@@ -10,6 +11,8 @@ IniDocument LoadIni(const std::wstring& path) {
     return bytes ? IniDocument(FromCp1252(*bytes)) : IniDocument();
 }
 
-bool SaveIni(const std::wstring& path, const IniDocument& ini) { return WriteFileSafely(path, ToCp1252(ini.Text())); }
+bool SaveIni(const std::wstring& path, const IniDocument& ini) {
+    return platform::WriteFileSafely(path, ToCp1252(ini.Text()));
+}
 
 }  // namespace toolbox

@@ -8,7 +8,7 @@ namespace toolbox {
 
 // A missing or unreadable file reads as an empty document.
 IniDocument LoadIni(const std::wstring& path);
-// Writes the whole file safely (see WriteFileSafely); false when it could not be written
+// Writes the whole file safely (platform::WriteFileSafely); false when it could not be written
 // (read-only file, full disk), and the old file is then whole.
 bool SaveIni(const std::wstring& path, const IniDocument& ini);
 

@@ -6,6 +6,8 @@ namespace toolbox {
 namespace {
 constexpr UINT kFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;  // 7
 NotifyIconHook hook_;
+// The owner's timer that turns a button-down into one report a second later.
+constexpr wchar_t kClickTimer[] = L"DblClkDelay";
 }  // namespace
 
 NotifyIconHook SetNotifyIconHook(NotifyIconHook hook) {
@@ -47,15 +49,20 @@ void KillSysGlimsy(const platform::Form& niForm, int niID) {
     NotifyIcon(kNimDelete, niForm, niID, reinterpret_cast<HICON>(1), L"");
 }
 
-void TrayClickWatch::MouseMove(float xTwips) {
-    const int msg = TrayMouseMessage(xTwips, owner_.TwipsPerPixelX());
-    if (decoder_.MouseMessage(msg) == TrayClickDecoder::TimerAction::Restart)
-        owner_.Ctl<platform::Timer>(timerName_).Restart();
+TrayIconForm::TrayIconForm(const platform::FormLayout& layout) : Form(layout) {
+    On(kClickTimer, platform::Event::Timer, &TrayIconForm::DblClkDelay_Timer);
 }
 
-int TrayClickWatch::TimerFired() {
-    owner_.Ctl<platform::Timer>(timerName_).SetEnabled(false);
-    return decoder_.TimerElapsed();
+void TrayIconForm::Form_MouseMove(int, int, float x, float) {
+    const int msg = TrayMouseMessage(x, TwipsPerPixelX());
+    if (decoder_.MouseMessage(msg) == TrayClickDecoder::TimerAction::Restart)
+        Ctl<platform::Timer>(kClickTimer).Restart();
+}
+
+void TrayIconForm::DblClkDelay_Timer() {
+    Ctl<platform::Timer>(kClickTimer).SetEnabled(false);
+    int report = decoder_.TimerElapsed();
+    NiKeyEvent(report);
 }
 
 }  // namespace toolbox

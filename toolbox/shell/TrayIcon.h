@@ -30,19 +30,22 @@ void KillSysGlimsy(const platform::Form& niForm, int niID);
 using NotifyIconHook = std::function<void(int niCmd, const NOTIFYICONDATAA& record)>;
 NotifyIconHook SetNotifyIconHook(NotifyIconHook hook);
 
-// The owner window's side of the decoding. The owner has a timer (disabled, 1000 ms) named
-// DblClkDelay, calls MouseMove from its Form_MouseMove and TimerFired from DblClkDelay_Timer,
-// and hands TimerFired's result to its own NiKeyEvent.
-class TrayClickWatch {
+// A window that owns tray icons: their notifications arrive as its mouse moves, and its timer
+// DblClkDelay (in its table: disabled, 1000 ms) turns them into one click report a second later,
+// handed to its NiKeyEvent.
+class TrayIconForm : public platform::Form {
 public:
-    explicit TrayClickWatch(platform::Form& owner, const wchar_t* timerName = L"DblClkDelay")
-        : owner_(owner), timerName_(timerName) {}
-    void MouseMove(float xTwips);
-    int TimerFired();
+    explicit TrayIconForm(const platform::FormLayout& layout);
+
+    // iKeyEvent: cLeftClick, cRightClick, cLeftDblClick or cRightDblClick.
+    virtual void NiKeyEvent(int& iKeyEvent) = 0;
+
+protected:
+    void Form_MouseMove(int button, int shift, float x, float y) override;
 
 private:
-    platform::Form& owner_;
-    const wchar_t* timerName_;
+    void DblClkDelay_Timer();
+
     TrayClickDecoder decoder_;
 };
 

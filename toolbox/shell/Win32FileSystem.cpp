@@ -1,8 +1,7 @@
 #include "toolbox/shell/Win32FileSystem.h"
 
-#include "toolbox/core/Paths.h"
+#include "platform/files/SafeFile.h"
 #include "toolbox/shell/LocalTime.h"
-#include "toolbox/shell/SafeFile.h"
 
 #include <windows.h>
 
@@ -97,8 +96,8 @@ private:
     bool flush_;
 };
 
-std::unique_ptr<OutputFile> CreateOutput(FileSystem& fs, const std::wstring& path, bool flushOnClose,
-                                         DWORD disposition = CREATE_ALWAYS) {
+std::unique_ptr<OutputFile> CreateOutput(FileSystem& fs, const std::wstring& path, DWORD disposition,
+                                         bool flushOnClose) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         Failed(fs);
@@ -190,16 +189,15 @@ std::unique_ptr<InputFile> Win32FileSystem::OpenRead(const std::wstring& path) {
 
 std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {
     if (path.empty()) return nullptr;
-    // A removable disk must have the file on it before the user takes it out, and a temporary
-    // file must be stored before it replaces its target.
+    // A removable disk must have the file on it before the user takes it out.
     const bool removable =
         path.size() >= 3 && path[1] == L':' && KindOfDrive(path.substr(0, 3)) == DriveKind::Removable;
-    return CreateOutput(*this, path, removable || IsTemporaryName(path.substr(path.find_last_of(L"\\/") + 1)));
+    return CreateOutput(*this, path, CREATE_ALWAYS, removable);
 }
 
 std::unique_ptr<OutputFile> Win32FileSystem::CreateNew(const std::wstring& path) {
     if (path.empty()) return nullptr;
-    return CreateOutput(*this, path, false, CREATE_NEW);
+    return CreateOutput(*this, path, CREATE_NEW, true);
 }
 
 bool Win32FileSystem::CreateFolder(const std::wstring& path) {
@@ -212,7 +210,11 @@ bool Win32FileSystem::CopyToNew(const std::wstring& source, const std::wstring& 
     // CopyFile carries the last-write time over with the contents.
     if (CopyFileW(source.c_str(), target.c_str(), TRUE)) return true;
     const DWORD error = GetLastError();
-    DeleteFileW(target.c_str());  // a partial copy must not stay
+    // A partial copy must not stay; a file that had the name before is another's.
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(target.c_str());
+    }
     return NoteError(error);
 }
 
@@ -242,7 +244,9 @@ bool Win32FileSystem::SetAttributes(const std::wstring& path, unsigned attribute
 }
 
 bool Win32FileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
-    return WriteFileSafely(path, bytes) || Failed(*this);
+    return platform::WriteFileSafely(path, bytes) || Failed(*this);
 }
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path) { return Win32FileSystem().ReadWhole(path); }
 
 }  // namespace toolbox

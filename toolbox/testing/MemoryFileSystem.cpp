@@ -86,9 +86,35 @@ private:
 
 }  // namespace
 
+bool PathLike(const std::wstring& pattern, const std::wstring& path) {
+    const std::wstring p = FoldCase(pattern), text = FoldCase(path);
+    // Each piece between the stars in its order; the first at the start, the last at the end.
+    std::size_t at = 0, from = 0;
+    for (;;) {
+        const std::size_t star = p.find(L'*', from);
+        const std::wstring piece = p.substr(from, star == std::wstring::npos ? std::wstring::npos : star - from);
+        if (star == std::wstring::npos)
+            return from == 0 ? text == piece : text.size() >= at + piece.size() && text.ends_with(piece);
+        if (from == 0) {
+            if (!text.starts_with(piece)) return false;
+            at = piece.size();
+        } else {
+            const std::size_t found = text.find(piece, at);
+            if (found == std::wstring::npos) return false;
+            at = found + piece.size();
+        }
+        from = star + 1;
+    }
+}
+
 std::wstring MemoryFileSystem::Key(const std::wstring& path) const {
     const std::wstring trimmed = Trimmed(path);
     return names_ == NameCase::Insensitive ? FoldCase(trimmed) : trimmed;
+}
+
+bool MemoryFileSystem::Hits(const std::wstring& pattern, const std::wstring& path) const {
+    if (pattern.find(L'*') == std::wstring::npos) return Key(pattern) == Key(path);
+    return PathLike(Trimmed(pattern), Trimmed(path));
 }
 
 MemoryNode& MemoryFileSystem::Put(MemoryNode node) {
@@ -137,10 +163,10 @@ std::string MemoryFileSystem::Content(const std::wstring& path) const {
     return node && !node->folder ? node->content : "<missing>";
 }
 
-std::vector<std::wstring> MemoryFileSystem::Paths() const {
+std::vector<std::wstring> MemoryFileSystem::Paths(const std::wstring& pattern) const {
     std::vector<std::wstring> paths;
     for (const auto& [key, entry] : nodes_)
-        if (!entry.node.folder) paths.push_back(entry.node.path);
+        if (!entry.node.folder && PathLike(pattern, entry.node.path)) paths.push_back(entry.node.path);
     std::sort(paths.begin(), paths.end());
     return paths;
 }
@@ -213,7 +239,7 @@ void MemoryFileSystem::Fail(unsigned operations, const std::wstring& path, int t
 bool MemoryFileSystem::Fails(unsigned operation, const std::wstring& path, std::uint64_t position) {
     for (Failure& failure : failures_) {
         if (!(failure.operations & operation) || failure.times == 0 || position <= failure.from) continue;
-        if (!failure.path.empty() && Key(failure.path) != Key(path)) continue;
+        if (!failure.path.empty() && !Hits(failure.path, path)) continue;
         if (failure.times > 0) --failure.times;
         NoteError(failure.error);
         return true;
@@ -224,8 +250,7 @@ bool MemoryFileSystem::Fails(unsigned operation, const std::wstring& path, std::
 std::optional<std::uint64_t> MemoryFileSystem::ReadFailsFrom(const std::wstring& path) const {
     std::optional<std::uint64_t> from;
     for (const Failure& failure : failures_)
-        if ((failure.operations & kReadOp) && failure.times != 0 &&
-            (failure.path.empty() || Key(failure.path) == Key(path)))
+        if ((failure.operations & kReadOp) && failure.times != 0 && (failure.path.empty() || Hits(failure.path, path)))
             from = std::min(from.value_or(UINT64_MAX), failure.from);
     return from;
 }
@@ -280,7 +305,7 @@ bool MemoryFileSystem::ListFolder(const std::wstring& folder, std::vector<Folder
         FolderEntry listed{NameOf(node.path), node.folder, *Attributes(node.path), std::nullopt, std::nullopt};
         // What cannot be inspected is not in the listing either.
         const bool hidden = std::any_of(failures_.begin(), failures_.end(), [&](const Failure& f) {
-            return (f.operations & kInspectOp) && f.times != 0 && Key(f.path) == Key(node.path);
+            return (f.operations & kInspectOp) && f.times != 0 && !f.path.empty() && Hits(f.path, node.path);
         });
         if (!node.folder && !hidden) {
             listed.modified = node.modified;
@@ -302,7 +327,9 @@ std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(const std::wstring& path) 
     return std::make_unique<MemoryInput>(*this, node->path, node->content);
 }
 
-std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
+std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) { return Open(path); }
+
+std::unique_ptr<OutputFile> MemoryFileSystem::Open(const std::wstring& path) {
     MemoryNode* node = Find(path);
     if (!Writable(node, path) || Fails(kCreateOp, path)) return nullptr;
     if (node) {
@@ -316,11 +343,8 @@ std::unique_ptr<OutputFile> MemoryFileSystem::Create(const std::wstring& path) {
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::CreateNew(const std::wstring& path) {
-    if (Find(path)) {
-        NoteError(kErrorFileExists);
-        return nullptr;
-    }
-    return Create(path);
+    if (Find(path)) return NoteError(kErrorFileExists), nullptr;
+    return Open(path);
 }
 
 bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
@@ -331,11 +355,13 @@ bool MemoryFileSystem::CreateFolder(const std::wstring& path) {
 
 bool MemoryFileSystem::CopyToNew(const std::wstring& source, const std::wstring& target) {
     const MemoryNode* from = Find(source);
-    // The causes Windows gives: a missing source, a folder as the source, a missing folder.
+    // The causes Windows gives: a missing source, a folder as the source, a missing folder, a
+    // target that is there.
     if (!from) return NoteError(kErrorFileNotFound);
     if (from->folder) return NoteError(kErrorAccessDenied);
     if (!ParentExists(target)) return NoteError(kErrorPathNotFound);
-    if (Find(target) || Fails(kCopyOp, target)) return false;
+    if (Find(target)) return NoteError(kErrorFileExists);
+    if (Fails(kCopyOp, target)) return false;
     MemoryNode copy = *from;
     copy.path = Trimmed(target);
     Put(std::move(copy));
@@ -344,13 +370,17 @@ bool MemoryFileSystem::CopyToNew(const std::wstring& source, const std::wstring&
 
 bool MemoryFileSystem::Rename(const std::wstring& from, const std::wstring& to) {
     renames.emplace_back(from, to);
+    return Move(from, to);
+}
+
+bool MemoryFileSystem::Move(const std::wstring& from, const std::wstring& to) {
     MemoryNode* node = Find(from);
     if (!node || !ParentExists(to) || Fails(kRenameOp, from) || Fails(kRenameOp, to)) return false;
     if (Key(from) == Key(to)) {
         if (!caseOnlyRenameIsNoOp) node->path = Trimmed(to);
         return true;
     }
-    if (Find(to)) return false;
+    if (Find(to)) return NoteError(kErrorAlreadyExists);
     // The node and everything below it move to the new name.
     const std::wstring oldPrefix = Trimmed(node->path), newPrefix = Trimmed(to);
     std::vector<Entry> moved;
@@ -383,7 +413,8 @@ bool MemoryFileSystem::Replace(const std::wstring& from, const std::wstring& to)
         }
         nodes_.erase(Key(to));
     }
-    return Rename(from, to);
+    renames.emplace_back(from, to);
+    return Move(from, to);
 }
 
 bool MemoryFileSystem::Delete(const std::wstring& path) {
@@ -416,8 +447,7 @@ bool MemoryFileSystem::SetAttributes(const std::wstring& path, unsigned attribut
 
 bool MemoryFileSystem::WriteSafely(const std::wstring& path, const std::string& bytes) {
     MemoryNode* node = Find(path);
-    if (!Writable(node, path) || Fails(kCreateOp | kWriteOp | kRenameOp, path) || !RemoveStaleTemporary(path))
-        return false;
+    if (!Writable(node, path) || Fails(kCreateOp | kWriteOp | kRenameOp, path)) return false;
     if (!node) node = &Put({Trimmed(path), false, {}, {}, 0, std::nullopt});
     node->content = bytes;
     node->size.reset();

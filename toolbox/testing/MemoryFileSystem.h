@@ -29,7 +29,7 @@ enum FileOperation : unsigned {
     kListOp = 1 << 1,     // ListFolder; the listing also leaves out what Inspect cannot tell
     kOpenOp = 1 << 2,     // OpenRead
     kReadOp = 1 << 3,     // reads through an open file, from a position on (what lies before it is read)
-    kCreateOp = 1 << 4,   // Create, CreateTemporary (the folder's path)
+    kCreateOp = 1 << 4,   // Create and CreateNew
     kWriteOp = 1 << 5,    // a write through an open file stores half of what it was given
     kCloseOp = 1 << 6,    // Close of an open file
     kCreateFolderOp = 1 << 7,
@@ -42,6 +42,10 @@ enum FileOperation : unsigned {
 };
 
 enum class NameCase { Insensitive, Sensitive };
+
+// Whether a path fits a pattern in which "*" stands for any run of characters (a temporary
+// file's unique part: platform::TemporaryPathFor(target, L"*")), without regard to case.
+bool PathLike(const std::wstring& pattern, const std::wstring& path);
 
 class MemoryFileSystem : public FileSystem {
 public:
@@ -60,8 +64,8 @@ public:
     const MemoryNode* Find(const std::wstring& path) const;
     // The content of a file, or "<missing>".
     std::string Content(const std::wstring& path) const;
-    // The paths of all files, sorted.
-    std::vector<std::wstring> Paths() const;
+    // The paths of all files, sorted; with a pattern (PathLike) those that fit it.
+    std::vector<std::wstring> Paths(const std::wstring& pattern = L"*") const;
     // The names directly in a folder (its path ends in a backslash), as spelled.
     std::set<std::wstring> Names(const std::wstring& folder) const;
     // The files below a folder: path relative to it, content.
@@ -76,7 +80,8 @@ public:
     // for writing then writes to the disk in the drive, as on a real floppy.
     std::map<std::wstring, std::string> TakeDisk(const std::wstring& root);
 
-    // Makes the operations fail on the path (any path when empty) this many more times (-1:
+    // Makes the operations fail on the path (any path when empty; a pattern as PathLike takes
+    // it, so a temporary file can be named before it is made) this many more times (-1:
     // always); reads fail from the position "from" on. A failure notes the error code
     // (LastError), access denied unless the test names another.
     void Fail(unsigned operations, const std::wstring& path = {}, int times = -1, std::uint64_t from = 0,
@@ -94,7 +99,6 @@ public:
     // Files' contents.
     std::unique_ptr<InputFile> OpenRead(const std::wstring& path) override;
     std::unique_ptr<OutputFile> Create(const std::wstring& path) override;
-    // Fails where Create is made to fail (kCreateOp).
     std::unique_ptr<OutputFile> CreateNew(const std::wstring& path) override;
 
     // Changes of names and attributes.
@@ -137,12 +141,18 @@ private:
     };
 
     std::wstring Key(const std::wstring& path) const;
+    // Whether a failure's path (a pattern or a path) names the path.
+    bool Hits(const std::wstring& pattern, const std::wstring& path) const;
     bool ParentExists(const std::wstring& path) const;
     // Whether the file (nothing: a new one) may be written at the path, as Windows decides;
     // notes the error when not.
     bool Writable(const MemoryNode* node, const std::wstring& path);
     bool IsBelow(const std::wstring& path, const std::wstring& folder) const;
     MemoryNode& Put(MemoryNode node);
+    // Create and CreateNew: the file emptied or made, open for writing.
+    std::unique_ptr<OutputFile> Open(const std::wstring& path);
+    // Rename and Replace: the file or folder, and all below it, under the new name.
+    bool Move(const std::wstring& from, const std::wstring& to);
 
     NameCase names_;
     std::map<std::wstring, Entry> nodes_;

@@ -59,25 +59,6 @@ TEST(Paths, AddBackslash) {
     EXPECT_EQ(AddBackslash(L"C:\\Programme\\Pilko"), L"C:\\Programme\\Pilko\\");
 }
 
-TEST(Paths, TemporaryFileBesideItsTarget) {
-    const struct {
-        const wchar_t* target;
-        const wchar_t* temporary;
-        const wchar_t* name;
-    } cases[] = {
-        {L"C:\\MSDOS.SYS", L"C:\\~MSDOS.SYS.neu", L"~MSDOS.SYS.neu"},
-        {L"D:\\R\\big.bin", L"D:\\R\\~big.bin.neu", L"~big.bin.neu"},
-        {L"A:Ωmega", L"A:~Ωmega.neu", L"~Ωmega.neu"},
-        {L"name", L"~name.neu", L"~name.neu"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(TemporaryPathFor(c.target), c.temporary) << c.target;
-        EXPECT_TRUE(IsTemporaryName(c.name)) << c.name;
-    }
-    for (const wchar_t* name : {L"~x.ne", L"x.neu", L"~.neu", L"~x.neu.txt"})
-        EXPECT_FALSE(IsTemporaryName(name)) << name;
-}
-
 TEST(Centering, RoundsTheDifferenceThenHalvesTowardZero) {
     struct Case {
         float screen, form;

@@ -155,17 +155,19 @@ TEST(MemoryFileSystem, CreateNewRefusesWhatIsThere) {
     EXPECT_EQ(fs.Content(L"C:\\neu.txt"), "abc");
 }
 
-// The target is replaced whole or stays as it was; the temporary file goes either way, unless
-// it cannot be deleted.
+// The target is replaced whole or stays as it was; the copy made for it goes either way, unless
+// it cannot be deleted, and nothing else beside the target is touched.
 TEST(MemoryFileSystem, CopySafelyReplacesTheTargetWholeOrNotAtAll) {
     using Names = std::set<std::wstring>;
+    const std::wstring temporaries = L"C:\\Ziel\\~q.exe.*.neu";
     struct Case {
         const char* what;
         std::function<void(MemoryFileSystem&)> arrange;
         bool copied;
         std::string target;  // its content afterwards; "<missing>" when there is none
         unsigned long error;
-        Names names;  // in the target's folder afterwards
+        Names names;               // in the target's folder afterwards, without the copy's temporary file
+        std::size_t leftOver = 0;  // temporary files of the copy's own still there
     };
     const Case cases[] = {
         {"new target", [](MemoryFileSystem&) {}, true, "neu", 0, {L"q.exe"}},
@@ -175,14 +177,14 @@ TEST(MemoryFileSystem, CopySafelyReplacesTheTargetWholeOrNotAtAll) {
          "neu",
          0,
          {L"q.exe"}},
-        {"stale temporary file",
+        {"a file of the user's named like a temporary one",
          [](MemoryFileSystem& fs) {
-             fs.AddFile(L"C:\\Ziel\\~q.exe.neu", "halb", MemoryFileSystem::kDefaultTime, kReadOnly);
+             fs.AddFile(L"C:\\Ziel\\~q.exe.neu", "vom Benutzer", MemoryFileSystem::kDefaultTime, kReadOnly);
          },
          true,
          "neu",
          0,
-         {L"q.exe"}},
+         {L"q.exe", L"~q.exe.neu"}},
         {"copy fails",
          [](MemoryFileSystem& fs) {
              fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
@@ -198,16 +200,27 @@ TEST(MemoryFileSystem, CopySafelyReplacesTheTargetWholeOrNotAtAll) {
          "alt",
          kErrorAccessDenied,
          {L"q.exe"}},
-        {"replacement fails, and so does the clean-up",
+        {"read-only source, replacement fails",
          [](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Quelle\\q.exe", "neu", {1999, 1, 2, 3, 4, 5}, kReadOnly);
              fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
              fs.Fail(kRenameOp, L"C:\\Ziel\\q.exe", -1, 0, kErrorSharingViolation);
-             fs.Fail(kDeleteOp, L"C:\\Ziel\\~q.exe.neu", 1);
          },
          false,
          "alt",
          kErrorSharingViolation,
-         {L"q.exe", L"~q.exe.neu"}},
+         {L"q.exe"}},
+        {"replacement fails, and so does the clean-up",
+         [&](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
+             fs.Fail(kRenameOp, L"C:\\Ziel\\q.exe", -1, 0, kErrorSharingViolation);
+             fs.Fail(kDeleteOp, temporaries, 1);
+         },
+         false,
+         "alt",
+         kErrorSharingViolation,
+         {L"q.exe"},
+         1},
         {"missing source",
          [](MemoryFileSystem& fs) { fs.Delete(L"C:\\Quelle\\q.exe"); },
          false,
@@ -227,7 +240,14 @@ TEST(MemoryFileSystem, CopySafelyReplacesTheTargetWholeOrNotAtAll) {
         } else {
             EXPECT_EQ(fs.LastError(), c.error) << c.what;
         }
-        EXPECT_EQ(fs.Names(L"C:\\Ziel\\"), c.names) << c.what;
+        EXPECT_EQ(fs.Paths(temporaries).size(), c.leftOver) << c.what;
+        Names names;
+        for (const std::wstring& name : fs.Names(L"C:\\Ziel\\"))
+            if (!PathLike(temporaries, L"C:\\Ziel\\" + name)) names.insert(name);
+        EXPECT_EQ(names, c.names) << c.what;
+        if (c.names.count(L"~q.exe.neu")) {
+            EXPECT_EQ(fs.Content(L"C:\\Ziel\\~q.exe.neu"), "vom Benutzer") << c.what;
+        }
     }
 }
 
@@ -287,16 +307,39 @@ TEST(MemoryFileSystem, ADiskChangeTakesTheFilesAndAFullDiskShortensWrites) {
     out = fs.Create(L"A:\\piece");
     EXPECT_EQ(out->Write("x", 1), 1u);
     EXPECT_NE(fs.Inspect(L"A:\\piece")->modified, first);  // each write gets a time of its own
+}
 
-    std::wstring temporary;
-    auto temp = fs.CreateTemporaryFor(L"C:\\t.txt", temporary);
-    ASSERT_TRUE(temp);
-    EXPECT_EQ(temporary, L"C:\\~t.txt.neu");
-    EXPECT_TRUE(fs.IsFile(temporary));
-    EXPECT_FALSE(fs.CreateTemporaryFor(L"C:\\missing\\t.txt", temporary));
-    // What a writer stopped half-way left goes first, read-only or not.
-    fs.AddFile(L"C:\\~r.txt.neu", "stale");
-    fs.SetAttributes(L"C:\\~r.txt.neu", kReadOnly);
-    ASSERT_TRUE(fs.CreateTemporaryFor(L"C:\\r.txt", temporary));
-    EXPECT_EQ(fs.ReadWhole(temporary), "");
+// A temporary file is made under a name that nothing has, and a name that is taken stays as it is.
+TEST(MemoryFileSystem, TemporaryFilesAreCreatedExclusivelyUnderNamesOfTheirOwn) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\r.txt", "alt");
+    fs.AddFile(L"C:\\~r.txt.neu", "vom Benutzer", MemoryFileSystem::kDefaultTime, kReadOnly);
+    EXPECT_FALSE(fs.CreateNew(L"C:\\r.txt"));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    EXPECT_FALSE(fs.CopyToNew(L"C:\\~r.txt.neu", L"C:\\r.txt"));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    EXPECT_EQ(fs.Content(L"C:\\r.txt"), "alt");
+
+    std::wstring first, second;
+    auto out = fs.CreateTemporaryFor(L"C:\\r.txt", first);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(PathLike(L"C:\\~r.txt.*.neu", first)) << first;
+    EXPECT_TRUE(fs.CopyToTemporaryFor(L"C:\\r.txt", L"C:\\r.txt", second));
+    EXPECT_TRUE(PathLike(L"C:\\~r.txt.*.neu", second)) << second;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fs.Content(second), "alt");
+    EXPECT_EQ(fs.Content(L"C:\\~r.txt.neu"), "vom Benutzer");
+    EXPECT_FALSE(fs.CreateTemporaryFor(L"C:\\missing\\t.txt", first));
+
+    // Names that another writer took in the meantime are passed over; another cause is not.
+    fs.Fail(kCreateOp, L"C:\\~t.txt.*.neu", 3, 0, kErrorFileExists);
+    EXPECT_TRUE(fs.CreateTemporaryFor(L"C:\\t.txt", first));
+    fs.Fail(kCreateOp, L"C:\\~t.txt.*.neu", -1, 0, kErrorFileExists);
+    EXPECT_FALSE(fs.CreateTemporaryFor(L"C:\\t.txt", first));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    MemoryFileSystem refusing;
+    refusing.Fail(kCreateOp, L"C:\\~t.txt.*.neu", 1, 0, kErrorWriteProtect);
+    EXPECT_FALSE(refusing.CreateTemporaryFor(L"C:\\t.txt", first));
+    EXPECT_EQ(refusing.LastError(), kErrorWriteProtect);
+    EXPECT_TRUE(refusing.Paths().empty());
 }

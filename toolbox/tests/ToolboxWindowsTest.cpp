@@ -36,11 +36,11 @@ TEST(HelpForm, ShowsHelpFileAndRunsTheAboutAction) {
     EXPECT_EQ(help.Caption(), L"Hilfe");
     EXPECT_NE(RichText(help).find(L"für Pilko: Dateien über die Liste ziehen."), std::wstring::npos);
     // "&Über ..." twice: the about action twice, the window stays.
-    help.Ctl<Button>(L"Command1", 1).Press();
-    help.Ctl<Button>(L"Command1", 1).Press();
+    help.Ctl<Button>(L"Command1", kHelpAboutButton).Press();
+    help.Ctl<Button>(L"Command1", kHelpAboutButton).Press();
     EXPECT_EQ(aboutCalls, 2);
     EXPECT_TRUE(help.Visible());
-    help.Ctl<Button>(L"Command1", 0).Press();
+    help.Ctl<Button>(L"Command1", kHelpOkButton).Press();
     EXPECT_FALSE(help.Loaded());
     DeleteFileW(HelpFile().c_str());
 }
@@ -59,7 +59,8 @@ TEST(HelpForm, TabLeavesTheTextAndEscapeClosesThroughOk) {
     HelpForm help(nullptr);
     help.Show();
     const HWND text = help.Ctl<RichTextBox>(L"Text1").hwnd();
-    const HWND ok = help.Ctl<Button>(L"Command1", 0).hwnd(), about = help.Ctl<Button>(L"Command1", 1).hwnd();
+    const HWND ok = help.Ctl<Button>(L"Command1", kHelpOkButton).hwnd(),
+               about = help.Ctl<Button>(L"Command1", kHelpAboutButton).hwnd();
     SetFocus(text);
     testkit::PressKey(VK_TAB);
     EXPECT_EQ(platform::testkit::KeyFocus(), ok);
@@ -121,16 +122,11 @@ const FormLayout kTrayOwner{.caption = L"Glimsy",
                             .controls = kTrayOwnerControls};
 
 // A window that owns a tray icon: notifications arrive as its mouse moves.
-class TrayOwner : public Form {
+class TrayOwner : public TrayIconForm {
 public:
-    TrayOwner() : Form(kTrayOwner), watch_(*this) { On(L"DblClkDelay", Event::Timer, &TrayOwner::DblClkDelay_Timer); }
+    TrayOwner() : TrayIconForm(kTrayOwner) {}
+    void NiKeyEvent(int& iKeyEvent) override { reports.push_back(iKeyEvent); }
     std::vector<int> reports;
-
-private:
-    void Form_MouseMove(int, int, float x, float) override { watch_.MouseMove(x); }
-    void DblClkDelay_Timer() { NiKeyEvent(watch_.TimerFired()); }
-    void NiKeyEvent(int iKeyEvent) { reports.push_back(iKeyEvent); }
-    TrayClickWatch watch_;
 };
 
 }  // namespace

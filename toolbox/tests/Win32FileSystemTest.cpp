@@ -2,12 +2,13 @@
 #include "platform/files/FileError.h"
 #include "platform/testing/TempFolder.h"
 #include "toolbox/core/SaveTogether.h"
-#include "toolbox/shell/SafeFile.h"
+#include "toolbox/shell/IniFile.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace toolbox;
 using platform::testkit::TempFolder;
@@ -74,19 +75,11 @@ TEST(Win32FileSystem, OnlyAnEmptyFolderIsRemoved) {
     EXPECT_EQ(temp.Read(L"voll\\datei"), "x");
 }
 
-TEST(Win32FileSystem, CreateNewLeavesWhatIsThereAndCopySafelyReplacesIt) {
+TEST(Win32FileSystem, CopySafelyReplacesTheTargetOrLeavesIt) {
     TempFolder temp;
     const std::wstring there = temp.Add(L"da.txt", "alt");
     const std::wstring source = temp.Add(L"quelle\\q.exe", "neu");
     Win32FileSystem fs;
-    EXPECT_FALSE(fs.CreateNew(there));
-    EXPECT_EQ(fs.LastError(), kErrorFileExists);
-    EXPECT_EQ(temp.Read(L"da.txt"), "alt");
-    auto out = fs.CreateNew(temp.Path(L"neu.txt"));
-    ASSERT_TRUE(out);
-    EXPECT_TRUE(out->Close());
-    EXPECT_TRUE(temp.Exists(L"neu.txt"));
-
     EXPECT_TRUE(fs.CopySafely(source, there));
     EXPECT_EQ(temp.Read(L"da.txt"), "neu");
     temp.SetReadOnly(L"da.txt", true);
@@ -95,7 +88,7 @@ TEST(Win32FileSystem, CreateNewLeavesWhatIsThereAndCopySafelyReplacesIt) {
     EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
     temp.SetReadOnly(L"da.txt", false);
     EXPECT_EQ(temp.Read(L"da.txt"), "neu");
-    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"da.txt", L"neu.txt", L"quelle"}));
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"da.txt", L"quelle"}));
 }
 
 TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
@@ -119,30 +112,80 @@ TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
     std::wstring temporary;
     auto out = fs.CreateTemporaryFor(temp.Path(L"t.txt"), temporary);
     ASSERT_TRUE(out);
-    EXPECT_EQ(temporary, temp.Path(L"~t.txt.neu"));
+    EXPECT_EQ(temporary.substr(0, temporary.size() - 13), temp.Path(L"~t.txt")) << temporary;
     EXPECT_EQ(out->Write("xyz", 3), 3u);
     EXPECT_TRUE(out->Close());
     EXPECT_EQ(fs.ReadWhole(temporary), "xyz");
     EXPECT_FALSE(fs.CreateTemporaryFor(temp.Path(L"missing\\t.txt"), temporary));
+    EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
     EXPECT_FALSE(fs.Create(temp.Path(L"missing\\f")));
+    // A new file takes no name that is there, neither a file's nor a folder's.
+    EXPECT_FALSE(fs.CreateNew(temp.Path(L"f")));
+    EXPECT_EQ(fs.LastError(), kErrorFileExists);
+    EXPECT_EQ(fs.ReadWhole(temp.Path(L"f")), "0123456789");
+    temp.AddFolder(L"sub");
+    EXPECT_FALSE(fs.CreateNew(temp.Path(L"sub")));
+    EXPECT_TRUE(fs.IsFolder(temp.Path(L"sub")));
     EXPECT_TRUE(fs.CreateFolder(temp.Path(L"new")));
     EXPECT_FALSE(fs.CreateFolder(temp.Path(L"new")));
 }
 
-TEST(WriteFileSafely, ReplacesWhatAStoppedWriteLeftAndLeavesNoTemporaryFile) {
-    TempFolder temp;
-    Win32FileSystem fs;
-    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"MSDOS.SYS"), "old"));
-    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"MSDOS.SYS"), kReadOnly | kHidden | kSystem));
-    // A save killed half-way left its temporary file, with the attributes of a copy of the target.
-    ASSERT_TRUE(fs.WriteWhole(temp.Path(L"~MSDOS.SYS.neu"), "ha"));
-    ASSERT_TRUE(fs.SetAttributes(temp.Path(L"~MSDOS.SYS.neu"), kReadOnly | kHidden | kSystem));
-    EXPECT_FALSE(WriteFileSafely(temp.Path(L"MSDOS.SYS"), "new"));  // the target itself is read-only
-    EXPECT_TRUE(fs.MakeWritable(temp.Path(L"MSDOS.SYS")));
-    EXPECT_TRUE(WriteFileSafely(temp.Path(L"MSDOS.SYS"), "new"));
-    EXPECT_EQ(fs.ReadWhole(temp.Path(L"MSDOS.SYS")), "new");
-    EXPECT_EQ(*fs.Attributes(temp.Path(L"MSDOS.SYS")) & (kHidden | kSystem), unsigned{kHidden | kSystem});
-    EXPECT_FALSE(fs.Exists(temp.Path(L"~MSDOS.SYS.neu")));
+// Files of the user's that carry the names temporary files once had, read-only, beside the
+// target of every writer of the toolbox: each leaves them as they are and leaves nothing of its
+// own.
+TEST(TemporaryFiles, TheUsersFilesOfLikeNamesStayAsTheyAre) {
+    using Write = std::function<bool(Win32FileSystem&, const std::wstring& target, const std::wstring& source)>;
+    const struct {
+        const char* writer;
+        Write write;
+    } cases[] = {
+        {"the seam's WriteSafely",
+         [](Win32FileSystem& fs, const std::wstring& t, const std::wstring&) { return fs.WriteSafely(t, "neu"); }},
+        {"SaveIni",
+         [](Win32FileSystem&, const std::wstring& t, const std::wstring&) {
+             IniDocument ini;
+             ini.Set(L"A", L"b", L"neu");
+             return SaveIni(t, ini);
+         }},
+        {"a temporary file",
+         [](Win32FileSystem& fs, const std::wstring& t, const std::wstring&) {
+             std::wstring temporary;
+             auto out = fs.CreateTemporaryFor(t, temporary);
+             return out && out->Write("neu", 3) == 3 && out->Close() && fs.Replace(temporary, t);
+         }},
+        {"a temporary copy",
+         [](Win32FileSystem& fs, const std::wstring& t, const std::wstring& source) {
+             std::wstring temporary;
+             return fs.CopyToTemporaryFor(source, t, temporary) && fs.Replace(temporary, t);
+         }},
+        {"a safe copy", [](Win32FileSystem& fs, const std::wstring& t,
+                           const std::wstring& source) { return fs.CopySafely(source, t); }},
+        {"SaveTogether",
+         [](Win32FileSystem& fs, const std::wstring& t, const std::wstring&) {
+             return SaveTogether(fs, {{t, "neu", 0}}).Saved();
+         }},
+    };
+    const std::set<std::wstring> users = {L"~Bericht.doc.neu", L"~Bericht.doc.0.neu", L"~~Bericht.doc.neu.neu"};
+    for (const auto& c : cases) {
+        TempFolder temp;
+        const std::wstring source = temp.Add(L"Quelle.doc", "neu");
+        const std::wstring target = temp.Add(L"Bericht.doc", "alt");
+        for (const std::wstring& name : users) {
+            temp.Add(name, "vom Benutzer");
+            temp.SetReadOnly(name, true);
+        }
+        Win32FileSystem fs;
+        EXPECT_TRUE(c.write(fs, target, source)) << c.writer;
+        EXPECT_NE(temp.Read(L"Bericht.doc"), "alt") << c.writer;
+        std::set<std::wstring> expected = users;
+        expected.insert({L"Quelle.doc", L"Bericht.doc"});
+        EXPECT_EQ(temp.Names(), expected) << c.writer;
+        for (const std::wstring& name : users) {
+            EXPECT_EQ(temp.Read(name), "vom Benutzer") << c.writer;
+            EXPECT_TRUE(*fs.Attributes(temp.Path(name)) & kReadOnly) << c.writer;
+            temp.SetReadOnly(name, false);
+        }
+    }
 }
 
 TEST(SaveTogether, PutsBackWhatWasReplacedWhenAnOpenFileCannotBe) {
@@ -211,7 +254,7 @@ TEST(Win32FileSystem, AFailureLeavesItsCause) {
     EXPECT_FALSE(fs.WriteSafely(held, "neu"));
     EXPECT_EQ(platform::DescribeFileError(fs.LastError(), held), L"Die Datei wird von einem anderen Programm benutzt.");
     EXPECT_FALSE(fs.WriteSafely(readOnly, "neu"));
-    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    EXPECT_EQ(platform::DescribeFileError(fs.LastError(), readOnly), L"Die Datei ist schreibgesch\u00FCtzt.");
     EXPECT_FALSE(fs.Delete(temp.Path(L"nichts.txt")));
     EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
     CloseHandle(holder);

@@ -11,11 +11,10 @@ constexpr int kPictureIconResource[] = {2, 3};
 
 }  // namespace
 
-MainForm::MainForm() : Form(MainFormLayout()) {
+MainForm::MainForm() : TrayIconForm(MainFormLayout()) {
     On(L"Command1", platform::Event::Click, &MainForm::Command1_Click);
     On(L"Command2", platform::Event::Click, &MainForm::Command2_Click);
     On(L"Command3", platform::Event::Click, &MainForm::Command3_Click);
-    On(L"DblClkDelay", platform::Event::Timer, &MainForm::DblClkDelay_Timer);
 }
 
 // The pictures are part of the window's design; nothing else happens at load.
@@ -62,13 +61,6 @@ void MainForm::NiKeyEvent(int& iKeyEvent) {
 void MainForm::Form_Unload(int&) {
     for (int i = 1; i <= iconCount_; ++i) toolbox::KillSysGlimsy(*this, i);
     iconCount_ = 0;
-}
-
-void MainForm::Form_MouseMove(int, int, float x, float) { tray_.MouseMove(x); }
-
-void MainForm::DblClkDelay_Timer() {
-    int code = tray_.TimerFired();
-    NiKeyEvent(code);
 }
 
 }  // namespace glimsy

@@ -6,24 +6,21 @@
 
 namespace glimsy {
 
-class MainForm : public platform::Form {
+class MainForm : public toolbox::TrayIconForm {
 public:
     MainForm();
 
-    void NiKeyEvent(int& iKeyEvent);
+    void NiKeyEvent(int& iKeyEvent) override;
     int IconCount() const { return iconCount_; }
 
 private:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_MouseMove(int button, int shift, float x, float y) override;
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    void DblClkDelay_Timer();
     HICON PictureIcon(int index) const;
 
-    toolbox::TrayClickWatch tray_{*this};
     int iconCount_ = 0;
     int iconPicIndex_ = 0;
 };

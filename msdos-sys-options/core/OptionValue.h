@@ -1,12 +1,10 @@
 #pragma once
-// Numbers in front of a text, read as the old runtime's number function reads them: blanks
-// are skipped anywhere, reading stops at the first character that cannot continue the number,
-// and a text without a number gives 0. "&H" and "&O" start hexadecimal and octal numbers.
+// An option's value as it is read from text: the old runtime's number at the start of the text
+// (blanks are skipped anywhere, reading stops at the first character that cannot continue the
+// number, and a text without one gives 0; "&H" and "&O" start hexadecimal and octal numbers).
 #include <string_view>
 
 namespace vortel {
-
-double LeadingNumber(std::string_view text);
 
 // The value of an option as it is taken from MSDOS.SYS or a delay field: the number at the start
 // of the first four characters, rounded to the nearest whole number (a half to the even one); an

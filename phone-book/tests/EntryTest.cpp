@@ -1,0 +1,17 @@
+#include "phone-book/core/Entry.h"
+
+#include <gtest/gtest.h>
+
+using namespace wendal;
+
+TEST(Entry, ItemLayout) {
+    const std::wstring item = MakeItem(L"  Meier, Eva ", L" 49 30 1 ", 1);
+    EXPECT_EQ(item, L"Meier, Eva" + std::wstring(150, L' ') +
+                        L"\x01"
+                        L"49 30 1~1");
+    EXPECT_EQ(TeilnehmerName(item), L"Meier, Eva");
+    EXPECT_EQ(TelefonNummerMitZeroFlag(item), L"49 30 1~1");
+    EXPECT_EQ(TelefonNummer(item), L"49 30 1");
+    EXPECT_EQ(ZeroFlag(item), 1);
+    EXPECT_EQ(ZeroFlag(MakeItem(L"A", L"1", 0)), 0);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The characters that key-press handlers compare (KeyAscii). Without windows.h, so the
+// platform-neutral cores can name them too.
+
+namespace platform {
+
+inline constexpr int kEnter = 13;
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// The names of temporary files beside their targets.
+#include "platform/files/TemporaryName.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace platform;
+
+TEST(TemporaryName, BesideItsTargetWithAUniquePart) {
+    const struct {
+        const wchar_t* target;
+        const wchar_t* temporary;
+    } cases[] = {
+        {L"C:\\MSDOS.SYS", L"C:\\~MSDOS.SYS.0a1b2c3d.neu"},
+        {L"D:\\R\\big.bin", L"D:\\R\\~big.bin.0a1b2c3d.neu"},
+        {L"A:\u03A9mega", L"A:~\u03A9mega.0a1b2c3d.neu"},
+        {L"name", L"~name.0a1b2c3d.neu"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TemporaryPathFor(c.target, L"0a1b2c3d"), c.temporary) << c.target;
+    std::set<std::wstring> parts;
+    for (int i = 0; i < 1000; ++i) {
+        const std::wstring part = UniqueTemporaryPart();
+        EXPECT_EQ(part.size(), 8u) << part;
+        EXPECT_EQ(part.find_first_not_of(L"0123456789abcdef"), std::wstring::npos) << part;
+        parts.insert(part);
+    }
+    EXPECT_EQ(parts.size(), 1000u);
+}
+
+// A name that another file has is passed over, as often as the attempts allow; a failure of
+// another cause ends the attempts at once.
+TEST(TemporaryName, ANameThatIsTakenIsPassedOver) {
+    const struct {
+        const char* name;
+        int refusals;  // creations that fail before one is made
+        bool taken;    // whether they failed because the name was taken
+        bool made;     // whether a file was made in the end
+        int attempts;
+    } cases[] = {
+        {"free at once", 0, true, true, 1},
+        {"three names taken", 3, true, true, 4},
+        {"every name taken", 100, true, false, kTemporaryNameAttempts},
+        {"refused for another cause", 100, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        int attempts = 0;
+        std::set<std::wstring> tried;
+        std::wstring path;
+        const bool made = MakeUnderFreshName(
+            L"C:\\Daten\\Brief.doc", path,
+            [&](const std::wstring& name) {
+                tried.insert(name);
+                return ++attempts > c.refusals;
+            },
+            [&](const std::wstring&) { return c.taken; });
+        EXPECT_EQ(made, c.made) << c.name;
+        EXPECT_EQ(attempts, c.attempts) << c.name;
+        EXPECT_EQ(tried.size(), static_cast<std::size_t>(c.attempts)) << c.name;  // a new name each time
+        EXPECT_TRUE(path.starts_with(L"C:\\Daten\\~Brief.doc.") && path.ends_with(L".neu")) << c.name;
+    }
+}
