@@ -16,6 +16,23 @@
 #include <random>
 
 namespace nuvick {
+namespace {
+
+// Shortcuts through the system's shell links.
+class ShellLinks : public LinkMaker {
+public:
+    bool CreateLink(const std::wstring& link, const std::wstring& target) override {
+        if (platform::CreateShellLink(link, {.target = target})) return true;
+        error_ = GetLastError();
+        return false;
+    }
+    unsigned long LastError() const override { return error_; }
+
+private:
+    unsigned long error_ = 0;
+};
+
+}  // namespace
 
 SetupForm::Random TimeOfDayRandom() {
     const toolbox::FileTime now = toolbox::LocalTimeNow();
@@ -67,45 +84,27 @@ void SetupForm::Btn_Click(int index) {
 }
 
 std::wstring SetupForm::LinkPath(const std::wstring& linkName) const {
-    const std::wstring links = platform::SpecialFolderPath(linkLocation_ == kDesktop ? platform::SpecialFolder::Desktop
-                                                                                     : platform::SpecialFolder::SendTo);
-    return links.empty() ? links : links + linkName + L".lnk";
+    return LinkPathIn(platform::SpecialFolderPath(linkLocation_ == kDesktop ? platform::SpecialFolder::Desktop
+                                                                            : platform::SpecialFolder::SendTo),
+                      linkName);
 }
 
-// Another shortcut of that name leads to a copy of its own, with its own settings.
-bool SetupForm::MayReplaceLink(const std::wstring& link) const {
-    if (link.empty() || GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+bool SetupForm::MayReplaceLink(const std::wstring& link) {
+    if (!LinkExists(files_, link)) return true;
     return platform::MsgBox(kLinkExistsBefore + link + kLinkExistsAfter,
                             platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
                             kTitle) == platform::vbYes;
 }
 
 void SetupForm::CreateLinkCopy(const std::wstring& link) {
-    std::wstring folder;
-    do folder = programFolder_ + CopyFolderName(random_());
-    while (GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES);
-
-    const std::wstring exeName = exePath_.substr(exePath_.find_last_of(L'\\') + 1);
-    const std::wstring copy = folder + L"\\" + exeName;
-    DWORD error = ERROR_SUCCESS;
-    // Notes why the first step that failed did so, before the clean-up.
-    const auto done = [&error](bool ok) {
-        if (!ok && error == ERROR_SUCCESS) error = GetLastError();
-        return ok;
-    };
-    const bool folderMade = done(CreateDirectoryW(folder.c_str(), nullptr) != 0);
-    const bool copied = folderMade && done(CopyFileW(exePath_.c_str(), copy.c_str(), TRUE) != 0);
-    const bool linked = copied && !link.empty() && done(platform::CreateShellLink(link, {.target = copy}));
-    if (linked) {
-        copyFolder_ = folder;
+    ShellLinks links;
+    const LinkedCopy copy = MakeLinkedCopy(files_, links, random_, programFolder_, exePath_, link);
+    if (copy.made) {
+        copyFolder_ = copy.folder;
         return;
     }
-    // A half-made copy is taken away again.
-    if (copied) DeleteFileW(copy.c_str());
-    if (folderMade) RemoveDirectoryW(folder.c_str());
-    const std::wstring named = folderMade ? link : folder;
-    platform::MsgBox(kLinkFailed + named + L"\r" + platform::DescribeFileError(error, named), platform::vbCritical,
-                     kTitle);
+    platform::MsgBox(kLinkFailed + copy.failedPath + L"\r" + platform::DescribeFileError(copy.error, copy.failedPath),
+                     platform::vbCritical, kTitle);
 }
 
 }  // namespace nuvick

@@ -1,18 +1,18 @@
 #pragma once
 // Form2: set-up mode. Makes a copy of the program in a folder of its own and a shortcut to it
 // in the send-to folder or on the desktop.
+#include "dragdrop-mailer/core/Installation.h"
 #include "dragdrop-mailer/core/Setup.h"
 #include "platform/forms/Form.h"
+#include "toolbox/shell/Win32FileSystem.h"
 
-#include <functional>
 #include <string>
 
 namespace nuvick {
 
 class SetupForm : public platform::Form {
 public:
-    // A random number 0 <= r < 1 for the copy's folder name.
-    using Random = std::function<double()>;
+    using Random = nuvick::Random;
     // programFolder with a trailing backslash; exePath: the program's own executable.
     SetupForm(std::wstring programFolder, std::wstring exePath, Random random);
 
@@ -27,12 +27,13 @@ private:
     // The shortcut's path in the chosen folder (empty when the folder is not known).
     std::wstring LinkPath(const std::wstring& linkName) const;
     // False when a shortcut of that name exists and the user keeps it.
-    bool MayReplaceLink(const std::wstring& link) const;
+    bool MayReplaceLink(const std::wstring& link);
     void CreateLinkCopy(const std::wstring& link);
 
     std::wstring programFolder_;
     std::wstring exePath_;
     Random random_;
+    toolbox::Win32FileSystem files_;
     LinkLocation linkLocation_ = kSendTo;
     std::wstring copyFolder_;
 };

@@ -20,4 +20,14 @@ StartRequest ParseCommandLine(const std::wstring& commandLine, const std::array<
     return {StartRequest::Unknown};
 }
 
+int ExitCodeFor(Ending ending, std::optional<RunResult> run) {
+    switch (ending) {
+    case Ending::Ordinary: return 0;
+    case Ending::UnknownParameter: return 2;
+    case Ending::UnattendedRun: return run == RunResult::Completed ? 0 : 1;
+    case Ending::NoPorts: break;
+    }
+    return 1;
+}
+
 }  // namespace telvix

@@ -29,6 +29,12 @@ std::wstring WithoutAt(std::wstring text) {
     }
 }
 
+ModemStringChange ModemStringTyped(const std::wstring& boxText) {
+    const std::wstring trimmed = TrimBlanks(boxText);
+    if (trimmed.size() >= 2 && ToUpper(trimmed.substr(0, 2)) == L"AT") return {WithoutAt(trimmed), trimmed.substr(2)};
+    return {trimmed, std::nullopt};
+}
+
 std::wstring ScriptNameKey(int n) { return L"SkriptName" + std::to_wstring(n); }
 std::wstring ScriptTextKey(int n) { return L"SkriptText" + std::to_wstring(n); }
 

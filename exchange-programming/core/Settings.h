@@ -3,6 +3,7 @@
 #include "toolbox/core/IniDocument.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace telvix {
@@ -51,6 +52,14 @@ void WriteSettings(IniDocument& ini, const Settings& settings);
 
 // A modem string as kept: blanks trimmed, a leading "AT" (any case) dropped, repeatedly.
 std::wstring WithoutAt(std::wstring text);
+
+// A modem string's box was changed: the fixed "AT" stands in front of it, so one typed there is
+// taken out of the box (its text set anew, which changes it again) and never kept.
+struct ModemStringChange {
+    std::wstring setting;                 // WithoutAt of the box's text
+    std::optional<std::wstring> boxText;  // the box's new text: trimmed, its first "AT" taken out
+};
+ModemStringChange ModemStringTyped(const std::wstring& boxText);
 
 std::wstring ScriptNameKey(int n);
 std::wstring ScriptTextKey(int n);

@@ -2,6 +2,7 @@
 
 #include "exchange-programming/core/CommandLine.h"
 #include "exchange-programming/core/EditorKeys.h"
+#include "exchange-programming/core/TabStep.h"
 #include "exchange-programming/core/TextRules.h"
 #include "exchange-programming/core/Texts.h"
 #include "exchange-programming/shell/MainFormLayout.h"
@@ -135,7 +136,7 @@ void MainForm::Init() {
     if (!ProbePorts()) {
         platform::MsgBox(kNoPorts, platform::vbCritical, kTitle);
         endWithoutSaving_ = true;
-        exitCode_ = 1;
+        exitCode_ = ExitCodeFor(Ending::NoPorts);
         Unload();
         return;
     }
@@ -183,7 +184,7 @@ void MainForm::EvaluateCommandLine() {
     case StartRequest::Unknown:
         platform::MsgBox(UnknownStartParameterMessage(commandLine_), platform::vbCritical, kTitle);
         endWithoutSaving_ = true;
-        exitCode_ = 2;
+        exitCode_ = ExitCodeFor(Ending::UnknownParameter);
         Unload();
         return;
     }
@@ -193,7 +194,7 @@ void MainForm::RunUnattended(int script) {
     unattended_ = true;
     SetCaption(AutoModeCaption(script));
     SetTabSelection(script);
-    exitCode_ = 1;
+    exitCode_ = ExitCodeFor(Ending::UnattendedRun);
     Ctl<platform::Button>(L"Command1", kProgramButton).Press();
     endWithoutSaving_ = true;
     Unload();
@@ -311,18 +312,17 @@ void MainForm::TabStrip1_Click() {
     const auto strip = Ctl<platform::TabStrip>(L"TabStrip1");
     const int t = strip.SelectedTab();
     const int p = previousTab_;
-    const bool running = dialogue_.sending();
     const auto stay = [&] {
         revertingTab_ = true;
         strip.SetSelectedTab(p);
         revertingTab_ = false;
     };
-    // A run keeps reading the script it started with: no other script's tab meanwhile.
-    if (running && t != kOptionsTab && t != settings_.currSkript) {
+    const TabStep step = PlanTabStep(t, p, settings_.currSkript, dialogue_.sending());
+    if (step.refused) {
         stay();
         return;
     }
-    if (p == kOptionsTab) {
+    if (step.takePort) {
         for (int n = 1; n <= kPortCount; ++n) {
             if (Ctl<platform::OptionButton>(L"PortOpt", n - 1).Value()) {
                 settings_.comPort = n;
@@ -331,21 +331,20 @@ void MainForm::TabStrip1_Click() {
         }
     }
     // A script that could not be stored stays in the editor.
-    if (t != p && !WriteCurrSkriptText()) {
+    if (step.storeScript && !WriteCurrSkriptText()) {
         stay();
         return;
     }
-    if (t == kOptionsTab) {
-        if (!running) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(false);
+    if (step.programEnabled) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(*step.programEnabled);
+    if (step.optionsPage) {
         Ctl<platform::PictureBox>(L"Layer", kOptionsLayer).ZOrderTop();
         Status(kStatusOptions);
     } else {
-        if (p == kOptionsTab) Ctl<platform::Button>(L"Command1", kProgramButton).SetEnabled(true);
         SetMousePointerBusy(true);
         Ctl<platform::PictureBox>(L"Layer", kEditorLayer).ZOrderTop();
         Status(kStatusEditor);
         settings_.currSkript = t;
-        if (t != p && !running) ReadCurrSkriptText();
+        if (step.loadScript) ReadCurrSkriptText();
         CurrentEdit().SetFocus();
         SetMousePointerBusy(false);
     }
@@ -355,14 +354,9 @@ void MainForm::TabStrip1_Click() {
 // ---- Options page ----
 
 void MainForm::ModemStringChanged(const wchar_t* box, std::wstring& setting) {
-    const auto edit = Ctl<TextBox>(box);
-    const std::wstring trimmed = TrimBlanks(edit.Text());
-    if (trimmed.size() >= 2 && ToUpper(trimmed.substr(0, 2)) == L"AT") {
-        edit.SetText(trimmed.substr(2));  // runs this step again
-        setting = WithoutAt(trimmed);
-        return;
-    }
-    setting = trimmed;
+    const ModemStringChange change = ModemStringTyped(Ctl<TextBox>(box).Text());
+    if (change.boxText) Ctl<TextBox>(box).SetText(*change.boxText);  // runs this step again
+    setting = change.setting;
 }
 
 void MainForm::ModemInitEdit_Change() { ModemStringChanged(L"ModemInitEdit", settings_.modemInit); }
@@ -439,7 +433,7 @@ void MainForm::SendSkript() {
     options.unattended = unattended_;
     EditorRunHost host(*this);
     const RunResult result = telvix::SendSkript(host, dialogue_, options);
-    if (unattended_) exitCode_ = result == RunResult::Completed ? 0 : 1;
+    if (unattended_) exitCode_ = ExitCodeFor(Ending::UnattendedRun, result);
 }
 
 void MainForm::BeginRun() {

@@ -1,6 +1,7 @@
 #pragma once
 // Form1: ten script tabs and the options page, the editor, three buttons and the status line;
 // the start-up with the port probe, the command line and the run of a script.
+#include "exchange-programming/core/CommandLine.h"
 #include "exchange-programming/core/ModemDialogue.h"
 #include "exchange-programming/core/ScriptRun.h"
 #include "exchange-programming/core/Settings.h"
@@ -93,7 +94,7 @@ private:
     bool endWithoutSaving_ = false;
     bool revertingTab_ = false;
     int caretBeforeRun_ = 0;
-    int exitCode_ = 0;
+    int exitCode_ = ExitCodeFor(Ending::Ordinary);
 };
 
 }  // namespace telvix

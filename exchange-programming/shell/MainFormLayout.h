@@ -1,4 +1,5 @@
 #pragma once
+#include "exchange-programming/core/TabStep.h"  // kOptionsTab, the tab strip's tab of the options
 #include "platform/forms/FormLayout.h"
 
 namespace telvix {
@@ -10,7 +11,5 @@ const platform::FormLayout& MainFormLayout();
 inline constexpr int kProgramButton = 0, kInfoButton = 1, kEndButton = 2;
 inline constexpr int kOptionsLayer = 0, kEditorLayer = 1;  // the pages on the tab strip
 inline constexpr int kEditPlain = 0, kEditWrapped = 1;     // the editor without and with line wrap
-// The tab strip's tab of the options; the ten before it are the scripts'.
-inline constexpr int kOptionsTab = 11;
 
 }  // namespace telvix

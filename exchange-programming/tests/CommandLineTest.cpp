@@ -45,4 +45,26 @@ TEST(CommandLine, TheRefusalShowsTheLineAsTyped) {
     EXPECT_EQ(AutoModeCaption(7), L"Telvix III (AutoMode 7)");
 }
 
+// A caller of the unattended run learns from the exit code whether the whole script was sent.
+TEST(CommandLine, ExitCodes) {
+    struct Case {
+        const char* what;
+        Ending ending;
+        std::optional<RunResult> run;
+        int code;
+    };
+    const Case cases[] = {
+        {"closed by the user", Ending::Ordinary, std::nullopt, 0},
+        {"no serial port", Ending::NoPorts, std::nullopt, 1},
+        {"unknown start parameter", Ending::UnknownParameter, std::nullopt, 2},
+        {"run completed", Ending::UnattendedRun, RunResult::Completed, 0},
+        {"run: port unavailable", Ending::UnattendedRun, RunResult::PortUnavailable, 1},
+        {"run: modem error", Ending::UnattendedRun, RunResult::ModemError, 1},
+        {"run: port error", Ending::UnattendedRun, RunResult::CommError, 1},
+        {"run aborted", Ending::UnattendedRun, RunResult::Aborted, 1},
+        {"run never started", Ending::UnattendedRun, std::nullopt, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExitCodeFor(c.ending, c.run), c.code) << c.what;
+}
+
 }  // namespace

@@ -77,6 +77,28 @@ TEST(Settings, ModemStringsLoseTheirAtAndBlanks) {
     EXPECT_EQ(WithoutAt(L"  ATX3 "), L"X3");
 }
 
+// The box stands behind a fixed "AT": one typed into it is taken out of the box, and the setting
+// never starts with one.
+TEST(Settings, AnAtTypedIntoAModemStringsBoxIsTakenOut) {
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* setting;
+        const wchar_t* boxText;  // nullptr: the box keeps what was typed
+    };
+    const Case cases[] = {
+        {L"", L"", nullptr},   {L"  Z  ", L"Z", nullptr},  // the box keeps its blanks
+        {L"A", L"A", nullptr}, {L"E0 AT", L"E0 AT", nullptr},
+        {L"ATZ", L"Z", L"Z"},  {L"  at&F ", L"&F", L"&F"},       // any case; trimmed
+        {L"AT", L"", L""},     {L"aT AT E0", L"E0", L" AT E0"},  // one at a time in the box: its change takes the next
+    };
+    for (const Case& c : cases) {
+        const ModemStringChange change = ModemStringTyped(c.typed);
+        EXPECT_EQ(change.setting, c.setting) << testing::PrintToString(std::wstring(c.typed));
+        EXPECT_EQ(change.boxText, c.boxText ? std::optional<std::wstring>(c.boxText) : std::nullopt)
+            << testing::PrintToString(std::wstring(c.typed));
+    }
+}
+
 TEST(Settings, NamesKeepTheirBlanksAndWriteBackInOrder) {
     Settings s = ReadWith(L"SkriptName3", L"  Amt");
     EXPECT_EQ(s.names[3], L"  Amt");

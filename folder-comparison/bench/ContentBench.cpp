@@ -91,6 +91,7 @@ public:
     bool Rename(const std::wstring&, const std::wstring&) override { return false; }
     bool Replace(const std::wstring&, const std::wstring&) override { return false; }
     bool Delete(const std::wstring&) override { return false; }
+    bool RemoveFolder(const std::wstring&) override { return false; }
     bool SetAttributes(const std::wstring&, unsigned) override { return false; }
     bool WriteSafely(const std::wstring&, const std::string&) override { return false; }
 };

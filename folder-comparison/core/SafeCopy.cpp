@@ -36,14 +36,7 @@ int PreparePath(FileSystem& fs, const std::wstring& path) {
 bool SafeCopy(FileSystem& fs, const std::wstring& source, const std::wstring& target) {
     if (!IsFullPath(source) || !IsFullPath(target)) return false;
     PreparePath(fs, target);
-    std::wstring temporary;
-    if (!fs.CopyToTemporaryFor(source, target, temporary)) return false;
-    if (fs.Replace(temporary, target)) return true;
-    // The copy is ours and goes, read-only as its source or not; the cause stays the replacement's.
-    const unsigned long error = fs.LastError();
-    fs.MakeWritable(temporary);
-    fs.Delete(temporary);
-    return fs.NoteError(error);
+    return fs.CopySafely(source, target);
 }
 
 }  // namespace sondrak

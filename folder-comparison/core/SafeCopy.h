@@ -11,10 +11,10 @@ using toolbox::FileSystem;
 // 1-based number of the folder that could not be created.
 int PreparePath(FileSystem& fs, const std::wstring& path);
 
-// Copies the source over the target without ever damaging it: the copy goes to a temporary
-// file of its own beside the target (FileSystem::CopyToTemporaryFor) and replaces the target
-// only when it is complete; the source's modification time is kept. Paths that are not full (a
-// side without a folder) fail; a failing file operation leaves its cause in FileSystem::LastError.
+// Creates the folders on the way, then copies the source over the target without ever damaging
+// it (FileSystem::CopySafely: a temporary copy of its own beside the target replaces it only when
+// it is complete; the source's modification time is kept). Paths that are not full (a side
+// without a folder) fail; a failing file operation leaves its cause in FileSystem::LastError.
 bool SafeCopy(FileSystem& fs, const std::wstring& source, const std::wstring& target);
 
 // A path that names a drive or share (C:\..., \\server\share\...).

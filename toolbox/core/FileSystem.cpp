@@ -53,6 +53,17 @@ bool FileSystem::CopyToTemporaryFor(const std::wstring& source, const std::wstri
         [this](const std::wstring& name) { return NameTaken(name); });
 }
 
+bool FileSystem::CopySafely(const std::wstring& source, const std::wstring& target) {
+    std::wstring temporary;
+    if (!CopyToTemporaryFor(source, target, temporary)) return false;
+    if (Replace(temporary, target)) return true;
+    // The copy is ours and goes, read-only as its source or not; the cause stays the replacement's.
+    const unsigned long error = LastError();
+    MakeWritable(temporary);
+    Delete(temporary);
+    return NoteError(error);
+}
+
 bool FileSystem::MakeWritable(const std::wstring& path) {
     const auto attributes = Attributes(path);
     if (!attributes) return false;

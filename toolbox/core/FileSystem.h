@@ -48,7 +48,9 @@ enum FileError : unsigned long {
     kErrorSharingViolation = 32,
     kErrorFileExists = 80,
     kErrorDiskFull = 112,
+    kErrorFolderNotEmpty = 145,
     kErrorAlreadyExists = 183,
+    kErrorNotAFolder = 267,
 };
 
 enum class DriveKind { Removable, Fixed, Network, Other };
@@ -104,6 +106,8 @@ public:
     virtual bool Replace(const std::wstring& from, const std::wstring& to) = 0;
     // Deletes a file (not a read-only one, as Windows refuses).
     virtual bool Delete(const std::wstring& path) = 0;
+    // Removes an empty folder.
+    virtual bool RemoveFolder(const std::wstring& path) = 0;
     virtual bool SetAttributes(const std::wstring& path, unsigned attributes) = 0;
     // Writes the bytes to a temporary file in the target's folder, flushes it and then replaces
     // the target, which keeps its attributes. A read-only target is refused. False when anything
@@ -124,6 +128,11 @@ public:
     std::unique_ptr<OutputFile> CreateTemporaryFor(const std::wstring& target, std::wstring& path);
     // Likewise a copy of the source (CopyToNew) beside the target.
     bool CopyToTemporaryFor(const std::wstring& source, const std::wstring& target, std::wstring& path);
+    // Copies the source over the target (or to it) without ever damaging it: the copy goes to a
+    // temporary file of its own beside the target (CopyToTemporaryFor) and replaces the target
+    // only when it is complete; the source's modification time is kept. On failure the copy is
+    // gone again and LastError tells why the copy or the replacement failed.
+    bool CopySafely(const std::wstring& source, const std::wstring& target);
     // Clears the read-only attribute (a file copied from a CD has it); true when the file is writable.
     bool MakeWritable(const std::wstring& path);
 

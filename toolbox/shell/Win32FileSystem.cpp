@@ -233,6 +233,10 @@ bool Win32FileSystem::Delete(const std::wstring& path) {
     return !path.empty() && (DeleteFileW(path.c_str()) || Failed(*this));
 }
 
+bool Win32FileSystem::RemoveFolder(const std::wstring& path) {
+    return !path.empty() && (RemoveDirectoryW(path.c_str()) || Failed(*this));
+}
+
 bool Win32FileSystem::SetAttributes(const std::wstring& path, unsigned attributes) {
     // Windows takes no attributes as "normal".
     return !path.empty() &&

@@ -22,6 +22,7 @@ public:
     bool Rename(const std::wstring& from, const std::wstring& to) override;
     bool Replace(const std::wstring& from, const std::wstring& to) override;
     bool Delete(const std::wstring& path) override;
+    bool RemoveFolder(const std::wstring& path) override;
     bool SetAttributes(const std::wstring& path, unsigned attributes) override;
     bool WriteSafely(const std::wstring& path, const std::string& bytes) override;
 

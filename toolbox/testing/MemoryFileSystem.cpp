@@ -425,6 +425,19 @@ bool MemoryFileSystem::Delete(const std::wstring& path) {
     return true;
 }
 
+bool MemoryFileSystem::RemoveFolder(const std::wstring& path) {
+    const MemoryNode* node = Find(path);
+    // The causes Windows gives: nothing of that name, a file, a folder that still holds something.
+    if (!node) return NoteError(kErrorFileNotFound);
+    if (!node->folder) return NoteError(kErrorNotAFolder);
+    if (std::any_of(nodes_.begin(), nodes_.end(),
+                    [&](const auto& item) { return IsBelow(item.second.node.path, path); }))
+        return NoteError(kErrorFolderNotEmpty);
+    if (Fails(kDeleteOp, path)) return false;
+    nodes_.erase(Key(path));
+    return true;
+}
+
 bool MemoryFileSystem::SetAttributes(const std::wstring& path, unsigned attributes) {
     MemoryNode* node = Find(path);
     if (!node || Fails(kSetAttributesOp, path)) return false;

@@ -110,6 +110,8 @@ public:
     bool CopyToNew(const std::wstring& source, const std::wstring& target) override;
     bool CreateFolder(const std::wstring& path) override;
     bool Delete(const std::wstring& path) override;
+    // Fails where Delete is made to fail (kDeleteOp).
+    bool RemoveFolder(const std::wstring& path) override;
     bool SetAttributes(const std::wstring& path, unsigned attributes) override;
     // Fails as a creation, a write or a rename of the path would.
     bool WriteSafely(const std::wstring& path, const std::string& bytes) override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace toolbox;
 using namespace toolbox::testing;
 
@@ -98,6 +100,155 @@ TEST(MemoryFileSystem, AFailureLeavesItsCause) {
     EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
     EXPECT_FALSE(fs.CopyToNew(L"C:\\offen", L"C:\\fehlt\\kopie"));
     EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
+}
+
+// As RemoveDirectory: only an empty folder goes; each refusal leaves its cause.
+TEST(MemoryFileSystem, OnlyAnEmptyFolderIsRemoved) {
+    struct Case {
+        const char* what;
+        const wchar_t* path;
+        bool removed;
+        unsigned long error;
+    };
+    const Case cases[] = {
+        {"empty folder", L"C:\\leer", true, 0},
+        {"empty folder, other case", L"c:\\LEER", true, 0},
+        {"folder with a file", L"C:\\voll", false, kErrorFolderNotEmpty},
+        {"folder with an empty folder", L"C:\\eltern", false, kErrorFolderNotEmpty},
+        {"a file", L"C:\\voll\\datei", false, kErrorNotAFolder},
+        {"nothing", L"C:\\fehlt", false, kErrorFileNotFound},
+        {"failure injected", L"C:\\gesperrt", false, kErrorAccessDenied},
+    };
+    for (const Case& c : cases) {
+        MemoryFileSystem fs;
+        fs.AddFolder(L"C:\\leer");
+        fs.AddFile(L"C:\\voll\\datei", "x");
+        fs.AddFolder(L"C:\\eltern\\kind");
+        fs.AddFolder(L"C:\\gesperrt");
+        fs.Fail(kDeleteOp, L"C:\\gesperrt");
+        EXPECT_EQ(fs.RemoveFolder(c.path), c.removed) << c.what;
+        EXPECT_EQ(fs.Exists(c.path), !c.removed && c.error != kErrorFileNotFound) << c.what;
+        if (!c.removed) {
+            EXPECT_EQ(fs.LastError(), c.error) << c.what;
+        }
+        EXPECT_TRUE(fs.IsFile(L"C:\\voll\\datei")) << c.what;
+        EXPECT_TRUE(fs.IsFolder(L"C:\\eltern\\kind")) << c.what;
+    }
+}
+
+// A file made for a moment never empties one that was there.
+TEST(MemoryFileSystem, CreateNewRefusesWhatIsThere) {
+    MemoryFileSystem fs;
+    fs.AddFile(L"C:\\da.txt", "alt");
+    fs.AddFolder(L"C:\\ordner");
+    for (const wchar_t* taken : {L"C:\\da.txt", L"c:\\DA.TXT", L"C:\\ordner"}) {
+        EXPECT_FALSE(fs.CreateNew(taken)) << ::testing::PrintToString(std::wstring(taken));
+        EXPECT_EQ(fs.LastError(), kErrorFileExists) << ::testing::PrintToString(std::wstring(taken));
+    }
+    EXPECT_EQ(fs.Content(L"C:\\da.txt"), "alt");
+    EXPECT_FALSE(fs.CreateNew(L"C:\\fehlt\\neu.txt"));
+    EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
+    auto out = fs.CreateNew(L"C:\\neu.txt");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->Write("abc", 3), 3u);
+    EXPECT_TRUE(out->Close());
+    EXPECT_EQ(fs.Content(L"C:\\neu.txt"), "abc");
+}
+
+// The target is replaced whole or stays as it was; the copy made for it goes either way, unless
+// it cannot be deleted, and nothing else beside the target is touched.
+TEST(MemoryFileSystem, CopySafelyReplacesTheTargetWholeOrNotAtAll) {
+    using Names = std::set<std::wstring>;
+    const std::wstring temporaries = L"C:\\Ziel\\~q.exe.*.neu";
+    struct Case {
+        const char* what;
+        std::function<void(MemoryFileSystem&)> arrange;
+        bool copied;
+        std::string target;  // its content afterwards; "<missing>" when there is none
+        unsigned long error;
+        Names names;               // in the target's folder afterwards, without the copy's temporary file
+        std::size_t leftOver = 0;  // temporary files of the copy's own still there
+    };
+    const Case cases[] = {
+        {"new target", [](MemoryFileSystem&) {}, true, "neu", 0, {L"q.exe"}},
+        {"older target",
+         [](MemoryFileSystem& fs) { fs.AddFile(L"C:\\Ziel\\q.exe", "alt"); },
+         true,
+         "neu",
+         0,
+         {L"q.exe"}},
+        {"a file of the user's named like a temporary one",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Ziel\\~q.exe.neu", "vom Benutzer", MemoryFileSystem::kDefaultTime, kReadOnly);
+         },
+         true,
+         "neu",
+         0,
+         {L"q.exe", L"~q.exe.neu"}},
+        {"copy fails",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
+             fs.Fail(kCopyOp, {}, -1, 0, kErrorDiskFull);
+         },
+         false,
+         "alt",
+         kErrorDiskFull,
+         {L"q.exe"}},
+        {"read-only target",
+         [](MemoryFileSystem& fs) { fs.AddFile(L"C:\\Ziel\\q.exe", "alt", MemoryFileSystem::kDefaultTime, kReadOnly); },
+         false,
+         "alt",
+         kErrorAccessDenied,
+         {L"q.exe"}},
+        {"read-only source, replacement fails",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Quelle\\q.exe", "neu", {1999, 1, 2, 3, 4, 5}, kReadOnly);
+             fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
+             fs.Fail(kRenameOp, L"C:\\Ziel\\q.exe", -1, 0, kErrorSharingViolation);
+         },
+         false,
+         "alt",
+         kErrorSharingViolation,
+         {L"q.exe"}},
+        {"replacement fails, and so does the clean-up",
+         [&](MemoryFileSystem& fs) {
+             fs.AddFile(L"C:\\Ziel\\q.exe", "alt");
+             fs.Fail(kRenameOp, L"C:\\Ziel\\q.exe", -1, 0, kErrorSharingViolation);
+             fs.Fail(kDeleteOp, temporaries, 1);
+         },
+         false,
+         "alt",
+         kErrorSharingViolation,
+         {L"q.exe"},
+         1},
+        {"missing source",
+         [](MemoryFileSystem& fs) { fs.Delete(L"C:\\Quelle\\q.exe"); },
+         false,
+         "<missing>",
+         kErrorFileNotFound,
+         {}},
+    };
+    for (const Case& c : cases) {
+        MemoryFileSystem fs;
+        fs.AddFile(L"C:\\Quelle\\q.exe", "neu", {1999, 1, 2, 3, 4, 5});
+        fs.AddFolder(L"C:\\Ziel");
+        c.arrange(fs);
+        EXPECT_EQ(fs.CopySafely(L"C:\\Quelle\\q.exe", L"C:\\Ziel\\q.exe"), c.copied) << c.what;
+        EXPECT_EQ(fs.Content(L"C:\\Ziel\\q.exe"), c.target) << c.what;
+        if (c.copied) {
+            EXPECT_EQ(fs.Inspect(L"C:\\Ziel\\q.exe")->modified, (FileTime{1999, 1, 2, 3, 4, 5})) << c.what;
+        } else {
+            EXPECT_EQ(fs.LastError(), c.error) << c.what;
+        }
+        EXPECT_EQ(fs.Paths(temporaries).size(), c.leftOver) << c.what;
+        Names names;
+        for (const std::wstring& name : fs.Names(L"C:\\Ziel\\"))
+            if (!PathLike(temporaries, L"C:\\Ziel\\" + name)) names.insert(name);
+        EXPECT_EQ(names, c.names) << c.what;
+        if (c.names.count(L"~q.exe.neu")) {
+            EXPECT_EQ(fs.Content(L"C:\\Ziel\\~q.exe.neu"), "vom Benutzer") << c.what;
+        }
+    }
 }
 
 TEST(MemoryFileSystem, ReadsAndWritesAreHonest) {

@@ -61,6 +61,36 @@ TEST(Win32FileSystem, RenameNeverReplacesAndReplaceSparesReadOnlyFiles) {
     EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"b"}));
 }
 
+TEST(Win32FileSystem, OnlyAnEmptyFolderIsRemoved) {
+    TempFolder temp;
+    temp.AddFolder(L"leer");
+    temp.Add(L"voll\\datei", "x");
+    Win32FileSystem fs;
+    EXPECT_FALSE(fs.RemoveFolder(temp.Path(L"voll")));
+    EXPECT_EQ(fs.LastError(), kErrorFolderNotEmpty);
+    EXPECT_FALSE(fs.RemoveFolder(temp.Path(L"voll\\datei")));
+    EXPECT_EQ(fs.LastError(), kErrorNotAFolder);
+    EXPECT_TRUE(fs.RemoveFolder(temp.Path(L"leer")));
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"voll"}));
+    EXPECT_EQ(temp.Read(L"voll\\datei"), "x");
+}
+
+TEST(Win32FileSystem, CopySafelyReplacesTheTargetOrLeavesIt) {
+    TempFolder temp;
+    const std::wstring there = temp.Add(L"da.txt", "alt");
+    const std::wstring source = temp.Add(L"quelle\\q.exe", "neu");
+    Win32FileSystem fs;
+    EXPECT_TRUE(fs.CopySafely(source, there));
+    EXPECT_EQ(temp.Read(L"da.txt"), "neu");
+    temp.SetReadOnly(L"da.txt", true);
+    temp.Add(L"quelle\\q.exe", "neuer");
+    EXPECT_FALSE(fs.CopySafely(source, there));
+    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
+    temp.SetReadOnly(L"da.txt", false);
+    EXPECT_EQ(temp.Read(L"da.txt"), "neu");
+    EXPECT_EQ(temp.Names(), (std::set<std::wstring>{L"da.txt", L"quelle"}));
+}
+
 TEST(Win32FileSystem, WritesAndReadsWholeAndInParts) {
     TempFolder temp;
     Win32FileSystem fs;
@@ -128,6 +158,8 @@ TEST(TemporaryFiles, TheUsersFilesOfLikeNamesStayAsTheyAre) {
              std::wstring temporary;
              return fs.CopyToTemporaryFor(source, t, temporary) && fs.Replace(temporary, t);
          }},
+        {"a safe copy", [](Win32FileSystem& fs, const std::wstring& t,
+                           const std::wstring& source) { return fs.CopySafely(source, t); }},
         {"SaveTogether",
          [](Win32FileSystem& fs, const std::wstring& t, const std::wstring&) {
              return SaveTogether(fs, {{t, "neu", 0}}).Saved();
