@@ -8,6 +8,9 @@ namespace vortel {
 
 inline constexpr const char* kZuzzoFileName = "WINZuzzo.BAT";
 inline constexpr const char* kAutoexecFileName = "autoexec.bat";
+// The batch file and the start file that calls it, on drive C:.
+inline constexpr wchar_t kZuzzoPath[] = L"C:\\WINZuzzo.BAT";
+inline constexpr wchar_t kAutoexecPath[] = L"C:\\autoexec.bat";
 
 // "CALL C:\WINZUZZO.BAT ***VORTEL_VERSION_2_0***": planted as it stands, and the form every
 // line of the start file is compared with (blanks at both ends removed, in upper case).

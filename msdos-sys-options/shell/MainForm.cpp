@@ -1,18 +1,21 @@
 #include "msdos-sys-options/shell/MainForm.h"
 
+#include "msdos-sys-options/core/LogoFiles.h"
 #include "msdos-sys-options/core/MsdosOptions.h"
+#include "msdos-sys-options/core/MsdosSysFile.h"
 #include "msdos-sys-options/core/OptionValue.h"
+#include "msdos-sys-options/core/SaveFiles.h"
+#include "msdos-sys-options/core/StartBatchBox.h"
 #include "msdos-sys-options/core/Texts.h"
-#include "msdos-sys-options/core/ZuzzoBatch.h"
 #include "msdos-sys-options/shell/MainFormLayout.h"
-#include "msdos-sys-options/shell/SystemFiles.h"
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Cp1252.h"
-#include "toolbox/core/SaveTogether.h"
-#include "toolbox/core/TextCase.h"
 #include "toolbox/shell/BarProgress.h"
+#include "toolbox/shell/Win32FileSystem.h"
+
+#include <cstdlib>
 
 namespace vortel {
 
@@ -23,15 +26,26 @@ namespace {
 constexpr int kPageCount = 5;
 constexpr float kTabPaddingX = 30, kTabPaddingY = 45;  // twips: all five tabs fit in one row
 
-constexpr const wchar_t* kMsdosSysOnC = L"C:\\msdos.sys";
-const std::wstring kZuzzoPath = std::wstring(L"C:\\") + L"WINZuzzo.BAT";
-const std::wstring kAutoexecPath = std::wstring(L"C:\\") + L"autoexec.bat";
-
 int DelayOption(int field) { return kBootDelay + field; }
 
 std::string Narrow(const std::wstring& text) { return toolbox::ToCp1252(text); }
 
+int BoxIndex(StartBox box) { return box == StartBox::BootGUI ? kBootGUI : kZuzzoBox; }
+
+// The causes of failed file operations in the system's words.
+class DescribedCause : public FileCause {
+public:
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return DescribeFileError(error, path);
+    }
+};
+
 }  // namespace
+
+Places RealPlaces() {
+    const wchar_t* windir = _wgetenv(L"WINDIR");
+    return {DriveRoot, windir ? windir : L"", std::make_shared<toolbox::Win32FileSystem>()};
+}
 
 MainForm::MainForm(Places places) : Form(MainFormLayout()), places_(std::move(places)) {
     On(L"TabStrip1", Event::Click, &MainForm::TabStrip1_Click);
@@ -63,8 +77,8 @@ void MainForm::Form_Load() {
     ShowLogo(3, pictures_[3].get());
     ShowLogo(4, pictures_[4].get());
     // Visible while MSDOS.SYS is read.
-    ShowWindow(hwnd(), SW_SHOW);
-    UpdateWindow(hwnd());
+    Show();
+    Refresh();
     if (InitVars()) ReadCurrentSettings();
 }
 
@@ -78,62 +92,16 @@ bool MainForm::InitVars() {
 }
 
 bool MainForm::FindLocationOfMSDOSSYS() {
-    msdosSysPath_ = kMsdosSysOnC;
-    if (!FileExists(File(msdosSysPath_), true)) {
-        FatalExit(kMissingOnDriveC);
+    DescribedCause cause;
+    MsdosSysAtStart start = OpenMsdosSys(places_, cause);
+    msdosSysPath_ = start.path;
+    if (start.stoppedSave) MsgBox(start.stoppedSave->text, start.stoppedSave->style, kTitle);
+    if (!start.fatal.empty()) {
+        FatalExit(start.fatal);
         return false;
     }
-    auto text = ReadFileBytes(File(msdosSysPath_));
-    SetAttributes(File(msdosSysPath_), kSystemFileAttributes);
-    if (const char host = text ? HostWinBootDrive(*text) : 0) {
-        const wchar_t letter = toolbox::UpperChar(toolbox::FromCp1252(std::string(1, host))[0]);
-        msdosSysPath_[0] = letter;
-        if (!FileExists(File(msdosSysPath_), true)) {
-            FatalExit(MissingOnHostDrive(letter));
-            return false;
-        }
-        text = ReadFileBytes(File(msdosSysPath_));
-        SetAttributes(File(msdosSysPath_), kSystemFileAttributes);
-    }
-    if (MendStoppedSave()) text = ReadFileBytes(File(msdosSysPath_));
-    if (!text) {
-        FatalExit(Unreadable(msdosSysPath_));
-        return false;
-    }
-    // A DOS kernel of that name must never be rewritten as text.
-    if (!IsTextFile(*text)) {
-        FatalExit(NoTextFile(msdosSysPath_));
-        return false;
-    }
-    msdosText_ = std::move(*text);
+    msdosText_ = std::move(start.text);
     return true;
-}
-
-// A save stopped between its replacements left MSDOS.SYS and the start files disagreeing: they are
-// brought level before they are read, and the user is told. True when a file may have changed.
-bool MainForm::MendStoppedSave() {
-    const toolbox::MendResult mended = toolbox::MendStoppedSave(*places_.files, File(msdosSysPath_));
-    switch (mended.outcome) {
-    case toolbox::Mended::Nothing: return false;
-    case toolbox::Mended::Finished: MsgBox(kStoppedSaveFinished, vbInformation, kTitle); break;
-    case toolbox::Mended::PutBack: MsgBox(kStoppedSavePutBack, vbInformation, kTitle); break;
-    case toolbox::Mended::Failed:
-        MsgBox(StoppedSaveNotMended(Logical(mended.failedFile), DescribeFileError(mended.error, mended.failedFile)),
-               vbCritical, kTitle);
-        break;
-    }
-    return true;
-}
-
-// A path on one of the program's drives as the user knows it ("C:\...").
-std::wstring MainForm::Logical(const std::wstring& physical) const {
-    for (const wchar_t drive : {msdosSysPath_[0], L'C'}) {
-        const std::wstring root = places_.driveRoot(drive);
-        if (!root.empty() && physical.size() >= root.size() &&
-            toolbox::FoldCase(physical.substr(0, root.size())) == toolbox::FoldCase(root))
-            return std::wstring(1, drive) + L":\\" + physical.substr(root.size());
-    }
-    return physical;
 }
 
 void MainForm::ReadCurrentSettings() {
@@ -144,9 +112,7 @@ void MainForm::ReadCurrentSettings() {
         gauge.Set(i);
         ShowValue(i, values[i]);
     }
-    const auto autoexec = FileExists(File(kAutoexecPath), false) ? ReadFileBytes(File(kAutoexecPath)) : std::nullopt;
-    const bool planted = autoexec && AutoexecContainsZuzzo(*autoexec);
-    Chk(kZuzzoBox).SetValue(planted && Chk(kBootGUI).Value() == 0 ? 1 : 0);
+    Chk(kZuzzoBox).SetValue(StartBatchAtStart(AutoexecContainsZuzzo(places_), Chk(kBootGUI).Value() != 0) ? 1 : 0);
     gauge.Set(0);
 }
 
@@ -181,55 +147,11 @@ bool MainForm::WriteCurrentSettings() {
         gauge.Set(i);
         texts[i] = ValueText(i);
     }
-    // The file as it is now, every key set in memory, then written in one piece.
-    const auto current = ReadFileBytes(File(msdosSysPath_));
-    bool saved = false;
-    if (!current || !IsTextFile(*current))
-        MsgBox(SaveFailed(msdosSysPath_), vbCritical, kTitle);
-    else
-        saved = SaveFiles(WriteOptionTexts(*current, texts), Chk(kZuzzoBox).Value() == 1);
+    DescribedCause cause;
+    const auto refusal = SaveFiles(places_, msdosSysPath_, texts, Chk(kZuzzoBox).Value() == 1, cause);
+    if (refusal) MsgBox(*refusal, vbCritical, kTitle);
     gauge.Set(0);
-    return saved;
-}
-
-// MSDOS.SYS, the start batch and the start file change together or not at all: a machine told
-// to start at the prompt with nothing there to call Windows is worse off than with the old files.
-bool MainForm::SaveFiles(const std::string& msdosText, bool zuzzo) {
-    std::vector<std::wstring> paths{msdosSysPath_};
-    std::vector<toolbox::FileChange> changes{{File(msdosSysPath_), msdosText, kSystemFileAttributes}};
-    auto change = [&](const std::wstring& path, std::optional<std::string> bytes, DWORD attributes) {
-        paths.push_back(path);
-        changes.push_back({File(path), std::move(bytes), attributes});
-    };
-    if (zuzzo)
-        change(kZuzzoPath, ZuzzoBatchText(), 0);
-    else if (FileExists(File(kZuzzoPath), false))
-        change(kZuzzoPath, std::nullopt, 0);
-    // A start file keeps its attributes; a hidden one is rewritten too.
-    const std::wstring autoexec = File(kAutoexecPath);
-    const DWORD attributes = GetFileAttributesW(autoexec.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    const auto old = exists ? ReadFileBytes(autoexec) : std::optional<std::string>("");
-    if (!old) {
-        MsgBox(SaveFailed(kAutoexecPath), vbCritical, kTitle);
-        return false;
-    }
-    change(kAutoexecPath, PlantZuzzoIntoAutoexec(*old, zuzzo), exists ? attributes : 0);
-    const toolbox::SaveTogetherResult result = toolbox::SaveTogether(*places_.files, changes);
-    if (result.Saved()) return true;
-    if (result.planFailed) {
-        const std::wstring plan = toolbox::SavePlanPathFor(msdosSysPath_);
-        MsgBox(result.error == toolbox::kErrorFileExists
-                   ? PlanNameTaken(plan)
-                   : PlanNotWritten(plan, DescribeFileError(result.error, File(plan))),
-               vbCritical, kTitle);
-        return false;
-    }
-    std::vector<std::wstring> changed;
-    for (size_t i : result.notPutBack) changed.push_back(paths[i]);
-    MsgBox(changed.empty() ? SaveFailed(paths[*result.failed]) : PartlySaved(paths[*result.failed], changed),
-           vbCritical, kTitle);
-    return false;
+    return !refusal;
 }
 
 void MainForm::SetAllValuesToDefault() {
@@ -286,8 +208,10 @@ void MainForm::StartArtListe_GotFocus() { ShowTab(1); }
 
 void MainForm::Chk_Click(int index) {
     const int value = Chk(index).Value();
-    if (index == kBootGUI && value == 1) Chk(kZuzzoBox).SetValue(0);
-    if (index == kZuzzoBox && value == 1) Chk(kBootGUI).SetValue(0);
+    if (index == kBootGUI || index == kZuzzoBox) {
+        const StartBox changed = index == kBootGUI ? StartBox::BootGUI : StartBox::StartBatch;
+        if (const auto other = BoxToUntick(changed, value == 1)) Chk(BoxIndex(*other)).SetValue(0);
+    }
     if (index == kLogo) {
         if (value == 1) {
             LoadLogo(L"", 0, 3);
@@ -300,13 +224,10 @@ void MainForm::Chk_Click(int index) {
 }
 
 void MainForm::LoadLogo(const std::wstring& logoDateiKennung, int zielPos, int ersatzLogo) {
-    const std::wstring& windows = places_.windowsFolder;
-    const std::wstring folder = logoDateiKennung.empty() ? windows.substr(0, 2) : windows;
-    const std::wstring file = File(folder + L"\\logo" + logoDateiKennung + L".sys");
-    if (!file.empty() && FileExists(file, false)) {
+    if (const auto file = FindLogoFile(places_, logoDateiKennung)) {
         RECT r{};
         GetClientRect(Ctl<ImageBox>(L"Logo", zielPos).hwnd(), &r);
-        Picture picture = LoadScaledPicture(file, r.right, r.bottom);
+        Picture picture = LoadScaledPicture(*file, r.right, r.bottom);
         if (!picture) return;  // no readable picture: the preview keeps what it showed
         pictures_[zielPos] = std::move(picture);
         ShowLogo(zielPos, pictures_[zielPos].get());

@@ -1,14 +1,17 @@
 #pragma once
 // Form1: the boot options of MSDOS.SYS on five tab pages, the start-up batch box, and OK,
 // defaults and cancel.
+#include "msdos-sys-options/core/Places.h"
 #include "msdos-sys-options/shell/LogoPictures.h"
-#include "msdos-sys-options/shell/Places.h"
 #include "platform/forms/Form.h"
 
 #include <array>
 #include <string>
 
 namespace vortel {
+
+// The real drives and the WINDIR of the environment.
+Places RealPlaces();
 
 class MainForm : public platform::Form {
 public:
@@ -43,14 +46,11 @@ private:
 
     bool InitVars();
     bool FindLocationOfMSDOSSYS();
-    bool MendStoppedSave();
-    std::wstring Logical(const std::wstring& physical) const;
     void ReadCurrentSettings();
     bool WriteCurrentSettings();
     void SetAllValuesToDefault();
     void ShowValue(int index, int value);
     std::string ValueText(int index) const;
-    bool SaveFiles(const std::string& msdosText, bool zuzzo);
     void FatalExit(const std::wstring& message);
     void EndProgram();
 
@@ -58,7 +58,6 @@ private:
     platform::TextBox Text1(int index) const { return Ctl<platform::TextBox>(L"Text1", index); }
     platform::ComboBox StartArtListe() const { return Ctl<platform::ComboBox>(L"StartArtListe"); }
     platform::ProgressBar Pbar() const { return Ctl<platform::ProgressBar>(L"Pbar"); }
-    std::wstring File(const std::wstring& path) const { return places_.Physical(path); }
 
     Places places_;
     std::wstring msdosSysPath_;

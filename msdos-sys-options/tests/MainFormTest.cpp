@@ -427,12 +427,14 @@ TEST_F(MainFormTest, AStartAfterAKilledSaveBringsTheThreeFilesLevel) {
         fresh.Write(kAutoexec, "@echo off\r\n");
         Places places = fresh.Drives();
         const auto files = std::make_shared<toolbox::testing::Stopping<toolbox::Win32FileSystem>>();
-        files->changesLeft = stop;
         places.files = files;
         {
             MainForm saving(places);
             saving.Show();
             SendMessageW(saving.Ctl<CheckBox>(L"Chk", 13).hwnd(), BM_CLICK, 0, 0);
+            // Counted from the save on: the start marks MSDOS.SYS a system file through the same files.
+            files->changes.clear();
+            files->changesLeft = stop;
             MsgBoxScript boxes;
             testkit::RuntimeErrorCatcher killed;
             SendMessageW(saving.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);

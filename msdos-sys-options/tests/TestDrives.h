@@ -1,7 +1,7 @@
 #pragma once
 // Temporary folders that stand in for the drives C: and D: of the program, removed again at
 // the end of the test whatever attributes their files have by then.
-#include "msdos-sys-options/shell/Places.h"
+#include "msdos-sys-options/core/Places.h"
 #include "platform/testing/TempFolder.h"
 
 #include <windows.h>

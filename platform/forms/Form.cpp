@@ -96,6 +96,10 @@ void Form::Hide() {
     if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
 }
 
+void Form::Refresh() {
+    if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
 bool Form::Minimized() const { return hwnd_ && IsIconic(hwnd_); }

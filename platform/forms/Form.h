@@ -63,6 +63,8 @@ public:
     void Load();
     void Show();
     void Hide();
+    // Repaints the window and its controls at once, not when the message loop next runs.
+    void Refresh();
     // Shows the form modal to its owner and returns when it is hidden or unloaded.
     void ShowModal(Form* owner = nullptr);
     // Unloads the form: QueryUnload and Unload may cancel. Returns true when it is gone.

@@ -191,6 +191,17 @@ TEST_F(FormTest, AnImageTakenAwayLeavesTheBackgroundOnScreen) {
     DeleteObject(red);
 }
 
+// Painted before the message loop runs again: a form shows itself while its load still works.
+TEST_F(FormTest, RefreshPaintsTheFormAndItsControlsAtOnce) {
+    const HWND button = form.Ctl<Button>(L"Btn", 0).hwnd();
+    InvalidateRect(form.hwnd(), nullptr, TRUE);
+    InvalidateRect(button, nullptr, TRUE);
+    ASSERT_TRUE(GetUpdateRect(form.hwnd(), nullptr, FALSE));
+    form.Refresh();
+    EXPECT_FALSE(GetUpdateRect(form.hwnd(), nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(button, nullptr, FALSE));
+}
+
 TEST_F(FormTest, NotificationsReachTheirHandlers) {
     SendMessageW(form.Ctl<Button>(L"Btn", 1).hwnd(), BM_CLICK, 0, 0);
     SendMessageW(form.Ctl<OptionButton>(L"Opt", 1).hwnd(), BM_CLICK, 0, 0);

@@ -1,0 +1,28 @@
+#pragma once
+// The program's drives in memory for the core's tests: every drive letter names a drive, and all
+// their files lie in one MemoryFileSystem; Windows lives in C:\WINDOWS.
+#include "msdos-sys-options/core/FileCause.h"
+#include "msdos-sys-options/core/Places.h"
+#include "toolbox/testing/MemoryFileSystem.h"
+
+#include <memory>
+#include <string>
+
+namespace vortel::testing {
+
+inline constexpr unsigned kRhs = toolbox::kReadOnly | toolbox::kHidden | toolbox::kSystem;
+
+template <class Files = toolbox::testing::MemoryFileSystem>
+Places MemoryPlaces(const std::shared_ptr<Files>& files, std::wstring windowsFolder = L"C:\\WINDOWS") {
+    return {DriveRoot, std::move(windowsFolder), files};
+}
+
+// Names the error and the file, so a test sees which cause reached the message.
+class NamedCause : public FileCause {
+public:
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return L"<" + std::to_wstring(error) + L" " + path + L">";
+    }
+};
+
+}  // namespace vortel::testing
