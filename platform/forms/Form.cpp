@@ -96,7 +96,7 @@ void Form::Hide() {
     if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
 }
 
-void Form::Refresh() {
+void Form::Refresh() const {
     if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
@@ -201,8 +201,6 @@ void Form::Move(float left, float top, float width, float height) {
 void Form::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
 
 bool Form::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
-
-void Form::Refresh() const { RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 void Form::SetMousePointerBusy(bool busy) {
     SetPropW(hwnd_, L"PandrelBusy", reinterpret_cast<HANDLE>(static_cast<intptr_t>(busy)));

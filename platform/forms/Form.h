@@ -64,7 +64,7 @@ public:
     void Show();
     void Hide();
     // Repaints the window and its controls at once, not when the message loop next runs.
-    void Refresh();
+    void Refresh() const;
     // Shows the form modal to its owner and returns when it is hidden or unloaded.
     void ShowModal(Form* owner = nullptr);
     // Unloads the form: QueryUnload and Unload may cancel. Returns true when it is gone.
@@ -88,8 +88,6 @@ public:
     void SetEnabled(bool enabled);
     // False while a modal dialog or message box of the program is open over the form.
     bool Enabled() const;
-    // Paints the form and all its controls now.
-    void Refresh() const;
     void SetMousePointerBusy(bool busy);  // hourglass over the whole form
     void SetTopMost(bool topMost);
     void Activate();  // bring to the foreground
