@@ -59,7 +59,8 @@ LoadResult LoadDataFile(const DataFolder& folder, const PhoneBook& defaults) {
     const std::wstring source = RecoverInterruptedSave(folder);
     if (!files.IsFile(source)) return {LoadStatus::NotFound, defaults};
     const auto bytes = files.ReadWhole(source);
-    auto parsed = bytes ? ParseDataFile(*bytes, defaults) : std::nullopt;
+    if (!bytes) return {LoadStatus::Unreadable, defaults};
+    auto parsed = ParseDataFile(*bytes, defaults);
     if (!parsed) return {LoadStatus::Incompatible, defaults};
     return {parsed->isV20 ? LoadStatus::ReadVersion20 : LoadStatus::Read, std::move(parsed->book)};
 }

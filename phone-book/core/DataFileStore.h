@@ -20,7 +20,9 @@ struct DataFolder {
     std::wstring Path(const wchar_t* name) const;
 };
 
-enum class LoadStatus { NotFound, Incompatible, Read, ReadVersion20 };
+// Unreadable: the file is there but cannot be read (another program holds it, say); the file
+// system's LastError tells why.
+enum class LoadStatus { NotFound, Unreadable, Incompatible, Read, ReadVersion20 };
 
 struct LoadResult {
     LoadStatus status;

@@ -32,6 +32,10 @@ inline constexpr wchar_t kSampleEntryBefore[] = L"Beispiel-Eintrag # ";
 std::wstring DeleteQuestion(const std::wstring& name, const std::wstring& number);
 std::wstring PortMissing(int comPort);
 
+// cause: why the file could not be read (one line).
+inline std::wstring UnreadableMessage(const std::wstring& cause) {
+    return L"Die Telefonliste kann nicht gelesen werden.\r" + cause + L"\r\rDas Programm wird abgebrochen";
+}
 // cause: why the save failed, in the system's words (one line).
 inline std::wstring SaveFailedMessage(const std::wstring& cause) {
     return L"Die Telefonliste konnte nicht gespeichert werden.\r" + cause +

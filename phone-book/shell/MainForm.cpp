@@ -57,6 +57,10 @@ void MainForm::InitMyApp() {
         MsgBox(kNewDataFile, vbInformation, kTitle);
         ShowOptionsTab();
         break;
+    case LoadStatus::Unreadable:
+        MsgBox(UnreadableMessage(DescribeFileError(files_.LastError(), store_.Path(kDataFile))), vbCritical, kTitle);
+        EndAtOnce();
+        break;
     case LoadStatus::Incompatible:
         MsgBox(kIncompatible, vbCritical, kTitle);
         EndAtOnce();

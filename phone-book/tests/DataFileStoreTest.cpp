@@ -61,6 +61,11 @@ TEST(DataFileStore, Loading) {
     files.fs.AddFile(kDataFile, "[wendal version 2.2]\r\n");
     EXPECT_EQ(LoadDataFile(files).status, LoadStatus::Incompatible);
     EXPECT_EQ(files.fs.Content(kDataFile), "[wendal version 2.2]\r\n");  // left untouched
+
+    // A file that cannot be read is not taken for an incompatible one, and the cause is kept.
+    files.fs.Fail(toolbox::testing::kOpenOp, kDataFile, -1, 0, toolbox::kErrorSharingViolation);
+    EXPECT_EQ(LoadDataFile(files).status, LoadStatus::Unreadable);
+    EXPECT_EQ(files.fs.LastError(), toolbox::kErrorSharingViolation);
 }
 
 TEST(DataFileStore, EachSaveKeepsThePreviousFileAsBackup) {

@@ -107,6 +107,25 @@ TEST_F(MainFormTest, IncompatibleFileEndsTheProgramUntouched) {
     EXPECT_FALSE(FileExists(kBackupFile));
 }
 
+TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedWithItsCauseAndLeftAlone) {
+    const std::string bytes = "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings;
+    WriteFile(kDataFile, bytes);
+    MsgBoxScript boxes;
+    {
+        platform::testkit::HeldFile held(std::filesystem::absolute(kDataFile).wstring());
+        Start();
+        EXPECT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
+    }
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Die Telefonliste kann nicht gelesen werden.\r"
+              L"Die Datei wird von einem anderen Programm benutzt.\r\r"
+              L"Das Programm wird abgebrochen");
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_EQ(ReadFile(kDataFile), bytes);
+    EXPECT_FALSE(FileExists(kBackupFile));
+}
+
 TEST_F(MainFormTest, Version20FileIsRewrittenAtOnce) {
     const std::string old = "[WENDAL VERSION 2.0]\r\n" + wendal::testing::kCardsAndSettings +
                             "1,\"Zorn\",\"49 1\"\r\n1,\"Adler\",\"41 2\"\r\n";
