@@ -23,7 +23,8 @@ LinkedCopy MakeLinkedCopy(toolbox::FileSystem& files, LinkMaker& links, const Ra
     if (linked) return {.made = true, .folder = folder};
     // Why the step that failed did so, taken before the clean-up can change it.
     const unsigned long error = !copied ? files.LastError() : link.empty() ? 0 : links.LastError();
-    if (copied) files.Delete(copy);
+    // The copy keeps the program's attributes: a read-only one goes only once made writable.
+    if (copied) files.MakeWritable(copy) && files.Delete(copy);
     if (folderMade) files.RemoveFolder(folder);
     return {.failedPath = folderMade ? link : folder, .error = error};
 }

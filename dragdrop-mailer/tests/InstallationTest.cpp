@@ -93,6 +93,12 @@ TEST(Installation, CopyAndShortcutOrNothingAtAll) {
          [](MemoryFileSystem&, FakeLinks& links) { links.refusal = toolbox::kErrorSharingViolation; }, kLink, false,
          L"", kLink, toolbox::kErrorSharingViolation, 1},
         {"shortcut folder not known", nothing, L"", false, L"", L"", 0, 0},
+        {"shortcut refused for a read-only program",
+         [](MemoryFileSystem& fs, FakeLinks& links) {
+             fs.SetAttributes(kExe, toolbox::kReadOnly);
+             links.refusal = toolbox::kErrorSharingViolation;
+         },
+         kLink, false, L"", kLink, toolbox::kErrorSharingViolation, 1},
         {"the clean-up fails too",
          [](MemoryFileSystem& fs, FakeLinks& links) {
              links.refusal = toolbox::kErrorDiskFull;
