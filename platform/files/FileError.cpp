@@ -11,8 +11,8 @@ bool IsReadOnlyFile(const std::wstring& path) {
            !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A replacement or deletion of a file that another program holds open is refused as access
-// denied; a second opening for deletion tells that case apart.
+}  // namespace
+
 bool IsHeldOpen(const std::wstring& path) {
     if (path.empty()) return false;
     HANDLE file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -23,8 +23,6 @@ bool IsHeldOpen(const std::wstring& path) {
     }
     return GetLastError() == ERROR_SHARING_VIOLATION;
 }
-
-}  // namespace
 
 std::wstring SystemErrorText(unsigned long code) {
     wchar_t* text = nullptr;

@@ -10,6 +10,10 @@ namespace platform {
 // when given, tells a read-only file from other refusals of access.
 std::wstring DescribeFileError(unsigned long code, const std::wstring& path = {});
 
+// A replacement or deletion of a file that another program holds open is refused as "access
+// denied"; true when that is the reason (a second opening for deletion tells it apart).
+bool IsHeldOpen(const std::wstring& path);
+
 // The system's own words for an error code or HRESULT, one line; empty when it has none.
 std::wstring SystemErrorText(unsigned long code);
 

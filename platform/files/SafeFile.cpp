@@ -1,5 +1,6 @@
 #include "platform/files/SafeFile.h"
 
+#include "platform/files/FileError.h"
 #include "platform/files/TemporaryName.h"
 
 #include <windows.h>
@@ -47,13 +48,7 @@ bool WriteAll(HANDLE h, const std::string& bytes) {
 // Why the target could not be replaced: the system answers "access denied" also when another
 // program holds the target open, which a look for deleting it tells apart.
 DWORD ReplaceFailure(const std::wstring& path, DWORD error) {
-    if (error != ERROR_ACCESS_DENIED) return error;
-    HANDLE probe = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
-    if (probe == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : error;
-    CloseHandle(probe);
-    return error;
+    return error == ERROR_ACCESS_DENIED && IsHeldOpen(path) ? ERROR_SHARING_VIOLATION : error;
 }
 
 }  // namespace
