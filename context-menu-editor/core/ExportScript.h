@@ -2,6 +2,7 @@
 // The export of the composed entry as an INF script: the questions, the tidying of the
 // command line, the choice of a short file name and the writing of the script.
 #include "context-menu-editor/core/TimeTag.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/core/FileSystem.h"
 
 #include <optional>
@@ -18,15 +19,11 @@ struct ExportInput {
     std::wstring typeItem;  // the chosen item of the type list
 };
 
-// The export's message boxes, titled with the program's title.
-class ExportBoxes {
+// The export's message boxes, titled with the program's title, and the causes they name.
+class ExportBoxes : public toolbox::FileCause {
 public:
-    virtual ~ExportBoxes() = default;
     // The answer code.
     virtual int MsgBox(const std::wstring& prompt, int style) = 0;
-    // Why a file operation failed (the file system's code, 0 when not known) in the user's words;
-    // path: the file it failed on.
-    virtual std::wstring Cause(unsigned long error, const std::wstring& path) = 0;
 };
 
 // The save dialog for the script: the chosen path, nothing when the user cancels.

@@ -3,6 +3,7 @@
 // leave the list.
 #include "folder-comparison/core/ComparisonList.h"
 #include "folder-comparison/core/RunEvents.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/core/FileSystem.h"
 
 #include <string>
@@ -13,12 +14,9 @@ using toolbox::FileSystem;
 
 enum class FailureAnswer { Abort, Retry, Ignore };
 
-class FailureAsker {
+// Its Cause tells why a step failed, for the file the step wrote or deleted.
+class FailureAsker : public toolbox::FileCause {
 public:
-    virtual ~FailureAsker() = default;
-    // Why a step failed, in the user's words: the system's error code (FileSystem::LastError, 0
-    // when not known) and the file the step wrote or deleted.
-    virtual std::wstring Cause(unsigned long error, const std::wstring& path) = 0;
     // Shows the failure message (lines separated by CR) and returns the user's answer.
     virtual FailureAnswer AskOnFailure(const std::wstring& message) = 0;
 };

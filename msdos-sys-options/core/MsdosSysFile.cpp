@@ -18,7 +18,7 @@ std::optional<std::string> ReadAndMark(const Places& places, const std::wstring&
 
 }  // namespace
 
-MsdosSysAtStart OpenMsdosSys(const Places& places, FileCause& cause) {
+MsdosSysAtStart OpenMsdosSys(const Places& places, toolbox::FileCause& cause) {
     MsdosSysAtStart start;
     start.path = kMsdosSysOnC;
     if (!places.HasFile(start.path, true)) {

@@ -2,7 +2,7 @@
 // Finding MSDOS.SYS at start: on drive C:, or on the host drive that its [Paths] HostWinBootDrv
 // names; a save stopped half-way is mended before the file is read, and a file that is no text
 // is refused.
-#include "msdos-sys-options/core/FileCause.h"
+#include "toolbox/core/FileCause.h"
 #include "msdos-sys-options/core/Places.h"
 #include "msdos-sys-options/core/SaveFiles.h"
 
@@ -21,6 +21,6 @@ struct MsdosSysAtStart {
 };
 
 // Every MSDOS.SYS found is left read-only, hidden and system.
-MsdosSysAtStart OpenMsdosSys(const Places& places, FileCause& cause);
+MsdosSysAtStart OpenMsdosSys(const Places& places, toolbox::FileCause& cause);
 
 }  // namespace vortel

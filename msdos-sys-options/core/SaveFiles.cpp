@@ -15,7 +15,7 @@ using namespace platform;
 // MSDOS.SYS, the start batch and the start file change together or not at all: a machine told
 // to start at the prompt with nothing there to call Windows is worse off than with the old files.
 std::optional<std::wstring> SaveFiles(const Places& places, const std::wstring& msdosSysPath, const OptionTexts& texts,
-                                      bool zuzzo, FileCause& cause) {
+                                      bool zuzzo, toolbox::FileCause& cause) {
     toolbox::FileSystem& fs = *places.files;
     // The file as it is now, every key set in memory, then written in one piece.
     const auto current = fs.ReadWhole(places.Physical(msdosSysPath));
@@ -51,7 +51,8 @@ std::optional<std::wstring> SaveFiles(const Places& places, const std::wstring& 
     return changed.empty() ? SaveFailed(paths[*result.failed]) : PartlySaved(paths[*result.failed], changed);
 }
 
-std::optional<Notice> MendStoppedSave(const Places& places, const std::wstring& msdosSysPath, FileCause& cause) {
+std::optional<Notice> MendStoppedSave(const Places& places, const std::wstring& msdosSysPath,
+                                      toolbox::FileCause& cause) {
     const toolbox::MendResult mended = toolbox::MendStoppedSave(*places.files, places.Physical(msdosSysPath));
     switch (mended.outcome) {
     case toolbox::Mended::Nothing: break;

@@ -1,7 +1,7 @@
 #pragma once
 // MSDOS.SYS, the start batch and the start file saved as one (toolbox::SaveTogether), and a save
 // that was stopped half-way mended at the next start.
-#include "msdos-sys-options/core/FileCause.h"
+#include "toolbox/core/FileCause.h"
 #include "msdos-sys-options/core/MsdosOptions.h"
 #include "msdos-sys-options/core/Places.h"
 
@@ -23,11 +23,12 @@ struct Notice {
 // plants or removes its call in the start file: all three or none. Nothing when saved; otherwise
 // why not, for a critical box.
 std::optional<std::wstring> SaveFiles(const Places& places, const std::wstring& msdosSysPath, const OptionTexts& texts,
-                                      bool zuzzo, FileCause& cause);
+                                      bool zuzzo, toolbox::FileCause& cause);
 
 // At start: a save stopped between its replacements left MSDOS.SYS and the start files
 // disagreeing; they are brought level before they are read. What to tell the user, nothing when
 // there was no such save.
-std::optional<Notice> MendStoppedSave(const Places& places, const std::wstring& msdosSysPath, FileCause& cause);
+std::optional<Notice> MendStoppedSave(const Places& places, const std::wstring& msdosSysPath,
+                                      toolbox::FileCause& cause);
 
 }  // namespace vortel

@@ -33,7 +33,7 @@ std::string Narrow(const std::wstring& text) { return toolbox::ToCp1252(text); }
 int BoxIndex(StartBox box) { return box == StartBox::BootGUI ? kBootGUI : kZuzzoBox; }
 
 // The causes of failed file operations in the system's words.
-class DescribedCause : public FileCause {
+class DescribedCause : public toolbox::FileCause {
 public:
     std::wstring Cause(unsigned long error, const std::wstring& path) override {
         return DescribeFileError(error, path);

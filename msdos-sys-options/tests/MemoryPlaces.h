@@ -1,7 +1,7 @@
 #pragma once
 // The program's drives in memory for the core's tests: every drive letter names a drive, and all
 // their files lie in one MemoryFileSystem; Windows lives in C:\WINDOWS.
-#include "msdos-sys-options/core/FileCause.h"
+#include "toolbox/core/FileCause.h"
 #include "msdos-sys-options/core/Places.h"
 #include "toolbox/testing/MemoryFileSystem.h"
 
@@ -18,7 +18,7 @@ Places MemoryPlaces(const std::shared_ptr<Files>& files, std::wstring windowsFol
 }
 
 // Names the error and the file, so a test sees which cause reached the message.
-class NamedCause : public FileCause {
+class NamedCause : public toolbox::FileCause {
 public:
     std::wstring Cause(unsigned long error, const std::wstring& path) override {
         return L"<" + std::to_wstring(error) + L" " + path + L">";
