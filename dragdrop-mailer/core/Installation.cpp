@@ -23,8 +23,7 @@ LinkedCopy MakeLinkedCopy(toolbox::FileSystem& files, LinkMaker& links, const Ra
     if (linked) return {.made = true, .folder = folder};
     // Why the step that failed did so, taken before the clean-up can change it.
     const unsigned long error = !copied ? files.LastError() : link.empty() ? 0 : links.LastError();
-    // The copy keeps the program's attributes: a read-only one goes only once made writable.
-    if (copied) files.MakeWritable(copy) && files.Delete(copy);
+    if (copied) files.RemoveOwn(copy);  // read-only too, as the program may be
     if (folderMade) files.RemoveFolder(folder);
     return {.failedPath = folderMade ? link : folder, .error = error};
 }

@@ -2,13 +2,11 @@
 
 #include "toolbox/core/TextCase.h"
 
-#include <cwctype>
-
 namespace vortel {
 
 std::wstring Places::Physical(const std::wstring& path) const {
     if (path.size() < 3 || path[1] != L':' || path[2] != L'\\') return path;
-    const std::wstring root = driveRoot(static_cast<wchar_t>(std::towupper(path[0])));
+    const std::wstring root = driveRoot(toolbox::UpperChar(path[0]));
     return root.empty() ? std::wstring{} : root + path.substr(3);
 }
 

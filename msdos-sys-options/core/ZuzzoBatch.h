@@ -7,7 +7,6 @@
 namespace vortel {
 
 inline constexpr const char* kZuzzoFileName = "WINZuzzo.BAT";
-inline constexpr const char* kAutoexecFileName = "autoexec.bat";
 // The batch file and the start file that calls it, on drive C:.
 inline constexpr wchar_t kZuzzoPath[] = L"C:\\WINZuzzo.BAT";
 inline constexpr wchar_t kAutoexecPath[] = L"C:\\autoexec.bat";

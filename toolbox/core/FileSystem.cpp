@@ -34,11 +34,8 @@ bool FileSystem::WriteWhole(const std::wstring& path, const std::string& bytes) 
 }
 
 bool FileSystem::NameTaken(const std::wstring& path) {
-    // The cause of the failure stays for the caller.
-    const unsigned long error = LastError();
-    const bool taken = error == kErrorFileExists || Exists(path);
-    NoteError(error);
-    return taken;
+    ErrorKept kept(*this);  // the cause of the failure stays for the caller
+    return kept.error == kErrorFileExists || Exists(path);
 }
 
 std::unique_ptr<OutputFile> FileSystem::CreateTemporaryFor(const std::wstring& target, std::wstring& path) {
@@ -58,10 +55,14 @@ bool FileSystem::CopySafely(const std::wstring& source, const std::wstring& targ
     if (!CopyToTemporaryFor(source, target, temporary)) return false;
     if (Replace(temporary, target)) return true;
     // The copy is ours and goes, read-only as its source or not; the cause stays the replacement's.
-    const unsigned long error = LastError();
-    MakeWritable(temporary);
-    Delete(temporary);
-    return NoteError(error);
+    RemoveOwn(temporary);
+    return false;
+}
+
+bool FileSystem::RemoveOwn(const std::wstring& path) {
+    ErrorKept kept(*this);
+    MakeWritable(path);
+    return Delete(path);
 }
 
 bool FileSystem::MakeWritable(const std::wstring& path) {

@@ -44,6 +44,7 @@ enum FileError : unsigned long {
     kErrorFileNotFound = 2,
     kErrorPathNotFound = 3,
     kErrorAccessDenied = 5,
+    kErrorInvalidData = 13,
     kErrorWriteProtect = 19,
     kErrorSharingViolation = 32,
     kErrorFileExists = 80,
@@ -133,6 +134,9 @@ public:
     // only when it is complete; the source's modification time is kept. On failure the copy is
     // gone again and LastError tells why the copy or the replacement failed.
     bool CopySafely(const std::wstring& source, const std::wstring& target);
+    // Deletes a file that this program made itself (a temporary file, a half-made copy), whatever
+    // attributes it took along; the cause of an earlier failure stays the last error.
+    bool RemoveOwn(const std::wstring& path);
     // Clears the read-only attribute (a file copied from a CD has it); true when the file is writable.
     bool MakeWritable(const std::wstring& path);
 
@@ -151,6 +155,17 @@ private:
     bool NameTaken(const std::wstring& path);
 
     unsigned long lastError_ = 0;
+};
+
+// Keeps the cause of a failing call while what it made is cleaned away: the last error is the
+// one of construction again when the object goes.
+struct ErrorKept {
+    explicit ErrorKept(FileSystem& fs) : fs(fs), error(fs.LastError()) {}
+    ~ErrorKept() { fs.NoteError(error); }
+    ErrorKept(const ErrorKept&) = delete;
+    ErrorKept& operator=(const ErrorKept&) = delete;
+    FileSystem& fs;
+    unsigned long error;
 };
 
 }  // namespace toolbox

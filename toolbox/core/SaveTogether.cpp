@@ -11,7 +11,6 @@ namespace {
 // The record's first line: what tells a record of ours from a file of that name.
 constexpr std::string_view kPlanHeader = "[Gemeinsames Speichern]";
 constexpr std::string_view kTargetKey = "Datei=", kFreshKey = "Neu=", kEarlierKey = "Alt=";
-constexpr unsigned long kErrorInvalidData = 13;
 
 // The size and a checksum (FNV-1a) of a content: what tells a complete file from a damaged one.
 struct Check {
@@ -34,14 +33,6 @@ struct Planned {
     std::wstring earlier;  // the temporary copy of the content before; empty: there was no such file
     Check earlierCheck;
     bool freshUsed = false, earlierUsed = false;  // moved onto the target
-};
-
-// Keeps the cause of the failing call while what was made is cleaned away.
-struct KeepError {
-    explicit KeepError(FileSystem& fs) : fs(fs), error(fs.LastError()) {}
-    ~KeepError() { fs.NoteError(error); }
-    FileSystem& fs;
-    unsigned long error;
 };
 
 // ---- the record's text: Windows-1252 lines, a character the code page lacks as "<hex>" ----
@@ -153,9 +144,7 @@ std::optional<std::vector<Planned>> PlanFrom(std::string_view text) {
 
 // Removes a temporary file of ours, whatever attributes it was given.
 void RemoveOurs(FileSystem& fs, const std::wstring& temporary) {
-    if (temporary.empty() || !fs.Exists(temporary)) return;
-    fs.MakeWritable(temporary);
-    fs.Delete(temporary);
+    if (!temporary.empty() && fs.Exists(temporary)) fs.RemoveOwn(temporary);
 }
 
 // The content in a temporary file of its own beside the target, with its attributes, flushed;
@@ -166,7 +155,7 @@ bool Prepare(FileSystem& fs, const std::wstring& target, const std::string& byte
     if (!out) return temporary.clear(), false;
     const bool written = out->Write(bytes.data(), bytes.size()) == bytes.size();
     if (out->Close() && written && (attributes == 0 || fs.SetAttributes(temporary, attributes))) return true;
-    KeepError keep(fs);
+    ErrorKept keep(fs);
     RemoveOurs(fs, temporary);
     temporary.clear();
     return false;
@@ -180,7 +169,7 @@ bool Put(FileSystem& fs, const std::wstring& target, const std::wstring& tempora
     const bool readOnly = (*attributes & kReadOnly) != 0;
     if (readOnly && !fs.SetAttributes(target, *attributes & ~kReadOnly)) return false;
     if (temporary.empty() ? fs.Delete(target) : fs.Replace(temporary, target)) return true;
-    KeepError keep(fs);
+    ErrorKept keep(fs);
     if (readOnly) fs.SetAttributes(target, *attributes);
     return false;
 }
@@ -195,7 +184,7 @@ bool Bring(FileSystem& fs, Planned& p, bool forward) {
 
 // The temporary files of the plan that were not moved onto their targets.
 void RemoveTemporaries(FileSystem& fs, const std::vector<Planned>& plan) {
-    KeepError keep(fs);
+    ErrorKept keep(fs);
     for (const Planned& p : plan) {
         if (!p.freshUsed) RemoveOurs(fs, p.fresh);
         if (!p.earlierUsed) RemoveOurs(fs, p.earlier);
@@ -207,7 +196,7 @@ bool WritePlan(FileSystem& fs, const std::wstring& record, const std::vector<Pla
     std::wstring written;
     if (!Prepare(fs, record, PlanText(plan), 0, written)) return false;
     if (fs.Rename(written, record)) return true;
-    KeepError keep(fs);
+    ErrorKept keep(fs);
     if (fs.Exists(record)) keep.error = kErrorFileExists;
     RemoveOurs(fs, written);
     return false;
@@ -244,7 +233,7 @@ SaveTogetherResult SaveTogether(FileSystem& fs, const std::vector<FileChange>& c
     SaveTogetherResult result;
     std::vector<Planned> plan(changes.size());
     auto fail = [&](auto mark) {
-        KeepError keep(fs);
+        ErrorKept keep(fs);
         mark();
         RemoveTemporaries(fs, plan);
         result.error = keep.error;
@@ -272,7 +261,7 @@ SaveTogetherResult SaveTogether(FileSystem& fs, const std::vector<FileChange>& c
 
     for (std::size_t i = 0; i < plan.size(); ++i) {
         if (Bring(fs, plan[i], true)) continue;
-        KeepError keep(fs);
+        ErrorKept keep(fs);
         result.failed = i;
         result.error = keep.error;
         for (std::size_t done = i; done-- > 0;)
@@ -283,7 +272,7 @@ SaveTogetherResult SaveTogether(FileSystem& fs, const std::vector<FileChange>& c
     }
     RemoveTemporaries(fs, plan);
     if (!record.empty()) {
-        KeepError keep(fs);
+        ErrorKept keep(fs);
         fs.Delete(record);
     }
     return result;

@@ -39,6 +39,7 @@ public:
         return Step("Replace"), Base::Replace(from, to);
     }
     bool Delete(const std::wstring& path) override { return Step("Delete"), Base::Delete(path); }
+    bool RemoveFolder(const std::wstring& path) override { return Step("RemoveFolder"), Base::RemoveFolder(path); }
     bool SetAttributes(const std::wstring& path, unsigned attributes) override {
         return Step("SetAttributes"), Base::SetAttributes(path, attributes);
     }
