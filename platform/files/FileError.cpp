@@ -1,5 +1,7 @@
 #include "platform/files/FileError.h"
 
+#include "platform/texts/Texts.h"
+
 #include <windows.h>
 
 namespace platform {
@@ -38,23 +40,23 @@ std::wstring SystemErrorText(unsigned long code) {
 
 std::wstring DescribeFileError(unsigned long code, const std::wstring& path) {
     switch (code) {
-    case 0: return L"Die Ursache ist nicht bekannt.";
+    case 0: return kCauseUnknown;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return L"Der Datentr\u00E4ger ist voll.";
-    case ERROR_WRITE_PROTECT: return L"Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
-    case ERROR_FILE_READ_ONLY: return L"Die Datei ist schreibgesch\u00FCtzt.";
+    case ERROR_HANDLE_DISK_FULL: return kCauseDiskFull;
+    case ERROR_WRITE_PROTECT: return kCauseDiskWriteProtected;
+    case ERROR_FILE_READ_ONLY: return kCauseFileReadOnly;
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return L"Die Datei wird von einem anderen Programm benutzt.";
+    case ERROR_LOCK_VIOLATION: return kCauseFileHeld;
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE: return L"Der Ordner existiert nicht.";
-    case ERROR_FILE_NOT_FOUND: return L"Die Datei existiert nicht.";
+    case ERROR_INVALID_DRIVE: return kCauseNoFolder;
+    case ERROR_FILE_NOT_FOUND: return kCauseNoFile;
     case ERROR_ACCESS_DENIED:
-        if (IsReadOnlyFile(path)) return L"Die Datei ist schreibgesch\u00FCtzt.";
-        if (IsHeldOpen(path)) return L"Die Datei wird von einem anderen Programm benutzt.";
-        return L"Der Zugriff wurde verweigert.";
+        if (IsReadOnlyFile(path)) return kCauseFileReadOnly;
+        if (IsHeldOpen(path)) return kCauseFileHeld;
+        return kCauseAccessDenied;
     default: {
         const std::wstring text = SystemErrorText(code);
-        return text.empty() ? L"Fehler " + std::to_wstring(code) + L"." : text;
+        return text.empty() ? ErrorNumberText(code) : text;
     }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/texts/Texts.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -103,7 +104,7 @@ std::function<void(int)> gProgramEndHook;
 }  // namespace
 
 void ReportRuntimeError(const char* what) {
-    std::wstring text = L"Laufzeitfehler: ";
+    std::wstring text = kRuntimeErrorPrefix;
     for (const char* p = what; *p; ++p) text += static_cast<wchar_t>(static_cast<unsigned char>(*p));
     MsgBox(text, vbCritical);
     if (gProgramEndHook)

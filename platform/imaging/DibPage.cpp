@@ -1,6 +1,7 @@
 #include "platform/imaging/DibPage.h"
 
 #include "platform/imaging/ImagingError.h"
+#include "platform/texts/Texts.h"
 
 #include <cstring>
 
@@ -16,9 +17,7 @@ struct Locked {
     }
 };
 
-[[noreturn]] void BadDib() {
-    throw ImagingError(L"Das gescannte Bild hat ein unbekanntes Format.", kImagingScannerFailed, L"ImageScanner");
-}
+[[noreturn]] void BadDib() { throw ImagingError(kUnknownImageFormat, kImagingScannerFailed, L"ImageScanner"); }
 
 int Brightness(const RGBQUAD& c) { return c.rgbRed + c.rgbGreen + c.rgbBlue; }
 }  // namespace

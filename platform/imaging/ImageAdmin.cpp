@@ -2,6 +2,7 @@
 
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/TiffFile.h"
+#include "platform/texts/Texts.h"
 
 #include <commdlg.h>
 
@@ -33,9 +34,7 @@ bool RunPrintDialog(PrintSettings& settings, HWND owner, int pageCount) {
     dialog.nCopies = static_cast<WORD>(std::clamp(settings.copies, 1, 0xFFFF));
     if (!PrintDlgW(&dialog)) {
         const DWORD error = CommDlgExtendedError();
-        if (error != 0)
-            throw ImagingError(L"Der Druckdialog kann nicht geöffnet werden.", static_cast<long>(error),
-                               L"ImageAdmin.ShowPrintDialog");
+        if (error != 0) throw ImagingError(kPrintDialogFailed, static_cast<long>(error), L"ImageAdmin.ShowPrintDialog");
         return false;
     }
     if (dialog.hDevNames) {

@@ -3,6 +3,7 @@
 #include "platform/imaging/DibPage.h"
 #include "platform/imaging/ImageView.h"
 #include "platform/imaging/TiffFile.h"
+#include "platform/texts/Texts.h"
 
 #include <cstring>
 
@@ -57,8 +58,7 @@ UInt16 ImageScanner::Call(Identity* dest, UInt32 dg, UInt16 dat, UInt16 msg, voi
 }
 
 ImagingError ImageScanner::Failure(const wchar_t* what, const Status& status) {
-    return ImagingError(std::wstring(what) + L" (TWAIN-Fehlercode " + std::to_wstring(status.ConditionCode) + L")",
-                        kImagingScannerFailed, L"ImageScanner");
+    return ImagingError(TwainFailureText(what, status.ConditionCode), kImagingScannerFailed, L"ImageScanner");
 }
 
 void ImageScanner::Fail(const wchar_t* what, Identity* dest) {
@@ -74,13 +74,11 @@ void ImageScanner::OpenManager() {
         if (!manager_) manager_ = LoadLibraryW(L"twain_32.dll");
         if (manager_)
             entry_ = reinterpret_cast<DsmEntryProc>(reinterpret_cast<void*>(GetProcAddress(manager_, "DSM_Entry")));
-        if (!entry_)
-            throw ImagingError(L"Es ist keine TWAIN-Unterstützung installiert.", kImagingNoScanner, L"ImageScanner");
+        if (!entry_) throw ImagingError(kNoTwain, kImagingNoScanner, L"ImageScanner");
     }
     if (managerOpen_) return;
     HWND parent = window_;
-    if (Call(nullptr, DG_CONTROL, DAT_PARENT, MSG_OPENDSM, &parent) != TWRC_SUCCESS)
-        Fail(L"Der TWAIN-Quellenmanager kann nicht geöffnet werden.", nullptr);
+    if (Call(nullptr, DG_CONTROL, DAT_PARENT, MSG_OPENDSM, &parent) != TWRC_SUCCESS) Fail(kTwainManagerFailed, nullptr);
     managerOpen_ = true;
 }
 
@@ -90,9 +88,9 @@ void ImageScanner::OpenSource() {
     source_.Id = 0;
     if (source_.ProductName[0] == '\0' &&
         Call(nullptr, DG_CONTROL, DAT_IDENTITY, MSG_GETDEFAULT, &source_) != TWRC_SUCCESS)
-        throw(CloseSession(), ImagingError(L"Es ist kein Scanner installiert.", kImagingNoScanner, L"ImageScanner"));
+        throw(CloseSession(), ImagingError(kNoScanner, kImagingNoScanner, L"ImageScanner"));
     if (Call(nullptr, DG_CONTROL, DAT_IDENTITY, MSG_OPENDS, &source_) != TWRC_SUCCESS)
-        Fail(L"Der Scanner kann nicht geöffnet werden.", nullptr);
+        Fail(kScannerOpenFailed, nullptr);
     sourceOpen_ = true;
 }
 
@@ -123,13 +121,12 @@ void ImageScanner::EndSettingsSession() {
 
 void ImageScanner::StartScan() {
     EndSettingsSession();
-    if (enabled_) throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.StartScan");
-    if (file_.empty())
-        throw ImagingError(L"Es ist keine Bilddatei angegeben.", kImagingFileNotFound, L"ImageScanner.StartScan");
+    if (enabled_) throw ImagingError(kScanBusy, kImagingScanBusy, L"ImageScanner.StartScan");
+    if (file_.empty()) throw ImagingError(kNoImageFile, kImagingFileNotFound, L"ImageScanner.StartScan");
     OpenSource();
     UserInterface ui{static_cast<Bool>(showSetup_ ? 1 : 0), 0, window_};
     if (Call(&source_, DG_CONTROL, DAT_USERINTERFACE, MSG_ENABLEDS, &ui) == TWRC_FAILURE)
-        Fail(L"Der Scanner kann nicht gestartet werden.", &source_);
+        Fail(kScannerStartFailed, &source_);
     enabled_ = true;
     settingsOnly_ = false;
 }
@@ -145,18 +142,16 @@ void ImageScanner::SelectScanner() {
     if (rc == TWRC_SUCCESS)
         chosen_ = choice;
     else if (rc != TWRC_CANCEL)
-        throw ImagingError(L"Die Scannerauswahl ist fehlgeschlagen.", kImagingScannerFailed,
-                           L"ImageScanner.SelectScanner");
+        throw ImagingError(kScannerChoiceFailed, kImagingScannerFailed, L"ImageScanner.SelectScanner");
 }
 
 void ImageScanner::ShowImageSettings() {
     EndSettingsSession();
-    if (enabled_)
-        throw ImagingError(L"Es läuft bereits ein Scan.", kImagingScanBusy, L"ImageScanner.ShowImageSettings");
+    if (enabled_) throw ImagingError(kScanBusy, kImagingScanBusy, L"ImageScanner.ShowImageSettings");
     OpenSource();
     UserInterface ui{1, 1, window_};
     if (Call(&source_, DG_CONTROL, DAT_USERINTERFACE, MSG_ENABLEDSUIONLY, &ui) != TWRC_SUCCESS)
-        Fail(L"Der Scanner bietet keine eigenen Bildeinstellungen.", &source_);
+        Fail(kNoScannerSettings, &source_);
     enabled_ = true;
     settingsOnly_ = true;
 }
@@ -208,7 +203,7 @@ bool ImageScanner::Transfer() {
     if (rc != TWRC_XFERDONE || !dib) {
         if (dib) GlobalFree(dib);
         CloseSession();
-        throw Failure(L"Die Bildübertragung vom Scanner ist fehlgeschlagen.", status);
+        throw Failure(kTransferFailed, status);
     }
     CloseSession();
     try {

@@ -7,6 +7,7 @@
 #include "platform/imaging/PageScaling.h"
 #include "platform/imaging/ScrollBars.h"
 #include "platform/imaging/TiffFile.h"
+#include "platform/texts/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,12 @@ void ImageView::SetFile(const std::wstring& file) {
 int ImageView::PageCount() const { return file_.empty() ? 0 : TiffFile::PageCount(file_); }
 
 void ImageView::SetPage(int page) {
-    if (page < 1) throw ImagingError(L"Ungültige Seitennummer.", kImagingBadPage, L"ImageView.Page");
+    if (page < 1) throw ImagingError(kBadPageNumber, kImagingBadPage, L"ImageView.Page");
     page_ = page;
 }
 
 void ImageView::SetZoom(float percent) {
-    if (!(percent > 0) || !std::isfinite(percent))
-        throw ImagingError(L"Ungültiger Zoomfaktor.", kImagingBadPage, L"ImageView.Zoom");
+    if (!(percent > 0) || !std::isfinite(percent)) throw ImagingError(kBadZoom, kImagingBadPage, L"ImageView.Zoom");
     zoom_ = percent;
     shrunk_ = {};
     UpdateScrollBars();
@@ -84,13 +84,12 @@ void ImageView::FitToWindow() {
 }
 
 void ImageView::SaveAs(const std::wstring& path) {
-    if (file_.empty()) throw ImagingError(L"Es ist keine Datei geladen.", kImagingFileNotFound, L"ImageView.Save");
+    if (file_.empty()) throw ImagingError(kNoFileLoaded, kImagingFileNotFound, L"ImageView.Save");
     // The file already holds every page the view shows; saving into it changes nothing.
     if (CompareStringOrdinal(path.c_str(), -1, file_.c_str(), -1, TRUE) == CSTR_EQUAL) {
         const DWORD attributes = GetFileAttributesW(file_.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            throw ImagingError(L"Die Datei \"" + file_ + L"\" wurde nicht gefunden.", kImagingFileNotFound,
-                               L"ImageView.Save");
+            throw ImagingError(FileNotFoundText(file_), kImagingFileNotFound, L"ImageView.Save");
         return;
     }
     TiffFile::CopyPages(file_, path);

@@ -3,6 +3,7 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/PageDrawing.h"
 #include "platform/imaging/TiffFile.h"
+#include "platform/texts/Texts.h"
 
 #include <windows.h>
 #include <winspool.h>
@@ -15,18 +16,17 @@ namespace platform {
 namespace {
 
 [[noreturn]] void PrintFailed(const std::wstring& what) {
-    throw ImagingError(what + L" (Systemfehler " + std::to_wstring(GetLastError()) + L")", kImagingPrintFailed,
-                       L"Print");
+    throw ImagingError(PrintFailureText(what, GetLastError()), kImagingPrintFailed, L"Print");
 }
 
 HDC OpenPrinterDc(const PrinterTarget& target) {
     std::wstring device = target.device.empty() ? DefaultPrinterName() : target.device;
-    if (device.empty()) PrintFailed(L"Es ist kein Drucker eingerichtet.");
+    if (device.empty()) PrintFailed(kNoPrinter);
     const wchar_t* driver = target.driver.empty() ? L"WINSPOOL" : target.driver.c_str();
     const wchar_t* port = target.port.empty() ? nullptr : target.port.c_str();
     HDC dc = CreateDCW(driver, device.c_str(), port, nullptr);
     if (!dc && !target.driver.empty()) dc = CreateDCW(L"WINSPOOL", device.c_str(), nullptr, nullptr);
-    if (!dc) PrintFailed(L"Der Drucker \"" + device + L"\" kann nicht geöffnet werden.");
+    if (!dc) PrintFailed(PrinterOpenFailedText(device));
     return dc;
 }
 
@@ -65,8 +65,7 @@ std::wstring DefaultPrinterName() {
 
 void PrintPages(const std::wstring& file, const PrintSettings& settings) {
     const int count = TiffFile::PageCount(file);
-    if (count == 0)
-        throw ImagingError(L"Die Datei \"" + file + L"\" hat keine Seiten.", kImagingFileNotFound, L"Print");
+    if (count == 0) throw ImagingError(FileWithoutPagesText(file), kImagingFileNotFound, L"Print");
     const int first = std::max(1, settings.startPage);
     const int last = settings.endPage <= 0 ? count : std::min(count, settings.endPage);
     const int copies = std::max(1, settings.copies);
@@ -93,7 +92,7 @@ void PrintPages(const std::wstring& file, const PrintSettings& settings) {
     if (!ok) {
         AbortDoc(dc);
         DeleteDC(dc);
-        PrintFailed(L"Der Druck wurde abgebrochen.");
+        PrintFailed(kPrintCancelled);
     }
     EndDoc(dc);
     DeleteDC(dc);

@@ -4,6 +4,7 @@
 // name the thumbnail hit (from 1; 0 when none is hit). Pictures are made when first shown and
 // kept across a reload of the file for the pages whose bytes did not change.
 #include "platform/imaging/ImagePage.h"
+#include "platform/texts/Texts.h"
 
 #include <windows.h>
 
@@ -75,7 +76,7 @@ private:
     HWND host_;
     HWND hwnd_ = nullptr;
     std::wstring file_;
-    std::wstring caption_ = L"Seite #";
+    std::wstring caption_ = kThumbnailCaption;
     int count_ = 0;
     int thumbWidth_ = 60;
     int thumbHeight_ = 85;

@@ -5,6 +5,7 @@
 #include "platform/imaging/TiffChain.h"
 #include "platform/imaging/Wic.h"
 #include "platform/files/SafeFile.h"
+#include "platform/texts/Texts.h"
 
 #include <memory>
 #include <optional>
@@ -64,14 +65,13 @@ private:
     HANDLE handle_;
 };
 
-// What failed and, where the system names it, why.
-std::wstring WithCause(const std::wstring& what, DWORD error, const std::wstring& path) {
-    return error == ERROR_SUCCESS ? what + L"." : what + L": " + DescribeFileError(error, path);
+// Why, where the system names it.
+std::wstring CauseOf(DWORD error, const std::wstring& path) {
+    return error == ERROR_SUCCESS ? std::wstring() : DescribeFileError(error, path);
 }
 
 ImagingError ReadError(const std::wstring& path, DWORD error) {
-    return ImagingError(WithCause(L"Die Datei \"" + path + L"\" kann nicht gelesen werden", error, path),
-                        kImagingReadFailed, L"TiffFile");
+    return ImagingError(CannotReadText(path, CauseOf(error, path)), kImagingReadFailed, L"TiffFile");
 }
 
 // The error of a write that failed, naming a full disk when that is the cause: a write that
@@ -83,9 +83,8 @@ ImagingError WriteError(const std::wstring& path, DWORD error, std::uint64_t nee
     const bool full =
         error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ||
         (GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) && available.QuadPart < needed);
-    return ImagingError(
-        WithCause(L"Die Datei \"" + path + L"\" kann nicht geschrieben werden", full ? ERROR_DISK_FULL : error, path),
-        full ? kImagingDiskFull : kImagingWriteFailed, L"TiffFile");
+    return ImagingError(CannotWriteText(path, CauseOf(full ? ERROR_DISK_FULL : error, path)),
+                        full ? kImagingDiskFull : kImagingWriteFailed, L"TiffFile");
 }
 
 // The file decoded from a copy in memory, so the file itself can be replaced while its
@@ -96,8 +95,7 @@ public:
     // (only the pages asked for are read).
     enum Source { InMemory, InPlace };
     OpenFile(const std::wstring& path, Source source) {
-        if (!Exists(path))
-            throw ImagingError(L"Die Datei \"" + path + L"\" wurde nicht gefunden.", kImagingFileNotFound, L"TiffFile");
+        if (!Exists(path)) throw ImagingError(FileNotFoundText(path), kImagingFileNotFound, L"TiffFile");
         Check(wic::Factory()->CreateStream(&stream_), L"CreateStream");
         if (source == InMemory) {
             ReadAll(path);
@@ -117,7 +115,7 @@ public:
     }
     int Count() const { return static_cast<int>(count_); }
     ComPtr<IWICBitmapSource> Frame(int page) const {
-        if (page < 1 || page > Count()) throw ImagingError(L"Ungültige Seitennummer.", kImagingBadPage, L"TiffFile");
+        if (page < 1 || page > Count()) throw ImagingError(kBadPageNumber, kImagingBadPage, L"TiffFile");
         ComPtr<IWICBitmapFrameDecode> frame;
         Check(decoder_->GetFrame(static_cast<UINT>(page - 1), &frame), L"GetFrame");
         return frame;
@@ -314,7 +312,7 @@ int AppendPage(const std::wstring& path, const ImagePage& page) {
 }
 
 void ReplacePage(const std::wstring& path, int page, const ImagePage& replacement) {
-    if (page < 1) throw ImagingError(L"Ungültige Seitennummer.", kImagingBadPage, L"TiffFile");
+    if (page < 1) throw ImagingError(kBadPageNumber, kImagingBadPage, L"TiffFile");
     std::vector<ComPtr<IWICBitmapSource>> frames;
     std::unique_ptr<OpenFile> file;
     if (Exists(path)) {
@@ -332,7 +330,7 @@ void ReplacePage(const std::wstring& path, int page, const ImagePage& replacemen
 void DeletePages(const std::wstring& path, int page, int count) {
     OpenFile file(path, OpenFile::InMemory);
     if (page < 1 || count < 1 || page + count - 1 > file.Count())
-        throw ImagingError(L"Ungültige Seitennummer.", kImagingBadPage, L"TiffFile");
+        throw ImagingError(kBadPageNumber, kImagingBadPage, L"TiffFile");
     auto frames = AllFrames(file);
     frames.erase(frames.begin() + (page - 1), frames.begin() + (page - 1 + count));
     if (frames.empty()) {

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileError.h"
 #include "platform/imaging/ImagingError.h"
+#include "platform/texts/Texts.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -25,12 +26,12 @@ void Check(HRESULT hr, const wchar_t* source) {
     // text of the system's.
     std::wstring description = HRESULT_FACILITY(hr) == FACILITY_WIN32 ? DescribeFileError(HRESULT_CODE(hr))
                                                                       : SystemErrorText(static_cast<unsigned long>(hr));
-    if (description.empty()) description = L"Fehler in der Bildverarbeitung";
+    if (description.empty()) description = kImagingFailed;
     throw ImagingError(description, static_cast<long>(hr), source);
 }
 
 ComPtr<IWICBitmapSource> ToBitmap(const ImagePage& page) {
-    if (page.Empty()) throw ImagingError(L"Die Seite ist leer.", kImagingBadPage, L"ImagePage");
+    if (page.Empty()) throw ImagingError(kEmptyPage, kImagingBadPage, L"ImagePage");
     ComPtr<IWICBitmap> bitmap;
     WICPixelFormatGUID format = page.Bilevel() ? GUID_WICPixelFormatBlackWhite : GUID_WICPixelFormat32bppBGR;
     Check(Factory()->CreateBitmapFromMemory(page.width, page.height, format, page.Stride(),
