@@ -5,6 +5,7 @@
 #include "batch-renamer/core/Texts.h"
 #include "batch-renamer/shell/ButtonPictures.h"
 #include "batch-renamer/shell/MainFormLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -51,9 +52,12 @@ constexpr float kCountPanelWidth = 2700;  // "5000 von 5000 Dateien markiert"
 class AskUser : public RenameFailureHandler {
 public:
     explicit AskUser(std::function<void()> showList) : showList_(std::move(showList)) {}
-    bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) override {
+    bool ContinueAfterFailure(const std::wstring& message) override {
         showList_();
-        return platform::MsgBox(RenameFailureText(oldPath, newPath), platform::vbOKCancel, kTitle) == platform::vbOK;
+        return platform::MsgBox(message, platform::vbOKCancel, kTitle) == platform::vbOK;
+    }
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return platform::DescribeFileError(error, path);
     }
 
 private:

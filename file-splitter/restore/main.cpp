@@ -4,6 +4,7 @@
 #include "file-splitter/core/RestoreJoin.h"
 #include "file-splitter/core/RestoreTexts.h"
 #include "file-splitter/restore/FolderDialog.h"
+#include "platform/files/FileError.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
@@ -37,6 +38,9 @@ int Show(const std::wstring& prompt, int style) {
 class DialogEvents : public RestoreEvents {
 public:
     int Ask(const std::wstring& prompt, int style) override { return Show(prompt, style); }
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return platform::DescribeFileError(error, path);
+    }
     std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
         return AskText(zulk::kTitle, WithLineFeeds(prompt), folder);
     }
