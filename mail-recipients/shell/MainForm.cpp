@@ -22,6 +22,14 @@ namespace {
 
 std::wstring FolderOrAppPath(std::wstring folder) { return folder.empty() ? toolbox::GetAppPath() : folder; }
 
+// The causes of failed file operations in the system's words.
+class DescribedCause : public toolbox::FileCause {
+public:
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return DescribeFileError(error, path);
+    }
+};
+
 }  // namespace
 
 MainForm::MainForm(std::wstring appFolder)
@@ -57,8 +65,8 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::ReportUnreadFile(const ListFile& file) {
-    MsgBox(UnreadFileMessage(file.Path(), file.BackupPath(), DescribeFileError(file.Error(), file.Path())), vbCritical,
-           kTitle);
+    DescribedCause cause;
+    MsgBox(file.UnreadText(cause), vbCritical, kTitle);
 }
 
 void MainForm::Form_QueryUnload(int& cancel, int) {
@@ -98,18 +106,22 @@ void MainForm::FillMcList() {
 bool MainForm::SaveAdrList() {
     std::vector<Recipient> records;
     for (const auto& item : AdrList().Items()) records.push_back(RecipientOf(item));
-    return adrFile_.Save(FormatRecipients(records)) || EndDespiteFailedSave(adrFile_);
+    return Saved(adrFile_, FormatRecipients(records));
 }
 
 bool MainForm::SaveMcList() {
     std::vector<Client> records;
     for (const auto& item : McList().Items()) records.push_back(ClientOf(item));
-    return mcFile_.Save(FormatClients(records)) || EndDespiteFailedSave(mcFile_);
+    return Saved(mcFile_, FormatClients(records));
 }
 
-bool MainForm::EndDespiteFailedSave(const ListFile& file) const {
-    return MsgBox(SaveFailedQuestion(file.Path(), DescribeFileError(file.Error(), file.Path())),
-                  vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
+bool MainForm::Saved(ListFile& file, const std::string& bytes) const {
+    if (file.Save(bytes)) {
+        if (const auto notice = file.TakeBackupNotice()) MsgBox(*notice, vbInformation, kTitle);
+        return true;
+    }
+    DescribedCause cause;
+    return MsgBox(file.SaveFailedText(cause), vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
 }
 
 // ---- Options ----

@@ -57,7 +57,8 @@ private:
     // False when the list could not be saved and the user keeps the program open.
     bool SaveAdrList();
     bool SaveMcList();
-    bool EndDespiteFailedSave(const ListFile& file) const;
+    // Saves the file; a failure asks whether to end all the same (true on Yes).
+    bool Saved(ListFile& file, const std::string& bytes) const;
     void ReportUnreadFile(const ListFile& file);
     void ReadOptions();
     void WriteOptions();

@@ -302,6 +302,73 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
 }
 
+// The user's own "Adressen.BAK", read-only or not, stays as it is: the earlier version of a list
+// file that could not be read goes to a name that nothing has, and the box at the start names it.
+TEST_F(MainFormTest, AnUnreadFileIsKeptUnderAFreeNameBesideTheUsersBackup) {
+    const std::wstring second = L"Adressen (2).BAK";
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only backup" : "backup");
+        const std::wstring sub = readOnly ? L"schreibgesch\u00FCtzt\\" : L"beschreibbar\\";
+        folder.Add(sub + kRecipientFile, kRecipients);
+        folder.Add(sub + kRecipientBackup, "vom Benutzer");
+        folder.SetReadOnly(sub + kRecipientBackup, readOnly);
+        StartUnread(folder.Path(sub), second);
+        InsertRecipient(L"Neu", L"n@x.de");
+        MsgBoxScript boxes;
+        Close();
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(folder.Read(sub + kRecipientBackup), "vom Benutzer");
+        EXPECT_EQ(folder.Read(sub + second), kRecipients);
+        EXPECT_EQ(folder.Read(sub + kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+        folder.SetReadOnly(sub + kRecipientBackup, false);
+    }
+}
+
+// The backup's name is looked for again when the backup is made: a name taken since the start
+// is left alone, and a box says which name the backup got.
+TEST_F(MainFormTest, ABackupNameTakenSinceTheStartIsLeftAndTheBoxSaysWhichNameTheBackupGot) {
+    const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+    StartUnread(folder.Path(), kRecipientBackup);
+    folder.Add(kRecipientBackup, "inzwischen");
+    InsertRecipient(L"Neu", L"n@x.de");
+    MsgBoxScript boxes;
+    Close();
+    EXPECT_FALSE(form->Loaded());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              BackupKeptMessage(path, folder.Path(L"Adressen (2).BAK"), folder.Path(kRecipientBackup)));
+    EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
+    EXPECT_EQ(folder.Read(kRecipientBackup), "inzwischen");
+    EXPECT_EQ(folder.Read(L"Adressen (2).BAK"), kRecipients);
+    EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+}
+
+// A backup that cannot be made (the file is held again at the end) stops the save before the file
+// is replaced, and the box names the backup it was to be.
+TEST_F(MainFormTest, ABackupThatCannotBeMadeIsNamedInTheBox) {
+    const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+    StartUnread(folder.Path(), kRecipientBackup);
+    InsertRecipient(L"Neu", L"n@x.de");
+    HeldFile held(path);
+    MsgBoxScript boxes;
+    boxes.Then(vbNo);
+    Close();
+    ASSERT_TRUE(form->Loaded());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              BackupFailedQuestion(path, folder.Path(kRecipientBackup), CauseOf(WriteFault::HeldOpen)));
+    EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbCritical | vbDefaultButton2);
+    EXPECT_EQ(folder.Names(), std::set<std::wstring>{kRecipientFile});
+    held.Release();
+    Close();
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
+    EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+}
+
 TEST_F(MainFormTest, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
     std::ifstream help(BREVIX_HELP_FILE, std::ios::binary);
     folder.Add(kHelpFile, std::string((std::istreambuf_iterator<char>(help)), std::istreambuf_iterator<char>()));
