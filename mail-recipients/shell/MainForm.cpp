@@ -9,14 +9,12 @@
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
-#include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/FormGeometry.h"
 #include "toolbox/shell/IniFile.h"
 
 namespace brevix {
 using namespace platform;
-using toolbox::TrimBlanks;
 
 namespace {
 
@@ -216,10 +214,8 @@ void MainForm::pum_Click(int index) {
         const int at = list.ListIndex();
         if (at < 0 || at >= list.ListCount()) break;
         const std::wstring item = list.List(at);
-        std::vector<std::wstring> values;
-        for (int n = 0; n < (recipients ? 3 : 4); ++n) values.push_back(GetListField(item, n));
         editMode = true;
-        dialog.SetValues(values);
+        dialog.SetValues(recipients ? DialogFields(RecipientOf(item)) : DialogFields(ClientOf(item)));
         dialog.ShowModal(this);
         break;
     }
@@ -248,8 +244,7 @@ void MainForm::SaveDataInAdrDialog() {
     if (adrEditMode_) {
         if (const int at = list.ListIndex(); at >= 0 && at < list.ListCount()) list.RemoveItem(at);
     }
-    list.AddItem(RecipientItem(
-        {TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])), TrimBlanks(CleanNotes(v[2]))}));
+    list.AddItem(RecipientItem(RecipientFromDialog(v)));
     adrDirty_ = true;
 }
 
@@ -259,8 +254,7 @@ void MainForm::SaveDataInMcDialog() {
     if (mcEditMode_) {
         if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
     }
-    list.AddItem(ClientItem({TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])),
-                             TrimBlanks(CleanSingleLine(v[2])), TrimBlanks(CleanNotes(v[3]))}));
+    list.AddItem(ClientItem(ClientFromDialog(v)));
     mcDirty_ = true;
 }
 
