@@ -146,14 +146,15 @@ int wmain() {
     size_t expected = 0;
     for (int i = 0; i < kTyped; ++i) {
         list.SetSelected(i, true);
-        names.push_back(GetListField(list.List(i), 0));
-        addresses.push_back(GetListField(list.List(i), 1));
+        const Recipient r = form->Recipients().At(i);
+        names.push_back(r.name);
+        addresses.push_back(r.address);
         expected += names.back().size() + 1 + addresses.back().size() + 2;
     }
     list.SetListIndex(0);
     int clientIndex = 0;
-    for (int i = 0; i < form->Ctl<platform::ListBox>(L"McList").ListCount(); ++i)
-        if (GetListField(form->Ctl<platform::ListBox>(L"McList").List(i), 1) == kStandInTitle) clientIndex = i;
+    for (int i = 0; i < form->Clients().Count(); ++i)
+        if (form->Clients().At(i).title == kStandInTitle) clientIndex = i;
     form->Ctl<platform::ListBox>(L"McList").SetListIndex(clientIndex);
 
     const double transfer = Seconds([&] { form->Ctl<platform::Button>(L"Btn", kTransferButton).Press(); });

@@ -66,6 +66,43 @@ TEST_F(MainFormTest, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
     EXPECT_NE(folder.Read(kOptionsFile).find("ImmerOben=1\r\nClient=1\r\n"), std::string::npos);
 }
 
+// The lists keep their records where a sorted list of the platform puts their item texts: by the
+// whole text (the name, then the hidden fields) in the system's order, letter case aside.
+TEST_F(MainFormTest, TheListsKeepTheOrderOfThePlatformsSortedLists) {
+    const wchar_t* names[] = {L"Zander",      L"adler",     L"\u00C4rger", L"Adler",     L"\u00D6l",  L"oma",
+                              L"M\u00FCller", L"Mueller",   L"O'Neil",     L"Oneil",     L"de Vries", L"Devries",
+                              L"1. FC",       L"Anna-Lena", L"Annalena",   L"Anna Lena", L"anna",     L"Anna"};
+    std::vector<Recipient> records;
+    for (const wchar_t* name : names) records.push_back({name, std::to_wstring(records.size()) + L"@x.de", L""});
+    folder.Add(kRecipientFile, FormatRecipients(records));
+    HWND sorted =
+        CreateWindowW(L"LISTBOX", L"", LBS_SORT | LBS_HASSTRINGS, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(sorted, nullptr);
+    const std::shared_ptr<void> destroy(nullptr, [&](void*) { DestroyWindow(sorted); });
+    auto addSorted = [&](const Recipient& r) {
+        SendMessageW(sorted, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RecipientItem(r).c_str()));
+    };
+    auto expectSortedOrder = [&] {
+        const int count = static_cast<int>(SendMessageW(sorted, LB_GETCOUNT, 0, 0));
+        std::vector<std::wstring> sortedNames, sortedAddresses, addresses;
+        for (int i = 0; i < count; ++i) {
+            std::wstring text(static_cast<size_t>(SendMessageW(sorted, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+            SendMessageW(sorted, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            sortedNames.push_back(GetListField(text, 0));
+            sortedAddresses.push_back(GetListField(text, 1));
+        }
+        for (int i = 0; i < form->Recipients().Count(); ++i) addresses.push_back(form->Recipients().At(i).address);
+        EXPECT_EQ(Names(L"AdrList"), sortedNames);
+        EXPECT_EQ(addresses, sortedAddresses);
+    };
+    for (const auto& r : records) addSorted(r);
+    Start();
+    expectSortedOrder();
+    InsertRecipient(L"anna-lena", L"neu@x.de");
+    addSorted({L"anna-lena", L"neu@x.de", L""});
+    expectSortedOrder();
+}
+
 TEST_F(MainFormTest, OptionsOutOfRangeCentreAndSelectTheFirstClient) {
     folder.Add(kClientFile, "B\r\nb\r\nx\r\n\r\nA\r\na\r\nx\r\n\r\n");
     folder.Add(kOptionsFile, "[Optionen]\r\nX=0\r\nY=450\r\nImmerOben=2\r\nClient=7\r\n");
