@@ -120,15 +120,15 @@ int wmain() {
                 startTime);
 
     // One change in each list, so both are written at the end.
-    form->Form4().SetValues({L"Neu", L"neu@example.de", L""});
+    form->RecipientDialog().SetValues({L"Neu", L"neu@example.de", L""});
     form->SaveDataInAdrDialog();
-    form->Form2().SetValues({L"Neu", L"x", L"{Name}", L""});
+    form->ClientDialog().SetValues({L"Neu", L"x", L"{Name}", L""});
     form->SaveDataInMcDialog();
     std::printf("save of both lists and the options: %.3f s\n", Seconds([&] { form->Unload(); }));
 
     // The files as Brevix writes them, in the order of its lists.
     std::printf("start from the files as saved (list order): %.3f s\n", Seconds(startForm));
-    form->Form4().SetValues({L"Neu 2", L"neu@example.de", L""});
+    form->RecipientDialog().SetValues({L"Neu 2", L"neu@example.de", L""});
     form->SaveDataInAdrDialog();
     std::printf("save again: %.3f s\n", Seconds([&] { form->Unload(); }));
 

@@ -49,13 +49,13 @@ public:
 MainForm::MainForm(std::wstring appFolder)
     : Form(MainFormLayout()),
       appFolder_(FolderOrAppPath(std::move(appFolder))),
-      adrFile_(files_, appFolder_ + kRecipientFile, appFolder_ + kRecipientBackup),
-      mcFile_(files_, appFolder_ + kClientFile, appFolder_ + kClientBackup),
+      recipientFile_(files_, appFolder_ + kRecipientFile, appFolder_ + kRecipientBackup),
+      clientFile_(files_, appFolder_ + kClientFile, appFolder_ + kClientBackup),
       optionsPath_(appFolder_ + kOptionsFile),
       recipients_(ListOrder),
       clients_(ListOrder),
-      form4_(RecipientDialogLayout(), *this, [this] { SaveDataInAdrDialog(); }),
-      form2_(
+      recipientDialog_(RecipientDialogLayout(), *this, [this] { SaveDataInAdrDialog(); }),
+      clientDialog_(
           ClientDialogLayout(), *this, [this] { SaveDataInMcDialog(); }, kScriptBox) {
     On(L"AdrList", Event::Click, &MainForm::AdrList_Click);
     On(L"AdrList", Event::MouseDown, &MainForm::AdrList_MouseDown);
@@ -76,7 +76,7 @@ void MainForm::Form_Load() {
     FillMcList();
     ReadOptions();
     ValXferBtn();
-    for (const ListFile* file : {&adrFile_, &mcFile_})
+    for (const ListFile* file : {&recipientFile_, &clientFile_})
         if (file->Broken()) ReportUnreadFile(*file);
 }
 
@@ -108,18 +108,18 @@ void MainForm::Form_Unload(int& cancel) {
 // ---- The lists and their files ----
 
 void MainForm::FillAdrList() {
-    recipients_.Fill(ParseRecipients(adrFile_.Load()));
+    recipients_.Fill(ParseRecipients(recipientFile_.Load()));
     AdrList().AddItems(recipients_.AllShown());
 }
 
 void MainForm::FillMcList() {
-    clients_.Fill(ParseClients(mcFile_.Load()));
+    clients_.Fill(ParseClients(clientFile_.Load()));
     McList().AddItems(clients_.AllShown());
 }
 
-bool MainForm::SaveAdrList() { return Saved(adrFile_, FormatRecipients(recipients_.All())); }
+bool MainForm::SaveAdrList() { return Saved(recipientFile_, FormatRecipients(recipients_.All())); }
 
-bool MainForm::SaveMcList() { return Saved(mcFile_, FormatClients(clients_.All())); }
+bool MainForm::SaveMcList() { return Saved(clientFile_, FormatClients(clients_.All())); }
 
 bool MainForm::Saved(ListFile& file, const std::string& bytes) const {
     if (file.Save(bytes)) {
@@ -208,7 +208,7 @@ void MainForm::ServeMb2(PopupSource source) {
 
 void MainForm::pum_Click(int index) {
     const bool recipients = popupSource_ == kFromRecipients;
-    RecordDialog& dialog = recipients ? form4_ : form2_;
+    RecordDialog& dialog = recipients ? recipientDialog_ : clientDialog_;
     bool& editMode = recipients ? adrEditMode_ : mcEditMode_;
     switch (index) {
     case kInsertEntry:
@@ -253,10 +253,12 @@ void MainForm::DeleteClient() {
 }
 
 void MainForm::SaveDataInAdrDialog() {
-    PutRecord(recipients_, AdrList(), RecipientFromDialog(form4_.Values()), adrEditMode_);
+    PutRecord(recipients_, AdrList(), RecipientFromDialog(recipientDialog_.Values()), adrEditMode_);
 }
 
-void MainForm::SaveDataInMcDialog() { PutRecord(clients_, McList(), ClientFromDialog(form2_.Values()), mcEditMode_); }
+void MainForm::SaveDataInMcDialog() {
+    PutRecord(clients_, McList(), ClientFromDialog(clientDialog_.Values()), mcEditMode_);
+}
 
 // ---- Buttons ----
 

@@ -32,8 +32,8 @@ public:
     void SaveDataInMcDialog();
 
     const std::wstring& AppFolder() const { return appFolder_; }
-    RecordDialog& Form4() { return form4_; }
-    RecordDialog& Form2() { return form2_; }
+    RecordDialog& RecipientDialog() { return recipientDialog_; }
+    RecordDialog& ClientDialog() { return clientDialog_; }
     toolbox::HelpForm* Help() const { return help_.get(); }
     const RecordList<Recipient>& Recipients() const { return recipients_; }
     const RecordList<Client>& Clients() const { return clients_; }
@@ -80,12 +80,12 @@ private:
 
     std::wstring appFolder_;
     toolbox::Win32FileSystem files_;
-    ListFile adrFile_, mcFile_;
+    ListFile recipientFile_, clientFile_;
     std::wstring optionsPath_;
     // The lists' records; the list controls show their names.
     RecordList<Recipient> recipients_;
     RecordList<Client> clients_;
-    RecordDialog form4_, form2_;
+    RecordDialog recipientDialog_, clientDialog_;  // Form4 and Form2
     std::unique_ptr<toolbox::HelpForm> help_;
     WindowKeyTarget keys_;
     PopupSource popupSource_ = kFromRecipients;
