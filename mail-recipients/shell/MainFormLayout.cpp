@@ -49,7 +49,7 @@ const MenuLayout kMainMenus[] = {
     {.name = L"pum", .index = kInsertEntry, .caption = L"&Einf\u00FCgen", .parent = L"pummain"},
     {.name = L"pum", .index = kChangeEntry, .caption = L"&\u00C4ndern", .parent = L"pummain"},
     {.name = L"pum", .index = kDeleteEntry, .caption = L"&L\u00F6schen", .parent = L"pummain"},
-    {.name = L"pum", .index = 4, .caption = L"-", .parent = L"pummain"},
+    {.name = L"pum", .index = kSeparatorEntry, .caption = L"-", .parent = L"pummain"},
     {.name = L"pum", .index = kCancelEntry, .caption = L"&Abbrechen", .parent = L"pummain"},
 };
 // clang-format on

@@ -172,7 +172,7 @@ TEST_F(MainFormTest, ChangeCancelInsertAndDelete) {
         std::vector<std::wstring> shown;
         ModalScript dialog([&](Form& f) {
             for (int i = 0; i < 3; ++i) shown.push_back(f.Ctl<TextBox>(L"Text1", i).Text());
-            f.Ctl<TextBox>(L"Text1", 0).SetText(L"Adam");
+            f.Ctl<TextBox>(L"Text1", kNameBox).SetText(L"Adam");
             f.Ctl<Button>(L"Btn", kOkButton).Press();
         });
         RightClick(L"AdrList");
@@ -188,8 +188,8 @@ TEST_F(MainFormTest, ChangeCancelInsertAndDelete) {
         PopupChoice insert(*form, kInsertEntry);
         std::wstring firstBox = L"?";
         ModalScript dialog([&](Form& f) {
-            firstBox = f.Ctl<TextBox>(L"Text1", 0).Text();
-            f.Ctl<TextBox>(L"Text1", 0).SetText(L"Neu");
+            firstBox = f.Ctl<TextBox>(L"Text1", kNameBox).Text();
+            f.Ctl<TextBox>(L"Text1", kNameBox).SetText(L"Neu");
             f.Ctl<Button>(L"Btn", kOkButton).Press();
         });
         RightClick(L"AdrList");
@@ -224,8 +224,8 @@ TEST_F(MainFormTest, ClientDialogKeepsTheScriptOnOneLine) {
         args.key = &enter;
         f.Fire(L"Text1", Event::KeyPress, args);
         EXPECT_EQ(enter, 0);  // swallowed
-        f.Ctl<TextBox>(L"Text1", 0).SetText(L"Mailer");
-        f.Ctl<TextBox>(L"Text1", 1).SetText(L"Neue Nachricht");
+        f.Ctl<TextBox>(L"Text1", kListNameBox).SetText(L"Mailer");
+        f.Ctl<TextBox>(L"Text1", kTitleBox).SetText(L"Neue Nachricht");
         // Text pasted with line breaks loses them.
         const auto script = f.Ctl<TextBox>(L"Text1", kScriptBox);
         script.SetText(L"{Name}");
@@ -234,7 +234,7 @@ TEST_F(MainFormTest, ClientDialogKeepsTheScriptOnOneLine) {
         SendMessageW(script.hwnd(), WM_PASTE, 0, 0);
         script.ReplaceSel(L"~");
         EXPECT_EQ(script.Text(), L"{Name}{TAB}{@}~");
-        f.Ctl<TextBox>(L"Text1", 3).SetText(L"zwei\r\nZeilen");
+        f.Ctl<TextBox>(L"Text1", kClientNotesBox).SetText(L"zwei\r\nZeilen");
         f.Ctl<Button>(L"Btn", kOkButton).Press();
     });
     RightClick(L"McList");
