@@ -334,7 +334,7 @@ void Form::DestroyWindowState() {
     menus_.clear();
     menuBar_ = nullptr;
     toolTip_ = nullptr;
-    lastFocus_ = nullptr;
+    lastFocus_ = focusLentFrom_ = focusLentTo_ = nullptr;
     hwnd_ = nullptr;
     unloading_ = false;
     if (--gLoadedForms == 0) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);

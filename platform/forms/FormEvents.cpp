@@ -311,7 +311,12 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     case WM_LBUTTONDBLCLK:
         if (TraitsOf(c.kind).mouseClicks) Dispatch(c, Event::DblClick, {});
         break;
-    case WM_SETFOCUS: Dispatch(c, Event::GotFocus, {}); break;
+    case WM_SETFOCUS:
+        // The user (or the program) chose where the focus is: a control turned off before does
+        // not take it back.
+        if (hwnd != focusLentTo_) focusLentFrom_ = focusLentTo_ = nullptr;
+        Dispatch(c, Event::GotFocus, {});
+        break;
     case WM_KILLFOCUS: Dispatch(c, Event::LostFocus, {}); break;
     case WM_DROPFILES: {
         auto drop = reinterpret_cast<HDROP>(wp);

@@ -134,7 +134,8 @@ private:
 
 // A key as the user types it: pressed and released at the window with the focus while the
 // shift keys given are held (vbShiftMask, vbCtrlMask, vbAltMask), and handed through the message
-// loop with its translation into characters and the forms' keyboard handling.
+// loop with its translation into characters and the forms' keyboard handling. With no window
+// focused it goes to the active window as a system key, as the system sends it.
 void PressKey(UINT key, int shift = 0);
 // The window with the keyboard focus in this thread, or the one that had it last when another
 // program (a test beside this one) came to the front.

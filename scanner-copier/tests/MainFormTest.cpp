@@ -167,6 +167,18 @@ TEST_F(MainFormTest, TheButtonsWaitWhileAScanRunsSoTheScanFileStays) {
     EXPECT_EQ(printer_->PagesPrinted(), 1) << "one scan, one print";
 }
 
+TEST_F(MainFormTest, SpaceOnTheBigButtonCopiesAgainOnceTheCopyIsDone) {
+    Show();
+    SetFocus(Btn(0).hwnd());
+    for (int copy = 1; copy <= 2; ++copy) {
+        printer_->ClearOutput();
+        PressKey(VK_SPACE);
+        ASSERT_TRUE(PumpUntil([&] { return !form_.Cycle().Scanning(); })) << "the scan never ended";
+        EXPECT_EQ(printer_->PagesPrinted(), 1) << copy;
+        EXPECT_EQ(GetFocus(), Btn(0).hwnd()) << copy;
+    }
+}
+
 TEST_F(MainFormTest, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhase) {
     Show();
     SetScannerMode(L"cancel");
