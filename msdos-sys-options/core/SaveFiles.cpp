@@ -51,7 +51,7 @@ std::optional<std::wstring> SaveFiles(const Places& places, const std::wstring& 
                    : PlanNotWritten(plan, cause.Cause(result.error, places.Physical(plan)));
     }
     const std::wstring& path = paths[*result.failed];
-    const std::wstring why = cause.Cause(result.error, places.Physical(path));
+    const std::wstring why = cause.Cause(result.error, result.errorFile);
     std::vector<std::wstring> changed;
     for (size_t i : result.notPutBack) changed.push_back(paths[i]);
     return changed.empty() ? SaveFailed(path, why) : PartlySaved(path, why, changed);

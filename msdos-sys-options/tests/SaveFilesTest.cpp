@@ -126,7 +126,7 @@ TEST(SaveFiles, ARefusedSaveSaysWhyAndChangesNothingItCouldPutBack) {
          [](MemoryFileSystem& fs) { fs.Fail(kRenameOp, kAutoexecPath, -1, 0, toolbox::kErrorSharingViolation); },
          SaveFailed(kAutoexecPath, L"<32 C:\\autoexec.bat>")},
         {"the disk full", [](MemoryFileSystem& fs) { fs.SetCapacity(L"C:\\", fs.Used(L"C:\\") + 100); },
-         SaveFailed(kMsdos, L"<112 C:\\msdos.sys>")},
+         SaveFailed(kMsdos, L"<112 C:\\~msdos.sys.*.neu>")},
         {"a folder in place of the batch file", [](MemoryFileSystem& fs) { fs.AddFolder(kZuzzoPath); },
          SaveFailed(kZuzzoPath, L"<5 C:\\WINZuzzo.BAT>")},
         {"the record's name taken by the user",
@@ -250,7 +250,8 @@ TEST(SaveFiles, TheStartTellsWhatBecameOfAStoppedSave) {
              deleted(fs, lost);
          },
          [&](MemoryFileSystem&) {
-             return Notice{StoppedSaveNotMended(logical(lost), L"<2 " + lost + L">"), platform::vbCritical};
+             return Notice{StoppedSaveNotMended(logical(lost), L"<2 S:\\LaufwerkC\\~autoexec.bat.*.neu>"),
+                           platform::vbCritical};
          },
          true, true},
         // Only the first target's lines of the record are left.

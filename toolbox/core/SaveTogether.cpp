@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace toolbox {
 namespace {
@@ -205,15 +206,15 @@ void RemoveOurs(FileSystem& fs, const std::wstring& temporary) {
     if (!temporary.empty() && fs.Exists(temporary)) fs.RemoveOwn(temporary);
 }
 
-// The content in a temporary file of its own beside the target, flushed; its path goes to temporary.
+// The content in a temporary file of its own beside the target, flushed; its path goes to
+// temporary (on failure the name it tried, the file gone again).
 bool Prepare(FileSystem& fs, const std::wstring& target, const std::string& bytes, std::wstring& temporary) {
     auto out = fs.CreateTemporaryFor(target, temporary);
-    if (!out) return temporary.clear(), false;
+    if (!out) return false;
     const bool written = out->Write(bytes.data(), bytes.size()) == bytes.size();
     if (out->Close() && written) return true;
     ErrorKept keep(fs);
     RemoveOurs(fs, temporary);
-    temporary.clear();
     return false;
 }
 
@@ -338,15 +339,21 @@ SaveTogetherResult SaveTogether(FileSystem& fs, const std::vector<FileChange>& c
         const FileChange& change = changes[i];
         Planned& p = plan[i];
         p.target = change.path;
+        auto prepared = [&](const std::string& bytes, Content& content) {
+            if (Prepare(fs, change.path, bytes, content.copy)) return true;
+            result.errorFile = std::exchange(content.copy, {});
+            return false;
+        };
         bool ready = true;
         if (const auto attributes = fs.Attributes(change.path)) {
             auto bytes = (*attributes & kFolderAttribute) ? (fs.NoteError(kErrorAccessDenied), std::nullopt)
                                                           : fs.ReadWhole(change.path);
-            ready = bytes && Prepare(fs, change.path, *bytes, p.earlier.copy);
+            if (!bytes) result.errorFile = change.path;
+            ready = bytes && prepared(*bytes, p.earlier);
             if (ready) p.earlier = {p.earlier.copy, CheckOf(*bytes), *attributes};
         }
         if (ready && change.bytes) {
-            ready = Prepare(fs, change.path, *change.bytes, p.fresh.copy);
+            ready = prepared(*change.bytes, p.fresh);
             p.fresh = {p.fresh.copy, CheckOf(*change.bytes), change.attributes};
         }
         if (!ready) return fail([&] { result.failed = i; });
@@ -360,6 +367,7 @@ SaveTogetherResult SaveTogether(FileSystem& fs, const std::vector<FileChange>& c
         ErrorKept keep(fs);
         result.failed = i;
         result.error = keep.error;
+        result.errorFile = plan[i].target;
         // The failed one too when it took its new content without its attributes.
         for (std::size_t done = replaced ? i + 1 : i; done-- > 0;)
             if (!Bring(fs, plan[done], false)) result.notPutBack.insert(result.notPutBack.begin(), done);

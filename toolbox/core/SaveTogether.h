@@ -28,6 +28,9 @@ struct SaveTogetherResult {
     std::vector<std::size_t> notPutBack;
     // Why the save failed, as the file system numbers its errors (FileSystem::LastError).
     unsigned long error = 0;
+    // The file whose operation failed: the target, or a temporary file made for it (the cause is
+    // then not the target's; the file is gone again). Empty when the record failed.
+    std::wstring errorFile;
     bool Saved() const { return !failed && !planFailed; }
 };
 

@@ -150,6 +150,13 @@ TEST(SaveTogether, AllChangesOrNone) {
         EXPECT_EQ(result.error, c.error) << c.name;
         if (c.failed) {
             EXPECT_EQ(fs.LastError(), c.error) << c.name;
+            // The file that failed: the target, or its temporary file when the fault hit that.
+            const std::wstring& target = kChanges[*c.failed].path;
+            if (c.faults[0].path.find(L'*') == std::wstring::npos) {
+                EXPECT_EQ(result.errorFile, target) << c.name;
+            } else {
+                EXPECT_TRUE(platform::IsTemporaryPathFor(target, result.errorFile)) << c.name;
+            }
         }
         EXPECT_EQ(fs.Exists(kPlan), c.mended != Mended::Nothing) << c.name;
         EXPECT_EQ(MendStoppedSave(fs, kTargets).outcome, c.mended) << c.name;
