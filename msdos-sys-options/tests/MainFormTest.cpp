@@ -602,6 +602,23 @@ TEST_F(MainFormTest, AStartActsOnlyOnTheSavesOwnFiles) {
              return text.substr(0, end);
          },
          damaged},
+        // Of the form before the end line: a target that is not there and goes, an earlier
+        // content that is no copy of it; nothing would stop that "copy" from going too.
+        {"of an older form, naming a file elsewhere",
+         [](TestDrives& d, auto physical) {
+             d.Write(L"C:\\Daten\\Brief.doc", "Lieber Hans", FILE_ATTRIBUTE_READONLY);
+             return "[Gemeinsames Speichern]\r\nDatei=" + physical(L"C:\\WINZuzzo.BAT") +
+                    "\r\nNeu=\r\nAlt=" + physical(L"C:\\Daten\\Brief.doc") + "|1|0000000000000000\r\n";
+         },
+         damaged},
+        {"of an older form, by a relative path",
+         [](TestDrives& d, auto physical) {
+             d.Write(L"C:\\WINDOWS\\SYSTEM\\x.dll", "x");
+             SetCurrentDirectoryW(d.Physical(L"C:\\WINDOWS\\SYSTEM").c_str());
+             return "[Gemeinsames Speichern]\r\nDatei=" + physical(L"C:\\WINZuzzo.BAT") +
+                    "\r\nNeu=\r\nAlt=..\\..\\WINDOWS\\win.ini|1|0000000000000000\r\n";
+         },
+         damaged},
         {"an earlier content elsewhere",
          [](TestDrives& d, auto physical) {
              d.Write(L"C:\\Daten\\Brief.doc", "Lieber Hans", FILE_ATTRIBUTE_READONLY);

@@ -346,6 +346,7 @@ TEST(SaveTogether, AMendActsOnlyOnTheSavesOwnFiles) {
     // A real record, of a save stopped once it was in place.
     Stopping<MemoryFileSystem> stopped;
     StopSave(stopped, kRecordInPlace);
+    ASSERT_TRUE(stopped.IsFile(kPlan));
     const std::string real = *stopped.ReadWhole(kPlan);
     auto lines = [&](std::size_t count) {
         std::size_t end = 0;
@@ -366,8 +367,9 @@ TEST(SaveTogether, AMendActsOnlyOnTheSavesOwnFiles) {
         {"a size changed", real.substr(0, real.find("|9|")) + "|8|" + real.substr(real.find("|9|") + 3),
          Mended::Damaged},
         {"its end line short of a target", WholeRecord(lines(13).substr(25), 3), Mended::Damaged},
+        // A target that is not there and goes: nothing would stop its "copy" from going too.
         {"of an older form, without an end line",
-         "[Gemeinsames Speichern]\r\nDatei=C:\\MSDOS.SYS\r\nNeu=\r\nAlt=C:\\Daten\\Brief.doc|1|0000000000000000\r\n",
+         "[Gemeinsames Speichern]\r\nDatei=C:\\WINZUZZO.BAT\r\nNeu=\r\nAlt=C:\\Daten\\Brief.doc|5|0000000000000000\r\n",
          Mended::Damaged},
         {"an earlier content elsewhere",
          WholeRecord(msdos + "Neu=\r\nAlt=" + Named(letter, "Brief", kReadOnly) + "\r\n", 1), Mended::Foreign},
