@@ -5,10 +5,8 @@ namespace {
 
 // What the boxes about a record left alone ask of the user.
 std::wstring CheckAndDelete(const std::wstring& record) {
-    return L"\r\n\r\nBitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT und l\u00F6schen Sie "
-           L"danach "
-           L"die Datei " +
-           record + L".";
+    const std::wstring check = L"\r\n\r\nBitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT und ";
+    return check + L"l\u00F6schen Sie danach die Datei " + record + L".";
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ struct SaveTogetherResult {
     // The record of the planned replacements (SavePlanPathFor) could not be written; nothing was
     // changed. kErrorFileExists: another file has its name.
     bool planFailed = false;
-    // Changes already made that could not be put back when a later one failed; the record then
-    // stays, so that the next start mends the files.
+    // Changes already made that could not be put back when one failed (the failed one too when it
+    // took its content but not its attributes); the record then stays, so that the next start
+    // mends the files.
     std::vector<std::size_t> notPutBack;
     // Why the save failed, as the file system numbers its errors (FileSystem::LastError).
     unsigned long error = 0;
