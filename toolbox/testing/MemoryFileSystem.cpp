@@ -323,7 +323,10 @@ DriveKind MemoryFileSystem::KindOfDrive(const std::wstring& root) {
 
 std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(const std::wstring& path) {
     const MemoryNode* node = Find(path);
-    if (!node || node->folder || Fails(kOpenOp, path)) return nullptr;
+    // The causes Windows gives: nothing of that name, a folder.
+    if (!node) return NoteError(kErrorFileNotFound), nullptr;
+    if (node->folder) return NoteError(kErrorAccessDenied), nullptr;
+    if (Fails(kOpenOp, path)) return nullptr;
     return std::make_unique<MemoryInput>(*this, node->path, node->content);
 }
 
