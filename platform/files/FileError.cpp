@@ -5,6 +5,11 @@
 namespace platform {
 namespace {
 
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool IsReadOnlyFile(const std::wstring& path) {
     const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
@@ -50,6 +55,8 @@ std::wstring DescribeFileError(unsigned long code, const std::wstring& path) {
     case ERROR_FILE_NOT_FOUND: return L"Die Datei existiert nicht.";
     case ERROR_ACCESS_DENIED:
         if (IsReadOnlyFile(path)) return L"Die Datei ist schreibgesch\u00FCtzt.";
+        // A folder does not open as a file.
+        if (IsFolder(path)) return L"Unter diesem Namen gibt es einen Ordner.";
         if (IsHeldOpen(path)) return L"Die Datei wird von einem anderen Programm benutzt.";
         return L"Der Zugriff wurde verweigert.";
     default: {
