@@ -2,6 +2,8 @@
 // The program's own texts.
 #include "toolbox/core/AboutText.h"
 
+#include <string>
+
 namespace nuvick {
 
 inline constexpr wchar_t kTitle[] = L"Nuvick";
@@ -14,6 +16,14 @@ inline constexpr wchar_t kSettingsFile[] = L"Nuvick.ini";
 inline constexpr wchar_t kFolderRefusedBefore[] = L"Verzeichnisse wie '";
 inline constexpr wchar_t kFolderRefusedAfter[] = L"'k\u00F6nnen nicht an eine Nachricht angeh\u00E4ngt werden.";
 inline constexpr wchar_t kInvalidLinkName[] = L"Der Name darf die Zeichen \\ / : * ? '' < > | nicht enthalten!";
+
+// Nuvick.ini is there but cannot be read (cause: why, one line): the fields stay empty and the
+// file is left alone after the send.
+inline std::wstring SettingsUnreadableMessage(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Einstellungen in \"" + path + L"\" k\u00F6nnen nicht gelesen werden.\r" + cause +
+           L"\rDie Felder bleiben leer. Die Einstellungen werden nach dem Senden nicht gespeichert, damit die Datei "
+           L"unver\u00E4ndert bleibt.";
+}
 
 // Our own words for failures the mail system or the file system reports.
 inline constexpr wchar_t kNoMailProgram[] =

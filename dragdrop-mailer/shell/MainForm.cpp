@@ -109,7 +109,14 @@ void MainForm::SignOffAndQuit() { session_.Logoff(); }
 void MainForm::Form_Unload(int&) { SignOffAndQuit(); }
 
 void MainForm::LoadSettings() {
-    const ComposeFields fields = ReadFields(toolbox::LoadIni(settingsFile_));
+    const toolbox::LoadedIni loaded = toolbox::LoadIni(settingsFile_);
+    if (loaded.Unreadable()) {
+        settingsUnread_ = true;
+        platform::MsgBox(
+            SettingsUnreadableMessage(settingsFile_, platform::DescribeFileError(loaded.error, settingsFile_)),
+            platform::vbExclamation, kTitle);
+    }
+    const ComposeFields fields = ReadFields(loaded.ini);
     Ctl<platform::TextBox>(L"EmpfName").SetText(fields.name);
     Ctl<platform::TextBox>(L"EmpfAdr").SetText(fields.address);
     Ctl<platform::TextBox>(L"Betreff").SetText(fields.subject);
@@ -117,10 +124,12 @@ void MainForm::LoadSettings() {
 }
 
 void MainForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
-    toolbox::IniDocument ini = toolbox::LoadIni(settingsFile_);
-    WriteFields(ini, {sentTo.displayName, sentTo.address, Text(L"Betreff"), Text(L"Nachricht")});
-    if (toolbox::SaveIni(settingsFile_, ini)) return;
-    const DWORD error = GetLastError();
+    if (settingsUnread_) return;
+    const ComposeFields fields{sentTo.displayName, sentTo.address, Text(L"Betreff"), Text(L"Nachricht")};
+    unsigned long error = 0;
+    if (toolbox::UpdateIni(
+            settingsFile_, [&](toolbox::IniDocument& ini) { WriteFields(ini, fields); }, error))
+        return;
     platform::MsgBox(kSettingsNotSaved + settingsFile_ + L"\r" + platform::DescribeFileError(error, settingsFile_),
                      platform::vbCritical, kTitle);
 }

@@ -9,6 +9,12 @@ std::wstring UnknownStartParameterMessage(const std::wstring& commandLine) {
            L"das \rProgramm beendet.";
 }
 
+std::wstring SettingsUnreadableMessage(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Einstellungen in \"" + path + L"\" k\u00f6nnen nicht gelesen werden.\r" + cause + L"\r" + kTitle +
+           L" arbeitet mit den Grundeinstellungen weiter. Die Einstellungen werden beim Beenden nicht gespeichert, "
+           L"damit die Datei unver\u00e4ndert bleibt.";
+}
+
 std::wstring AutoModeCaption(int script) {
     return std::wstring(kTitle) + L" (AutoMode " + std::to_wstring(script) + L")";
 }

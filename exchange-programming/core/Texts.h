@@ -54,6 +54,10 @@ inline constexpr wchar_t kDebugRule[] = L"_________________________";
 // The message for a command line that names no script (lines joined by CR).
 std::wstring UnknownStartParameterMessage(const std::wstring& commandLine);
 
+// Telvix.Ini is there but cannot be read (cause: why, one line): the program goes on with the
+// defaults and leaves the file alone at its end.
+std::wstring SettingsUnreadableMessage(const std::wstring& path, const std::wstring& cause);
+
 // "Telvix III (AutoMode 7)"
 std::wstring AutoModeCaption(int script);
 

@@ -20,7 +20,6 @@ namespace {
 using platform::Event;
 using platform::TextBox;
 using toolbox::LoadIni;
-using toolbox::SaveIni;
 
 constexpr int kProbeSpeedIndex = 4;  // 1200 baud
 constexpr DWORD kIdleWaitMs = 5;     // a waiting run sleeps this long when nothing is pending
@@ -203,7 +202,14 @@ void MainForm::RunUnattended(int script) {
 // ---- Settings ----
 
 void MainForm::ReadStartDataFromIniFile() {
-    const ReadResult read = ReadSettings(LoadIni(iniFile_), portAvailable_);
+    const toolbox::LoadedIni loaded = LoadIni(iniFile_);
+    // Said before the port question, which may follow from the defaults.
+    if (loaded.Unreadable()) {
+        settingsUnread_ = true;
+        platform::MsgBox(SettingsUnreadableMessage(iniFile_, platform::DescribeFileError(loaded.error, iniFile_)),
+                         platform::vbExclamation, kTitle);
+    }
+    const ReadResult read = ReadSettings(loaded.ini, portAvailable_);
     const Settings& s = read.settings;
     settings_ = s;
     Ctl<platform::OptionButton>(L"PortOpt", s.comPort - 1).SetValue(true);
@@ -228,13 +234,12 @@ void MainForm::ReadStartDataFromIniFile() {
 }
 
 void MainForm::WriteStartDataToIniFile() {
-    IniDocument ini = LoadIni(iniFile_);
-    WriteSettings(ini, settings_);
-    SaveIniOrReport(ini, kIniWriteFailed);
+    if (settingsUnread_) return;
+    UpdateIniOrReport([this](IniDocument& ini) { WriteSettings(ini, settings_); }, kIniWriteFailed);
 }
 
 void MainForm::ReadCurrSkriptText() {
-    CurrentEdit().SetText(ReadScriptText(LoadIni(iniFile_), settings_.currSkript));
+    CurrentEdit().SetText(ReadScriptText(LoadIni(iniFile_).ini, settings_.currSkript));
     modified_ = false;
 }
 
@@ -242,19 +247,19 @@ bool MainForm::WriteCurrSkriptText() {
     if (!modified_) return true;
     const std::wstring question = kSaveQuestionBefore + settings_.names[settings_.currSkript] + kSaveQuestionAfter;
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
-        IniDocument ini = LoadIni(iniFile_);
-        WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
-        if (!SaveIniOrReport(
-                ini, kScriptWriteFailedBefore + settings_.names[settings_.currSkript] + kScriptWriteFailedAfter))
+        const std::wstring text = CurrentEdit().Text();
+        if (!UpdateIniOrReport(
+                [&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
+                kScriptWriteFailedBefore + settings_.names[settings_.currSkript] + kScriptWriteFailedAfter))
             return false;
     }
     modified_ = false;
     return true;
 }
 
-bool MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failure) {
-    if (SaveIni(iniFile_, ini)) return true;
-    const DWORD error = GetLastError();
+bool MainForm::UpdateIniOrReport(const std::function<void(IniDocument&)>& change, const std::wstring& failure) {
+    unsigned long error = 0;
+    if (toolbox::UpdateIni(iniFile_, change, error)) return true;
     platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
                      kTitle);
     return false;

@@ -43,6 +43,14 @@ std::wstring BackupFailedQuestion(const std::wstring& path, const std::wstring& 
 std::wstring BackupKeptMessage(const std::wstring& path, const std::wstring& backupPath,
                                const std::wstring& namedAtStart);
 
+// The options are there but cannot be read (cause: why, one line): the window opens as without
+// them, and the file is left alone at the end.
+inline std::wstring OptionsUnreadableMessage(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Optionen in \"" + path + L"\" k\u00F6nnen nicht gelesen werden.\r" + cause +
+           L"\rBrevix startet mit den Grundeinstellungen. Die Optionen werden beim Beenden nicht gespeichert, damit "
+           L"die Datei unver\u00E4ndert bleibt.";
+}
+
 // The options could not be stored: the window's place and choices are not kept.
 inline std::wstring OptionsNotSavedMessage(const std::wstring& path, const std::wstring& cause) {
     return L"Die Datei \"" + path + L"\" konnte nicht gespeichert werden.\r" + cause;

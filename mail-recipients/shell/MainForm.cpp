@@ -133,7 +133,13 @@ bool MainForm::Saved(ListFile& file, const std::string& bytes) const {
 // ---- Options ----
 
 void MainForm::ReadOptions() {
-    const toolbox::IniDocument ini = toolbox::LoadIni(optionsPath_);
+    const toolbox::LoadedIni loaded = toolbox::LoadIni(optionsPath_);
+    if (loaded.Unreadable()) {
+        optionsUnread_ = true;
+        MsgBox(OptionsUnreadableMessage(optionsPath_, DescribeFileError(loaded.error, optionsPath_)), vbExclamation,
+               kTitle);
+    }
+    const toolbox::IniDocument& ini = loaded.ini;
     auto number = [&](const wchar_t* key) { return OptionNumber(ini.Get(kOptionsSection, key)); };
 
     if (const auto at = StoredPosition(number(kKeyX), number(kKeyY), ScreenWidth(), ScreenHeight(), Width(), Height()))
@@ -148,13 +154,15 @@ void MainForm::ReadOptions() {
 }
 
 void MainForm::WriteOptions() {
-    toolbox::IniDocument ini = toolbox::LoadIni(optionsPath_);
-    ini.Set(kOptionsSection, kKeyX, OptionText(Left()));
-    ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
-    ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
-    ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
-    if (!toolbox::SaveIni(optionsPath_, ini)) {
-        const DWORD error = GetLastError();
+    if (optionsUnread_) return;
+    const auto write = [this](toolbox::IniDocument& ini) {
+        ini.Set(kOptionsSection, kKeyX, OptionText(Left()));
+        ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
+        ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
+        ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
+    };
+    unsigned long error = 0;
+    if (!toolbox::UpdateIni(optionsPath_, write, error)) {
         MsgBox(OptionsNotSavedMessage(optionsPath_, DescribeFileError(error, optionsPath_)), vbCritical, kTitle);
     }
 }

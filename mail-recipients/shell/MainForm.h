@@ -92,6 +92,8 @@ private:
     bool adrEditMode_ = false, mcEditMode_ = false;
     bool transferring_ = false;
     bool closeAfterTransfer_ = false;
+    // Optionen.Ini was there but could not be read at start: it is not written over at the end.
+    bool optionsUnread_ = false;
 };
 
 }  // namespace brevix

@@ -297,6 +297,32 @@ TEST_F(MainFormTest, OptionsThatCannotBeSavedAreReported) {
     EXPECT_EQ(folder.Read(kOptionsFile), "[Optionen]\r\nX=0\r\n");
 }
 
+// Options that are there but cannot be read at start (held open by another program, a folder of
+// that name) are reported with their cause; the window opens as without them, and the end leaves
+// the file as it was, even once it can be read again.
+TEST_F(MainFormTest, OptionsThatCannotBeReadAreReportedAndNeverWrittenOver) {
+    const std::wstring path = folder.Path(kOptionsFile);
+    for (const auto fault : kReadFaults) {
+        SCOPED_TRACE(Name(fault));
+        UnreadableFile unreadable(fault, path, "[Optionen]\r\nX=600\r\nY=450\r\nImmerOben=1\r\nClient=1\r\n");
+        MsgBoxScript boxes;
+        boxes.WhileOpen([&](const MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        Start();
+        EXPECT_EQ(form->Ctl<CheckBox>(L"AllwaysOnTop").Value(), 0);
+        Close();
+        EXPECT_FALSE(form->Loaded());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Optionen in \"" + path + L"\" k\u00F6nnen nicht gelesen werden.\r" +
+                                               CauseOf(fault) +
+                                               L"\rBrevix startet mit den Grundeinstellungen. Die Optionen werden "
+                                               L"beim Beenden nicht gespeichert, damit die Datei unver\u00E4ndert "
+                                               L"bleibt.");
+        EXPECT_EQ(boxes.Calls()[0].style, vbExclamation);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
+        EXPECT_TRUE(unreadable.Untouched());
+    }
+}
+
 // Read-only files of the user's named as the lists' and options' temporary files once were stay
 // as they are.
 TEST_F(MainFormTest, SavingLeavesTheUsersFilesOfLikeNames) {

@@ -14,6 +14,7 @@ inline constexpr wchar_t kCauseFileReadOnly[] = L"Die Datei ist schreibgesch\u00
 inline constexpr wchar_t kCauseFileHeld[] = L"Die Datei wird von einem anderen Programm benutzt.";
 inline constexpr wchar_t kCauseNoFolder[] = L"Der Ordner existiert nicht.";
 inline constexpr wchar_t kCauseNoFile[] = L"Die Datei existiert nicht.";
+inline constexpr wchar_t kCauseFolder[] = L"Unter diesem Namen gibt es einen Ordner.";
 inline constexpr wchar_t kCauseAccessDenied[] = L"Der Zugriff wurde verweigert.";
 // "Fehler 1234." where the system has no text for a code.
 std::wstring ErrorNumberText(unsigned long code);

@@ -20,13 +20,14 @@ bool Failed(FileSystem& fs) { return fs.NoteError(GetLastError()); }
 
 class Win32Input : public InputFile {
 public:
-    Win32Input(HANDLE file, std::uint64_t length) : file_(file), length_(length) {}
+    Win32Input(FileSystem& fs, HANDLE file, std::uint64_t length) : fs_(fs), file_(file), length_(length) {}
     ~Win32Input() override { CloseHandle(file_); }
     std::uint64_t Length() const override { return length_; }
     std::int64_t Read(char* buffer, std::size_t size) override {
         DWORD read = 0;
         const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size, kMaxCall));
         if (!ReadFile(file_, buffer, ask, &read, nullptr)) {
+            Failed(fs_);
             position_ = UINT64_MAX;
             return -1;
         }
@@ -37,12 +38,14 @@ public:
         if (position != position_) {
             LARGE_INTEGER to;
             to.QuadPart = static_cast<LONGLONG>(position);
-            if (!SetFilePointerEx(file_, to, nullptr, FILE_BEGIN)) return false;
+            if (!SetFilePointerEx(file_, to, nullptr, FILE_BEGIN)) return Failed(fs_);
             position_ = position;
         }
         while (size > 0) {
             const std::int64_t read = Read(buffer, size);
             if (read <= 0) {
+                // A file that became shorter since its length was taken ends early.
+                if (read == 0) fs_.NoteError(ERROR_HANDLE_EOF);
                 position_ = UINT64_MAX;  // unknown: seek before the next read
                 return false;
             }
@@ -53,6 +56,7 @@ public:
     }
 
 private:
+    FileSystem& fs_;
     HANDLE file_;
     std::uint64_t length_;
     std::uint64_t position_ = 0;
@@ -181,10 +185,11 @@ std::unique_ptr<InputFile> Win32FileSystem::OpenRead(const std::wstring& path) {
     // A folder does not open without backup semantics, so this is a file.
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size)) {
+        Failed(*this);
         CloseHandle(file);
         return nullptr;
     }
-    return std::make_unique<Win32Input>(file, static_cast<std::uint64_t>(size.QuadPart));
+    return std::make_unique<Win32Input>(*this, file, static_cast<std::uint64_t>(size.QuadPart));
 }
 
 std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {

@@ -323,8 +323,8 @@ DriveKind MemoryFileSystem::KindOfDrive(const std::wstring& root) {
 
 std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(const std::wstring& path) {
     const MemoryNode* node = Find(path);
-    // The causes Windows gives: nothing of that name, a folder.
-    if (!node) return NoteError(kErrorFileNotFound), nullptr;
+    // As Windows: a folder does not open as a file.
+    if (!node) return NoteError(ParentExists(path) ? kErrorFileNotFound : kErrorPathNotFound), nullptr;
     if (node->folder) return NoteError(kErrorAccessDenied), nullptr;
     if (Fails(kOpenOp, path)) return nullptr;
     return std::make_unique<MemoryInput>(*this, node->path, node->content);
