@@ -50,15 +50,22 @@ void MainForm::InitMyApp() {
     picActiv_ = 1;
     Ctl<PictureBox>(L"Picture1", 1).ZOrderTop();
     const LoadResult loaded = LoadDataFile(store_);
+    // The cause of a failure, before any box can take the file system's last error away.
+    const std::wstring cause = DescribeFileError(files_.LastError(), store_.Path(loaded.file));
+    if (loaded.restored) MsgBox(kRestoredFromBackup, vbInformation, kTitle);
     switch (loaded.status) {
     case LoadStatus::NotFound:
         ApplyPhoneBook(loaded.book);
-        SaveDataFile();
-        MsgBox(kNewDataFile, vbInformation, kTitle);
+        // A save that failed has said so: no file was made.
+        if (SaveDataFile()) MsgBox(kNewDataFile, vbInformation, kTitle);
         ShowOptionsTab();
         break;
     case LoadStatus::Unreadable:
-        MsgBox(UnreadableMessage(DescribeFileError(files_.LastError(), store_.Path(kDataFile))), vbCritical, kTitle);
+        MsgBox(UnreadableMessage(cause), vbCritical, kTitle);
+        EndAtOnce();
+        break;
+    case LoadStatus::NotRestored:
+        MsgBox(NotRestoredMessage(cause), vbCritical, kTitle);
         EndAtOnce();
         break;
     case LoadStatus::Incompatible:
@@ -106,7 +113,7 @@ void MainForm::Form_Unload(int&) {
 
 // ---- The phone book ----
 
-void MainForm::SaveDataFile() {
+bool MainForm::SaveDataFile() {
     PhoneBook book;
     book.settings = settings_;
     book.listFontSize = Ctl<ListBox>(L"NamList", 1).FontSize();
@@ -118,8 +125,11 @@ void MainForm::SaveDataFile() {
     }
     const bool saved = wendal::SaveDataFile(store_, book);
     settings_ = book.settings;  // the settings lose their double quotes in memory too
-    if (!saved)
-        MsgBox(SaveFailedMessage(DescribeFileError(files_.LastError(), store_.Path(kDataFile))), vbCritical, kTitle);
+    if (saved) return true;
+    const std::wstring cause = DescribeFileError(files_.LastError(), store_.Path(kDataFile));
+    const EarlierFiles kept = FindEarlierFiles(store_);
+    MsgBox(SaveFailedMessage(cause, kept.dataFile, kept.backupFile), vbCritical, kTitle);
+    return false;
 }
 
 ListBox MainForm::CurrentList() const {

@@ -23,7 +23,8 @@ public:
     // Used by the entry dialog.
     void DeleteCurrentEntry();
     void AddEntry(const std::wstring& name, const std::wstring& number, int zeroFlag);
-    void SaveDataFile();
+    // False when the file could not be saved; a box has said why.
+    bool SaveDataFile();
 
     void NiKeyEvent(int& iKeyEvent) override;
     void Dial();

@@ -3,6 +3,7 @@
 #include "phone-book/core/Texts.h"
 #include "phone-book/tests/MainFormTest.h"
 #include "platform/codes/KeyCodes.h"
+#include "platform/files/FileError.h"
 #include "platform/testing/FileFaults.h"
 #include "platform/testing/TextFit.h"
 #include "toolbox/core/Cp1252.h"
@@ -124,6 +125,58 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedWithItsCauseAndLeftAlone) {
     EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     EXPECT_EQ(ReadFile(kDataFile), bytes);
     EXPECT_FALSE(FileExists(kBackupFile));
+}
+
+TEST_F(MainFormTest, ALostPhoneBookIsTakenBackFromItsBackupAndSaysSo) {
+    const std::string backup =
+        "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings + "1,\"Adler\",\"41 3\",1\r\n";
+    WriteFile(kBackupFile, backup);
+    {
+        MsgBoxScript boxes;
+        Start();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt,
+                  L"Die Telefon- und Einstellungendatei WENDAL.DAT fehlte\r"
+                  L"und wurde aus ihrer Sicherungskopie wiederhergestellt.\r"
+                  L"Die zuletzt vorgenommenen Änderungen fehlen darin möglicherweise.");
+        EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Wendal");
+    }
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Adler"});
+    EXPECT_EQ(form->PicActiv(), 1);
+    EXPECT_EQ(ReadFile(kDataFile), backup);
+    EXPECT_EQ(ReadFile(kBackupFile), backup);
+    // The next save keeps the phone book taken back as its backup.
+    EXPECT_TRUE(form->SaveDataFile());
+    EXPECT_EQ(ReadFile(kBackupFile), backup);
+}
+
+TEST_F(MainFormTest, AFolderInThePlaceOfThePhoneBookIsReportedWithItsCauseAndNothingIsMade) {
+    std::filesystem::create_directory(kDataFile);
+    MsgBoxScript boxes;
+    Start();
+    EXPECT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, UnreadableMessage(DescribeFileError(ERROR_ACCESS_DENIED, kDataFile)));
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_TRUE(std::filesystem::is_directory(kDataFile));
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::filesystem::path>{kDataFile});
+}
+
+TEST_F(MainFormTest, AFirstStartWhoseSaveFailsSaysThatNoFileWasMade) {
+    std::filesystem::create_directory(kTempFile);  // the new file cannot be written
+    MsgBoxScript boxes;
+    Start();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Die Telefonliste konnte nicht gespeichert werden.\rDer Zugriff wurde verweigert.\r"
+              L"Es wurde keine Datei angelegt.");
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_FALSE(FileExists(kDataFile));
+    EXPECT_EQ(form->PicActiv(), kOptionsPage);
+    form->Unload(vbFormCode);  // saves the options page, and fails again
 }
 
 TEST_F(MainFormTest, Version20FileIsRewrittenAtOnce) {
@@ -279,7 +332,7 @@ TEST_F(MainFormTest, FailedSaveIsReportedAndKeepsBothFiles) {
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[1].style, vbCritical);
     EXPECT_EQ(boxes.Calls()[1].title, L"Wendal");
-    EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(L"Der Zugriff wurde verweigert."));
+    EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(L"Der Zugriff wurde verweigert.", true, true));
     EXPECT_EQ(ReadFile(kDataFile), dat);
     EXPECT_EQ(ReadFile(kBackupFile), "bak");
 }
@@ -298,7 +351,8 @@ TEST_F(MainFormTest, AFailedSaveNamesItsCause) {
             form->FireMenuClick(L"pum", kPumDelete);
         }
         ASSERT_EQ(boxes.Calls().size(), 2u);
-        EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(CauseOf(fault)));
+        // No save before this one: there is no backup yet.
+        EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(CauseOf(fault), true, false));
         EXPECT_EQ(ReadFile(kDataFile), dat);
         form->Unload(vbFormCode);
     }
