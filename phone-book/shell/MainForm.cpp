@@ -92,8 +92,8 @@ void MainForm::ApplyPhoneBook(const PhoneBook& book) {
     }
 }
 
+// Once the load is over: the unload removes the tray icon.
 void MainForm::EndAtOnce() {
-    toolbox::KillSysGlimsy(*this, kTrayIconId);
     RunAfterLoad([this] { Unload(vbFormCode); });
 }
 
