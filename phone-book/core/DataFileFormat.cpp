@@ -69,7 +69,11 @@ EntryLine ReadEntry(const std::vector<Field>& fields, bool isV20, PhoneBook& boo
     return EntryLine::Added;
 }
 
-std::wstring Quoted(const std::wstring& text) { return L'"' + text + L'"'; }
+// A line break in a value would split its line: it is left out.
+std::wstring Quoted(std::wstring text) {
+    std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
+    return L'"' + text + L'"';
+}
 
 }  // namespace
 

@@ -218,6 +218,31 @@ TEST(DataFileFormat, DoubleQuotesAreWrittenAsApostrophes) {
     EXPECT_EQ(TeilnehmerName(book.lists[0][0]), L"Der \"Boss\"");
 }
 
+// A line ends at CR LF (or at LF alone, as an editor may leave it). A CR alone, as a hand edit
+// may leave it in a value, ends no field and stays in no value; and no value brings a line break
+// into a line of the file.
+TEST(DataFileFormat, ALineBreakInAValueNeverSplitsItsLine) {
+    const PhoneBook read = Parse(
+                               "[WENDAL VERSION 2.2]\r\n1,1,0,\"\",0,\"0\r0\",\"49\",12,\"X\r3\",\"\",0\r\n"
+                               "\"B\xFCro\r1\"\r\n\"Kunden\"\r\n\"C\"\r\n\"D\"\r\n1,\"Mei\rer\",\"49\r1\",1\r\n")
+                               .book;
+    EXPECT_EQ(read.settings.internationalPrefix, L"00");
+    EXPECT_EQ(read.settings.ownCountryCode, L"49");
+    EXPECT_EQ(read.settings.extraModemCommands, L"X3");
+    EXPECT_EQ(read.cardNames, (std::array<std::wstring, kListCount>{L"Büro1", L"Kunden", L"C", L"D"}));
+    EXPECT_EQ(read.lists[0], std::vector<std::wstring>{MakeItem(L"Meier", L"491", 1)});
+
+    PhoneBook typed;
+    typed.settings.outsideLinePrefix = L"0\r\n";
+    typed.settings.forwardNumber = L"2\n2";
+    typed.cardNames[0] = L"Büro\r1";
+    typed.cardNames[1] = L"Kun\r\nden";
+    const PhoneBook written = Parse(FormatDataFile(typed)).book;
+    EXPECT_EQ(written.settings.outsideLinePrefix, L"0");
+    EXPECT_EQ(written.settings.forwardNumber, L"22");
+    EXPECT_EQ(written.cardNames, (std::array<std::wstring, kListCount>{L"Büro1", L"Kunden", L"Privat 1", L"Privat 2"}));
+}
+
 TEST(DataFileFormat, FontSizeFormat) {
     const std::pair<double, const wchar_t*> cases[] = {
         {12, L"12"}, {9.75, L"9.75"}, {8.25, L"8.25"}, {10.0 + 2.0 / 3, L"10.6667"}};
