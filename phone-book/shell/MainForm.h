@@ -31,7 +31,7 @@ public:
     void CancelDial();
     void ShowOptionsTab();
 
-    const Settings& CurrentSettings() const { return settings_; }
+    const Settings& CurrentSettings() const { return book_.settings; }
     const std::wstring& ModemResponse() const { return session_.ModemResponse(); }
     int PicActiv() const { return picActiv_; }
     const platform::SerialPort& Comm() const { return comm_; }
@@ -55,7 +55,12 @@ private:
     void SaveOptionControls();
     void SetListFontSize(int points);
     void EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry);
-    platform::ListBox CurrentList() const;
+    platform::ListBox NamList(int list) const;
+    // The list of the selected tab (1 to 4); the index of a list's selected entry (none: -1);
+    // the selected entry of the list of the selected tab (none: nullptr).
+    int CurrentList() const;
+    int SelectedIndex(int list) const;
+    const Entry* SelectedEntry() const;
 
     void TabStrip1_Click();
     void NamList_Click(int index);
@@ -68,7 +73,7 @@ private:
     void Text4_KeyPress(int& keyAscii);
     void Comm_OnComm();
 
-    Settings settings_;
+    PhoneBook book_;  // what the lists, the tabs and the options page show
     int picActiv_ = 1;
     toolbox::Win32FileSystem files_;
     DataFolder store_{files_, {}};  // the current folder

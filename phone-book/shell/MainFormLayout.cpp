@@ -11,6 +11,8 @@ namespace S = Style;
 
 // The five pages lie stacked on one place inside the tab strip.
 constexpr int kPageLeft = 240, kPageTop = 540, kPageWidth = 6840, kPageHeight = 4260;
+// The phone lists are sorted lists as the user's keys know them; the window puts each item at
+// the place of its entry in the phone book.
 constexpr unsigned kList = S::Sorted | S::VScroll;
 constexpr int kFrameWidth = 2160, kRowHeight = 660, kBoxLeft = 120, kBoxTop = 270, kBoxHeight = 300;
 constexpr int kColumn2 = 2280, kColumn3 = 4560;

@@ -250,7 +250,7 @@ TEST_F(MainFormTest, EntryDialog) {
         form->FireMenuClick(L"pum", kPumInsert);
     }
     EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Bach", L"Meier", L"Zorn"}));
-    EXPECT_EQ(List(1).List(0), MakeItem(L"Bach", L"49 30 1", 1));
+    EXPECT_EQ(List(1).List(0), ItemText(MakeEntry(L"Bach", L"49 30 1", 1)));
     EXPECT_NE(ReadFile(kDataFile).find("1,\"Bach\",\"49 30 1\",1\r\n"), std::string::npos);
 
     // A changed name moves the entry to its new place.
