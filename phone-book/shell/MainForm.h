@@ -35,8 +35,6 @@ public:
     const std::wstring& ModemResponse() const { return session_.ModemResponse(); }
     int PicActiv() const { return picActiv_; }
     const platform::SerialPort& Comm() const { return comm_; }
-    EntryForm& Form2() { return form2_; }
-    DialForm& Form4() { return form4_; }
 
 protected:
     void Form_Load() override;
@@ -77,8 +75,8 @@ private:
     int picActiv_ = 1;
     toolbox::Win32FileSystem files_;
     DataFolder store_{files_, {}};  // the current folder
-    EntryForm form2_{*this};
-    DialForm form4_{*this};
+    EntryForm entryDialog_{*this};
+    DialForm dialWindow_{*this};  // "Anwahl", while the modem dials
     platform::SerialPort comm_;
     SerialModemPort port_{comm_};
     DialSession session_{port_};

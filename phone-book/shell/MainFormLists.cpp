@@ -57,15 +57,15 @@ void MainForm::pum_Click(int index) {
 // The caller says whether an entry is new: a stored entry with empty name and number is
 // changed like any other, not added a second time.
 void MainForm::EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry) {
-    form2_.Load();
-    const auto name = form2_.Ctl<TextBox>(L"Text1", 0);
+    entryDialog_.Load();
+    const auto name = entryDialog_.Ctl<TextBox>(L"Text1", 0);
     name.SetText(nam);
     name.SetSel(0, static_cast<int>(nam.size()));  // a name typed at once replaces the old one
-    form2_.Ctl<TextBox>(L"Text1", 1).SetText(tel);
-    form2_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
-    form2_.Tag = newEntry ? kNewEntryTag : L"";
-    form2_.ShowModal(this);
-    if (form2_.Loaded()) form2_.Unload();
+    entryDialog_.Ctl<TextBox>(L"Text1", 1).SetText(tel);
+    entryDialog_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
+    entryDialog_.Tag = newEntry ? kNewEntryTag : L"";
+    entryDialog_.ShowModal(this);
+    if (entryDialog_.Loaded()) entryDialog_.Unload();
 }
 
 // ---- Dialling ----
@@ -76,11 +76,11 @@ void MainForm::Dial() {
     const Settings& settings = book_.settings;
     const DialNumber number = BuildDialNumber(settings, *selected);
     if (session_.Start(settings.comPort, DialCommand(settings, number))) {
-        form4_.Load();
-        form4_.Ctl<Label>(L"Label1", 0).SetText(selected->name);
-        form4_.Ctl<Label>(L"Label1", 1).SetText(number.Label());
-        form4_.ShowModal(this);
-        if (form4_.Loaded()) form4_.Unload();
+        dialWindow_.Load();
+        dialWindow_.Ctl<Label>(L"Label1", 0).SetText(selected->name);
+        dialWindow_.Ctl<Label>(L"Label1", 1).SetText(number.Label());
+        dialWindow_.ShowModal(this);
+        if (dialWindow_.Loaded()) dialWindow_.Unload();
         return;
     }
     MsgBox(PortMissing(settings.comPort), vbCritical, kTitle);
@@ -88,7 +88,7 @@ void MainForm::Dial() {
 }
 
 void MainForm::Comm_OnComm() {
-    if (session_.OnComm() && form4_.Loaded()) form4_.Unload();
+    if (session_.OnComm() && dialWindow_.Loaded()) dialWindow_.Unload();
 }
 
 void MainForm::CancelDial() { session_.Cancel(); }
