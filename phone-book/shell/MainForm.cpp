@@ -49,8 +49,8 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::InitMyApp() {
-    picActiv_ = 1;
-    Ctl<PictureBox>(L"Picture1", 1).ZOrderTop();
+    picActiv_ = kFirstPage;
+    Ctl<PictureBox>(L"Picture1", kFirstPage).ZOrderTop();
     const LoadResult loaded = LoadDataFile(store_);
     // The cause of a failure, before any box can take the file system's last error away.
     const std::wstring cause = DescribeFileError(files_.LastError(), store_.Path(loaded.file));
@@ -161,7 +161,7 @@ void MainForm::AddEntry(const std::wstring& name, const std::wstring& number, in
 // The font the lists report after the change (whole pixels) is the size the file keeps.
 void MainForm::SetListFontSize(int points) {
     for (int i = 1; i <= kListCount; ++i) NamList(i).SetFont(kListFontName, points);
-    book_.listFontSize = NamList(1).FontSize();
+    book_.listFontSize = NamList(kFirstPage).FontSize();
 }
 
 // ---- Tray ----

@@ -72,7 +72,7 @@ private:
     void Comm_OnComm();
 
     PhoneBook book_;  // what the lists, the tabs and the options page show
-    int picActiv_ = 1;
+    int picActiv_ = kFirstPage;
     toolbox::Win32FileSystem files_;
     DataFolder store_{files_, {}};  // the current folder
     EntryForm entryDialog_{*this};

@@ -58,10 +58,10 @@ void MainForm::pum_Click(int index) {
 // changed like any other, not added a second time.
 void MainForm::EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry) {
     entryDialog_.Load();
-    const auto name = entryDialog_.Ctl<TextBox>(L"Text1", 0);
+    const auto name = entryDialog_.Ctl<TextBox>(L"Text1", kNameField);
     name.SetText(nam);
     name.SetSel(0, static_cast<int>(nam.size()));  // a name typed at once replaces the old one
-    entryDialog_.Ctl<TextBox>(L"Text1", 1).SetText(tel);
+    entryDialog_.Ctl<TextBox>(L"Text1", kNumberField).SetText(tel);
     entryDialog_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
     entryDialog_.Tag = newEntry ? kNewEntryTag : L"";
     entryDialog_.ShowModal(this);
@@ -77,8 +77,8 @@ void MainForm::Dial() {
     const DialNumber number = BuildDialNumber(settings, *selected);
     if (session_.Start(settings.comPort, DialCommand(settings, number))) {
         dialWindow_.Load();
-        dialWindow_.Ctl<Label>(L"Label1", 0).SetText(selected->name);
-        dialWindow_.Ctl<Label>(L"Label1", 1).SetText(number.Label());
+        dialWindow_.Ctl<Label>(L"Label1", kDialledName).SetText(selected->name);
+        dialWindow_.Ctl<Label>(L"Label1", kDialledNumber).SetText(number.Label());
         dialWindow_.ShowModal(this);
         if (dialWindow_.Loaded()) dialWindow_.Unload();
         return;

@@ -37,8 +37,8 @@ void MainForm::LoadOptionControls() {
     Ctl<TextBox>(L"Text1", kInternationalPrefixBox).SetText(s.internationalPrefix);
     Ctl<TextBox>(L"Text1", kOwnCountryCodeBox).SetText(s.ownCountryCode);
     // A value outside the choices (only an edited file holds one) selects no button.
-    for (int i = 1; i <= 4; ++i) Ctl<OptionButton>(L"Opt", i).SetValue(s.comPort == i);
-    for (int i = 0; i <= 1; ++i) Ctl<OptionButton>(L"WOpt", i).SetValue(s.dialMode == i);
+    for (int i = 1; i <= kPortChoices; ++i) Ctl<OptionButton>(L"Opt", i).SetValue(s.comPort == i);
+    for (int i = 0; i < kDialModeChoices; ++i) Ctl<OptionButton>(L"WOpt", i).SetValue(s.dialMode == i);
     Ctl<CheckBox>(L"UebergabeChk").SetValue(s.forwardAfterDial != 0 ? 1 : 0);
     for (int i = 1; i <= kListCount; ++i) Ctl<TextBox>(L"Text2", i).SetText(book_.cardNames[i - 1]);
     Ctl<TextBox>(L"Text3").SetText(s.extraModemCommands);
@@ -62,12 +62,12 @@ void MainForm::SaveOptionControls() {
     s.extraModemCommands = Ctl<TextBox>(L"Text3").Text();
     s.forwardNumber = Ctl<TextBox>(L"Text5").Text();
     s.forwardAfterDial = Ctl<CheckBox>(L"UebergabeChk").Value() == 1 ? 1 : 0;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= kPortChoices; ++i)
         if (Ctl<OptionButton>(L"Opt", i).Value()) {
             s.comPort = static_cast<int16_t>(i);
             break;
         }
-    for (int i = 0; i <= 1; ++i)
+    for (int i = 0; i < kDialModeChoices; ++i)
         if (Ctl<OptionButton>(L"WOpt", i).Value()) {
             s.dialMode = static_cast<int16_t>(i);
             break;

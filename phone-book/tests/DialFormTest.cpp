@@ -31,8 +31,8 @@ struct DialWindow {
 ModalScript WaitForModem(DialWindow& seen, std::function<void(Form&)> whileOpen = {}) {
     return ModalScript([&seen, whileOpen](Form& f) {
         ++seen.shown;
-        seen.name = f.Ctl<Label>(L"Label1", 0).Text();
-        seen.number = f.Ctl<Label>(L"Label1", 1).Text();
+        seen.name = f.Ctl<Label>(L"Label1", kDialledName).Text();
+        seen.number = f.Ctl<Label>(L"Label1", kDialledNumber).Text();
         if (whileOpen) whileOpen(f);
         seen.closedByModem = PumpUntil([&] { return !f.Loaded(); }, std::chrono::seconds(8));
         if (f.Loaded()) f.Ctl<Button>(L"Command1").Press();

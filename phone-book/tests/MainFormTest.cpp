@@ -23,10 +23,10 @@ std::string FirstStartBytes() {
 }
 
 // Fills the entry dialog and presses one of its buttons.
-ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int zero, int button = 0) {
+ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int zero, int button = kEntryOk) {
     return ModalScript([=](Form& f) {
-        f.Ctl<TextBox>(L"Text1", 0).SetText(name);
-        f.Ctl<TextBox>(L"Text1", 1).SetText(number);
+        f.Ctl<TextBox>(L"Text1", kNameField).SetText(name);
+        f.Ctl<TextBox>(L"Text1", kNumberField).SetText(number);
         f.Ctl<CheckBox>(L"ZeroChk").SetValue(zero);
         f.Ctl<Button>(L"Command1", button).Press();
     });
@@ -265,7 +265,7 @@ TEST_F(MainFormTest, EntryDialog) {
     // Cancel changes nothing; a new entry with an empty number adds nothing but saves.
     List(1).SetListIndex(0);
     {
-        auto dialog = FillEntry(L"Neu", L"1", 1, 1);
+        auto dialog = FillEntry(L"Neu", L"1", 1, kEntryCancel);
         form->FireMenuClick(L"pum", kPumChange);
     }
     EXPECT_EQ(Names(1).size(), 3u);
@@ -290,9 +290,9 @@ TEST_F(MainFormTest, ChangingOpensWithTheOldNameSelectedSoTypingReplacesIt) {
     StartWith("1,\"Neu, Anna\",\"49 1\",1\r\n");
     List(1).SetListIndex(0);
     auto dialog = ModalScript([](Form& f) {
-        const HWND name = f.Ctl<TextBox>(L"Text1", 0).hwnd();
+        const HWND name = f.Ctl<TextBox>(L"Text1", kNameField).hwnd();
         for (wchar_t c : std::wstring(L"Neu, Berta")) SendMessageW(name, WM_CHAR, c, 0);
-        f.Ctl<Button>(L"Command1", 0).Press();
+        f.Ctl<Button>(L"Command1", kEntryOk).Press();
     });
     form->FireMenuClick(L"pum", kPumChange);
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Neu, Berta"});
@@ -380,9 +380,9 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
     std::vector<int> keysLeft;
     auto dialog = ModalScript([&](Form& f) {
         f.Show();
-        f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
-        f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
-        for (int index : {0, 1}) {
+        f.Ctl<TextBox>(L"Text1", kNameField).SetText(L"Bach");
+        f.Ctl<TextBox>(L"Text1", kNumberField).SetText(L"49 1");
+        for (int index : {kNameField, kNumberField}) {
             int key = kEnter;
             EventArgs args;
             args.index = index;
@@ -392,7 +392,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
         }
         EXPECT_TRUE(f.Loaded());
         // The window has no default button: Enter on the focused one presses it.
-        EXPECT_EQ(KeyFocus(), f.Ctl<Button>(L"Command1", 0).hwnd());
+        EXPECT_EQ(KeyFocus(), f.Ctl<Button>(L"Command1", kEntryOk).hwnd());
         PressKey(VK_RETURN);
     });
     form->FireMenuClick(L"pum", kPumInsert);
@@ -433,7 +433,7 @@ TEST_F(MainFormTest, EscapeInTheModemAnswerKeepsItsFrameAndTabLeavesIt) {
     form->Show();
     SelectTab(kOptionsPage);
     const HWND answer = form->Ctl<TextBox>(L"Text4").hwnd();
-    const HWND frame = form->Ctl<Frame>(L"Frame1", 7).hwnd();
+    const HWND frame = form->Ctl<Frame>(L"Frame1", kModemAnswerFrame).hwnd();
     SetFocus(answer);
     platform::testkit::PressKey(VK_ESCAPE);
     ASSERT_TRUE(form->Loaded());
