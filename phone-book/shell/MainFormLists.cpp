@@ -9,10 +9,6 @@
 namespace wendal {
 using namespace platform;
 
-namespace {
-constexpr int kSpace = 32;
-}  // namespace
-
 // ---- Lists and the entry dialog ----
 
 void MainForm::NamList_Click(int index) {

@@ -1,4 +1,5 @@
 #include "phone-book/tests/MainFormTest.h"
+#include "platform/codes/KeyCodes.h"
 #include "platform/testing/SimulatedModem.h"
 
 using namespace wendal;
@@ -126,7 +127,7 @@ TEST_F(MainFormTest, DialWithoutSelectionDoesNothing) {
     DialWindow seen;
     auto dialog = WaitForModem(seen);
     DoubleClick(*form, 1);
-    int space = 32;
+    int space = kSpace;
     EventArgs args;
     args.index = 1;
     args.key = &space;
