@@ -5,5 +5,6 @@
 namespace platform {
 
 inline constexpr int kEnter = 13;
+inline constexpr int kSpace = 32;
 
 }  // namespace platform

@@ -218,6 +218,10 @@ private:
     bool TakesPart(HWND hwnd) const;
     HWND NextTabStop(HWND from, bool previous, bool after = true) const;
     void MoveFocus(HWND to);
+    // As the dialog manager does on activation: the focus goes back to the control that had it,
+    // else to the first one in tab order. False when no control can take it.
+    bool RestoreFocus();
+    void FocusIfActive();
     friend bool TranslateFormKeys(MSG& msg);
     ControlInfo* FindByHwnd(HWND hwnd);
     ControlInfo* FindById(int id);

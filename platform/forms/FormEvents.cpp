@@ -220,10 +220,7 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         // As the dialog manager does: the focus goes back to the control that had it, else to
         // the first one in tab order, not to the window itself (keys would miss the controls
         // and a letter would press the button it is the access key of).
-        if (HIWORD(wp) || inside(GetFocus())) break;
-        HWND target = inside(lastFocus_) && TakesPart(lastFocus_) ? lastFocus_ : NextTabStop(nullptr, false);
-        if (!target) break;
-        SetFocus(target);
+        if (HIWORD(wp) || inside(GetFocus()) || !RestoreFocus()) break;
         return 0;
     }
     case WM_SETCURSOR:
