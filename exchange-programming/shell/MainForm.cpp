@@ -245,12 +245,12 @@ void MainForm::ReadCurrSkriptText() {
 
 bool MainForm::WriteCurrSkriptText() {
     if (!modified_) return true;
-    const std::wstring question = kSaveQuestionBefore + settings_.names[settings_.currSkript] + kSaveQuestionAfter;
+    const std::wstring question = SaveQuestion(settings_.names[settings_.currSkript]);
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
         const std::wstring text = CurrentEdit().Text();
         if (!UpdateIniOrReport(
                 [&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
-                kScriptWriteFailedBefore + settings_.names[settings_.currSkript] + kScriptWriteFailedAfter))
+                ScriptWriteFailed(settings_.names[settings_.currSkript])))
             return false;
     }
     modified_ = false;
@@ -369,12 +369,12 @@ void MainForm::ModemResetEdit_Change() { ModemStringChanged(L"ModemResetEdit", s
 
 void MainForm::LineLenSlider_Scroll() {
     settings_.lineLen = Ctl<platform::Slider>(L"LineLenSlider").Value();
-    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(kLineLenBefore + std::to_wstring(settings_.lineLen));
+    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(LineLenCaption(settings_.lineLen));
 }
 
 void MainForm::SpeedSlider_Scroll() {
     settings_.speedIndex = Ctl<platform::Slider>(L"SpeedSlider").Value();
-    Ctl<platform::Frame>(L"SpeedSliderFrame").SetText(kSpeedBefore + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
+    Ctl<platform::Frame>(L"SpeedSliderFrame").SetText(SpeedCaption(settings_.speedIndex));
 }
 
 void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index; }
@@ -400,19 +400,13 @@ void MainForm::Edit_KeyPress(int index, int& key) {
     // The box is locked during a run; its key help would still change the text being sent.
     if (dialogue_.sending()) return;
     const auto edit = Ctl<TextBox>(L"Edit", index);
-    if (key == kKeyBlank) {
-        const auto expansion = ExpandOnBlank(edit.Text(), edit.SelStart(), settings_.lineLen);
-        if (!expansion) return;
-        key = 0;
-        edit.SetSel(expansion->start, expansion->length);
-        edit.ReplaceSel(expansion->replacement);
-    } else if (key == kKeyCtrlY) {
-        key = 0;
-        const Edit cut = LineToCut(edit.Text(), edit.SelStart());
-        edit.SetSel(cut.start, cut.length);
-        platform::SetClipboardText(edit.SelText());
-        edit.ReplaceSel(L"");
-    }
+    const auto help = KeyHelpFor(key, edit.Text(), edit.SelStart(), settings_.lineLen);
+    if (!help) return;
+    key = 0;
+    edit.SetSel(help->edit.start, help->edit.length);
+    // What the box selected: it keeps the selection within the text.
+    if (help->toClipboard) platform::SetClipboardText(edit.SelText());
+    edit.ReplaceSel(help->edit.replacement);
 }
 
 // ---- Status hints while the mouse moves over a control ----
@@ -486,12 +480,14 @@ void MainForm::Comm1_OnComm() {
     std::wstring received;
     if (code == ModemDialogue::kReceive && comm1_.PortOpen()) received = comm1_.Input();
     for (const std::wstring& line : dialogue_.OnCommEvent(code, received)) {
-        if (DebugMode()) DebugLog(TimeOfDay() + L": \u00bb" + line + L"\u00ab");
+        if (DebugMode()) DebugLog(DebugAnswerLine(TimeOfDay(), line));
         // After an abort the status keeps the abort text, also for the answer to the hang-up.
-        if (!dialogue_.aborted()) Status(kLastAnswerBefore + line + kLastAnswerAfter);
+        if (!dialogue_.aborted()) Status(LastAnswerStatus(line));
     }
 }
 
-void MainForm::Status(const std::wstring& text) { Ctl<platform::Label>(L"StatusDisplay").SetText(L" " + text); }
+void MainForm::Status(const std::wstring& text) {
+    Ctl<platform::Label>(L"StatusDisplay").SetText(StatusLineText(text));
+}
 
 }  // namespace telvix
