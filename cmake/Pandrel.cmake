@@ -69,6 +69,7 @@ endfunction()
 #   <prefix>_bench          BENCH, a Windows benchmark run by hand through bench/run.sh
 #                           (tools/wine-bench.sh), not a test; lands in build/win/bin/
 #   <prefix>_native_bench   NATIVE_BENCH, a benchmark of the core in the native build
+#   <prefix>_all_tests      every test program of the prefix (pandrel_all_tests)
 # Further tests are added with pandrel_wine_test.
 function(pandrel_subsystem prefix)
   cmake_parse_arguments(S "" "PROGRAM;PICTURES"

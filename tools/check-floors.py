@@ -150,7 +150,8 @@ class Tree:
                 }
 
     def read_deps(self):
-        """object -> (source, [files]) for every object built, and the compiled objects not built."""
+        """object -> the files its compiler opened, its source first, for every object built; and the
+        objects of the project not built yet."""
         compiled = []
         for line in run(["ninja", "-C", self.path, "-t", "targets", "all"]).splitlines():
             output, _, rule = line.rpartition(": ")
@@ -284,20 +285,20 @@ class Floors:
                                                if r and self.owner(r) == "platform")
 
     def is_core_file(self, rel):
+        """A file of a core: in a core/ folder, or one of the platform's plain files."""
         parts = rel.split(os.sep)
         if parts[0] == "platform":
             return rel.startswith(os.path.join("platform", "codes") + os.sep) or rel in self.plain_platform
         return "core" in parts[:-1]
 
     def is_core_target(self, tree, name):
+        """A core library: a <prefix>_core, a plain library of the platform, or one of core files."""
         target = tree.targets[name]
         if target["type"] not in LIBRARY_TYPES:
             return False
+        if name.endswith("_core") or name in self.plain_libraries:
+            return True
         rels = [self.relative(s) for s in target["sources"] if not s.endswith(".stamp")]
-        if name.endswith("_core"):
-            return True
-        if self.owner(self.relative(target["folder"])) == "platform" and name in self.plain_libraries:
-            return True
         return bool(rels) and all(r and self.is_core_file(r) for r in rels)
 
     # --- the judgements ------------------------------------------------------------------------
