@@ -2,6 +2,6 @@
 
 namespace name {
 
-std::wstring WordsText(int count) { return std::to_wstring(count) + L" W\u00F6rter"; }
+std::wstring WordsText(int count) { return std::to_wstring(count) + (count == 1 ? L" Wort" : L" W\u00F6rter"); }
 
 }  // namespace name

@@ -6,7 +6,7 @@ namespace name {
 
 inline constexpr wchar_t kTitle[] = L"Name";
 
-// "<count> W\u00F6rter"
+// "1 Wort", "<count> W\u00F6rter"
 std::wstring WordsText(int count);
 
 }  // namespace name
