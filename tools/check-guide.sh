@@ -3,7 +3,8 @@
 # files a clone holds, with the changes not yet committed): the call of step 1 and the command
 # lines of step 10 are taken from the guide itself, the program's files from tools/guide-example/.
 #   tools/check-guide.sh            configures both trees twice (the second time without a warning),
-#                                   builds and runs the program's native tests, checks the floors
+#                                   adds the program, builds and runs its native tests, configures the
+#                                   Windows tree with it, checks the floors
 #   tools/check-guide.sh --windows  also builds the program and its tests for Windows and runs them
 #                                   under Wine (by hand, when the guide or the test kit changes)
 set -euo pipefail
@@ -32,12 +33,10 @@ configure_win=$(grep -E '^    cmake -S \. -B build/win ' "$guide" | sed 's/^    
 
 git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf - 2>/dev/null |
   tar -xf - -C "$work"
-mkdir "$work/new-folder"
-cp -r "$example"/. "$work/new-folder/"
-printf '%s\n' "$call" >"$work/new-folder/CMakeLists.txt"
 cd "$work"
 
-# A configure line runs again as often as one likes, without a warning.
+# The trees as a developer has them (a configure line runs again as often as one likes, without a
+# warning); the new folder joins them at their next build.
 for line in "$configure_native" "$configure_win"; do
   for time in first second; do
     bash -c "$line" >/dev/null 2>"$work/configure.err" || { cat "$work/configure.err" >&2; fail "$line failed"; }
@@ -47,6 +46,14 @@ for line in "$configure_native" "$configure_win"; do
     fi
   done
 done
+mkdir new-folder
+cp -r "$example"/. new-folder/
+printf '%s\n' "$call" >new-folder/CMakeLists.txt
+# Without --windows the Windows tree is configured with the program at least.
+if ! $windows && ! bash -c "$configure_win" >/dev/null 2>"$work/configure.err"; then
+  cat "$work/configure.err" >&2
+  fail "the Windows tree does not take the program: $configure_win"
+fi
 
 while IFS= read -r line; do
   case $line in
