@@ -61,6 +61,7 @@ while IFS= read -r line; do
   esac
   echo "check-guide: $line"
   bash -c "$line" >"$work/step.log" 2>&1 || { cat "$work/step.log" >&2; fail "step 10 fails: $line"; }
+  grep -E '^[0-9]+% tests passed' "$work/step.log" || true
 done <<<"$steps"
 
 trees=(build/native)
