@@ -269,18 +269,16 @@ class Floors:
 
     def find_plain_platform(self):
         """The platform's plain files: platform/codes/ (the codes cores may name) and what the
-        platform's libraries of the native build compile."""
+        platform's libraries of the native build compile (in either tree)."""
         native = [t for t in self.trees if not t.windows]
         if not native:
             raise Unreadable("the native build tree is needed too: the platform's plain libraries are those it builds")
+        self.plain_libraries = {n for tree in native for n, t in tree.targets.items()
+                                if t["type"] in LIBRARY_TYPES and self.owner(self.relative(t["folder"])) == "platform"}
         self.plain_platform = set()
-        self.plain_libraries = set()
-        for tree in native:
-            libraries = {n for n, t in tree.targets.items()
-                         if t["type"] in LIBRARY_TYPES and self.owner(self.relative(t["folder"])) == "platform"}
-            self.plain_libraries |= libraries
+        for tree in self.trees:
             for obj, files in tree.objects.items():
-                if tree.target_of(obj) in libraries:
+                if tree.target_of(obj) in self.plain_libraries:
                     self.plain_platform.update(r for r in map(self.relative, files)
                                                if r and self.owner(r) == "platform")
 
