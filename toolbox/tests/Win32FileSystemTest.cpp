@@ -45,6 +45,18 @@ TEST(Win32FileSystem, InspectsAndListsWithoutDots) {
     EXPECT_FALSE(fs.ListFolder(temp.Path(L"missing\\"), entries));
 }
 
+TEST(Win32FileSystem, TheKindOfADrive) {
+    Win32FileSystem fs;
+    EXPECT_EQ(fs.KindOfDrive(L"C:\\"), DriveKind::Fixed);
+    // A letter that leads nowhere.
+    for (wchar_t letter = L'Y'; letter > L'D'; --letter) {
+        const std::wstring root{letter, L':', L'\\'};
+        if (GetDriveTypeW(root.c_str()) != DRIVE_NO_ROOT_DIR) continue;
+        EXPECT_EQ(fs.KindOfDrive(root), DriveKind::Other);
+        break;
+    }
+}
+
 TEST(Win32FileSystem, RenameNeverReplacesAndReplaceSparesReadOnlyFiles) {
     TempFolder temp;
     temp.Add(L"a", "A");
