@@ -19,12 +19,6 @@ std::wstring ShortcutTarget(const std::wstring& path) {
     return ReadShellLink(path, link) ? link.target : L"";
 }
 
-std::wstring ThisProgram() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return path;
-}
-
 }  // namespace
 
 TEST_F(MainFormTest, FirstStartShowsTheOptionsWithTheDefaultsAndTheIconForC) {
@@ -159,7 +153,7 @@ TEST_F(MainFormTest, AutostartBoxCreatesTheStartupShortcut) {
     options.AutostartCheck().SetValue(1);
     options.Ctl<Button>(L"Btn", kOk).Press();
     ASSERT_TRUE(std::filesystem::exists(StartupShortcut()));
-    EXPECT_EQ(ShortcutTarget(StartupShortcut()), ThisProgram());
+    EXPECT_EQ(ShortcutTarget(StartupShortcut()), ExePath());
     std::filesystem::remove(StartupShortcut(), ec);
 }
 
