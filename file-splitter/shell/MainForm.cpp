@@ -100,7 +100,7 @@ void MainForm::SizeIcons() {
     for (int i = 0; i < kIconCount; ++i) {
         auto image = Ctl<ImageBox>(L"Image1", i);
         image.Move(image.Left(), image.Top(), width, height);
-        image.SetIcon(LoadIconW(nullptr, i == 0 ? IDI_INFORMATION : IDI_QUESTION));
+        image.SetIcon(LoadIconW(nullptr, i == kIconEstimate ? IDI_INFORMATION : IDI_QUESTION));
     }
 }
 

@@ -54,11 +54,11 @@ TEST_F(MainFormTest, OptionsPagesTabsAndSliderLabels) {
     Start();
     OptionsForm& options = form->Optionen();
     auto tabs = options.Ctl<TabStrip>(L"TabStrip1");
-    EXPECT_EQ(tabs.TabCaption(2), L"Testinterval");
-    EXPECT_EQ(tabs.TabToolTip(3), L"Ab wieviel Restspeicher soll es Alarm geben?");
-    tabs.SetSelectedTab(3);
+    EXPECT_EQ(tabs.TabCaption(kPageInterval), L"Testinterval");
+    EXPECT_EQ(tabs.TabToolTip(kPageAlarm), L"Ab wieviel Restspeicher soll es Alarm geben?");
+    tabs.SetSelectedTab(kPageAlarm);
     const HWND top = GetTopWindow(options.hwnd());
-    EXPECT_EQ(top, options.Ctl<PictureBox>(L"Layer", 3).hwnd());
+    EXPECT_EQ(top, options.Ctl<PictureBox>(L"Layer", kPageAlarm).hwnd());
     options.MemLimitSlider().SetValue(37);
     EXPECT_EQ(options.Ctl<Label>(L"Label1", kLimitLabel).Text(), L"37 Mbyte");
     options.TimerIntervalSlider().SetValue(5);
