@@ -1,5 +1,6 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
 #include "platform/files/FileError.h"
+#include "platform/system/Drives.h"
 #include "platform/testing/TempFolder.h"
 #include "toolbox/core/SaveTogether.h"
 #include "toolbox/shell/IniFile.h"
@@ -51,7 +52,7 @@ TEST(Win32FileSystem, TheKindOfADrive) {
     // A letter that leads nowhere.
     for (wchar_t letter = L'Y'; letter > L'D'; --letter) {
         const std::wstring root{letter, L':', L'\\'};
-        if (GetDriveTypeW(root.c_str()) != DRIVE_NO_ROOT_DIR) continue;
+        if (platform::TypeOfDrive(root)) continue;
         EXPECT_EQ(fs.KindOfDrive(root), DriveKind::Other);
         break;
     }
