@@ -5,9 +5,6 @@
 namespace trenzo::zulk {
 
 inline constexpr wchar_t kTitle[] = L"Trenzo - Wiederherstellung";
-// The buttons of the folder question.
-inline constexpr wchar_t kOkButton[] = L"OK";
-inline constexpr wchar_t kCancelButton[] = L"Abbrechen";
 inline constexpr const wchar_t* kBadTrailer =
     L"Dieses Programm enth\u00E4lt keine g\u00FCltige Beschreibung der Sicherung.\r"
     L"Bitte starten Sie ZULK.EXE von der ersten Diskette.";

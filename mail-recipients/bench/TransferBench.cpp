@@ -47,10 +47,7 @@ void WriteFiles(const std::wstring& folder) {
 }
 
 HWND StartStandIn(PROCESS_INFORMATION& pi) {
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring path = exe;
-    path = path.substr(0, path.rfind(L'\\') + 1) + L"MailWindowStandIn.exe";
+    const std::wstring path = platform::AppPath() + L"\\MailWindowStandIn.exe";
     std::wstring line = L"\"" + path + L"\" " + kStandInTitle;
     STARTUPINFOW si{};
     si.cb = sizeof si;

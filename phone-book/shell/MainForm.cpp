@@ -4,6 +4,7 @@
 #include "phone-book/core/Texts.h"
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/ProgramIcon.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
 
@@ -42,8 +43,7 @@ void MainForm::Form_Load() {
     Ctl<ListBox>(L"List1").SetFont(kListFontName, kDesignFontSize);
     Ctl<TextBox>(L"Text4").SetLocked(true);
 
-    HICON icon = ClassIcon();
-    toolbox::ShowSysGlimsy(*this, kTrayIconId, icon ? icon : LoadIconW(nullptr, IDI_APPLICATION), kTitle);
+    toolbox::ShowSysGlimsy(*this, kTrayIconId, platform::ProgramIcon(), kTitle);
     Hide();
     InitMyApp();
 }

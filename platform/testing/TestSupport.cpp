@@ -39,6 +39,18 @@ SaveDialogScript::SaveDialogScript() {
 
 SaveDialogScript::~SaveDialogScript() { SetSaveDialogResponder(std::move(previous_)); }
 
+InputBoxScript::InputBoxScript() {
+    previous_ = SetInputBoxResponder([this](const InputBoxRequest& request) -> std::optional<std::wstring> {
+        requests_.push_back(request);
+        if (answers_.empty()) return std::nullopt;
+        std::optional<std::wstring> answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+InputBoxScript::~InputBoxScript() { SetInputBoxResponder(std::move(previous_)); }
+
 PopupScript::PopupScript() {
     previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& defaultItem) {
         calls_.push_back({menu, defaultItem});

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the Windows tests: scripted message boxes and modal forms, and pumping messages.
 #include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/InputBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 
@@ -68,6 +69,25 @@ private:
     std::deque<std::wstring> answers_;
     std::vector<SaveDialogRequest> requests_;
     SaveDialogResponder previous_;
+};
+
+// Answers input boxes from a queue of texts typed (cancel once the queue is empty, or for an
+// answer of nothing) and records every box. While it lives it replaces the failing default of
+// the test main.
+class InputBoxScript {
+public:
+    InputBoxScript();
+    ~InputBoxScript();
+    InputBoxScript& Then(std::optional<std::wstring> typed) {
+        answers_.push_back(std::move(typed));
+        return *this;
+    }
+    const std::vector<InputBoxRequest>& Requests() const { return requests_; }
+
+private:
+    std::deque<std::optional<std::wstring>> answers_;
+    std::vector<InputBoxRequest> requests_;
+    InputBoxResponder previous_;
 };
 
 // Answers popup menus (Form::PopupMenu) from a queue of choices while it lives, and records

@@ -1,6 +1,7 @@
 #pragma once
 // The platform's own user texts: the causes of failed file operations, the imaging controls'
-// errors and the runtime's error box. Texts composed of parts are built in Texts.cpp.
+// errors, the input box's buttons and the runtime's error box. Texts composed of parts are built
+// in Texts.cpp.
 
 #include <string>
 
@@ -50,6 +51,10 @@ std::wstring FileWithoutPagesText(const std::wstring& path);
 std::wstring CannotReadText(const std::wstring& path, const std::wstring& cause);
 std::wstring CannotWriteText(const std::wstring& path, const std::wstring& cause);
 std::wstring PrinterOpenFailedText(const std::wstring& device);
+
+// The buttons of the input box.
+inline constexpr wchar_t kInputBoxOk[] = L"OK";
+inline constexpr wchar_t kInputBoxCancel[] = L"Abbrechen";
 
 // The runtime's box for a failure no handler caught.
 inline constexpr wchar_t kRuntimeErrorPrefix[] = L"Laufzeitfehler: ";

@@ -1,6 +1,7 @@
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include "platform/files/SafeFile.h"
+#include "platform/system/Drives.h"
 #include "toolbox/shell/LocalTime.h"
 
 #include <windows.h>
@@ -165,10 +166,10 @@ DriveKind Win32FileSystem::KindOfDrive(const std::wstring& root) {
     auto known = kinds_.find(root);
     if (known != kinds_.end()) return known->second;
     DriveKind kind = DriveKind::Other;
-    switch (GetDriveTypeW(root.c_str())) {
-    case DRIVE_REMOVABLE: kind = DriveKind::Removable; break;
-    case DRIVE_FIXED: kind = DriveKind::Fixed; break;
-    case DRIVE_REMOTE: kind = DriveKind::Network; break;
+    switch (platform::TypeOfDrive(root).value_or(platform::DriveType::Unknown)) {
+    case platform::DriveType::Removable: kind = DriveKind::Removable; break;
+    case platform::DriveType::Fixed: kind = DriveKind::Fixed; break;
+    case platform::DriveType::Network: kind = DriveKind::Network; break;
     default: break;
     }
     return kinds_.emplace(root, kind).first->second;
