@@ -1,6 +1,6 @@
 #pragma once
 // Why a file operation failed, in the user's words: a core asks, the shell names the system's
-// cause (platform::DescribeFileError), a test a text of its own.
+// cause (platform::DescribeFileError, toolbox::DescribedCause), a test a text of its own.
 #include <string>
 
 namespace toolbox {
