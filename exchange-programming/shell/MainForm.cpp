@@ -10,6 +10,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/DateText.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/IniFile.h"
 #include "toolbox/shell/LocalTime.h"
@@ -248,9 +249,8 @@ bool MainForm::WriteCurrSkriptText() {
     const std::wstring question = SaveQuestion(settings_.names[settings_.currSkript]);
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
         const std::wstring text = CurrentEdit().Text();
-        if (!UpdateIniOrReport(
-                [&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
-                ScriptWriteFailed(settings_.names[settings_.currSkript])))
+        if (!UpdateIniOrReport([&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
+                               ScriptWriteFailed(settings_.names[settings_.currSkript])))
             return false;
     }
     modified_ = false;
@@ -260,8 +260,8 @@ bool MainForm::WriteCurrSkriptText() {
 bool MainForm::UpdateIniOrReport(const std::function<void(IniDocument&)>& change, const std::wstring& failure) {
     unsigned long error = 0;
     if (toolbox::UpdateIni(iniFile_, change, error)) return true;
-    platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
-                     kTitle);
+    platform::MsgBox(toolbox::FileFailureText(failure, iniFile_, platform::DescribeFileError(error, iniFile_)),
+                     platform::vbCritical, kTitle);
     return false;
 }
 
