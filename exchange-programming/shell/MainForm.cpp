@@ -51,17 +51,7 @@ public:
     void BeginRun() override { form_.BeginRun(); }
     void EndRun() override { form_.EndRun(); }
     bool OpenPort(int port, const std::wstring& lineSettings) override {
-        try {
-            platform::SerialPort& comm1 = form_.comm1_;
-            comm1.SetCommPort(port);
-            comm1.SetSettings(lineSettings);
-            comm1.SetInputLen(0);
-            comm1.SetHandshaking(platform::comRTS);
-            comm1.SetPortOpen(true);
-            return true;
-        } catch (const platform::SerialPortError&) {
-            return false;
-        }
+        return platform::OpenSerialPort(form_.comm1_, port, lineSettings, platform::comRTS);
     }
     void ClosePort() override {
         if (form_.comm1_.PortOpen()) form_.comm1_.SetPortOpen(false);
@@ -155,17 +145,10 @@ bool MainForm::ProbePorts() {
         platform::DoEvents();
         const auto option = Ctl<platform::OptionButton>(L"PortOpt", n - 1);
         option.SetEnabled(true);
-        comm1_.SetCommPort(n);
-        comm1_.SetSettings(LineSettings(kProbeSpeedIndex));
-        comm1_.SetInputLen(0);
-        try {
-            comm1_.SetPortOpen(true);
-            portAvailable_[n] = true;
-            any = true;
-        } catch (const platform::SerialPortError&) {
-            option.SetEnabled(false);
-            portAvailable_[n] = false;
-        }
+        // The probe leaves the handshaking as it is.
+        portAvailable_[n] = platform::OpenSerialPort(comm1_, n, LineSettings(kProbeSpeedIndex));
+        if (!portAvailable_[n]) option.SetEnabled(false);
+        any = any || portAvailable_[n];
         if (comm1_.PortOpen()) comm1_.SetPortOpen(false);
     }
     return any;
