@@ -5,11 +5,11 @@
 #include "batch-renamer/core/Texts.h"
 #include "batch-renamer/shell/ButtonPictures.h"
 #include "batch-renamer/shell/MainFormLayout.h"
-#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/BarProgress.h"
+#include "toolbox/shell/DescribedCause.h"
 #include "toolbox/shell/HelpForm.h"
 
 #include <functional>
@@ -46,15 +46,12 @@ constexpr float kCountPanelWidth = 2700;  // "5000 von 5000 Dateien markiert"
 
 // The run's error box: OK goes on with the next file, Cancel stops. The list behind it is
 // shown without the files renamed so far.
-class AskUser : public RenameFailureHandler {
+class AskUser : public toolbox::DescribedCause<RenameFailureHandler> {
 public:
     explicit AskUser(std::function<void()> showList) : showList_(std::move(showList)) {}
     bool ContinueAfterFailure(const std::wstring& message) override {
         showList_();
         return platform::MsgBox(message, platform::vbOKCancel, kTitle) == platform::vbOK;
-    }
-    std::wstring Cause(unsigned long error, const std::wstring& path) override {
-        return platform::DescribeFileError(error, path);
     }
 
 private:

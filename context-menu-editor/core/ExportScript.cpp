@@ -7,6 +7,7 @@
 #include "context-menu-editor/core/TypeList.h"
 #include "platform/codes/MsgBoxCodes.h"
 #include "toolbox/core/Blanks.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/core/TextCase.h"
 
 #include <memory>
@@ -88,8 +89,7 @@ ExportOutcome ExportScript(const ExportInput& input, const ExportParts& parts) {
         probe = ProbeName(parts, path);
         // Without a file the check has no short form to compare: the name is not to blame.
         if (!probe.creatable) {
-            boxes.MsgBox(std::wstring(kInfNotCreatable) + L"\r" + path + L"\r" + boxes.Cause(probe.error, path),
-                         kError);
+            boxes.MsgBox(toolbox::FileFailureText(kInfNotCreatable, path, boxes.Cause(probe.error, path)), kError);
             continue;
         }
         if (IsShortInfName(probe.shortPath, probe.listedName)) break;
@@ -116,7 +116,7 @@ ExportOutcome ExportScript(const ExportInput& input, const ExportParts& parts) {
         }
     }
     if (!parts.files.WriteSafely(path, InfFileBytes(script))) {
-        boxes.MsgBox(std::wstring(kInfNotWritten) + L"\r" + path + L"\r" + boxes.Cause(parts.files.LastError(), path),
+        boxes.MsgBox(toolbox::FileFailureText(kInfNotWritten, path, boxes.Cause(parts.files.LastError(), path)),
                      kError);
         return ExportOutcome::Failed;
     }

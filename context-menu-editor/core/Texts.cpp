@@ -12,7 +12,7 @@ const wchar_t* const kBackslashInEntry =
     L"Der Name im Kontextmen\u00FC darf keinen umgekehrten Schr\u00E4gstrich \u00BB\\\u00AB enthalten.";
 const wchar_t* const kNotShortName = L"INF-Dateien d\u00FCrfen nur kurze Dateinamen tragen - bitte \u00E4ndern.";
 const wchar_t* const kInfNotCreatable =
-    L"In diesem Verzeichnis kann die INF-Datei nicht geschrieben werden - bitte ein anderes w\u00E4hlen.";
+    L"In diesem Verzeichnis kann die INF-Datei nicht geschrieben werden - bitte ein anderes w\u00E4hlen.\r";
 const wchar_t* const kWrapperQuestion =
     L"Sie sind dabei eine Kontextmen\u00FC-Erweiterung f\u00FCr beliebige Dateien\r"
     L"zu erstellen. Wenn auf dem Zielsystem die Startleiste von\r"
@@ -28,6 +28,6 @@ const wchar_t* const kCompanionMissing =
 const wchar_t* const kCompanionNotCopied =
     L"Die Datei \u00BBQuenzil.exe\u00AB konnte nicht in das Verzeichnis des INF-Skripts kopiert werden.\r"
     L"Das INF-Skript wurde nicht erstellt.";
-const wchar_t* const kInfNotWritten = L"Das INF-Skript konnte nicht geschrieben werden.";
+const wchar_t* const kInfNotWritten = L"Das INF-Skript konnte nicht geschrieben werden.\r";
 
 }  // namespace ruvon

@@ -16,10 +16,12 @@ extern const wchar_t* const kNoHotkey;
 extern const wchar_t* const kNoPlaceholder;
 extern const wchar_t* const kBackslashInEntry;
 extern const wchar_t* const kNotShortName;
+// Followed by the file and the cause (toolbox::FileFailureText).
 extern const wchar_t* const kInfNotCreatable;
 extern const wchar_t* const kWrapperQuestion;
 extern const wchar_t* const kCompanionMissing;
 extern const wchar_t* const kCompanionNotCopied;
+// Followed by the file and the cause, as kInfNotCreatable.
 extern const wchar_t* const kInfNotWritten;
 
 // A help topic's text (a HelpTopic) with its RTF markup; letters beyond ASCII are escaped when the

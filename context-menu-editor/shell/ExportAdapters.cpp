@@ -2,17 +2,12 @@
 
 #include "context-menu-editor/core/Texts.h"
 #include "platform/dialogs/FileDialog.h"
-#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "toolbox/shell/LocalTime.h"
 
 namespace ruvon {
 
 int TitledBoxes::MsgBox(const std::wstring& prompt, int style) { return platform::MsgBox(prompt, style, kTitle); }
-
-std::wstring TitledBoxes::Cause(unsigned long error, const std::wstring& path) {
-    return platform::DescribeFileError(error, path);
-}
 
 std::optional<std::wstring> SaveInfDialog::ChooseInfFile() {
     return platform::ShowSave(

@@ -3,16 +3,16 @@
 // dialog, the command field, the short names and the clock.
 #include "context-menu-editor/core/ExportScript.h"
 #include "platform/forms/Controls.h"
+#include "toolbox/shell/DescribedCause.h"
 
 #include <windows.h>
 
 namespace ruvon {
 
 // Message boxes with the program's title; a file's failure in the platform's words.
-class TitledBoxes : public ExportBoxes {
+class TitledBoxes : public toolbox::DescribedCause<ExportBoxes> {
 public:
     int MsgBox(const std::wstring& prompt, int style) override;
-    std::wstring Cause(unsigned long error, const std::wstring& path) override;
 };
 
 // The common save dialog, offering "KurzName" in "c:\" and asking before it replaces a file.

@@ -161,7 +161,7 @@ TEST(ExportScript, AFolderWhereNoFileCanBeCreatedIsNamedAndTheDialogComesBack) {
     EXPECT_EQ(s.Export(Input(L"&A", L"a.exe %1")), ExportOutcome::Written);
     EXPECT_EQ(s.dialogs, 2);
     ASSERT_EQ(s.boxes.size(), 1u);
-    EXPECT_EQ(s.boxes[0].prompt, std::wstring(kInfNotCreatable) + L"\rC:\\GESPERRT\\T2.INF\r" + Fakes::kCause);
+    EXPECT_EQ(s.boxes[0].prompt, std::wstring(kInfNotCreatable) + L"C:\\GESPERRT\\T2.INF\r" + Fakes::kCause);
     EXPECT_EQ(s.boxes[0].style, kError);
     ASSERT_EQ(s.causes.size(), 1u);
     EXPECT_EQ(s.causes[0].error, toolbox::kErrorAccessDenied);
@@ -285,7 +285,7 @@ TEST(ExportScript, CompanionOrWriteFailuresLeaveNoScript) {
     const Case cases[] = {
         {false, true, true, kCompanionMissing, nullptr},
         {true, false, true, kCompanionNotCopied + (L"\r" + cause), L"C:\\INF\\Quenzil.exe"},
-        {true, true, false, kInfNotWritten + (L"\rC:\\INF\\kurz.inf\r" + cause), kKurz},
+        {true, true, false, kInfNotWritten + (L"C:\\INF\\kurz.inf\r" + cause), kKurz},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.message));

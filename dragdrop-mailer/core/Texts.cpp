@@ -20,8 +20,4 @@ std::wstring LinkExistsQuestion(const std::wstring& link) {
     return L"Die Verkn\u00FCpfung '" + link + L"' gibt es schon.\rSoll sie ersetzt werden?";
 }
 
-std::wstring FileFailureMessage(const wchar_t* failure, const std::wstring& path, const std::wstring& cause) {
-    return failure + path + L"\r" + cause;
-}
-
 }  // namespace nuvick

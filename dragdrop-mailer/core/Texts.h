@@ -42,7 +42,5 @@ std::wstring AttachmentNameMessage(const std::wstring& file);
 std::wstring MailErrorMessage(const wchar_t* failure, unsigned long code);
 // The question before a shortcut of that name is replaced.
 std::wstring LinkExistsQuestion(const std::wstring& link);
-// A failure's first line (ending in CR), the file it names, and the cause on a line of its own.
-std::wstring FileFailureMessage(const wchar_t* failure, const std::wstring& path, const std::wstring& cause);
 
 }  // namespace nuvick

@@ -8,6 +8,7 @@
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "toolbox/core/Blanks.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/IniFile.h"
 
@@ -107,8 +108,9 @@ void MainForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
     if (toolbox::UpdateIni(
             settingsFile_, [&](toolbox::IniDocument& ini) { WriteFields(ini, fields); }, error))
         return;
-    platform::MsgBox(kSettingsNotSaved + settingsFile_ + L"\r" + platform::DescribeFileError(error, settingsFile_),
-                     platform::vbCritical, kTitle);
+    platform::MsgBox(
+        toolbox::FileFailureText(kSettingsNotSaved, settingsFile_, platform::DescribeFileError(error, settingsFile_)),
+        platform::vbCritical, kTitle);
 }
 
 }  // namespace nuvick

@@ -8,6 +8,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/system/ShellLink.h"
 #include "toolbox/core/Blanks.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/shell/LocalTime.h"
 
 #include <windows.h>
@@ -103,9 +104,9 @@ void SetupForm::CreateLinkCopy(const std::wstring& link) {
         copyFolder_ = copy.folder;
         return;
     }
-    platform::MsgBox(
-        FileFailureMessage(kLinkFailed, copy.failedPath, platform::DescribeFileError(copy.error, copy.failedPath)),
-        platform::vbCritical, kTitle);
+    platform::MsgBox(toolbox::FileFailureText(kLinkFailed, copy.failedPath,
+                                              platform::DescribeFileError(copy.error, copy.failedPath)),
+                     platform::vbCritical, kTitle);
 }
 
 }  // namespace nuvick

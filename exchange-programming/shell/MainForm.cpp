@@ -10,6 +10,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/DateText.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/IniFile.h"
 #include "toolbox/shell/LocalTime.h"
@@ -50,17 +51,7 @@ public:
     void BeginRun() override { form_.BeginRun(); }
     void EndRun() override { form_.EndRun(); }
     bool OpenPort(int port, const std::wstring& lineSettings) override {
-        try {
-            platform::SerialPort& comm1 = form_.comm1_;
-            comm1.SetCommPort(port);
-            comm1.SetSettings(lineSettings);
-            comm1.SetInputLen(0);
-            comm1.SetHandshaking(platform::comRTS);
-            comm1.SetPortOpen(true);
-            return true;
-        } catch (const platform::SerialPortError&) {
-            return false;
-        }
+        return platform::OpenSerialPort(form_.comm1_, port, lineSettings, platform::comRTS);
     }
     void ClosePort() override {
         if (form_.comm1_.PortOpen()) form_.comm1_.SetPortOpen(false);
@@ -154,17 +145,10 @@ bool MainForm::ProbePorts() {
         platform::DoEvents();
         const auto option = Ctl<platform::OptionButton>(L"PortOpt", n - 1);
         option.SetEnabled(true);
-        comm1_.SetCommPort(n);
-        comm1_.SetSettings(LineSettings(kProbeSpeedIndex));
-        comm1_.SetInputLen(0);
-        try {
-            comm1_.SetPortOpen(true);
-            portAvailable_[n] = true;
-            any = true;
-        } catch (const platform::SerialPortError&) {
-            option.SetEnabled(false);
-            portAvailable_[n] = false;
-        }
+        // The probe leaves the handshaking as it is.
+        portAvailable_[n] = platform::OpenSerialPort(comm1_, n, LineSettings(kProbeSpeedIndex));
+        if (!portAvailable_[n]) option.SetEnabled(false);
+        any = any || portAvailable_[n];
         if (comm1_.PortOpen()) comm1_.SetPortOpen(false);
     }
     return any;
@@ -248,9 +232,8 @@ bool MainForm::WriteCurrSkriptText() {
     const std::wstring question = SaveQuestion(settings_.names[settings_.currSkript]);
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
         const std::wstring text = CurrentEdit().Text();
-        if (!UpdateIniOrReport(
-                [&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
-                ScriptWriteFailed(settings_.names[settings_.currSkript])))
+        if (!UpdateIniOrReport([&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
+                               ScriptWriteFailed(settings_.names[settings_.currSkript])))
             return false;
     }
     modified_ = false;
@@ -260,8 +243,8 @@ bool MainForm::WriteCurrSkriptText() {
 bool MainForm::UpdateIniOrReport(const std::function<void(IniDocument&)>& change, const std::wstring& failure) {
     unsigned long error = 0;
     if (toolbox::UpdateIni(iniFile_, change, error)) return true;
-    platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
-                     kTitle);
+    platform::MsgBox(toolbox::FileFailureText(failure, iniFile_, platform::DescribeFileError(error, iniFile_)),
+                     platform::vbCritical, kTitle);
     return false;
 }
 

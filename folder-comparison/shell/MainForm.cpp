@@ -6,11 +6,11 @@
 #include "folder-comparison/core/Synchronisation.h"
 #include "folder-comparison/core/Texts.h"
 #include "folder-comparison/shell/MainFormLayout.h"
-#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/BarProgress.h"
+#include "toolbox/shell/DescribedCause.h"
 
 #include <commctrl.h>
 
@@ -112,11 +112,8 @@ private:
 
 namespace {
 
-class MsgBoxAsker : public FailureAsker {
+class MsgBoxAsker : public toolbox::DescribedCause<FailureAsker> {
 public:
-    std::wstring Cause(unsigned long error, const std::wstring& path) override {
-        return DescribeFileError(error, path);
-    }
     FailureAnswer AskOnFailure(const std::wstring& message) override {
         switch (MsgBox(message, vbAbortRetryIgnore | vbCritical | vbDefaultButton2, kTitle)) {
         case vbAbort: return FailureAnswer::Abort;

@@ -3,16 +3,7 @@
 namespace wendal {
 
 bool SerialModemPort::Open(int comPort) {
-    try {
-        comm_.SetCommPort(comPort);
-        comm_.SetSettings(L"300,n,8,1");
-        comm_.SetInputLen(0);
-        comm_.SetHandshaking(platform::comRTS);
-        comm_.SetPortOpen(true);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return platform::OpenSerialPort(comm_, comPort, L"300,n,8,1", platform::comRTS);
 }
 
 void SerialModemPort::Close() {

@@ -242,4 +242,17 @@ LRESULT CALLBACK SerialPort::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     return 0;
 }
 
+bool OpenSerialPort(SerialPort& port, int number, const std::wstring& settings, std::optional<int> handshaking) {
+    try {
+        port.SetCommPort(number);
+        port.SetSettings(settings);
+        port.SetInputLen(0);
+        if (handshaking) port.SetHandshaking(*handshaking);
+        port.SetPortOpen(true);
+        return true;
+    } catch (const SerialPortError&) {
+        return false;
+    }
+}
+
 }  // namespace platform

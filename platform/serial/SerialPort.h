@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -93,5 +94,12 @@ private:
     bool failed_ = false;  // an error event was raised; no more polling until reopened
     std::function<void()> onComm_;
 };
+
+// Opens a closed port as the modem programs do: the port number, the line settings, every
+// received character per read (InputLen 0) and, where given, the handshaking (a probe leaves it
+// as it is), then PortOpen. False when the number or the settings are refused or the port is
+// missing, busy or already open: nothing was opened, and the caller says so in its own words.
+bool OpenSerialPort(SerialPort& port, int number, const std::wstring& settings,
+                    std::optional<int> handshaking = std::nullopt);
 
 }  // namespace platform

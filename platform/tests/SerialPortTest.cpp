@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 using namespace platform;
@@ -26,16 +27,12 @@ struct Delivery {
 class SerialPortTest : public ::testing::Test {
 protected:
     void Open(int port = kModemPort) {
-        serial.SetCommPort(port);
-        serial.SetSettings(L"1200,N,8,1");
-        serial.SetInputLen(0);
-        serial.SetHandshaking(comRTS);
         serial.SetOnComm([this] {
             Delivery d{serial.CommEvent(), {}};
             if (d.code == comEvReceive && serial.PortOpen()) d.bytes = serial.InputBytes();
             deliveries.push_back(d);
         });
-        serial.SetPortOpen(true);
+        ASSERT_TRUE(OpenSerialPort(serial, port, L"1200,N,8,1", comRTS));
     }
     // Hands events on until the received bytes contain text or an error event came.
     std::string PumpUntil(const std::string& text, int timeoutMs = 5000) {
@@ -105,6 +102,50 @@ TEST_F(SerialPortTest, AMissingPortCannotBeOpened) {
     EXPECT_THROW(serial.SetPortOpen(true), SerialPortError);
     EXPECT_FALSE(serial.PortOpen());
     EXPECT_THROW(serial.Output(L"AT\r"), SerialPortError);
+}
+
+// The one way the programs open the port: its members set, then opened; a port that cannot be
+// opened is said by false, not by an error that the caller has to trap.
+TEST(SerialPortOpening, SetsTheLineUpOrSaysItFailed) {
+    SimulatedModem modem(kModemPort, ModemScenario{false, {}});
+    platform::testing::MapMissingPort(4);
+    const struct {
+        const char* name;
+        int port;
+        const wchar_t* settings;
+        std::optional<int> handshaking;
+        bool opened;
+        int portAfter, handshakingAfter;
+        const wchar_t* settingsAfter;
+    } cases[] = {
+        {"the modem's port", kModemPort, L"300,n,8,1", comRTS, true, kModemPort, comRTS, L"300,n,8,1"},
+        {"a probe leaves the handshaking", kModemPort, L"1200,N,8,1", std::nullopt, true, kModemPort, comXOnXoff,
+         L"1200,N,8,1"},
+        {"a missing port", 4, L"300,n,8,1", comRTS, false, 4, comRTS, L"300,n,8,1"},
+        {"no such port number", 0, L"300,n,8,1", comRTS, false, 1, comXOnXoff, L"9600,N,8,1"},
+        {"refused line settings", kModemPort, L"300,n,9,1", comRTS, false, kModemPort, comXOnXoff, L"9600,N,8,1"},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SerialPort port;
+        port.SetInputLen(5);
+        port.SetHandshaking(comXOnXoff);
+        EXPECT_EQ(OpenSerialPort(port, c.port, c.settings, c.handshaking), c.opened);
+        EXPECT_EQ(port.PortOpen(), c.opened);
+        EXPECT_EQ(port.CommPort(), c.portAfter);
+        EXPECT_EQ(port.Settings(), c.settingsAfter);
+        EXPECT_EQ(port.Handshaking(), c.handshakingAfter);
+        if (c.opened) {
+            EXPECT_EQ(port.InputLen(), 0) << "every received character per read";
+            const std::string command = "ATS0=" + std::to_string(++sent) + "\r";
+            port.OutputBytes(command);
+            EXPECT_TRUE(modem.WaitReceived(command));
+            // A port already open is not opened again, and stays open.
+            EXPECT_FALSE(OpenSerialPort(port, c.port, c.settings, c.handshaking));
+            EXPECT_TRUE(port.PortOpen());
+        }
+    }
 }
 
 TEST(SerialPortSettings, LineSettingsAreChecked) {

@@ -2,6 +2,7 @@
 #include "toolbox/core/Centering.h"
 #include "toolbox/core/Cp1252.h"
 #include "toolbox/core/Digits.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/core/LineBreaks.h"
 #include "toolbox/core/Paths.h"
 #include "toolbox/core/TextCase.h"
@@ -50,6 +51,26 @@ TEST(Blanks, TrimOnlyTheNamedCharactersAtBothEnds) {
     };
     for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text, c.blanks), c.trimmed) << "'" << c.text << "'";
     EXPECT_EQ(TrimBlanks(L" x "), L"x");
+}
+
+// The program's text, the file and the cause, each as given: the text ends where the file begins.
+TEST(FileFailureText, TheFileBetweenTheTextAndItsCause) {
+    struct Case {
+        const wchar_t* failure;
+        const wchar_t* path;
+        const wchar_t* cause;
+        const wchar_t* text;
+    } cases[] = {
+        {L"Die Einstellungen konnten nicht gespeichert werden:\r", L"C:\\Telvix\\Telvix.Ini",
+         L"Die Datei ist schreibgesch\u00FCtzt.",
+         L"Die Einstellungen konnten nicht gespeichert werden:\rC:\\Telvix\\Telvix.Ini\r"
+         L"Die Datei ist schreibgesch\u00FCtzt."},
+        {L"Die Nachricht ist gesendet, aber\rdie Datei fehlt: ", L"D:\\Neuer Ordner\\\u00DCbersicht.ini",
+         L"Der Datentr\u00E4ger ist voll.",
+         L"Die Nachricht ist gesendet, aber\rdie Datei fehlt: D:\\Neuer Ordner\\\u00DCbersicht.ini\r"
+         L"Der Datentr\u00E4ger ist voll."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileFailureText(c.failure, c.path, c.cause), c.text) << c.path;
 }
 
 TEST(Paths, AddBackslash) {
