@@ -8,9 +8,9 @@
 #include "file-splitter/core/RestoreTexts.h"
 #include "file-splitter/core/Texts.h"
 #include "file-splitter/tests/CapacityLimit.h"
-#include "platform/files/FileError.h"
 #include "platform/codes/MsgBoxCodes.h"
 #include "toolbox/core/Stopwatch.h"
+#include "toolbox/shell/DescribedCause.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
@@ -51,7 +51,7 @@ private:
 };
 
 // Puts each disk's piece back in place when asked for it.
-class DiskFeeder : public RestoreEvents {
+class DiskFeeder : public toolbox::DescribedCause<RestoreEvents> {
 public:
     DiskFeeder(std::wstring disk, std::wstring stack, std::wstring target)
         : disk_(std::move(disk)), stack_(std::move(stack)), target_(std::move(target)) {}
@@ -67,9 +67,6 @@ public:
     }
     std::optional<std::wstring> AskFolder(const std::wstring&, const std::wstring&) override { return target_; }
     std::optional<std::wstring> AskName(const std::wstring&, const std::wstring& proposal) override { return proposal; }
-    std::wstring Cause(unsigned long error, const std::wstring& path) override {
-        return platform::DescribeFileError(error, path);
-    }
     int last = 0;
 
 private:

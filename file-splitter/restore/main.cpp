@@ -4,9 +4,9 @@
 #include "file-splitter/core/RestoreJoin.h"
 #include "file-splitter/core/RestoreTexts.h"
 #include "platform/dialogs/InputBox.h"
-#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/system/ExePath.h"
+#include "toolbox/shell/DescribedCause.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
@@ -24,12 +24,9 @@ constexpr wchar_t kCopyName[] = L"ZULK-Wiederherstellung.exe";
 
 int Show(const std::wstring& prompt, int style) { return platform::MsgBox(prompt, style, zulk::kTitle); }
 
-class DialogEvents : public RestoreEvents {
+class DialogEvents : public toolbox::DescribedCause<RestoreEvents> {
 public:
     int Ask(const std::wstring& prompt, int style) override { return Show(prompt, style); }
-    std::wstring Cause(unsigned long error, const std::wstring& path) override {
-        return platform::DescribeFileError(error, path);
-    }
     std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
         return platform::InputBox(prompt, zulk::kTitle, folder);
     }
