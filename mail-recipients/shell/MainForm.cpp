@@ -10,6 +10,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
+#include "toolbox/shell/DescribedCause.h"
 #include "toolbox/shell/FormGeometry.h"
 #include "toolbox/shell/IniFile.h"
 
@@ -35,14 +36,6 @@ void PutRecord(RecordList<Record>& records, ListBox list, Record record, bool re
     const int to = records.Add(std::move(record));
     list.InsertItem(records.Shown(to), to);
 }
-
-// The causes of failed file operations in the system's words.
-class DescribedCause : public toolbox::FileCause {
-public:
-    std::wstring Cause(unsigned long error, const std::wstring& path) override {
-        return DescribeFileError(error, path);
-    }
-};
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::ReportUnreadFile(const ListFile& file) {
-    DescribedCause cause;
+    toolbox::DescribedCause cause;
     MsgBox(file.UnreadText(cause), vbCritical, kTitle);
 }
 
@@ -126,7 +119,7 @@ bool MainForm::Saved(ListFile& file, const std::string& bytes) const {
         if (const auto notice = file.TakeBackupNotice()) MsgBox(*notice, vbInformation, kTitle);
         return true;
     }
-    DescribedCause cause;
+    toolbox::DescribedCause cause;
     return MsgBox(file.SaveFailedText(cause), vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
 }
 

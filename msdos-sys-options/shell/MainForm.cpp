@@ -8,11 +8,11 @@
 #include "msdos-sys-options/core/StartBatchBox.h"
 #include "msdos-sys-options/core/Texts.h"
 #include "msdos-sys-options/shell/MainFormLayout.h"
-#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/core/Cp1252.h"
 #include "toolbox/shell/BarProgress.h"
+#include "toolbox/shell/DescribedCause.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <cstdlib>
@@ -31,14 +31,6 @@ int DelayOption(int field) { return kBootDelay + field; }
 std::string Narrow(const std::wstring& text) { return toolbox::ToCp1252(text); }
 
 int BoxIndex(StartBox box) { return box == StartBox::BootGUI ? kBootGUI : kZuzzoBox; }
-
-// The causes of failed file operations in the system's words.
-class DescribedCause : public toolbox::FileCause {
-public:
-    std::wstring Cause(unsigned long error, const std::wstring& path) override {
-        return DescribeFileError(error, path);
-    }
-};
 
 }  // namespace
 
@@ -92,7 +84,7 @@ bool MainForm::InitVars() {
 }
 
 bool MainForm::FindLocationOfMSDOSSYS() {
-    DescribedCause cause;
+    toolbox::DescribedCause cause;
     MsdosSysAtStart start = OpenMsdosSys(places_, cause);
     msdosSysPath_ = start.path;
     if (start.stoppedSave) MsgBox(start.stoppedSave->text, start.stoppedSave->style, kTitle);
@@ -147,7 +139,7 @@ bool MainForm::WriteCurrentSettings() {
         gauge.Set(i);
         texts[i] = ValueText(i);
     }
-    DescribedCause cause;
+    toolbox::DescribedCause cause;
     const auto refusal = SaveFiles(places_, msdosSysPath_, texts, Chk(kZuzzoBox).Value() == 1, cause);
     if (refusal) MsgBox(*refusal, vbCritical, kTitle);
     gauge.Set(0);
