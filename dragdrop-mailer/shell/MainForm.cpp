@@ -107,8 +107,9 @@ void MainForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
     if (toolbox::UpdateIni(
             settingsFile_, [&](toolbox::IniDocument& ini) { WriteFields(ini, fields); }, error))
         return;
-    platform::MsgBox(kSettingsNotSaved + settingsFile_ + L"\r" + platform::DescribeFileError(error, settingsFile_),
-                     platform::vbCritical, kTitle);
+    platform::MsgBox(
+        FileFailureMessage(kSettingsNotSaved, settingsFile_, platform::DescribeFileError(error, settingsFile_)),
+        platform::vbCritical, kTitle);
 }
 
 }  // namespace nuvick

@@ -41,6 +41,10 @@ std::wstring ScriptWriteFailed(const std::wstring& scriptName) {
     return L"Das Skript '" + scriptName + L"' konnte nicht gespeichert werden:\r";
 }
 
+std::wstring FileFailureMessage(const std::wstring& failure, const std::wstring& path, const std::wstring& cause) {
+    return failure + path + L"\r" + cause;
+}
+
 std::wstring LineLenCaption(int lineLen) { return L"Linienl\u00e4nge: " + std::to_wstring(lineLen); }
 
 std::wstring SpeedCaption(int speedIndex) { return L"Modem-Speed: " + std::to_wstring(kSpeeds.at(speedIndex)); }

@@ -63,6 +63,9 @@ std::wstring DebugAnswerLine(const std::wstring& time, const std::wstring& line)
 // message when it could not be stored.
 std::wstring SaveQuestion(const std::wstring& scriptName);
 std::wstring ScriptWriteFailed(const std::wstring& scriptName);
+// A failure's first line (kIniWriteFailed, ScriptWriteFailed), the file it names, and the cause
+// on a line of its own.
+std::wstring FileFailureMessage(const std::wstring& failure, const std::wstring& path, const std::wstring& cause);
 // The captions of the options page's slider frames: the separator-line length, and the speed
 // in baud of a speed index.
 std::wstring LineLenCaption(int lineLen);

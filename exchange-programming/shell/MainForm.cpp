@@ -248,9 +248,8 @@ bool MainForm::WriteCurrSkriptText() {
     const std::wstring question = SaveQuestion(settings_.names[settings_.currSkript]);
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
         const std::wstring text = CurrentEdit().Text();
-        if (!UpdateIniOrReport(
-                [&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
-                ScriptWriteFailed(settings_.names[settings_.currSkript])))
+        if (!UpdateIniOrReport([&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
+                               ScriptWriteFailed(settings_.names[settings_.currSkript])))
             return false;
     }
     modified_ = false;
@@ -260,8 +259,8 @@ bool MainForm::WriteCurrSkriptText() {
 bool MainForm::UpdateIniOrReport(const std::function<void(IniDocument&)>& change, const std::wstring& failure) {
     unsigned long error = 0;
     if (toolbox::UpdateIni(iniFile_, change, error)) return true;
-    platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
-                     kTitle);
+    platform::MsgBox(FileFailureMessage(failure, iniFile_, platform::DescribeFileError(error, iniFile_)),
+                     platform::vbCritical, kTitle);
     return false;
 }
 

@@ -23,6 +23,8 @@ TEST(Texts, ComposedTexts) {
          L"M\u00f6chten Sie die \u00c4nderungen im Skript 'Zentrale' sichern?"},
         {"save question, no name", SaveQuestion(L""), L"M\u00f6chten Sie die \u00c4nderungen im Skript '' sichern?"},
         {"script not stored", ScriptWriteFailed(L"Nacht"), L"Das Skript 'Nacht' konnte nicht gespeichert werden:\r"},
+        {"file not stored", FileFailureMessage(ScriptWriteFailed(L"Nacht"), L"C:\\T\\TELVIX.INI", L"Grund."),
+         L"Das Skript 'Nacht' konnte nicht gespeichert werden:\rC:\\T\\TELVIX.INI\rGrund."},
         {"line length", LineLenCaption(1), L"Linienl\u00e4nge: 1"},
         {"line length, longest", LineLenCaption(120), L"Linienl\u00e4nge: 120"},
         {"slowest speed", SpeedCaption(1), L"Modem-Speed: 110"},
