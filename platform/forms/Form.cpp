@@ -236,8 +236,6 @@ void Form::FocusIfActive() {
 
 void Form::TakeForeground() { SetForegroundWindow(hwnd_); }
 
-HICON Form::ClassIcon() const { return reinterpret_cast<HICON>(GetClassLongPtrW(hwnd_, GCLP_HICON)); }
-
 ControlRef Form::Ref(const wchar_t* name, int index) const {
     for (const auto& c : controls_)
         if (c->index == index && c->name == name) return ControlRef{c.get()};

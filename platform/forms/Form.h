@@ -95,7 +95,6 @@ public:
     // opened from a tray icon closes on a click elsewhere only then.
     void TakeForeground();
     void SetIcon(HICON icon);  // the window's large icon (task switcher, taskbar)
-    HICON ClassIcon() const;   // the icon its window class was registered with
 
     // Controls by name and control-array index.
     // Ctl<T> on a control of another kind is a fault (see SetStrictBindings).

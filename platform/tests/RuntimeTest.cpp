@@ -32,7 +32,7 @@ TEST(Runtime, TheProgramIconFallsBackToTheSystemsAndIsTheFormsIcon) {
     EXPECT_EQ(ProgramIcon(42), system);
     Form form(kRunningLayout);
     form.Load();
-    EXPECT_EQ(form.ClassIcon(), ProgramIcon());
+    EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(form.hwnd(), GCLP_HICON)), ProgramIcon());
     form.Unload();
 }
 

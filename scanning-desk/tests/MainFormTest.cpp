@@ -435,7 +435,7 @@ TEST_F(MainFormTest, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
     ScanPage();
     ScanPage();
     SaveSetting(kSection98, kKeyUnableToRescan, L"1");  // no notice before the rescan
-    const std::string before = toolbox::ReadWholeFile(form_.WorkFile()).value_or("");
+    const std::string before = toolbox::Win32FileSystem().ReadWhole(form_.WorkFile()).value_or("");
     ASSERT_FALSE(before.empty());
     for (const PageChange& step : PageChanges()) {
         SCOPED_TRACE(step.what);
@@ -452,7 +452,7 @@ TEST_F(MainFormTest, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
             EXPECT_NE(prompt.find(L"Der Datentr\u00E4ger ist voll"), std::wstring::npos)
                 << testing::PrintToString(prompt);
         }
-        EXPECT_TRUE(toolbox::ReadWholeFile(form_.WorkFile()) == before) << "the work file changed";
+        EXPECT_TRUE(toolbox::Win32FileSystem().ReadWhole(form_.WorkFile()) == before) << "the work file changed";
         EXPECT_EQ(form_.ImgThumbnail1().Count(), 2);
         EXPECT_EQ(form_.ImgEdit1().PageCount(), 2);
         EXPECT_LE(form_.ImgEdit1().Page(), 2);

@@ -253,6 +253,4 @@ bool Win32FileSystem::WriteSafely(const std::wstring& path, const std::string& b
     return platform::WriteFileSafely(path, bytes) || Failed(*this);
 }
 
-std::optional<std::string> ReadWholeFile(const std::wstring& path) { return Win32FileSystem().ReadWhole(path); }
-
 }  // namespace toolbox

@@ -31,7 +31,4 @@ private:
     std::map<std::wstring, DriveKind> kinds_;
 };
 
-// The file's bytes; nothing when it is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::wstring& path);
-
 }  // namespace toolbox
