@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 namespace toolbox {
 namespace {
@@ -212,16 +213,51 @@ bool Win32FileSystem::CreateFolder(const std::wstring& path) {
 
 bool Win32FileSystem::CopyToNew(const std::wstring& source, const std::wstring& target) {
     if (source.empty() || target.empty()) return false;
-    if (Exists(target)) return NoteError(ERROR_FILE_EXISTS);
-    // CopyFile carries the last-write time over with the contents.
-    if (CopyFileW(source.c_str(), target.c_str(), TRUE)) return true;
-    const DWORD error = GetLastError();
-    // A partial copy must not stay; a file that had the name before is another's.
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(target.c_str());
+    // The target is made here, exclusively, before the source is read: what stands under its name
+    // is either ours or left alone, and a failed copy takes away only what it made itself.
+    HANDLE out =
+        CreateFileW(target.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return Failed(*this);
+    HANDLE in = CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    DWORD error = ERROR_SUCCESS;
+    FILETIME written{};
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (in == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(in, &info)) {
+        error = GetLastError();
+    } else {
+        written = info.ftLastWriteTime;
+        std::string block(1u << 20, '\0');
+        for (;;) {
+            DWORD read = 0, done = 0;
+            if (!ReadFile(in, block.data(), static_cast<DWORD>(block.size()), &read, nullptr)) {
+                error = GetLastError();
+                break;
+            }
+            if (read == 0) break;
+            if (!WriteFile(out, block.data(), read, &done, nullptr)) {
+                error = GetLastError();
+                break;
+            }
+            if (done != read) {
+                error = ERROR_DISK_FULL;
+                break;
+            }
+        }
     }
-    return NoteError(error);
+    if (in != INVALID_HANDLE_VALUE) CloseHandle(in);
+    // The copy carries the source's last-write time over with its contents.
+    if (error == ERROR_SUCCESS && !FlushFileBuffers(out)) error = GetLastError();
+    if (error == ERROR_SUCCESS && !SetFileTime(out, nullptr, nullptr, &written)) error = GetLastError();
+    if (error != ERROR_SUCCESS) {
+        FILE_DISPOSITION_INFO gone{TRUE};
+        SetFileInformationByHandle(out, FileDispositionInfo, &gone, sizeof gone);
+        CloseHandle(out);
+        return NoteError(error);
+    }
+    CloseHandle(out);
+    if (info.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL) SetFileAttributesW(target.c_str(), info.dwFileAttributes);
+    return true;
 }
 
 bool Win32FileSystem::Rename(const std::wstring& from, const std::wstring& to) {

@@ -1,6 +1,7 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
 #include "platform/files/FileError.h"
 #include "platform/system/Drives.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/TempFolder.h"
 #include "toolbox/core/SaveTogether.h"
 #include "toolbox/shell/IniFile.h"
@@ -273,4 +274,25 @@ TEST(Win32FileSystem, AFailureLeavesItsCause) {
     CloseHandle(holder);
     temp.SetReadOnly(L"fest.txt", false);
     EXPECT_EQ(temp.Read(L"offen.txt"), "alt");
+}
+
+TEST(Win32FileSystem, CopyToNewCopiesWholeOrLeavesNothingOfItsOwn) {
+    TempFolder temp;
+    temp.Add(L"quelle", std::string(3 << 20, 'q'));
+    temp.SetReadOnly(L"quelle", true);
+    Win32FileSystem fs;
+    ASSERT_TRUE(fs.CopyToNew(temp.Path(L"quelle"), temp.Path(L"kopie")));
+    const auto source = fs.Inspect(temp.Path(L"quelle"));
+    const auto copy = fs.Inspect(temp.Path(L"kopie"));
+    ASSERT_TRUE(source && copy);
+    EXPECT_EQ(copy->size, source->size);
+    EXPECT_EQ(copy->modified, source->modified);
+    EXPECT_EQ(copy->attributes & kReadOnly, kReadOnly);
+    EXPECT_EQ(temp.Read(L"kopie"), temp.Read(L"quelle"));
+
+    // A source another program holds: no copy, the cause kept, and nothing left under the name.
+    platform::testkit::HeldFile held(temp.Path(L"quelle"));
+    EXPECT_FALSE(fs.CopyToNew(temp.Path(L"quelle"), temp.Path(L"zweite")));
+    EXPECT_EQ(fs.LastError(), static_cast<unsigned long>(ERROR_SHARING_VIOLATION));
+    EXPECT_FALSE(fs.Exists(temp.Path(L"zweite")));
 }
