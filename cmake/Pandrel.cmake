@@ -1,5 +1,16 @@
 # Helpers shared by the subsystem folders.
 
+# Every test program joins <prefix>_all_tests, the prefix being its name up to the first "_": so
+# `--target sondrak_all_tests` builds every test that `ctest -R '^sondrak_'` runs, and no test
+# ctest finds is left unbuilt.
+function(pandrel_all_tests name)
+  string(REGEX MATCH "^[^_]+" prefix ${name})
+  if(NOT TARGET ${prefix}_all_tests)
+    add_custom_target(${prefix}_all_tests)
+  endif()
+  add_dependencies(${prefix}_all_tests ${name})
+endfunction()
+
 # A test program of plain GoogleTest cases: native under the sanitizers, or under Wine.
 function(pandrel_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
@@ -7,6 +18,7 @@ function(pandrel_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  pandrel_all_tests(${name})
 endfunction()
 
 # A Windows test program that needs the platform layer (windows, controls, files under Wine).
@@ -17,6 +29,7 @@ function(pandrel_wine_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} platform_testing GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  pandrel_all_tests(${name})
   # Test programs with windows take turns on the one display: a window that another test shows
   # takes the keyboard focus from this one's. Cores' tests open no window and run alongside.
   if(NOT name MATCHES "_core_tests$")
@@ -34,6 +47,10 @@ function(pandrel_program name)
   set(folder ${CMAKE_BINARY_DIR}/bin/${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
   foreach(file ${P_FILES})
+    # Named here, the file must exist: the copy after the link would stop the build.
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${name}: FILES names ${file}, which ${CMAKE_CURRENT_SOURCE_DIR} does not hold")
+    endif()
     get_filename_component(file_name ${file} NAME)
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${folder}/${file_name})
@@ -52,6 +69,7 @@ endfunction()
 #   <prefix>_bench          BENCH, a Windows benchmark run by hand through bench/run.sh
 #                           (tools/wine-bench.sh), not a test; lands in build/win/bin/
 #   <prefix>_native_bench   NATIVE_BENCH, a benchmark of the core in the native build
+#   <prefix>_all_tests      every test program of the prefix (pandrel_all_tests)
 # Further tests are added with pandrel_wine_test.
 function(pandrel_subsystem prefix)
   cmake_parse_arguments(S "" "PROGRAM;PICTURES"
@@ -133,3 +151,56 @@ function(pandrel_pictures target set)
   target_include_directories(${target} PRIVATE ${folder})
   target_sources(${target} PRIVATE ${stamp})
 endfunction()
+
+# What every target of the tree links, written at the end of each configuration for
+# tools/check-floors.py as <build tree>/pandrel-links.txt, fields parted by tabs: a first line
+# "tree", Windows build or not (ON/OFF), the source root and the C++ compiler; then one target a
+# line: name, type, source folder, sources, links (lists with ";"). A linked target stands under
+# its own name (an alias resolved, LINK_ONLY unwrapped).
+function(pandrel_record_links)
+  set(lines "tree\t${PANDREL_WINDOWS}\t${CMAKE_SOURCE_DIR}\t${CMAKE_CXX_COMPILER}\n")
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      set(links)
+      foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(items ${target} ${property})
+        foreach(item ${items})
+          string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+          if(item MATCHES "^(::@|.*-NOTFOUND$)")
+            continue()
+          endif()
+          if(TARGET "${item}")
+            get_target_property(aliased ${item} ALIASED_TARGET)
+            if(aliased)
+              set(item ${aliased})
+            endif()
+          endif()
+          list(APPEND links "${item}")
+        endforeach()
+      endforeach()
+      list(REMOVE_DUPLICATES links)
+      set(sources)
+      get_target_property(items ${target} SOURCES)
+      foreach(item ${items})
+        if(NOT item MATCHES "-NOTFOUND$")
+          get_filename_component(item "${item}" ABSOLUTE BASE_DIR ${source_dir})
+          list(APPEND sources "${item}")
+        endif()
+      endforeach()
+      string(APPEND lines "${target}\t${type}\t${source_dir}\t${sources}\t${links}\n")
+    endforeach()
+  endwhile()
+  file(WRITE ${CMAKE_BINARY_DIR}/pandrel-links.txt "${lines}")
+endfunction()
+cmake_language(DEFER CALL pandrel_record_links)
+
+# A toolchain file counts only where a tree is new; read here, giving it again to a tree that has
+# one (the configure line run a second time) draws no warning that it went unused.
+set(PANDREL_TOOLCHAIN_FILE "${CMAKE_TOOLCHAIN_FILE}")

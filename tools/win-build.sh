@@ -4,9 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-# The toolchain file counts only when the tree is new; given again, CMake warns that it went unused.
-toolchain=()
-[ -f build/win/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
-cmake -S . -B build/win -G Ninja "${toolchain[@]}" >/dev/null
+cmake -S . -B build/win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
 # shellcheck disable=SC2086 # one word per target
 cmake --build build/win --target $1

@@ -54,25 +54,24 @@ private:
     }
 
     void ClosingBracket() {
-        if (!CurrCharIs(L"]")) throw ParseFailure{kClosingBracketMissing};
+        if (!CurrCharIs(kCloseBracket)) throw ParseFailure{kClosingBracketMissing};
     }
 
     MaskToken Element() {
-        if (CurrCharIs(L"[NAME]")) return {kName, {}};
-        if (CurrCharIs(L"[TYP]")) return {kType, {}};
-        if (CurrCharIs(L"[ZAHL]")) return {kCounter, {}};
-        if (CurrCharIs(L"[")) return Bracket();
+        for (const MaskKeyword& keyword : kMaskKeywords)
+            if (CurrCharIs(keyword.text)) return {keyword.kind, {}};
+        if (CurrCharIs(kOpenBracket)) return Bracket();
         return Literal();
     }
 
     MaskToken Bracket() {
-        if (CurrCharIs(L"[")) return {kLiteral, L"["};
+        if (CurrCharIs(kOpenBracket)) return {kLiteral, std::wstring(kOpenBracket)};
         const int fromEnd = CurrCharIs(L"R") ? 1 : 0;
         const int first = Number(kMalformed);
         if (first == 0) throw ParseFailure{kZeroStart};
-        if (CurrCharIs(L"]")) return {kCount + fromEnd, {}, first, 1};
+        if (CurrCharIs(kCloseBracket)) return {kCount + fromEnd, {}, first, 1};
         if (CurrCharIs(L"-")) {
-            if (CurrCharIs(L"]")) return {kRange + fromEnd, {}, first, kToEnd};
+            if (CurrCharIs(kCloseBracket)) return {kRange + fromEnd, {}, first, kToEnd};
             const int last = Number(kNumberExpected);
             if (last < first) throw ParseFailure{kRangeEndBeforeStart};
             ClosingBracket();
@@ -87,7 +86,7 @@ private:
     }
 
     MaskToken Literal() {
-        size_t end = text_.find(L'[', pos_);
+        size_t end = text_.find(kOpenBracket, pos_);
         if (end == std::wstring_view::npos) end = text_.size();
         const std::wstring_view literal = text_.substr(pos_, end - pos_);
         if (literal.find_first_of(kBadChars) != std::wstring_view::npos) throw ParseFailure{kBadCharacter};
@@ -114,6 +113,16 @@ MaskParse TranslateMaske(std::wstring_view maskBoxText) {
         result.error = failure.code;
     }
     return result;
+}
+
+MaskInsertion KeywordInsertion(int kind) {
+    for (const MaskKeyword& keyword : kMaskKeywords)
+        if (keyword.kind == kind) return {std::wstring(keyword.text)};
+    return {};
+}
+
+MaskInsertion EmptyElementInsertion() {
+    return {std::wstring(kOpenBracket) + std::wstring(kCloseBracket), -static_cast<int>(kCloseBracket.size())};
 }
 
 std::wstring MaskStatusText(const MaskParse& parse) {

@@ -45,6 +45,27 @@ struct MaskParse {
     int error = kNoError;
 };
 
+// The keywords in the order the parser tries them (in any case); the insert buttons write them so.
+struct MaskKeyword {
+    int kind;
+    std::wstring_view text;
+};
+inline constexpr MaskKeyword kMaskKeywords[] = {{kName, L"[NAME]"}, {kType, L"[TYP]"}, {kCounter, L"[ZAHL]"}};
+// An element's brackets; "[[" stands for one "[".
+inline constexpr std::wstring_view kOpenBracket = L"[";
+inline constexpr std::wstring_view kCloseBracket = L"]";
+
+// What an insert button puts at the mask's caret, and how far the caret then moves from its end.
+struct MaskInsertion {
+    std::wstring text;
+    int caretMove = 0;
+    bool operator==(const MaskInsertion&) const = default;
+};
+// The keyword of kName, kType or kCounter, the caret behind it; nothing for another kind.
+MaskInsertion KeywordInsertion(int kind);
+// An empty element, the caret between its brackets.
+MaskInsertion EmptyElementInsertion();
+
 // Largest number a mask element accepts.
 inline constexpr int kMaxMaskNumber = 260;
 // Characters that literal mask text must not contain.

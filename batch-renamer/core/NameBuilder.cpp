@@ -1,10 +1,13 @@
 #include "batch-renamer/core/NameBuilder.h"
 
+#include "batch-renamer/core/Texts.h"
+#include "platform/codes/KeyCodes.h"
 #include "toolbox/core/LeadingNumber.h"
 #include "toolbox/core/TextCase.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace pilko {
 namespace {
@@ -103,6 +106,16 @@ int64_t LeadingNumber(std::wstring_view text) {
     // digits; the bound only keeps the conversion defined.
     const double digits = std::fabs(toolbox::LeadingNumber(text, {.fraction = false}));
     return static_cast<int64_t>(std::min(digits, 1e18));
+}
+
+bool CounterBoxTakes(int keyAscii) {
+    return (keyAscii >= L'0' && keyAscii <= L'9') || keyAscii == platform::kBackspace;
+}
+
+std::wstring PadCharOf(int choice) {
+    static constexpr const wchar_t* kPadChars[] = {L"", L"0", L" ", L"_"};
+    static_assert(std::size(kPadChars) == std::size(kPadChoices), "one character per choice");
+    return choice >= 0 && choice < static_cast<int>(std::size(kPadChars)) ? kPadChars[choice] : L"";
 }
 
 }  // namespace pilko

@@ -42,5 +42,11 @@ std::vector<std::wstring> DigitChoices(int minDigits);
 
 // The counter boxes: the absolute integer part of the number the text begins with, else 0.
 int64_t LeadingNumber(std::wstring_view text);
+// The counter boxes take the digits and Backspace; every other typed character is swallowed.
+bool CounterBoxTakes(int keyAscii);
+
+// The leading character of a choice of the leading-character box (kPadChoices): none, "0", a
+// blank or "_"; none without a choice.
+std::wstring PadCharOf(int choice);
 
 }  // namespace pilko

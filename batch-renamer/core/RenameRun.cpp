@@ -1,5 +1,6 @@
 #include "batch-renamer/core/RenameRun.h"
 
+#include "batch-renamer/core/Texts.h"
 #include "toolbox/core/TextCase.h"
 
 #include <vector>
@@ -18,7 +19,7 @@ std::wstring FreeTemporaryPath(FileSystem& fs, const std::wstring& folder, const
 
 bool RenameWithinFolder(FileSystem& fs, const std::wstring& folder, const std::wstring& oldName,
                         const std::wstring& oldPath, const std::wstring& newName) {
-    if (newName.find_first_of(L"\\/:") != std::wstring::npos) return false;
+    if (newName.find_first_of(L"\\/:") != std::wstring::npos) return fs.NoteError(toolbox::kErrorInvalidName);
     const std::wstring newPath = folder + newName;
     if (newName == oldName || toolbox::FoldCase(newName) != toolbox::FoldCase(oldName))
         return fs.Rename(oldPath, newPath);
@@ -63,7 +64,10 @@ RunOutcome UmTaufen(FileList& list, FileSystem& fs, RenameFailureHandler& onFail
         }
         ++outcome.failed;
         dropRenamed(i);
-        if (!onFailure.ContinueAfterFailure(e.path, e.folder + e.newName)) {
+        const unsigned long error = fs.LastError();
+        const bool nameTaken = error == toolbox::kErrorAlreadyExists || error == toolbox::kErrorFileExists;
+        const std::wstring cause = nameTaken ? std::wstring() : onFailure.Cause(error, e.path);
+        if (!onFailure.ContinueAfterFailure(RenameFailureText(e.path, e.folder + e.newName, cause))) {
             outcome.stopped = true;
             break;
         }

@@ -24,9 +24,10 @@ std::wstring MarkedCountText(size_t marked, size_t count) {
     return std::to_wstring(marked) + L" von " + std::to_wstring(count) + L" Dateien markiert";
 }
 
-std::wstring RenameFailureText(const std::wstring& oldPath, const std::wstring& newPath) {
+std::wstring RenameFailureText(const std::wstring& oldPath, const std::wstring& newPath, const std::wstring& cause) {
     return L"Folgende Datei ließ sich nicht umbenennen:\r\r" + oldPath + L"\r-->\r" + newPath +
-           L"\r\rKlicken Sie 'OK', um fortzusetzen oder 'Abbrechen' um die Aktion zu beenden.";
+           L"\r\rKlicken Sie 'OK', um fortzusetzen oder 'Abbrechen' um die Aktion zu beenden." +
+           (cause.empty() ? L"" : L"\r\r" + cause);
 }
 
 std::wstring AboutText() {

@@ -40,8 +40,10 @@ std::wstring MaskErrorText(int error);
 std::wstring RenameHintText();
 // "3 von 10 Dateien markiert".
 std::wstring MarkedCountText(size_t marked, size_t count);
-// The text of the error box (lines separated by CR alone).
-std::wstring RenameFailureText(const std::wstring& oldPath, const std::wstring& newPath);
+// The text of the error box (lines separated by CR alone), and after an empty line the cause
+// when one is given.
+std::wstring RenameFailureText(const std::wstring& oldPath, const std::wstring& newPath,
+                               const std::wstring& cause = {});
 std::wstring AboutText();
 
 }  // namespace pilko

@@ -5,6 +5,7 @@
 #include "batch-renamer/core/Texts.h"
 #include "batch-renamer/shell/ButtonPictures.h"
 #include "batch-renamer/shell/MainFormLayout.h"
+#include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
@@ -20,9 +21,6 @@ using platform::ComboBox;
 using platform::Event;
 using platform::ListView;
 using platform::TextBox;
-
-constexpr const wchar_t* kPadChars[] = {L"", L"0", L" ", L"_"};
-constexpr int kKeyBackspace = 8;
 
 // Columns of the list: header and width in twips; the last five are hidden sort and data columns.
 struct ColumnLayout {
@@ -51,9 +49,12 @@ constexpr float kCountPanelWidth = 2700;  // "5000 von 5000 Dateien markiert"
 class AskUser : public RenameFailureHandler {
 public:
     explicit AskUser(std::function<void()> showList) : showList_(std::move(showList)) {}
-    bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) override {
+    bool ContinueAfterFailure(const std::wstring& message) override {
         showList_();
-        return platform::MsgBox(RenameFailureText(oldPath, newPath), platform::vbOKCancel, kTitle) == platform::vbOK;
+        return platform::MsgBox(message, platform::vbOKCancel, kTitle) == platform::vbOK;
+    }
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return platform::DescribeFileError(error, path);
     }
 
 private:
@@ -144,10 +145,10 @@ void MainForm::Btn_Click(int index) {
     case kBtnMarkAll: ListeSelect(kMarkAll); break;
     case kBtnMarkNone: ListeSelect(kMarkNone); break;
     case kBtnInvertMarks: ListeSelect(kMarkInvert); break;
-    case kBtnInsertName: InsertText(L"[NAME]", 0); break;
-    case kBtnInsertType: InsertText(L"[TYP]", 0); break;
-    case kBtnInsertCounter: InsertText(L"[ZAHL]", 0); break;
-    case kBtnInsertBrackets: InsertText(L"[]", -1); break;
+    case kBtnInsertName: InsertText(KeywordInsertion(kName)); break;
+    case kBtnInsertType: InsertText(KeywordInsertion(kType)); break;
+    case kBtnInsertCounter: InsertText(KeywordInsertion(kCounter)); break;
+    case kBtnInsertBrackets: InsertText(EmptyElementInsertion()); break;
     case kBtnRename: UmTaufen(); break;
     case kBtnEnd:
         if (help_) help_->Unload();
@@ -214,8 +215,7 @@ void MainForm::StellenAnzahl_Click() {
 }
 
 void MainForm::Vornullenzeichen_Click() {
-    const int index = Ctl<ComboBox>(L"Vornullenzeichen").ListIndex();
-    rules_.padChar = index >= 0 && index < 4 ? kPadChars[index] : L"";
+    rules_.padChar = PadCharOf(Ctl<ComboBox>(L"Vornullenzeichen").ListIndex());
     skipNumericRefresh_ = true;
     ChkSituation();
     skipNumericRefresh_ = false;
@@ -313,10 +313,10 @@ void MainForm::UmTaufen() {
     ChkSituation();
 }
 
-void MainForm::InsertText(const std::wstring& s, int p) {
+void MainForm::InsertText(const MaskInsertion& insertion) {
     const auto mask = Ctl<TextBox>(L"Maske");
-    mask.ReplaceSel(s);
-    mask.SetSel(mask.SelStart() + p, 0);
+    mask.ReplaceSel(insertion.text);
+    mask.SetSel(mask.SelStart() + insertion.caretMove, 0);
     mask.SetFocus();
 }
 
@@ -330,7 +330,7 @@ void MainForm::LoadToolTips(int mode) {
 }
 
 void MainForm::ChkForValidNumKeys(int& keyAscii) {
-    if ((keyAscii < L'0' || keyAscii > L'9') && keyAscii != kKeyBackspace) keyAscii = 0;
+    if (!CounterBoxTakes(keyAscii)) keyAscii = 0;
 }
 
 void MainForm::SelectAllText(const wchar_t* textFeld) {

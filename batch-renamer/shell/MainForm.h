@@ -60,7 +60,7 @@ private:
     void ListeSelect(int mode);
     void EintragVerschieben(bool nachOben);
     void UmTaufen();
-    void InsertText(const std::wstring& s, int p);
+    void InsertText(const MaskInsertion& insertion);
     void UserInfo(const std::wstring& s);
     void LoadToolTips(int mode);
     void ChkForValidNumKeys(int& keyAscii);

@@ -1,5 +1,7 @@
 // The renaming run on real files.
 #include "batch-renamer/tests/MainFormDriver.h"
+#include "platform/files/FileError.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestSupport.h"
 
@@ -41,11 +43,38 @@ TEST(MainFormRenameTest, ErrorBoxOkGoesOnWithTheNextFile) {
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Folgende Datei ließ sich nicht umbenennen:\r\r" + f.dir.Path() +
                                            L"b.txt\r-->\r" + f.dir.Path() +
                                            L"x\\y_1.txt\r\rKlicken Sie 'OK', um fortzusetzen oder "
-                                           L"'Abbrechen' um die Aktion zu beenden.");
+                                           L"'Abbrechen' um die Aktion zu beenden.\r\r" +
+                                           platform::DescribeFileError(ERROR_INVALID_NAME, f.dir.Path() + L"b.txt"));
     EXPECT_EQ(f.dir.Names(), (Names{L"a_1.txt", L"b.txt", L"c_1.txt", L"x"}));
     EXPECT_TRUE(f.dir.Names(L"x\\").empty());
     EXPECT_EQ(f.w.Column(1), (std::vector<std::wstring>{L"b.txt"}));
     EXPECT_EQ(f.w.Panel(1), L"1 von 1 Dateien markiert");
+}
+
+// Between the check and the run another program takes a new name and holds another file: the
+// box for the taken name is the one it always was, the one for the held file says so.
+TEST(MainFormRenameTest, TheErrorBoxTellsAHeldFileFromATakenName) {
+    TempFolder dir;
+    MainFormDriver w;
+    w.Drop({dir.Add(L"a.txt"), dir.Add(L"b.txt"), dir.Add(L"c.txt")});
+    w.SetText(L"Maske", L"[Name]_1[Typ]");
+    w.RunDelayedCheck();
+    ASSERT_TRUE(w.Btn(kBtnRename).Enabled());
+    dir.Add(L"a_1.txt", "fremd");
+    platform::testkit::HeldFile held(dir.Path() + L"b.txt");
+    platform::testkit::MsgBoxScript boxes;
+    boxes.Otherwise(platform::vbOK);
+    w.Btn(kBtnRename).Press();
+    auto box = [&](const wchar_t* name) {
+        return L"Folgende Datei ließ sich nicht umbenennen:\r\r" + dir.Path() + name + L".txt\r-->\r" + dir.Path() +
+               name + L"_1.txt\r\rKlicken Sie 'OK', um fortzusetzen oder 'Abbrechen' um die Aktion zu beenden.";
+    };
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              box(L"b") + L"\r\r" + platform::testkit::CauseOf(platform::testkit::WriteFault::HeldOpen));
+    EXPECT_EQ(boxes.Calls()[1].prompt, box(L"a"));
+    EXPECT_EQ(dir.Names(), (Names{L"a.txt", L"a_1.txt", L"b.txt", L"c_1.txt"}));
+    EXPECT_EQ(w.Column(1), (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
 }
 
 TEST(MainFormRenameTest, FilesRenamedBeforeTheErrorBoxHaveLeftTheList) {

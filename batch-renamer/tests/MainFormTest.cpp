@@ -340,3 +340,29 @@ TEST(MainFormTest, TheSharedAccessKeyOnlyMovesTheFocusAndRenamesNothing) {
     EXPECT_EQ(GetFileAttributesW(b.c_str()) != INVALID_FILE_ATTRIBUTES, true);
     EXPECT_EQ(w.Panel(1), L"2 von 2 Dateien markiert");
 }
+
+TEST(MainFormTest, AfterARenameBySpaceTheKeysStillReachTheControls) {
+    using platform::testkit::PressKey;
+    TempFolder dir;
+    MainFormDriver w;
+    w.form.Show();
+    w.Drop({dir.Add(L"a.txt"), dir.Add(L"b.txt")});
+    w.SetText(L"Maske", L"[Name]_1[Typ]");
+    w.RunDelayedCheck();
+    ASSERT_TRUE(w.Btn(kBtnRename).Enabled());
+    SetFocus(w.Btn(kBtnRename).hwnd());
+    PressKey(VK_SPACE);
+    EXPECT_EQ(dir.Names(), (std::set<std::wstring>{L"a_1.txt", L"b_1.txt"}));
+    ASSERT_FALSE(w.Btn(kBtnRename).Enabled());
+    // The focus went on to the next button, and Tab moves it as ever.
+    EXPECT_EQ(GetFocus(), w.Btn(kBtnEnd).hwnd());
+    PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), w.form.Ctl<platform::CheckBox>(L"ToolTipCheck").hwnd());
+    // Back to the mask by Shift+Tab: "l" is typed there, not taken for "&Löschen".
+    const auto mask = w.form.Ctl<TextBox>(L"Maske");
+    for (int i = 0; i < 12 && GetFocus() != mask.hwnd(); ++i) PressKey(VK_TAB, platform::vbShiftMask);
+    ASSERT_EQ(GetFocus(), mask.hwnd());
+    PressKey('L');
+    EXPECT_EQ(mask.Text(), L"l[Name]_1[Typ]");
+    EXPECT_TRUE(w.form.Loaded());
+}

@@ -102,3 +102,31 @@ TEST(MaskParser, StatusTexts) {
     };
     for (const auto& [mask, text] : texts) EXPECT_EQ(MaskStatusText(TranslateMaske(mask)), text) << mask;
 }
+
+// The insert buttons write what the parser reads; the empty element leaves the caret between its
+// brackets, so the number typed next completes the element.
+TEST(MaskParser, InsertionsAreWhatTheParserReads) {
+    const struct Case {
+        const char* button;
+        MaskInsertion insertion;
+        const wchar_t* text;
+        int caretMove;
+        const wchar_t* typedNext;
+        std::vector<MaskToken> tokens;
+    } cases[] = {
+        {"name", KeywordInsertion(kName), L"[NAME]", 0, L"", {{kName, {}}}},
+        {"type", KeywordInsertion(kType), L"[TYP]", 0, L"", {{kType, {}}}},
+        {"counter", KeywordInsertion(kCounter), L"[ZAHL]", 0, L"x", {{kCounter, {}}, Lit(L"x")}},
+        {"brackets", EmptyElementInsertion(), L"[]", -1, L"3", {Num(kCount, 3, 1)}},
+        {"literal", KeywordInsertion(kLiteral), L"", 0, L"", {}},
+        {"range", KeywordInsertion(kRange), L"", 0, L"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(c.insertion.text, c.text);
+        EXPECT_EQ(c.insertion.caretMove, c.caretMove);
+        std::wstring mask = c.insertion.text;
+        mask.insert(static_cast<size_t>(static_cast<int>(mask.size()) + c.insertion.caretMove), c.typedNext);
+        EXPECT_EQ(TranslateMaske(mask).tokens, c.tokens) << testing::PrintToString(mask);
+    }
+}

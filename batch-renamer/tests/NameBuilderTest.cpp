@@ -111,3 +111,41 @@ TEST(NameBuilder, LeadingNumberOfCounterBoxes) {
     for (const auto& [text, value] : cases)
         EXPECT_EQ(LeadingNumber(text), value) << testing::PrintToString(std::wstring(text));
 }
+
+TEST(NameBuilder, PadCharacterOfEachChoice) {
+    const struct Case {
+        int choice;
+        const wchar_t* pad;
+    } cases[] = {{0, L""}, {1, L"0"}, {2, L" "}, {3, L"_"}, {-1, L""}, {4, L""}};
+    for (const Case& c : cases) EXPECT_EQ(PadCharOf(c.choice), c.pad) << "choice " << c.choice;
+}
+
+TEST(NameBuilder, CounterBoxesTakeDigitsAndBackspaceOnly) {
+    const struct Case {
+        const char* key;
+        int code;
+        bool taken;
+    } cases[] = {
+        {"0", L'0', true},
+        {"5", L'5', true},
+        {"9", L'9', true},
+        {"Backspace", 8, true},
+        {"/", L'/', false},
+        {":", L':', false},
+        {"a", L'a', false},
+        {"-", L'-', false},
+        {"blank", L' ', false},
+        {"Enter", 13, false},
+        {"nothing", 0, false},
+        {"Ctrl+C", 3, false},
+        {"Ctrl+V", 22, false},
+        {"Ctrl+X", 24, false},
+        {"Delete", 127, false},
+        {"superscript two", 0xB2, false},
+        {"Arabic-Indic three", 0x0663, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CounterBoxTakes(c.code), c.taken) << c.key;
+    int takenCount = 0;
+    for (int code = 0; code <= 0xFFFF; ++code) takenCount += CounterBoxTakes(code) ? 1 : 0;
+    EXPECT_EQ(takenCount, 11);
+}

@@ -12,9 +12,12 @@ namespace {
 class ScriptedAnswers : public RenameFailureHandler {
 public:
     explicit ScriptedAnswers(bool goOn) : goOn_(goOn) {}
-    bool ContinueAfterFailure(const std::wstring& oldPath, const std::wstring& newPath) override {
-        asked.push_back(RenameFailureText(oldPath, newPath));
+    bool ContinueAfterFailure(const std::wstring& message) override {
+        asked.push_back(message);
         return goOn_;
+    }
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return L"<Ursache " + std::to_wstring(error) + L" " + path + L">";
     }
     std::vector<std::wstring> asked;
 
@@ -47,7 +50,7 @@ TEST(RenameRun, MiddleFailureOkGoesOnCancelStops) {
         SCOPED_TRACE(goOn ? "OK" : "Cancel");
         MemoryFileSystem fs;
         FileList list = ListOf(fs, {{L"a.txt", L"1.txt"}, {L"b.txt", L"2.txt"}, {L"c.txt", L"3.txt"}});
-        fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\b.txt");
+        fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\b.txt", -1, 0, toolbox::kErrorAlreadyExists);
         ScriptedAnswers answers(goOn);
         const RunOutcome outcome = UmTaufen(list, fs, answers);
         ASSERT_EQ(answers.asked.size(), 1u);
@@ -67,10 +70,11 @@ TEST(RenameRun, MiddleFailureOkGoesOnCancelStops) {
 }
 
 TEST(RenameRun, RenamedEntriesHaveLeftTheListWhenTheErrorBoxAsks) {
-    struct ListAtEachBox : RenameFailureHandler {
+    struct ListAtEachBox : ScriptedAnswers {
+        ListAtEachBox() : ScriptedAnswers(true) {}
         FileList* list = nullptr;
         std::vector<std::vector<std::wstring>> seen;
-        bool ContinueAfterFailure(const std::wstring&, const std::wstring&) override {
+        bool ContinueAfterFailure(const std::wstring&) override {
             seen.push_back(Paths(*list));
             return true;
         }
@@ -89,6 +93,37 @@ TEST(RenameRun, RenamedEntriesHaveLeftTheListWhenTheErrorBoxAsks) {
     EXPECT_EQ(answers.seen[0], (V{L"a.txt", L"b.txt", L"c.txt", L"d.txt"}));  // e.txt is renamed
     EXPECT_EQ(answers.seen[1], (V{L"a.txt", L"c.txt", L"d.txt"}));
     EXPECT_EQ(Paths(list), (V{L"a.txt", L"c.txt", L"d.txt"}));
+}
+
+// The box says a new name is taken as it always did; any other failure (a file another program
+// holds, access denied, a name that is none) is named after it.
+TEST(RenameRun, TheErrorBoxNamesTheCauseUnlessTheNameIsTaken) {
+    const std::wstring box = L"Folgende Datei ließ sich nicht umbenennen:\r\rC:\\d\\b.txt\r-->\rC:\\d\\";
+    const std::wstring question = L"\r\rKlicken Sie 'OK', um fortzusetzen oder 'Abbrechen' um die Aktion zu beenden.";
+    struct Case {
+        const char* name;
+        std::wstring newName;
+        unsigned long error;  // the rename's failure; 0: none made up
+        std::wstring cause;
+    };
+    const Case cases[] = {
+        {"the new name taken", L"a.txt", 0, L""},
+        {"the new name taken, as a file system may say it", L"2.txt", toolbox::kErrorFileExists, L""},
+        {"held by another program", L"2.txt", toolbox::kErrorSharingViolation, L"\r\r<Ursache 32 C:\\d\\b.txt>"},
+        {"access denied", L"2.txt", toolbox::kErrorAccessDenied, L"\r\r<Ursache 5 C:\\d\\b.txt>"},
+        {"a name with a folder", L"x\\2.txt", 0, L"\r\r<Ursache 123 C:\\d\\b.txt>"},
+        {"a case-only rename refused", L"B.TXT", toolbox::kErrorSharingViolation, L"\r\r<Ursache 32 C:\\d\\b.txt>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryFileSystem fs;
+        FileList list = ListOf(fs, {{L"b.txt", c.newName}});
+        fs.AddFile(L"C:\\d\\a.txt");  // not in the list
+        if (c.error != 0) fs.Fail(toolbox::testing::kRenameOp, L"C:\\d\\b.txt", -1, 0, c.error);
+        ScriptedAnswers answers(true);
+        UmTaufen(list, fs, answers);
+        EXPECT_EQ(answers.asked, std::vector<std::wstring>{box + c.newName + question + c.cause});
+    }
 }
 
 TEST(RenameRun, UnmarkedEntriesStay) {

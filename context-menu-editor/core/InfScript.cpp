@@ -8,9 +8,26 @@ namespace {
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + InfQuoted(text) + L"\""; }
 
+// A value as a line holds it: each line break (CR LF, CR or LF) a blank, so the line stays one.
+std::wstring OneLine(const std::wstring& text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'\r' && text[i] != L'\n') {
+            out += text[i];
+            continue;
+        }
+        out += L' ';
+        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
-std::vector<std::wstring> InfLines(const InfScript& s) {
+std::vector<std::wstring> InfLines(const InfScript& script) {
+    InfScript s = script;
+    for (std::wstring* value : {&s.entryText, &s.command, &s.object, &s.infName, &s.timeTag}) *value = OneLine(*value);
     const std::wstring verbKey = L"HKCR,\"%Object%\"\\shell\\\"%RegBranch%\"";
     const std::wstring uninstallKey = L"HKLM,Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\"%RegBranch%\"";
     const std::wstring command = InfQuoted(s.command);

@@ -18,7 +18,7 @@ struct InfScript {
     bool wrapper = false;  // the verb calls the companion, which is installed too
 };
 
-// The script's lines, without line ends.
+// The script's lines, without line ends; a line break in a value is written as a blank.
 std::vector<std::wstring> InfLines(const InfScript& script);
 
 // The file as written: Windows-1252, every line ended by CR LF, nothing after the last.

@@ -1,5 +1,7 @@
 #include "context-menu-editor/core/QuoteTidying.h"
 
+#include <algorithm>
+
 namespace ruvon {
 namespace {
 
@@ -24,9 +26,12 @@ std::wstring TidyQuotes(const std::wstring& command) {
         if (s.compare(i, 2, kPlaceholder) != 0) continue;
         if (!open) {
             s.insert(i, 1, L'"');
-            // A quote already behind the placeholder closes it; a second one would leave the
-            // command unbalanced.
-            if (i + 3 >= s.size() || s[i + 3] != L'"') s.insert(i + 3, 1, L'"');
+            // A quote already behind the placeholder closes it when it is a stray one (an odd
+            // number of quotes from it on); a quote that opens a segment of its own gets one
+            // before it, or the command would end unbalanced.
+            const bool strayBehind =
+                i + 3 < s.size() && s[i + 3] == L'"' && std::count(s.begin() + i + 3, s.end(), L'"') % 2 == 1;
+            if (!strayBehind) s.insert(i + 3, 1, L'"');
             i += 3;  // on the closing quote
             continue;
         }

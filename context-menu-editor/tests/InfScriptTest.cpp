@@ -93,3 +93,31 @@ TEST(InfScript, QuotesInTheEntryTextAreDoubled) {
     EXPECT_EQ(lines[15], L"MenuCaption = \"Sag \"\"&Hallo\"\"\"");
     EXPECT_EQ(lines[16], L"RegBranch = \"BF's Ruvon: Sag \"\"&Hallo\"\" [F0F39EF1E8D2]\"");
 }
+
+// A line of the script never breaks: each line break of a value (CR LF, CR or LF) is written as
+// one blank, and the script keeps its lines.
+TEST(InfScript, ALineBreakInAValueBecomesABlank) {
+    struct Case {
+        InfScript script;
+        std::string object, commandLine;
+    };
+    auto script = [](const wchar_t* entryText, const wchar_t* object, const wchar_t* command, bool wrapper) {
+        InfScript s = Script(object, command, wrapper);
+        s.entryText = entryText;
+        return s;
+    };
+    const Case cases[] = {
+        {script(L"Mit\r\n&Notepad \u00F6ffnen", L"txtfile", L"notepad.exe\r\n\"%1\"", false), "txtfile",
+         "notepad.exe \"\"%1\"\""},
+        {script(L"Mit\r&Notepad \u00F6ffnen", L"txt\nfile", L"x.exe\n\n\"%1\"\r", false), "txt file",
+         "x.exe  \"\"%1\"\" "},
+        {script(L"Mit\n&Notepad \u00F6ffnen", L"*", L"notepad.exe\r\n\"%1\"", true), "*",
+         "%17%\\Quenzil.exe \"\"%1\"\" /* \xA7 notepad.exe \"\"%1\"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        EXPECT_EQ(InfFileBytes(c.script), Expected(c.object, c.commandLine, c.script.wrapper));
+        for (const std::wstring& line : InfLines(c.script))
+            EXPECT_EQ(line.find_first_of(L"\r\n"), std::wstring::npos) << testing::PrintToString(line);
+    }
+}

@@ -1,5 +1,6 @@
 #include "dragdrop-mailer/shell/MainForm.h"
 
+#include "dragdrop-mailer/core/MailFailure.h"
 #include "dragdrop-mailer/core/Settings.h"
 #include "dragdrop-mailer/core/Texts.h"
 #include "dragdrop-mailer/shell/MainFormLayout.h"
@@ -11,27 +12,6 @@
 #include "toolbox/shell/IniFile.h"
 
 namespace nuvick {
-namespace {
-
-using platform::mail::MailResult;
-using platform::mail::MailStep;
-
-constexpr unsigned long kFirstAttachmentError = 11, kLastAttachmentError = 13;
-
-std::wstring FailureText(const MailResult& r) {
-    switch (r.failed) {
-    case MailStep::NoMailProgram: return kNoMailProgram;
-    case MailStep::Logon: return kLogonFailed;
-    case MailStep::Resolve: return kResolveFailed;
-    case MailStep::Send:
-        return r.code >= kFirstAttachmentError && r.code <= kLastAttachmentError ? kAttachmentFailed : kSendFailed;
-    case MailStep::AttachmentName: return kAttachmentNameBefore + r.file + kAttachmentNameAfter;
-    case MailStep::None: break;
-    }
-    return {};
-}
-
-}  // namespace
 
 MainForm::MainForm(std::wstring programFolder, std::vector<std::wstring> attachFiles, Inspector inspect)
     : Form(MainFormLayout()),
@@ -53,7 +33,7 @@ void MainForm::PrepareMessage() {
     Check(session_.Logon());
     plan_ = PlanAttachments(attachFiles_, inspect_);
     for (const std::wstring& found : plan_.refusals)
-        platform::MsgBox(kFolderRefusedBefore + found + kFolderRefusedAfter, platform::vbExclamation, kTitle);
+        platform::MsgBox(FolderRefusedMessage(found), platform::vbExclamation, kTitle);
     Ctl<platform::TextBox>(L"Anhang").SetText(plan_.listText);
     UpdateSendButton();
 }
@@ -76,13 +56,10 @@ void MainForm::Command1_Click(int index) {
 
 // A failed mail call is reported by what failed; the window stays open and nothing is stored.
 // A dialog of the mail system that the user cancelled (logon, choice of name) is no failure.
-bool MainForm::Check(const MailResult& result) {
+bool MainForm::Check(const platform::mail::MailResult& result) {
     if (result) return true;
-    if (result.Cancelled()) return false;
-    std::wstring text = FailureText(result);
-    if (result.failed != MailStep::NoMailProgram && result.failed != MailStep::AttachmentName)
-        text += kMailErrorCode + std::to_wstring(result.code) + L").";
-    platform::MsgBox(text, platform::vbCritical, kTitle);
+    const std::wstring text = MailFailureText(result);
+    if (!text.empty()) platform::MsgBox(text, platform::vbCritical, kTitle);
     return false;
 }
 
@@ -109,7 +86,14 @@ void MainForm::SignOffAndQuit() { session_.Logoff(); }
 void MainForm::Form_Unload(int&) { SignOffAndQuit(); }
 
 void MainForm::LoadSettings() {
-    const ComposeFields fields = ReadFields(toolbox::LoadIni(settingsFile_));
+    const toolbox::LoadedIni loaded = toolbox::LoadIni(settingsFile_);
+    if (loaded.Unreadable()) {
+        settingsUnread_ = true;
+        platform::MsgBox(
+            SettingsUnreadableMessage(settingsFile_, platform::DescribeFileError(loaded.error, settingsFile_)),
+            platform::vbExclamation, kTitle);
+    }
+    const ComposeFields fields = ReadFields(loaded.ini);
     Ctl<platform::TextBox>(L"EmpfName").SetText(fields.name);
     Ctl<platform::TextBox>(L"EmpfAdr").SetText(fields.address);
     Ctl<platform::TextBox>(L"Betreff").SetText(fields.subject);
@@ -117,10 +101,12 @@ void MainForm::LoadSettings() {
 }
 
 void MainForm::SaveSettings(const platform::mail::MailRecipient& sentTo) {
-    toolbox::IniDocument ini = toolbox::LoadIni(settingsFile_);
-    WriteFields(ini, {sentTo.displayName, sentTo.address, Text(L"Betreff"), Text(L"Nachricht")});
-    if (toolbox::SaveIni(settingsFile_, ini)) return;
-    const DWORD error = GetLastError();
+    if (settingsUnread_) return;
+    const ComposeFields fields{sentTo.displayName, sentTo.address, Text(L"Betreff"), Text(L"Nachricht")};
+    unsigned long error = 0;
+    if (toolbox::UpdateIni(
+            settingsFile_, [&](toolbox::IniDocument& ini) { WriteFields(ini, fields); }, error))
+        return;
     platform::MsgBox(kSettingsNotSaved + settingsFile_ + L"\r" + platform::DescribeFileError(error, settingsFile_),
                      platform::vbCritical, kTitle);
 }

@@ -39,6 +39,8 @@ private:
     Inspector inspect_;
     AttachmentPlan plan_;
     platform::mail::MailSession session_;
+    // Nuvick.ini was there but could not be read at start: it is not written over after the send.
+    bool settingsUnread_ = false;
 };
 
 }  // namespace nuvick

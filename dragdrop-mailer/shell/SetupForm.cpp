@@ -91,7 +91,7 @@ std::wstring SetupForm::LinkPath(const std::wstring& linkName) const {
 
 bool SetupForm::MayReplaceLink(const std::wstring& link) {
     if (!LinkExists(files_, link)) return true;
-    return platform::MsgBox(kLinkExistsBefore + link + kLinkExistsAfter,
+    return platform::MsgBox(LinkExistsQuestion(link),
                             platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
                             kTitle) == platform::vbYes;
 }
@@ -103,8 +103,9 @@ void SetupForm::CreateLinkCopy(const std::wstring& link) {
         copyFolder_ = copy.folder;
         return;
     }
-    platform::MsgBox(kLinkFailed + copy.failedPath + L"\r" + platform::DescribeFileError(copy.error, copy.failedPath),
-                     platform::vbCritical, kTitle);
+    platform::MsgBox(
+        FileFailureMessage(kLinkFailed, copy.failedPath, platform::DescribeFileError(copy.error, copy.failedPath)),
+        platform::vbCritical, kTitle);
 }
 
 }  // namespace nuvick

@@ -218,6 +218,39 @@ TEST_F(MainFormTest, SettingsThatCannotBeStoredNameTheCause) {
     }
 }
 
+// Settings that are there but cannot be read at start (held open by another program, a folder of
+// that name) are reported with their cause; the fields stay empty, and the send leaves the file as
+// it was, even once it can be read again.
+TEST_F(MainFormTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver) {
+    const std::wstring path = dir.Path(L"Nuvick.ini");
+    const std::string stored =
+        "[Nuvick]\r\nName=Alt\r\nAdresse=alt@example.invalid\r\nBetreff=Gr\xFC\xDF"
+        "e\r\n";
+    for (const auto fault : platform::testkit::kReadFaults) {
+        SCOPED_TRACE(platform::testkit::Name(fault));
+        platform::testkit::UnreadableFile unreadable(fault, path, stored);
+        MsgBoxScript boxes;
+        boxes.WhileOpen([&](const platform::MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        Open({});
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Einstellungen in \"" + path +
+                                               L"\" k\u00F6nnen nicht gelesen werden.\r" +
+                                               platform::testkit::CauseOf(fault) +
+                                               L"\rDie Felder bleiben leer. Die Einstellungen werden nach dem "
+                                               L"Senden nicht gespeichert, damit die Datei unver\u00E4ndert bleibt.");
+        EXPECT_EQ(boxes.Calls()[0].style, platform::vbExclamation);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Nuvick");
+        EXPECT_EQ(Box(L"EmpfName"), L"");
+        Type(L"EmpfAdr", L"max@example.invalid");
+        const size_t sent = SendCalls().size();
+        Send();
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_EQ(SendCalls().size(), sent + 1);
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_TRUE(unreadable.Untouched());
+    }
+}
+
 TEST_F(MainFormTest, RefusedLogonAndMissingMailProgramAreReported) {
     mail.Fail("Logon");
     Open({});

@@ -1,6 +1,7 @@
 #include "exchange-programming/core/EditorKeys.h"
 
 #include "exchange-programming/core/TextRules.h"
+#include "platform/codes/KeyCodes.h"
 
 namespace telvix {
 
@@ -35,6 +36,15 @@ Edit LineToCut(const std::wstring& text, int caret) {
     int start = caret;
     while (start > 0 && text[start - 1] != L'\n') --start;
     return Edit{start, end - start, L""};
+}
+
+std::optional<KeyHelp> KeyHelpFor(int key, const std::wstring& text, int caret, int lineLen) {
+    if (key == platform::kSpace) {
+        if (auto expansion = ExpandOnBlank(text, caret, lineLen)) return KeyHelp{std::move(*expansion), false};
+        return std::nullopt;
+    }
+    if (key == platform::kCtrlY) return KeyHelp{LineToCut(text, caret), true};
+    return std::nullopt;
 }
 
 }  // namespace telvix

@@ -6,15 +6,22 @@
 
 namespace telvix {
 
-inline constexpr int kKeyBlank = 32;
-inline constexpr int kKeyCtrlY = 25;
-
 // Replace the selection [start, start + length) of the editor's text by text.
 struct Edit {
     int start;
     int length;
     std::wstring replacement;
 };
+
+// What the key help does with a typed key instead of typing it: the edit, and whether the text it
+// replaces goes to the clipboard first (a cut).
+struct KeyHelp {
+    Edit edit;
+    bool toClipboard;
+};
+// A blank may expand (ExpandOnBlank), Ctrl+Y cuts the current line (LineToCut); nothing when the
+// key is to be typed as usual.
+std::optional<KeyHelp> KeyHelpFor(int key, const std::wstring& text, int caret, int lineLen);
 
 // The expansion for a blank typed with the caret at caret (characters in front of it);
 // nothing when the blank is to be typed as usual.

@@ -74,8 +74,7 @@ RunResult ErrorEnd(RunHost& host, ModemDialogue& dialogue) {
 RunResult Run(RunHost& host, ModemDialogue& dialogue, const RunOptions& options) {
     if (!host.OpenPort(options.port, LineSettings(options.speedIndex))) {
         host.Status(kPortProblem);
-        host.Message(kPortMissingBefore + std::to_wstring(options.port) + kPortMissingAfter, platform::vbCritical,
-                     kTitle);
+        host.Message(PortMissingMessage(options.port), platform::vbCritical, kTitle);
         return RunResult::PortUnavailable;
     }
     host.Status(kModemReset);

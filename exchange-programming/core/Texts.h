@@ -11,8 +11,6 @@ inline constexpr wchar_t kAboutText[] = L"Programmierhilfe f\u00fcr Telefonanlag
 inline constexpr toolbox::ProgramAbout kAbout{kTitle, kAboutText, L"1996 - 1998"};
 
 inline constexpr wchar_t kPortProblem[] = L"Schnittstellen-Problem!";
-inline constexpr wchar_t kPortMissingBefore[] = L"Com-Port ";
-inline constexpr wchar_t kPortMissingAfter[] = L" ist nicht verf\u00fcgbar.";
 inline constexpr wchar_t kModemReset[] = L"Modem-Reset";
 inline constexpr wchar_t kModemInit[] = L"Modem-Initialisierung";
 inline constexpr wchar_t kRunning[] = L"Programmierung l\u00e4uft ...";
@@ -25,16 +23,10 @@ inline constexpr wchar_t kCommErrorStatus[] = L"Modem-Problem!";
 inline constexpr wchar_t kCommErrorMessage[] = L"Das Modem reagiert nicht - ist es eingeschaltet?";
 inline constexpr wchar_t kAbortStatus[] = L"Programmabbruch durch Anwender!";
 inline constexpr wchar_t kAbortMessage[] = L"Das Skript wurde wunschgem\u00e4\u00df abgebrochen.";
-inline constexpr wchar_t kLastAnswerBefore[] = L"Letzte Modem-Antwort: \u00bb";
-inline constexpr wchar_t kLastAnswerAfter[] = L"\u00ab";
 
 inline constexpr wchar_t kNoPorts[] = L"Es sind keinerlei Com-Ports verf\u00fcgbar.\rDas Programm bricht daher ab.";
 inline constexpr wchar_t kCheckPort[] = L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.";
-inline constexpr wchar_t kSaveQuestionBefore[] = L"M\u00f6chten Sie die \u00c4nderungen im Skript '";
-inline constexpr wchar_t kSaveQuestionAfter[] = L"' sichern?";
 inline constexpr wchar_t kIniWriteFailed[] = L"Die Einstellungen konnten nicht gespeichert werden:\r";
-inline constexpr wchar_t kScriptWriteFailedBefore[] = L"Das Skript '";
-inline constexpr wchar_t kScriptWriteFailedAfter[] = L"' konnte nicht gespeichert werden:\r";
 
 inline constexpr wchar_t kStatusOptions[] = L"Bitte gew\u00fcnschte \u00c4nderungen vornehmen";
 inline constexpr wchar_t kStatusEditor[] = L"Bitte Script bearbeiten oder abschicken";
@@ -44,8 +36,6 @@ inline constexpr wchar_t kHintEnd[] = L"Programm beenden";
 inline constexpr wchar_t kHintEditor[] = L"Editor f\u00fcr das aktuelle Telefonanlagen-Programm";
 inline constexpr wchar_t kHintTabs[] = L"Auswahl der verschiedenen Skripts bzw. Zugang zu den Optionen";
 inline constexpr wchar_t kHintStatus[] = L"Statuszeile";
-inline constexpr wchar_t kLineLenBefore[] = L"Linienl\u00e4nge: ";
-inline constexpr wchar_t kSpeedBefore[] = L"Modem-Speed: ";
 
 inline constexpr wchar_t kProgram[] = L"&Programmieren";
 inline constexpr wchar_t kAbort[] = L"&Abbrechen";
@@ -54,7 +44,28 @@ inline constexpr wchar_t kDebugRule[] = L"_________________________";
 // The message for a command line that names no script (lines joined by CR).
 std::wstring UnknownStartParameterMessage(const std::wstring& commandLine);
 
+// Telvix.Ini is there but cannot be read (cause: why, one line): the program goes on with the
+// defaults and leaves the file alone at its end.
+std::wstring SettingsUnreadableMessage(const std::wstring& path, const std::wstring& cause);
+
 // "Telvix III (AutoMode 7)"
 std::wstring AutoModeCaption(int script);
+
+// The status line shows a text behind one blank.
+std::wstring StatusLineText(const std::wstring& text);
+// The message when the run's port cannot be opened.
+std::wstring PortMissingMessage(int port);
+// The status line after an answer line of the modem, and that line in the debug window behind
+// the time of day (hh:mm:ss).
+std::wstring LastAnswerStatus(const std::wstring& line);
+std::wstring DebugAnswerLine(const std::wstring& time, const std::wstring& line);
+// The question before a changed script is stored, and the first line (ending in CR) of the
+// message when it could not be stored.
+std::wstring SaveQuestion(const std::wstring& scriptName);
+std::wstring ScriptWriteFailed(const std::wstring& scriptName);
+// The captions of the options page's slider frames: the separator-line length, and the speed
+// in baud of a speed index.
+std::wstring LineLenCaption(int lineLen);
+std::wstring SpeedCaption(int speedIndex);
 
 }  // namespace telvix

@@ -20,7 +20,6 @@ namespace {
 using platform::Event;
 using platform::TextBox;
 using toolbox::LoadIni;
-using toolbox::SaveIni;
 
 constexpr int kProbeSpeedIndex = 4;  // 1200 baud
 constexpr DWORD kIdleWaitMs = 5;     // a waiting run sleeps this long when nothing is pending
@@ -203,7 +202,14 @@ void MainForm::RunUnattended(int script) {
 // ---- Settings ----
 
 void MainForm::ReadStartDataFromIniFile() {
-    const ReadResult read = ReadSettings(LoadIni(iniFile_), portAvailable_);
+    const toolbox::LoadedIni loaded = LoadIni(iniFile_);
+    // Said before the port question, which may follow from the defaults.
+    if (loaded.Unreadable()) {
+        settingsUnread_ = true;
+        platform::MsgBox(SettingsUnreadableMessage(iniFile_, platform::DescribeFileError(loaded.error, iniFile_)),
+                         platform::vbExclamation, kTitle);
+    }
+    const ReadResult read = ReadSettings(loaded.ini, portAvailable_);
     const Settings& s = read.settings;
     settings_ = s;
     Ctl<platform::OptionButton>(L"PortOpt", s.comPort - 1).SetValue(true);
@@ -228,33 +234,32 @@ void MainForm::ReadStartDataFromIniFile() {
 }
 
 void MainForm::WriteStartDataToIniFile() {
-    IniDocument ini = LoadIni(iniFile_);
-    WriteSettings(ini, settings_);
-    SaveIniOrReport(ini, kIniWriteFailed);
+    if (settingsUnread_) return;
+    UpdateIniOrReport([this](IniDocument& ini) { WriteSettings(ini, settings_); }, kIniWriteFailed);
 }
 
 void MainForm::ReadCurrSkriptText() {
-    CurrentEdit().SetText(ReadScriptText(LoadIni(iniFile_), settings_.currSkript));
+    CurrentEdit().SetText(ReadScriptText(LoadIni(iniFile_).ini, settings_.currSkript));
     modified_ = false;
 }
 
 bool MainForm::WriteCurrSkriptText() {
     if (!modified_) return true;
-    const std::wstring question = kSaveQuestionBefore + settings_.names[settings_.currSkript] + kSaveQuestionAfter;
+    const std::wstring question = SaveQuestion(settings_.names[settings_.currSkript]);
     if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion, kTitle) == platform::vbYes) {
-        IniDocument ini = LoadIni(iniFile_);
-        WriteScriptText(ini, settings_.currSkript, CurrentEdit().Text());
-        if (!SaveIniOrReport(
-                ini, kScriptWriteFailedBefore + settings_.names[settings_.currSkript] + kScriptWriteFailedAfter))
+        const std::wstring text = CurrentEdit().Text();
+        if (!UpdateIniOrReport(
+                [&](IniDocument& ini) { WriteScriptText(ini, settings_.currSkript, text); },
+                ScriptWriteFailed(settings_.names[settings_.currSkript])))
             return false;
     }
     modified_ = false;
     return true;
 }
 
-bool MainForm::SaveIniOrReport(const IniDocument& ini, const std::wstring& failure) {
-    if (SaveIni(iniFile_, ini)) return true;
-    const DWORD error = GetLastError();
+bool MainForm::UpdateIniOrReport(const std::function<void(IniDocument&)>& change, const std::wstring& failure) {
+    unsigned long error = 0;
+    if (toolbox::UpdateIni(iniFile_, change, error)) return true;
     platform::MsgBox(failure + iniFile_ + L"\r" + platform::DescribeFileError(error, iniFile_), platform::vbCritical,
                      kTitle);
     return false;
@@ -364,12 +369,12 @@ void MainForm::ModemResetEdit_Change() { ModemStringChanged(L"ModemResetEdit", s
 
 void MainForm::LineLenSlider_Scroll() {
     settings_.lineLen = Ctl<platform::Slider>(L"LineLenSlider").Value();
-    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(kLineLenBefore + std::to_wstring(settings_.lineLen));
+    Ctl<platform::Frame>(L"LineLenSliderFrame").SetText(LineLenCaption(settings_.lineLen));
 }
 
 void MainForm::SpeedSlider_Scroll() {
     settings_.speedIndex = Ctl<platform::Slider>(L"SpeedSlider").Value();
-    Ctl<platform::Frame>(L"SpeedSliderFrame").SetText(kSpeedBefore + std::to_wstring(kSpeeds.at(settings_.speedIndex)));
+    Ctl<platform::Frame>(L"SpeedSliderFrame").SetText(SpeedCaption(settings_.speedIndex));
 }
 
 void MainForm::WahllverfahrenOpt_Click(int index) { settings_.dialMethod = index; }
@@ -395,19 +400,13 @@ void MainForm::Edit_KeyPress(int index, int& key) {
     // The box is locked during a run; its key help would still change the text being sent.
     if (dialogue_.sending()) return;
     const auto edit = Ctl<TextBox>(L"Edit", index);
-    if (key == kKeyBlank) {
-        const auto expansion = ExpandOnBlank(edit.Text(), edit.SelStart(), settings_.lineLen);
-        if (!expansion) return;
-        key = 0;
-        edit.SetSel(expansion->start, expansion->length);
-        edit.ReplaceSel(expansion->replacement);
-    } else if (key == kKeyCtrlY) {
-        key = 0;
-        const Edit cut = LineToCut(edit.Text(), edit.SelStart());
-        edit.SetSel(cut.start, cut.length);
-        platform::SetClipboardText(edit.SelText());
-        edit.ReplaceSel(L"");
-    }
+    const auto help = KeyHelpFor(key, edit.Text(), edit.SelStart(), settings_.lineLen);
+    if (!help) return;
+    key = 0;
+    edit.SetSel(help->edit.start, help->edit.length);
+    // What the box selected: it keeps the selection within the text.
+    if (help->toClipboard) platform::SetClipboardText(edit.SelText());
+    edit.ReplaceSel(help->edit.replacement);
 }
 
 // ---- Status hints while the mouse moves over a control ----
@@ -481,12 +480,14 @@ void MainForm::Comm1_OnComm() {
     std::wstring received;
     if (code == ModemDialogue::kReceive && comm1_.PortOpen()) received = comm1_.Input();
     for (const std::wstring& line : dialogue_.OnCommEvent(code, received)) {
-        if (DebugMode()) DebugLog(TimeOfDay() + L": \u00bb" + line + L"\u00ab");
+        if (DebugMode()) DebugLog(DebugAnswerLine(TimeOfDay(), line));
         // After an abort the status keeps the abort text, also for the answer to the hang-up.
-        if (!dialogue_.aborted()) Status(kLastAnswerBefore + line + kLastAnswerAfter);
+        if (!dialogue_.aborted()) Status(LastAnswerStatus(line));
     }
 }
 
-void MainForm::Status(const std::wstring& text) { Ctl<platform::Label>(L"StatusDisplay").SetText(L" " + text); }
+void MainForm::Status(const std::wstring& text) {
+    Ctl<platform::Label>(L"StatusDisplay").SetText(StatusLineText(text));
+}
 
 }  // namespace telvix

@@ -10,6 +10,7 @@
 #include "platform/serial/SerialPort.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,9 +66,9 @@ private:
     void SendSkript();
     // " " + text in the status line (also the run's status).
     void Status(const std::wstring& text);
-    // One box when the save fails, worded for what was saved (failure: its first line) and naming
-    // the cause; false then.
-    bool SaveIniOrReport(const IniDocument& ini, const std::wstring& failure);
+    // Sets values in the file as it is now. One box when that fails (the file cannot be read or
+    // written), worded for what was saved (failure: its first line) and naming the cause; false then.
+    bool UpdateIniOrReport(const std::function<void(IniDocument&)>& change, const std::wstring& failure);
     void ModemStringChanged(const wchar_t* box, std::wstring& setting);
     void ShowHint(const wchar_t* hint);
     platform::TextBox CurrentEdit() const;
@@ -92,6 +93,9 @@ private:
     bool pauseElapsed_ = false;
     bool unattended_ = false;
     bool endWithoutSaving_ = false;
+    // Telvix.Ini was there but could not be read at start: what is in memory are the defaults, and
+    // they are not written over it.
+    bool settingsUnread_ = false;
     bool revertingTab_ = false;
     int caretBeforeRun_ = 0;
     int exitCode_ = ExitCodeFor(Ending::Ordinary);

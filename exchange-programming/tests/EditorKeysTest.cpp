@@ -68,4 +68,38 @@ TEST(EditorKeys, CtrlYCutsTheCurrentLine) {
     EXPECT_EQ(empty.length, 0);
 }
 
+// Which keys the key help takes over, and what it does with them; every other key is typed.
+TEST(EditorKeyHelp, KeysItActsOn) {
+    const std::wstring text = L"eins\r\nzwei p";
+    const int end = static_cast<int>(text.size());
+    const struct Case {
+        const char* what;
+        int key, caret;
+        bool acts;
+        Edit edit;
+        bool toClipboard;
+    } cases[] = {
+        {"blank after a keyword letter", 32, end, true, {end - 1, 1, L"PAUSE "}, false},
+        {"blank after a plain letter", 32, 3, false, {}, false},
+        {"blank at the start", 32, 0, false, {}, false},
+        {"Ctrl+Y cuts the line", 25, 2, true, {0, 6, L""}, true},
+        {"Ctrl+Y in the last line", 25, end, true, {6, end - 6, L""}, true},
+        {"a letter", L'p', end, false, {}, false},
+        {"Enter", 13, end, false, {}, false},
+        {"Backspace", 8, end, false, {}, false},
+        {"Ctrl+X", 24, end, false, {}, false},
+        {"Ctrl+Z", 26, end, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto help = KeyHelpFor(c.key, text, c.caret, 65);
+        ASSERT_EQ(help.has_value(), c.acts);
+        if (!help) continue;
+        EXPECT_EQ(help->edit.start, c.edit.start);
+        EXPECT_EQ(help->edit.length, c.edit.length);
+        EXPECT_EQ(help->edit.replacement, c.edit.replacement);
+        EXPECT_EQ(help->toClipboard, c.toClipboard);
+    }
+}
+
 }  // namespace

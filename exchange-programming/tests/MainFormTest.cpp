@@ -299,6 +299,37 @@ TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
     }
 }
 
+// Settings that are there but cannot be read at start (held open by another program, a folder of
+// that name) are reported with their cause before the port question; the program goes on with
+// the defaults and leaves the file as it was at its end, even once it can be read again.
+TEST_F(MainFormTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver) {
+    const std::string stored = toolbox::ToCp1252(
+        L"[Data]\r\nComPort=2\r\nModemSpeed=2\r\nDialPuls=1\r\nSkriptName1=Zentrale\r\nSkriptName2=Zwei\r\n"
+        L"CurrSkript=2\r\nSkriptText2=PAUSE 1\r\n");
+    for (const auto fault : platform::testkit::kReadFaults) {
+        SCOPED_TRACE(platform::testkit::Name(fault));
+        platform::testkit::UnreadableFile unreadable(fault, folder.Ini(), stored);
+        platform::testkit::MsgBoxScript boxes;
+        boxes.WhileOpen([&](const platform::MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        Open();
+        EXPECT_EQ(Tabs().TabCaption(1), L"1");
+        EXPECT_EQ(FrameCaption(L"SpeedSliderFrame"), L"Modem-Speed: 1200");
+        form->Ctl<platform::Button>(L"Command1", kEndButton).Press();
+        EXPECT_FALSE(form->Loaded());
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Einstellungen in \"" + folder.Ini() +
+                                               L"\" k\u00f6nnen nicht gelesen werden.\r" +
+                                               platform::testkit::CauseOf(fault) +
+                                               L"\rTelvix III arbeitet mit den Grundeinstellungen weiter. Die "
+                                               L"Einstellungen werden beim Beenden nicht gespeichert, damit die "
+                                               L"Datei unver\u00e4ndert bleibt.");
+        EXPECT_EQ(boxes.Calls()[0].style, platform::vbExclamation);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III");
+        EXPECT_EQ(boxes.Calls()[1].prompt, L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.");
+        EXPECT_TRUE(unreadable.Untouched());
+    }
+}
+
 // A read-only file of the user's named as the settings' temporary file once was stays as it is.
 TEST_F(MainFormTest, SavingLeavesTheUsersFileOfALikeName) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");

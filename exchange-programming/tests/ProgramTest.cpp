@@ -1,11 +1,13 @@
 // Telvix.exe started under Wine with a command line, against the simulated modem on COM2.
 #include "exchange-programming/tests/ProgramFolder.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/SimulatedModem.h"
 #include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 using namespace std::chrono_literals;
 using platform::testing::ModemRule;
@@ -48,12 +50,13 @@ protected:
         if (!program.WaitForExit(30s, &code)) return -1;
         return static_cast<int>(code);
     }
-    // Answers the program's one message box with OK and returns its text.
+    // Answers the program's message box with OK, waits until it is gone and returns its text.
     static std::wstring AnswerBox(RunningProgram& program) {
         HWND box = program.WaitForMessageBox(30s);
         if (!box) return L"(no box)";
         const std::wstring text = platform::testkit::MessageBoxText(box);
         platform::testkit::Press(platform::testkit::FindChild(box, L"OK", L"Button"));
+        platform::testkit::WaitFor([&] { return !IsWindowVisible(box); });
         return text;
     }
 
@@ -93,6 +96,32 @@ TEST_F(ProgramTest, AnUnknownStartParameterIsRefused) {
     EXPECT_EQ(Run(L"11", [&](RunningProgram& p) { message = AnswerBox(p); }), 2);
     EXPECT_NE(message.find(L"'11' aufgerufen."), std::wstring::npos) << ::testing::PrintToString(message);
     EXPECT_EQ(modem.Received(), "");
+    EXPECT_EQ(folder.ReadIniBytes(), iniBefore);
+}
+
+// Telvix.Ini held by another program while Telvix starts and let go soon after: the first box
+// names the cause, and "&Ende" leaves the file as it was.
+TEST_F(ProgramTest, SettingsHeldByAnotherProgramAtStartAreNotWrittenOverAtTheEnd) {
+    SimulatedModem modem(2);
+    auto held = std::make_unique<platform::testkit::HeldFile>(folder.Ini());
+    std::wstring first, second;
+    const int code = Run(L"", [&](RunningProgram& p) {
+        first = AnswerBox(p);
+        held.reset();
+        second = AnswerBox(p);
+        HWND window = p.FindTopWindow([](HWND h) {
+            return IsWindowVisible(h) && platform::testkit::ClassOf(h) != L"#32770" &&
+                   platform::testkit::TextOf(h) == L"Telvix III";
+        });
+        ASSERT_NE(window, nullptr);
+        platform::testkit::Press(platform::testkit::FindChild(window, L"&Ende", L"Button"));
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(first.find(L"Die Einstellungen in \"" + folder.Ini() + L"\" k\u00f6nnen nicht gelesen werden."),
+              std::wstring::npos)
+        << ::testing::PrintToString(first);
+    EXPECT_NE(first.find(L"Die Datei wird von einem anderen Programm benutzt."), std::wstring::npos);
+    EXPECT_EQ(second, L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.");
     EXPECT_EQ(folder.ReadIniBytes(), iniBefore);
 }
 

@@ -8,6 +8,7 @@
 #include "file-splitter/core/RestoreTexts.h"
 #include "file-splitter/core/Texts.h"
 #include "file-splitter/tests/CapacityLimit.h"
+#include "platform/files/FileError.h"
 #include "platform/codes/MsgBoxCodes.h"
 #include "toolbox/core/Stopwatch.h"
 #include "toolbox/shell/Win32FileSystem.h"
@@ -66,6 +67,9 @@ public:
     }
     std::optional<std::wstring> AskFolder(const std::wstring&, const std::wstring&) override { return target_; }
     std::optional<std::wstring> AskName(const std::wstring&, const std::wstring& proposal) override { return proposal; }
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return platform::DescribeFileError(error, path);
+    }
     int last = 0;
 
 private:

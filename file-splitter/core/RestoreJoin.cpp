@@ -121,11 +121,11 @@ RestoreOutcome Joiner::Join(const Trailer& trailer, const std::wstring& diskRoot
     for (int disk = 1; total < trailer.length; ++disk) {
         auto piece = InsertPiece(diskRoot, disk, trailer.length - total);
         if (!piece) return fail(RestoreOutcome::Cancelled);
-        if (!CopyPiece(*piece, *out, PieceName(disk))) return fail(RestoreOutcome::Failed);
+        if (!CopyPiece(*piece, *out, temporary, PieceName(disk))) return fail(RestoreOutcome::Failed);
         total += piece->Length();
     }
     if (!out->Close()) {
-        events_.Ask(zulk::kWriteFailed, vbOKOnly | vbCritical);
+        ReportWriteFailed(temporary);
         files_.Delete(temporary);
         return RestoreOutcome::Failed;
     }
@@ -191,7 +191,7 @@ std::unique_ptr<InputFile> Joiner::InsertPiece(const std::wstring& diskRoot, int
     }
 }
 
-bool Joiner::CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& name) {
+bool Joiner::CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& outPath, const std::wstring& name) {
     buffer_.resize(kCopyBlock);
     const std::uint64_t length = piece.Length();
     for (std::uint64_t done = 0; done < length;) {
@@ -201,12 +201,16 @@ bool Joiner::CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& na
             return false;
         }
         if (out.Write(buffer_.data(), block) != block) {
-            events_.Ask(zulk::kWriteFailed, vbOKOnly | vbCritical);
+            ReportWriteFailed(outPath);
             return false;
         }
         done += block;
     }
     return true;
+}
+
+void Joiner::ReportWriteFailed(const std::wstring& path) {
+    events_.Ask(zulk::WriteFailed(events_.Cause(files_.LastError(), path)), vbOKOnly | vbCritical);
 }
 
 bool Joiner::ConfirmCancel() {

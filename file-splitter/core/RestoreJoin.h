@@ -2,6 +2,7 @@
 // The restore program's work: asks where to rebuild the file, reads the pieces from the disks
 // in order and gives the file its name only when it is whole.
 #include "file-splitter/core/DiskLayout.h"
+#include "toolbox/core/FileCause.h"
 #include "toolbox/core/FileSystem.h"
 
 #include <memory>
@@ -25,7 +26,8 @@ bool IsBareFileName(const std::wstring& name);
 // is (a character the trailer could not spell, a reserved name), the joiner asks the user.
 std::optional<std::wstring> RestoreName(const Trailer& trailer);
 
-class RestoreEvents {
+// Cause names why a file could not be written.
+class RestoreEvents : public toolbox::FileCause {
 public:
     virtual ~RestoreEvents() = default;
     virtual int Ask(const std::wstring& prompt, int style) = 0;
@@ -48,7 +50,8 @@ private:
     std::optional<std::wstring> AskName(const Trailer& trailer);
     bool ChooseTarget(const Trailer& trailer, const std::wstring& name, bool& replace);
     std::unique_ptr<InputFile> InsertPiece(const std::wstring& diskRoot, int disk, std::uint64_t room);
-    bool CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& name);
+    bool CopyPiece(InputFile& piece, OutputFile& out, const std::wstring& outPath, const std::wstring& name);
+    void ReportWriteFailed(const std::wstring& path);
     bool ConfirmCancel();
 
     FileSystem& files_;

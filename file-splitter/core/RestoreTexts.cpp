@@ -36,6 +36,9 @@ std::wstring PieceForeign(const std::wstring& piece, int disk) {
 std::wstring PieceUnreadable(const std::wstring& piece) {
     return L"Die Datei " + piece + L" konnte nicht gelesen werden.\rDie Wiederherstellung wird abgebrochen.";
 }
+std::wstring WriteFailed(const std::wstring& cause) {
+    return L"Die Datei konnte nicht geschrieben werden.\rDie Wiederherstellung wird abgebrochen.\r" + cause;
+}
 std::wstring NotRenamed(const std::wstring& path) {
     return L"Die Datei '" + path + L"' konnte nicht angelegt werden.\rDie Wiederherstellung wird abgebrochen.";
 }

@@ -5,15 +5,10 @@
 namespace trenzo::zulk {
 
 inline constexpr wchar_t kTitle[] = L"Trenzo - Wiederherstellung";
-// The buttons of the folder question.
-inline constexpr wchar_t kOkButton[] = L"OK";
-inline constexpr wchar_t kCancelButton[] = L"Abbrechen";
 inline constexpr const wchar_t* kBadTrailer =
     L"Dieses Programm enth\u00E4lt keine g\u00FCltige Beschreibung der Sicherung.\r"
     L"Bitte starten Sie ZULK.EXE von der ersten Diskette.";
 inline constexpr const wchar_t* kCancelQuestion = L"Wiederherstellung wirklich abbrechen?";
-inline constexpr const wchar_t* kWriteFailed =
-    L"Die Datei konnte nicht geschrieben werden (Datentr\u00E4ger voll?).\rDie Wiederherstellung wird abgebrochen.";
 inline constexpr const wchar_t* kNoCopy =
     L"Das Programm konnte nicht in den tempor\u00E4ren Ordner kopiert werden.\rDie Wiederherstellung wird abgebrochen.";
 
@@ -26,6 +21,8 @@ std::wstring InsertDisk(int disk);
 std::wstring PieceMissing(const std::wstring& piece, int disk);
 std::wstring PieceForeign(const std::wstring& piece, int disk);
 std::wstring PieceUnreadable(const std::wstring& piece);
+// The cause comes from platform::DescribeFileError.
+std::wstring WriteFailed(const std::wstring& cause);
 std::wstring NotRenamed(const std::wstring& path);
 std::wstring Restored(const std::wstring& path);
 

@@ -3,7 +3,10 @@
 // joins the pieces from the root of its drive into the file.
 #include "file-splitter/core/RestoreJoin.h"
 #include "file-splitter/core/RestoreTexts.h"
-#include "file-splitter/restore/FolderDialog.h"
+#include "platform/dialogs/InputBox.h"
+#include "platform/files/FileError.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/system/ExePath.h"
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include <windows.h>
@@ -19,40 +22,21 @@ using namespace trenzo;
 constexpr wchar_t kDriveSwitch[] = L"/laufwerk=";
 constexpr wchar_t kCopyName[] = L"ZULK-Wiederherstellung.exe";
 
-// The messages end their lines with CR alone; the windows want CR LF.
-std::wstring WithLineFeeds(const std::wstring& prompt) {
-    std::wstring text;
-    for (wchar_t c : prompt) {
-        text += c;
-        if (c == L'\r') text += L'\n';
-    }
-    return text;
-}
-
-int Show(const std::wstring& prompt, int style) {
-    return MessageBoxW(nullptr, WithLineFeeds(prompt).c_str(), zulk::kTitle,
-                       static_cast<UINT>(style) | MB_SETFOREGROUND);
-}
+int Show(const std::wstring& prompt, int style) { return platform::MsgBox(prompt, style, zulk::kTitle); }
 
 class DialogEvents : public RestoreEvents {
 public:
     int Ask(const std::wstring& prompt, int style) override { return Show(prompt, style); }
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return platform::DescribeFileError(error, path);
+    }
     std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
-        return AskText(zulk::kTitle, WithLineFeeds(prompt), folder);
+        return platform::InputBox(prompt, zulk::kTitle, folder);
     }
     std::optional<std::wstring> AskName(const std::wstring& prompt, const std::wstring& proposal) override {
-        return AskText(zulk::kTitle, WithLineFeeds(prompt), proposal);
+        return platform::InputBox(prompt, zulk::kTitle, proposal);
     }
 };
-
-std::wstring OwnPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) return path.substr(0, length);
-        path.resize(path.size() * 2);
-    }
-}
 
 bool IsDriveRoot(const std::wstring& root) {
     return root.size() == 3 && iswalpha(root[0]) && root[1] == L':' && root[2] == L'\\';
@@ -101,7 +85,7 @@ void __verbose_terminate_handler() { std::abort(); }
 }  // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    const std::wstring self = OwnPath();
+    const std::wstring self = platform::ExePath();
     toolbox::Win32FileSystem files;
     const auto program = files.ReadWhole(self);
     const auto end = program ? ImageEnd(*program) : std::nullopt;

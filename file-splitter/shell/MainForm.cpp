@@ -5,6 +5,7 @@
 #include "file-splitter/shell/MainFormLayout.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
+#include "platform/system/Drives.h"
 #include "platform/system/ShellLink.h"
 #include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
@@ -13,6 +14,7 @@
 
 #include <windows.h>
 
+#include <cwctype>
 #include <vector>
 
 namespace trenzo {
@@ -28,15 +30,10 @@ constexpr const wchar_t* kStartDrive = L"c:";
 
 void Refuse(const std::wstring& text) { MsgBox(text, vbOKOnly | vbCritical, kTitle); }
 
-// Every drive letter that leads somewhere, as "c:"; asked one by one, since Wine leaves a drive
-// mapped in its prefix folder out of the list of logical drives.
+// Every drive the user can use, as "c:".
 std::vector<std::wstring> DriveLetters() {
     std::vector<std::wstring> drives;
-    for (wchar_t letter = L'a'; letter <= L'z'; ++letter) {
-        const wchar_t root[] = {letter, L':', L'\\', 0};
-        const UINT type = GetDriveTypeW(root);
-        if (type != DRIVE_NO_ROOT_DIR && type != DRIVE_UNKNOWN) drives.push_back({letter, L':'});
-    }
+    for (const Drive& drive : UsableDrives()) drives.push_back({static_cast<wchar_t>(towlower(drive.letter)), L':'});
     return drives;
 }
 
@@ -103,7 +100,7 @@ void MainForm::SizeIcons() {
     for (int i = 0; i < kIconCount; ++i) {
         auto image = Ctl<ImageBox>(L"Image1", i);
         image.Move(image.Left(), image.Top(), width, height);
-        image.SetIcon(LoadIconW(nullptr, i == 0 ? IDI_INFORMATION : IDI_QUESTION));
+        image.SetIcon(LoadIconW(nullptr, i == kIconEstimate ? IDI_INFORMATION : IDI_QUESTION));
     }
 }
 

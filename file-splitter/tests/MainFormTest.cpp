@@ -141,7 +141,7 @@ TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     EXPECT_EQ(form.Caption(), kTitle);
     EXPECT_EQ(form.Source().folder, temp.Path());
     EXPECT_EQ(form.Ctl<Label>(L"Tip", kTipEstimate).Text(), EstimateCaption(L"Bericht.DOC", 2));
-    EXPECT_NEAR(form.Ctl<ImageBox>(L"Image1", 3).Width(), 16 * form.TwipsPerPixelX(), 1);
+    EXPECT_NEAR(form.Ctl<ImageBox>(L"Image1", kIconAutorun).Width(), 16 * form.TwipsPerPixelX(), 1);
 
     auto drives = form.Ctl<ComboBox>(L"Drive1");
     EXPECT_TRUE(form.Ctl<OptionButton>(L"Opt", kOptDriveA).Value());

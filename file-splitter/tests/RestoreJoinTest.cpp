@@ -42,6 +42,17 @@ struct FakeRestore : RestoreEvents {
         answers.pop_front();
         return answer;
     }
+    std::vector<std::wstring> causesAsked;  // the files whose cause was asked
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        causesAsked.push_back(path);
+        return L"<Ursache " + std::to_wstring(error) + L" " + path + L">";
+    }
+    // The one cause asked, of a file in C:\Daten written under a temporary name.
+    std::wstring TemporaryCause(unsigned long error) const {
+        if (causesAsked.size() != 1 || !toolbox::testing::PathLike(L"C:\\Daten\\~Brief.doc*.neu", causesAsked[0]))
+            return L"<not the temporary file's cause>";
+        return L"<Ursache " + std::to_wstring(error) + L" " + causesAsked[0] + L">";
+    }
     std::optional<std::wstring> AskFolder(const std::wstring& prompt, const std::wstring& folder) override {
         return Typed(folderAnswers, prompt, folder);
     }
@@ -116,7 +127,32 @@ TEST(RestoreJoin, CancelAndFullTargetLeaveNoTemporaryFile) {
     Joiner fullJoiner(full.fs, full);
     EXPECT_EQ(fullJoiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Failed);
     EXPECT_EQ(full.fs.Paths().size(), 1u);
-    EXPECT_EQ(full.prompts.back(), zulk::kWriteFailed);
+    EXPECT_EQ(full.prompts.back(), zulk::WriteFailed(full.TemporaryCause(toolbox::kErrorDiskFull)));
+}
+
+// A write that fails names its cause, whatever it is: the disk is not taken to be full.
+TEST(RestoreJoin, AFailedWriteNamesItsCause) {
+    using namespace toolbox::testing;
+    struct Case {
+        const char* name;
+        unsigned operation;
+        unsigned long error;
+    };
+    const Case cases[] = {
+        {"a write-protected disk", kWriteOp, toolbox::kErrorWriteProtect},
+        {"a write refused", kWriteOp, toolbox::kErrorAccessDenied},
+        {"the flush on closing", kCloseOp, toolbox::kErrorDiskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeRestore fake;
+        fake.fs.AddFile(L"A:\\ZulkMe01.sys", "0123456789");
+        fake.fs.Fail(c.operation, L"C:\\Daten\\~*", -1, 0, c.error);
+        Joiner joiner(fake.fs, fake);
+        EXPECT_EQ(joiner.Join(kTrailer, L"A:\\"), RestoreOutcome::Failed);
+        EXPECT_EQ(fake.prompts.back(), zulk::WriteFailed(fake.TemporaryCause(c.error)));
+        EXPECT_EQ(fake.fs.Paths().size(), 1u);
+    }
 }
 
 // A read-only file of the user's named as the restored file's temporary file once was stays as

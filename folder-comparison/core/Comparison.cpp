@@ -10,18 +10,13 @@ namespace {
 
 constexpr std::size_t kHandOnEvery = 32;
 
-const wchar_t* CompareBinary(ComparisonList& list, const Row& row, FileSystem& fs, FolderFacts& facts,
-                             CompareCounts& counts) {
-    const std::wstring a = list.leftFolder + row.left;
-    const std::wstring b = list.rightFolder + row.right;
-    const std::optional<std::uint64_t> sizeA = facts.FileSize(a);
-    const std::optional<std::uint64_t> sizeB = facts.FileSize(b);
-    if (!sizeA || !sizeB) return L"";
-    if (*sizeA != *sizeB) {
+const wchar_t* CompareBinary(const ComparisonList& list, const Row& row, FileSystem& fs, CompareCounts& counts) {
+    const std::uint64_t sizeA = row.leftSeen->size, sizeB = row.rightSeen->size;
+    if (sizeA != sizeB) {
         ++counts.differentLength;
-        return *sizeA < *sizeB ? symbol::Shorter : symbol::Longer;
+        return sizeA < sizeB ? symbol::Shorter : symbol::Longer;
     }
-    const std::optional<bool> same = SameContents(fs, a, b, *sizeA);
+    const std::optional<bool> same = SameContents(fs, list.leftFolder + row.left, list.rightFolder + row.right, sizeA);
     if (!same) return L"";
     if (*same) {
         ++counts.identical;
@@ -31,13 +26,10 @@ const wchar_t* CompareBinary(ComparisonList& list, const Row& row, FileSystem& f
     return symbol::Different;
 }
 
-const wchar_t* CompareDates(ComparisonList& list, Row& row, FolderFacts& facts, CompareCounts& counts) {
-    const std::optional<FileTime> timeA = facts.ModifiedTime(list.leftFolder + row.left);
-    const std::optional<FileTime> timeB = facts.ModifiedTime(list.rightFolder + row.right);
-    if (!timeA || !timeB) return L"";
+const wchar_t* CompareDates(Row& row, CompareCounts& counts) {
     // The keys follow the files as they are now, not as they were at the drop.
-    row.leftKey = DateKey(*timeA);
-    row.rightKey = DateKey(*timeB);
+    row.leftKey = DateKey(row.leftSeen->modified);
+    row.rightKey = DateKey(row.rightSeen->modified);
     const int c = CompareDateKeys(row.leftKey, row.rightKey);
     if (c == 0) {
         ++counts.sameAge;
@@ -47,15 +39,19 @@ const wchar_t* CompareDates(ComparisonList& list, Row& row, FolderFacts& facts, 
     return c < 0 ? symbol::CopyLeft : symbol::CopyRight;
 }
 
-const wchar_t* CompareRow(ComparisonList& list, Row& row, CompareMode mode, FileSystem& fs, FolderFacts& facts,
+const wchar_t* CompareRow(const ComparisonList& list, Row& row, CompareMode mode, FileSystem& fs, FolderFacts& facts,
                           CompareCounts& counts) {
+    // What the comparison reads is what the synchronisation may act on.
+    row.leftSeen = row.left.empty() ? std::nullopt : facts.Stamp(list.leftFolder + row.left);
+    row.rightSeen = row.right.empty() ? std::nullopt : facts.Stamp(list.rightFolder + row.right);
     const bool binary = mode == CompareMode::Binary;
     if (row.left.empty() || row.right.empty()) {
         ++counts.orphans;
         if (binary) return symbol::Orphan;
         return row.left.empty() ? symbol::OnlyRight : symbol::OnlyLeft;
     }
-    return binary ? CompareBinary(list, row, fs, facts, counts) : CompareDates(list, row, facts, counts);
+    if (!row.leftSeen || !row.rightSeen) return L"";
+    return binary ? CompareBinary(list, row, fs, counts) : CompareDates(row, counts);
 }
 
 }  // namespace

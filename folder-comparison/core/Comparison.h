@@ -29,7 +29,8 @@ struct CompareResult {
 };
 
 // Writes a symbol into every row, in the list's order. Sizes, contents and times are read from
-// the files as they are now; a row whose files cannot be read gets no symbol and no count.
+// the files as they are now and kept in the rows (Row::leftSeen, rightSeen), one-sided rows
+// included; a row whose files cannot be read gets no symbol and no count.
 CompareResult Compare(ComparisonList& list, CompareMode mode, FileSystem& fs, RunEvents& events);
 
 // One line per row: left, TAB, symbol, TAB, right, CR LF.

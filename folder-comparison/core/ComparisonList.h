@@ -1,18 +1,23 @@
 #pragma once
 // The two trees side by side: one row per relative path, as the list on screen shows it.
 #include "folder-comparison/core/CaseFold.h"
+#include "folder-comparison/core/FileStamp.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace sondrak {
 
+// Built with the columns it has; the rest stay empty.
 struct Row {
-    std::wstring left;      // column 1: relative path under the first folder
-    std::wstring symbol;    // column 2: relation symbol or action
-    std::wstring right;     // column 3: relative path under the second folder
-    std::wstring leftKey;   // column 5: date key of the first folder's file
-    std::wstring rightKey;  // column 6: date key of the second folder's file
+    std::wstring left{};      // column 1: relative path under the first folder
+    std::wstring symbol{};    // column 2: relation symbol or action
+    std::wstring right{};     // column 3: relative path under the second folder
+    std::wstring leftKey{};   // column 5: date key of the first folder's file
+    std::wstring rightKey{};  // column 6: date key of the second folder's file
+    // The files as the drop, then each comparison, read them; nothing where no file was read.
+    std::optional<FileStamp> leftSeen{}, rightSeen{};
 };
 
 inline constexpr int kColumnCount = 6;

@@ -13,11 +13,12 @@ namespace {
 
 constexpr std::size_t kHandOnEvery = 64;
 
-std::wstring KeyOf(FileSystem& fs, const CollectedFile& file) {
-    if (file.modified) return DateKey(*file.modified);
-    const auto facts = fs.Inspect(file.path);
-    return facts && !facts->folder ? DateKey(facts->modified) : std::wstring();
+// The file as the drop reads it: from the listing, or asked for on its own.
+std::optional<FileStamp> SeenAtDrop(FileSystem& fs, const CollectedFile& file) {
+    return file.seen ? file.seen : StampNow(fs, file.path);
 }
+
+std::wstring KeyOf(const std::optional<FileStamp>& stamp) { return stamp ? DateKey(stamp->modified) : std::wstring(); }
 
 void FillFirst(ComparisonList& list, const std::vector<CollectedFile>& files, std::size_t prefix, FileSystem& fs,
                RunEvents& events) {
@@ -25,7 +26,8 @@ void FillFirst(ComparisonList& list, const std::vector<CollectedFile>& files, st
     list.rows.reserve(files.size());
     for (std::size_t i = 1; i <= files.size(); ++i) {
         const CollectedFile& file = files[i - 1];
-        list.rows.push_back({file.path.substr(prefix), L"", L"", KeyOf(fs, file), L""});
+        const std::optional<FileStamp> stamp = SeenAtDrop(fs, file);
+        list.rows.push_back({.left = file.path.substr(prefix), .leftKey = KeyOf(stamp), .leftSeen = stamp});
         if (i % kHandOnEvery == 0 && !events.Faster()) events.HandEventsOn();
     }
 }
@@ -40,6 +42,7 @@ void MergeSecond(ComparisonList& list, const std::vector<CollectedFile>& files, 
         row.symbol.clear();
         row.right.clear();
         row.rightKey.clear();
+        row.rightSeen.reset();
         byName[FoldCase(row.left)].push_back(r);
     }
     for (std::size_t i = 1; i <= files.size(); ++i) {
@@ -58,8 +61,10 @@ void MergeSecond(ComparisonList& list, const std::vector<CollectedFile>& files, 
             }
         }
         if (target == list.rows.size()) list.rows.push_back({});
-        list.rows[target].right = std::move(rel);
-        list.rows[target].rightKey = KeyOf(fs, file);
+        Row& row = list.rows[target];
+        row.right = std::move(rel);
+        row.rightSeen = SeenAtDrop(fs, file);
+        row.rightKey = KeyOf(row.rightSeen);
         if (i % kHandOnEvery == 0 && !events.Faster()) events.HandEventsOn();
     }
 }

@@ -21,18 +21,10 @@ const FolderEntry* FolderFacts::Listed(const std::wstring& path) {
     return file == known->second.end() ? nullptr : &file->second;
 }
 
-std::optional<FileTime> FolderFacts::ModifiedTime(const std::wstring& path) {
+std::optional<FileStamp> FolderFacts::Stamp(const std::wstring& path) {
     const FolderEntry* entry = Listed(path);
-    if (entry && entry->modified) return entry->modified;
-    const auto facts = fs_.Inspect(path);
-    return facts && !facts->folder ? std::optional(facts->modified) : std::nullopt;
-}
-
-std::optional<std::uint64_t> FolderFacts::FileSize(const std::wstring& path) {
-    const FolderEntry* entry = Listed(path);
-    if (entry && entry->size) return entry->size;
-    const auto facts = fs_.Inspect(path);
-    return facts && !facts->folder ? std::optional(facts->size) : std::nullopt;
+    const std::optional<FileStamp> listed = entry ? StampOf(*entry) : std::nullopt;
+    return listed ? listed : StampNow(fs_, path);
 }
 
 }  // namespace sondrak

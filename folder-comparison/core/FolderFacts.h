@@ -3,6 +3,7 @@
 // one query per file: a folder is listed when the run first needs one of its files, so the
 // facts are those of the files as they are now. A file the listing does not tell about is
 // asked for on its own.
+#include "folder-comparison/core/FileStamp.h"
 #include "toolbox/core/FileSystem.h"
 
 #include <string>
@@ -11,14 +12,13 @@
 namespace sondrak {
 
 using toolbox::FileSystem;
-using toolbox::FileTime;
 using toolbox::FolderEntry;
 
 class FolderFacts {
 public:
     explicit FolderFacts(FileSystem& fs) : fs_(fs) {}
-    std::optional<FileTime> ModifiedTime(const std::wstring& path);
-    std::optional<std::uint64_t> FileSize(const std::wstring& path);
+    // Nothing when the file is not there or cannot be read.
+    std::optional<FileStamp> Stamp(const std::wstring& path);
 
 private:
     const FolderEntry* Listed(const std::wstring& path);

@@ -15,7 +15,7 @@ void CollectInto(FileSystem& fs, const std::wstring& folder, RunEvents& events, 
             if (entry.folder)
                 subfolders.push_back(base + entry.name);
             else
-                files.push_back({base + entry.name, entry.modified});
+                files.push_back({base + entry.name, StampOf(entry)});
         }
     }
     events.HandEventsOn();

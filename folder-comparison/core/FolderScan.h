@@ -1,4 +1,5 @@
 #pragma once
+#include "folder-comparison/core/FileStamp.h"
 #include "folder-comparison/core/RunEvents.h"
 #include "toolbox/core/FileSystem.h"
 
@@ -9,12 +10,11 @@
 namespace sondrak {
 
 using toolbox::FileSystem;
-using toolbox::FileTime;
 using toolbox::FolderEntry;
 
 struct CollectedFile {
-    std::wstring path;                 // full path
-    std::optional<FileTime> modified;  // from the listing, when it told
+    std::wstring path;              // full path
+    std::optional<FileStamp> seen;  // from the listing, when it told
 };
 
 // Every file in and below the folder: a folder's own files before those of its subfolders,

@@ -23,7 +23,9 @@ public:
 
 // Walks the rows from the last to the first. A row stays in the list when one of its steps was
 // ignored (a later Retry does not change that); Abort ends the run and leaves the failing row
-// and all rows above it. Returns false when the user aborted.
+// and all rows above it. A file is replaced, deleted or copied only while it is as the list read
+// it (Row::leftSeen, rightSeen); one that changed fails its step like any other failure. Returns
+// false when the user aborted.
 bool Synchronise(ComparisonList& list, FileSystem& fs, RunEvents& events, FailureAsker& asker);
 
 }  // namespace sondrak

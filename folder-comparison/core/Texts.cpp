@@ -45,6 +45,10 @@ std::wstring DeleteFailureDetail(const std::wstring& path) {
     return L"Die Datei '" + path + L"'\rkonnte nicht gel\u00F6scht werden.";
 }
 
+std::wstring ChangedSinceComparisonCause(const std::wstring& path) {
+    return L"Die Datei '" + path + L"'\rwurde nach dem Vergleich ge\u00E4ndert.";
+}
+
 std::wstring SyncFailureMessage(const std::wstring& detail, const std::wstring& cause) {
     return L"Abgleichsfehler:\r\r" + detail + L"\r\rBitte quittieren oder abbrechen\r\r" + cause;
 }

@@ -40,6 +40,8 @@ std::wstring FileCountText(std::size_t rows);
 // The synchronisation's failure box: the step that failed, then the question.
 std::wstring CopyFailureDetail(const std::wstring& source, const std::wstring& target);
 std::wstring DeleteFailureDetail(const std::wstring& path);
+// The cause when a file is no longer as the comparison read it.
+std::wstring ChangedSinceComparisonCause(const std::wstring& path);
 // The failure box's text, the cause after it.
 std::wstring SyncFailureMessage(const std::wstring& detail, const std::wstring& cause);
 std::wstring SpeedToolTip();

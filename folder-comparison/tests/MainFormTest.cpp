@@ -344,6 +344,47 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
     EXPECT_EQ(form.Ctl<ProgressBar>(L"Bar").Value(), 0);
 }
 
+// Work written into a file after the comparison is neither overwritten nor deleted: its step fails
+// with that cause, Wiederholen checks again, Ignorieren skips the step, Abbruch stops.
+TEST_F(MainFormTest, FilesChangedAfterTheComparisonAreLeftAlone) {
+    DropBoth();
+    ChooseDateMode();
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbNo);
+        Press(kBtnVergleich);
+    }
+    Popup(ItemOf(L"empty.txt"), kPopDeleteRight);
+    right.Write(L"sub\\deep\\newer-left.txt", "right is new!", kSame);  // "-->": the same size, a new time
+    right.Write(L"empty.txt", "more work", kSame);                      // "X->": the same time, a new size
+    std::vector<MsgBoxCall> calls;
+    {
+        MsgBoxScript boxes;
+        boxes.Then(vbRetry).Then(vbIgnore).Then(vbAbort);
+        Press(kBtnAbgleich);
+        calls = boxes.Calls();
+    }
+    const std::wstring target = right.Path(L"Sub\\deep\\newer-left.txt");
+    const std::wstring copyBox = L"Abgleichsfehler:\r\rDie Datei '" + left.Path(L"sub\\deep\\newer-left.txt") +
+                                 L"'\rkonnte nicht nach '" + target +
+                                 L"'\rkopiert werden.\r\rBitte quittieren oder abbrechen\r\rDie Datei '" + target +
+                                 L"'\rwurde nach dem Vergleich ge\u00E4ndert.";
+    const std::wstring deleted = right.Path(L"empty.txt");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].prompt, copyBox);
+    EXPECT_EQ(calls[1].prompt, copyBox);
+    EXPECT_EQ(calls[2].prompt, L"Abgleichsfehler:\r\rDie Datei '" + deleted +
+                                   L"'\rkonnte nicht gel\u00F6scht werden.\r\rBitte quittieren oder abbrechen\r\r"
+                                   L"Die Datei '" +
+                                   deleted + L"'\rwurde nach dem Vergleich ge\u00E4ndert.");
+    for (const MsgBoxCall& call : calls) EXPECT_EQ(call.style, vbAbortRetryIgnore | vbCritical | vbDefaultButton2);
+    EXPECT_EQ(right.Read(L"sub\\deep\\newer-left.txt"), "right is new!");
+    EXPECT_EQ(right.Read(L"empty.txt"), "more work");
+    EXPECT_EQ(left.Read(L"sub\\older-left.txt"), "abcdef");  // the unchanged files were copied
+    // Abbruch at empty.txt: it and the rows above stay, and the ignored row.
+    EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"", L"big.bin", L"empty.txt", L"sub\\deep\\newer-left.txt"}));
+}
+
 // A target that another program holds and a source that went after the comparison: each copy's
 // box names its cause (a full disk: the core's tests).
 TEST_F(MainFormTest, EachFailedCopyNamesItsCause) {

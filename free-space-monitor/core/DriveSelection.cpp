@@ -3,7 +3,35 @@
 #include "free-space-monitor/core/DiskSpace.h"
 #include "free-space-monitor/core/MonitorSettings.h"
 
+#include <utility>
+
 namespace kondra {
+namespace {
+
+using platform::DriveType;
+
+// The volume name of a fixed or RAM drive, the remote name of a network drive; removable and
+// CD drives show none, since asking would spin them up.
+constexpr std::pair<DriveType, DriveLabel> kLabels[] = {
+    {DriveType::Fixed, DriveLabel::VolumeName},
+    {DriveType::RamDisk, DriveLabel::VolumeName},
+    {DriveType::Network, DriveLabel::RemoteName},
+};
+
+}  // namespace
+
+DriveLabel LabelOfDrive(DriveType type) {
+    for (const auto& [kind, label] : kLabels)
+        if (kind == type) return label;
+    return DriveLabel::None;
+}
+
+std::wstring DriveText(wchar_t letter, const std::wstring& label) {
+    if (letter >= L'A' && letter <= L'Z') letter = static_cast<wchar_t>(letter - L'A' + L'a');
+    std::wstring text{letter, L':'};
+    if (!label.empty()) text += L" [" + label + L"]";
+    return text;
+}
 
 std::wstring ListEntryText(const std::wstring& driveText) {
     std::wstring entry = driveText;

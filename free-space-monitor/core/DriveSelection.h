@@ -1,9 +1,18 @@
 #pragma once
 // The drive list of the options window and the drives picked from it.
+#include "platform/codes/DriveTypes.h"
+
 #include <string>
 #include <vector>
 
 namespace kondra {
+
+// What a drive shows in brackets in the drive list.
+enum class DriveLabel { None, VolumeName, RemoteName };
+DriveLabel LabelOfDrive(platform::DriveType type);
+// The drive list's text for a drive: its letter in lower case and a colon, then the label in
+// brackets where there is one ("c: [SYSTEM]", "a:").
+std::wstring DriveText(wchar_t letter, const std::wstring& label);
 
 // The entry as the list shows it: the drive list's text with its first character in upper case.
 std::wstring ListEntryText(const std::wstring& driveText);

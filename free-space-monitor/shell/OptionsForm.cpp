@@ -9,7 +9,7 @@ namespace {
 
 using namespace platform;
 
-constexpr int kPageCount = 4;
+constexpr int kPageCount = kPageAutostart;
 // The small picture on each page.
 constexpr int kPagePicture[kPageCount + 1] = {0, kDriveImage, 9, kAlarmImage, 18};
 constexpr const wchar_t* kTabToolTips[kPageCount + 1] = {
@@ -40,12 +40,12 @@ void OptionsForm::InitOptioForm() {
         tabs.SetTabToolTip(i, kTabToolTips[i]);
         const auto frame = Ctl<Frame>(L"Frame1", i);
         const auto page = Ctl<PictureBox>(L"Layer", i);
-        page.Move(Ctl<PictureBox>(L"Layer", 1).Left(), Ctl<PictureBox>(L"Layer", 1).Top(), frame.Width(),
-                  frame.Height());
+        const auto first = Ctl<PictureBox>(L"Layer", kPageDrives);
+        page.Move(first.Left(), first.Top(), frame.Width(), frame.Height());
         page.SetBackColor(GetSysColor(COLOR_BTNFACE));
         Ctl<ImageBox>(L"Picture1", i).SetIcon(images_.Image1(kPagePicture[i]));
     }
-    Ctl<PictureBox>(L"Layer", 1).ZOrderTop();
+    Ctl<PictureBox>(L"Layer", kPageDrives).ZOrderTop();
 }
 
 void OptionsForm::Form_QueryUnload(int& cancel, int unloadMode) {

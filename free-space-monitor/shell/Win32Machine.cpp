@@ -1,6 +1,9 @@
 #include "free-space-monitor/shell/Machine.h"
 
+#include "free-space-monitor/core/DriveSelection.h"
 #include "platform/forms/Runtime.h"
+#include "platform/system/Drives.h"
+#include "platform/system/Regional.h"
 
 #include <windows.h>
 
@@ -20,28 +23,27 @@ private:
     DWORD previous_ = 0;
 };
 
-// The label the drive list shows in brackets: the volume name of a fixed drive, the remote
-// name of a network drive; removable drives show none (asking would spin them up).
-std::wstring Label(int drive) {
-    const std::wstring root = Root(drive);
-    switch (GetDriveTypeW(root.c_str())) {
-    case DRIVE_FIXED:
-    case DRIVE_RAMDISK: {
+// The label the drive's type calls for.
+std::wstring Label(const platform::Drive& drive) {
+    const std::wstring root = drive.Root();
+    switch (LabelOfDrive(drive.type)) {
+    case DriveLabel::VolumeName: {
         wchar_t name[MAX_PATH + 1] = {};
         NoCriticalErrorBoxes quiet;
         if (GetVolumeInformationW(root.c_str(), name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0) && *name)
             return name;
         return {};
     }
-    case DRIVE_REMOTE: {
+    case DriveLabel::RemoteName: {
         wchar_t remote[MAX_PATH + 1] = {};
         DWORD length = MAX_PATH + 1;
         const std::wstring local = root.substr(0, 2);
         if (WNetGetConnectionW(local.c_str(), remote, &length) == NO_ERROR) return remote;
         return {};
     }
-    default: return {};
+    case DriveLabel::None: return {};
     }
+    return {};
 }
 
 }  // namespace
@@ -69,23 +71,13 @@ bool Win32Machine::GetDiskFreeSpaceExSupported() {
 
 std::vector<std::wstring> Win32Machine::DriveTexts() {
     std::vector<std::wstring> texts;
-    const DWORD drives = GetLogicalDrives();
-    for (int drive = 1; drive <= kDriveCount; ++drive) {
-        if (!(drives & (1u << (drive - 1)))) continue;
-        std::wstring text = std::wstring(1, static_cast<wchar_t>(L'a' + drive - 1)) + L":";
-        if (const std::wstring label = Label(drive); !label.empty()) text += L" [" + label + L"]";
-        texts.push_back(text);
-    }
+    for (const platform::Drive& drive : platform::UsableDrives())
+        texts.push_back(DriveText(drive.letter, Label(drive)));
     return texts;
 }
 
 void Win32Machine::StartProgram(const std::wstring& commandLine) { platform::StartProgram(commandLine, true); }
 
-wchar_t Win32Machine::DecimalSeparator() {
-    // The user's own choice in the regional settings, as the format function used it.
-    wchar_t separator[4] = {};
-    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) < 2) return L'.';
-    return separator[0];
-}
+wchar_t Win32Machine::DecimalSeparator() { return platform::DecimalSeparator()[0]; }
 
 }  // namespace kondra

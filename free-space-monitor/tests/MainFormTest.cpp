@@ -19,12 +19,6 @@ std::wstring ShortcutTarget(const std::wstring& path) {
     return ReadShellLink(path, link) ? link.target : L"";
 }
 
-std::wstring ThisProgram() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return path;
-}
-
 }  // namespace
 
 TEST_F(MainFormTest, FirstStartShowsTheOptionsWithTheDefaultsAndTheIconForC) {
@@ -60,11 +54,11 @@ TEST_F(MainFormTest, OptionsPagesTabsAndSliderLabels) {
     Start();
     OptionsForm& options = form->Optionen();
     auto tabs = options.Ctl<TabStrip>(L"TabStrip1");
-    EXPECT_EQ(tabs.TabCaption(2), L"Testinterval");
-    EXPECT_EQ(tabs.TabToolTip(3), L"Ab wieviel Restspeicher soll es Alarm geben?");
-    tabs.SetSelectedTab(3);
+    EXPECT_EQ(tabs.TabCaption(kPageInterval), L"Testinterval");
+    EXPECT_EQ(tabs.TabToolTip(kPageAlarm), L"Ab wieviel Restspeicher soll es Alarm geben?");
+    tabs.SetSelectedTab(kPageAlarm);
     const HWND top = GetTopWindow(options.hwnd());
-    EXPECT_EQ(top, options.Ctl<PictureBox>(L"Layer", 3).hwnd());
+    EXPECT_EQ(top, options.Ctl<PictureBox>(L"Layer", kPageAlarm).hwnd());
     options.MemLimitSlider().SetValue(37);
     EXPECT_EQ(options.Ctl<Label>(L"Label1", kLimitLabel).Text(), L"37 Mbyte");
     options.TimerIntervalSlider().SetValue(5);
@@ -159,7 +153,7 @@ TEST_F(MainFormTest, AutostartBoxCreatesTheStartupShortcut) {
     options.AutostartCheck().SetValue(1);
     options.Ctl<Button>(L"Btn", kOk).Press();
     ASSERT_TRUE(std::filesystem::exists(StartupShortcut()));
-    EXPECT_EQ(ShortcutTarget(StartupShortcut()), ThisProgram());
+    EXPECT_EQ(ShortcutTarget(StartupShortcut()), ExePath());
     std::filesystem::remove(StartupShortcut(), ec);
 }
 

@@ -104,6 +104,32 @@ TEST(DriveSelection, StoredLettersPickExistingDrives) {
     }
 }
 
+TEST(DriveSelection, EachDriveShowsItsLetterAndTheLabelOfItsType) {
+    using platform::DriveType;
+    struct Case {
+        wchar_t letter;
+        DriveType type;
+        DriveLabel label;
+        const wchar_t* labelText;  // what the machine gives for that label
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {L'C', DriveType::Fixed, DriveLabel::VolumeName, L"SYSTEM", L"c: [SYSTEM]"},
+        {L'D', DriveType::Fixed, DriveLabel::VolumeName, L"", L"d:"},  // a volume without a name
+        {L'R', DriveType::RamDisk, DriveLabel::VolumeName, L"RAM", L"r: [RAM]"},
+        {L'E', DriveType::Network, DriveLabel::RemoteName, L"\\\\server\\share", L"e: [\\\\server\\share]"},
+        {L'A', DriveType::Removable, DriveLabel::None, L"", L"a:"},
+        {L'F', DriveType::CdRom, DriveLabel::None, L"", L"f:"},
+        {L'G', DriveType::Unknown, DriveLabel::None, L"", L"g:"},
+        {L'z', DriveType::Fixed, DriveLabel::VolumeName, L"Root", L"z: [Root]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<char>(c.letter) << " " << static_cast<int>(c.type));
+        EXPECT_EQ(LabelOfDrive(c.type), c.label);
+        EXPECT_EQ(DriveText(c.letter, c.labelText), c.text);
+    }
+}
+
 TEST(DriveSelection, SelectionIsStoredInListOrder) {
     const std::vector<std::wstring> entries = {L"A:", L"C: [SYSTEM]", L"D:"};
     EXPECT_EQ(DriveListFromSelection(entries, {false, true, true}), L"CD");  // picked D, then C

@@ -1,4 +1,5 @@
 #include "free-space-monitor/shell/Machine.h"
+#include "platform/system/Drives.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,9 +13,8 @@ constexpr int C = 3;
 
 // A drive letter the test prefix does not map.
 int MissingDrive() {
-    const DWORD drives = GetLogicalDrives();
     for (int drive = 26; drive >= 4; --drive)
-        if (!(drives & (1u << (drive - 1)))) return drive;
+        if (!platform::TypeOfDrive({DriveLetter(drive), L':', L'\\'})) return drive;
     return 0;
 }
 }  // namespace

@@ -47,10 +47,7 @@ void WriteFiles(const std::wstring& folder) {
 }
 
 HWND StartStandIn(PROCESS_INFORMATION& pi) {
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring path = exe;
-    path = path.substr(0, path.rfind(L'\\') + 1) + L"MailWindowStandIn.exe";
+    const std::wstring path = platform::AppPath() + L"\\MailWindowStandIn.exe";
     std::wstring line = L"\"" + path + L"\" " + kStandInTitle;
     STARTUPINFOW si{};
     si.cb = sizeof si;
@@ -120,15 +117,15 @@ int wmain() {
                 startTime);
 
     // One change in each list, so both are written at the end.
-    form->Form4().SetValues({L"Neu", L"neu@example.de", L""});
+    form->RecipientDialog().SetValues({L"Neu", L"neu@example.de", L""});
     form->SaveDataInAdrDialog();
-    form->Form2().SetValues({L"Neu", L"x", L"{Name}", L""});
+    form->ClientDialog().SetValues({L"Neu", L"x", L"{Name}", L""});
     form->SaveDataInMcDialog();
     std::printf("save of both lists and the options: %.3f s\n", Seconds([&] { form->Unload(); }));
 
     // The files as Brevix writes them, in the order of its lists.
     std::printf("start from the files as saved (list order): %.3f s\n", Seconds(startForm));
-    form->Form4().SetValues({L"Neu 2", L"neu@example.de", L""});
+    form->RecipientDialog().SetValues({L"Neu 2", L"neu@example.de", L""});
     form->SaveDataInAdrDialog();
     std::printf("save again: %.3f s\n", Seconds([&] { form->Unload(); }));
 
@@ -146,14 +143,15 @@ int wmain() {
     size_t expected = 0;
     for (int i = 0; i < kTyped; ++i) {
         list.SetSelected(i, true);
-        names.push_back(GetListField(list.List(i), 0));
-        addresses.push_back(GetListField(list.List(i), 1));
+        const Recipient r = form->Recipients().At(i);
+        names.push_back(r.name);
+        addresses.push_back(r.address);
         expected += names.back().size() + 1 + addresses.back().size() + 2;
     }
     list.SetListIndex(0);
     int clientIndex = 0;
-    for (int i = 0; i < form->Ctl<platform::ListBox>(L"McList").ListCount(); ++i)
-        if (GetListField(form->Ctl<platform::ListBox>(L"McList").List(i), 1) == kStandInTitle) clientIndex = i;
+    for (int i = 0; i < form->Clients().Count(); ++i)
+        if (form->Clients().At(i).title == kStandInTitle) clientIndex = i;
     form->Ctl<platform::ListBox>(L"McList").SetListIndex(clientIndex);
 
     const double transfer = Seconds([&] { form->Ctl<platform::Button>(L"Btn", kTransferButton).Press(); });

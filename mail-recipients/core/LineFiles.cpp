@@ -30,8 +30,8 @@ std::vector<std::wstring> SplitLines(std::wstring_view text) {
 std::vector<Recipient> ParseRecipients(std::string_view bytes) {
     const auto lines = SplitLines(toolbox::FromCp1252(bytes));
     std::vector<Recipient> records;
-    records.reserve(lines.size() / 3);
-    for (size_t i = 0; i + 3 <= lines.size(); i += 3)
+    records.reserve(lines.size() / kRecipientFields);
+    for (size_t i = 0; i + kRecipientFields <= lines.size(); i += kRecipientFields)
         records.push_back({CleanSingleLine(lines[i]), CleanSingleLine(lines[i + 1]),
                            CleanNotes(toolbox::DecodeLineBreaks(lines[i + 2]))});
     return records;
@@ -40,8 +40,8 @@ std::vector<Recipient> ParseRecipients(std::string_view bytes) {
 std::vector<Client> ParseClients(std::string_view bytes) {
     const auto lines = SplitLines(toolbox::FromCp1252(bytes));
     std::vector<Client> records;
-    records.reserve(lines.size() / 4);
-    for (size_t i = 0; i + 4 <= lines.size(); i += 4)
+    records.reserve(lines.size() / kClientFields);
+    for (size_t i = 0; i + kClientFields <= lines.size(); i += kClientFields)
         records.push_back({CleanSingleLine(lines[i]), CleanSingleLine(lines[i + 1]), CleanSingleLine(lines[i + 2]),
                            CleanNotes(toolbox::DecodeLineBreaks(lines[i + 3]))});
     return records;

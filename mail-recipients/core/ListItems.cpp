@@ -63,6 +63,44 @@ std::wstring CleanNotes(std::wstring_view value) {
     return out;
 }
 
+namespace {
+
+using toolbox::TrimBlanks;
+
+std::wstring Value(const std::vector<std::wstring>& values, size_t n) { return n < values.size() ? values[n] : L""; }
+std::wstring OneLine(const std::vector<std::wstring>& values, size_t n) {
+    return TrimBlanks(CleanSingleLine(Value(values, n)));
+}
+std::wstring Notes(const std::vector<std::wstring>& values, size_t n) {
+    return TrimBlanks(CleanNotes(Value(values, n)));
+}
+
+}  // namespace
+
+Recipient Trimmed(const Recipient& r) { return {TrimBlanks(r.name), TrimBlanks(r.address), TrimBlanks(r.notes)}; }
+
+Client Trimmed(const Client& c) {
+    return {TrimBlanks(c.name), TrimBlanks(c.title), TrimBlanks(c.script), TrimBlanks(c.notes)};
+}
+
+std::vector<std::wstring> DialogFields(const Recipient& r) {
+    const Recipient t = Trimmed(r);
+    return {t.name, t.address, t.notes};
+}
+
+std::vector<std::wstring> DialogFields(const Client& c) {
+    const Client t = Trimmed(c);
+    return {t.name, t.title, t.script, t.notes};
+}
+
+Recipient RecipientFromDialog(const std::vector<std::wstring>& values) {
+    return {OneLine(values, 0), OneLine(values, 1), Notes(values, 2)};
+}
+
+Client ClientFromDialog(const std::vector<std::wstring>& values) {
+    return {OneLine(values, 0), OneLine(values, 1), OneLine(values, 2), Notes(values, 3)};
+}
+
 std::vector<int> RemovalOrder(const std::vector<bool>& selected) {
     std::vector<int> order;
     for (int i = static_cast<int>(selected.size()) - 1; i >= 0; --i)

@@ -20,6 +20,10 @@ struct Client {
     std::wstring name, title, script, notes;
 };
 
+// The fields of a record, in the order of its item and its dialog's boxes.
+inline constexpr int kRecipientFields = 3;
+inline constexpr int kClientFields = 4;
+
 std::wstring RecipientItem(const Recipient& r);
 std::wstring ClientItem(const Client& c);
 
@@ -34,6 +38,18 @@ Client ClientOf(std::wstring_view item);
 // keep their line breaks: a stray separator would shift the fields of the record or cut a value.
 std::wstring CleanSingleLine(std::wstring_view value);
 std::wstring CleanNotes(std::wstring_view value);
+
+// The values as the program uses them (GetListField): blanks trimmed at both ends.
+Recipient Trimmed(const Recipient& r);
+Client Trimmed(const Client& c);
+
+// The values for the dialog's boxes, field 0 first, trimmed.
+std::vector<std::wstring> DialogFields(const Recipient& r);
+std::vector<std::wstring> DialogFields(const Client& c);
+// A record from the dialog's boxes (a missing one empty): each value cleaned as its field is
+// (one line, or notes) and trimmed of blanks at both ends.
+Recipient RecipientFromDialog(const std::vector<std::wstring>& values);
+Client ClientFromDialog(const std::vector<std::wstring>& values);
 
 // The indices to remove for "delete the selected", from the last down to the first, so that
 // removing one does not move the next.

@@ -33,10 +33,22 @@ inline std::wstring UnreadFileMessage(const std::wstring& path, const std::wstri
 
 // Asked at the end when a list could not be saved: Yes ends all the same, No keeps the program
 // open with the changes.
-inline std::wstring SaveFailedQuestion(const std::wstring& path, const std::wstring& cause) {
-    return L"Die Datei \"" + path + L"\" konnte nicht gespeichert werden.\r" + cause +
-           L"\rDie bisherige Datei bleibt unver\u00E4ndert erhalten.\r\r"
-           L"Brevix trotzdem beenden? Die \u00C4nderungen an dieser Liste gehen dann verloren.";
+std::wstring SaveFailedQuestion(const std::wstring& path, const std::wstring& cause);
+// Likewise when the earlier version of a file that could not be read could not be kept as its
+// backup: the file is then not replaced.
+std::wstring BackupFailedQuestion(const std::wstring& path, const std::wstring& backupPath, const std::wstring& cause);
+
+// After the save: the earlier file was kept under another name than the one the box at the
+// start named, which another file has taken (or left) meanwhile.
+std::wstring BackupKeptMessage(const std::wstring& path, const std::wstring& backupPath,
+                               const std::wstring& namedAtStart);
+
+// The options are there but cannot be read (cause: why, one line): the window opens as without
+// them, and the file is left alone at the end.
+inline std::wstring OptionsUnreadableMessage(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Optionen in \"" + path + L"\" k\u00F6nnen nicht gelesen werden.\r" + cause +
+           L"\rBrevix startet mit den Grundeinstellungen. Die Optionen werden beim Beenden nicht gespeichert, damit "
+           L"die Datei unver\u00E4ndert bleibt.";
 }
 
 // The options could not be stored: the window's place and choices are not kept.

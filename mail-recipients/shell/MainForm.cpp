@@ -9,29 +9,53 @@
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
-#include "toolbox/core/Blanks.h"
 #include "toolbox/shell/About.h"
 #include "toolbox/shell/FormGeometry.h"
 #include "toolbox/shell/IniFile.h"
 
 namespace brevix {
 using namespace platform;
-using toolbox::TrimBlanks;
 
 namespace {
 
 std::wstring FolderOrAppPath(std::wstring folder) { return folder.empty() ? toolbox::GetAppPath() : folder; }
+
+// The order of the platform's sorted lists: their locale's, letter case aside.
+int ListOrder(const std::wstring& a, const std::wstring& b) {
+    return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) - CSTR_EQUAL;
+}
+
+// Puts a record into its list and shows it there; replacing, the list's current record goes first.
+template <class Record>
+void PutRecord(RecordList<Record>& records, ListBox list, Record record, bool replaceCurrent) {
+    if (const int at = list.ListIndex(); replaceCurrent && records.Has(at)) {
+        records.Remove(at);
+        list.RemoveItem(at);
+    }
+    const int to = records.Add(std::move(record));
+    list.InsertItem(records.Shown(to), to);
+}
+
+// The causes of failed file operations in the system's words.
+class DescribedCause : public toolbox::FileCause {
+public:
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return DescribeFileError(error, path);
+    }
+};
 
 }  // namespace
 
 MainForm::MainForm(std::wstring appFolder)
     : Form(MainFormLayout()),
       appFolder_(FolderOrAppPath(std::move(appFolder))),
-      adrFile_(files_, appFolder_ + kRecipientFile, appFolder_ + kRecipientBackup),
-      mcFile_(files_, appFolder_ + kClientFile, appFolder_ + kClientBackup),
+      recipientFile_(files_, appFolder_ + kRecipientFile, appFolder_ + kRecipientBackup),
+      clientFile_(files_, appFolder_ + kClientFile, appFolder_ + kClientBackup),
       optionsPath_(appFolder_ + kOptionsFile),
-      form4_(RecipientDialogLayout(), *this, [this] { SaveDataInAdrDialog(); }),
-      form2_(
+      recipients_(ListOrder),
+      clients_(ListOrder),
+      recipientDialog_(RecipientDialogLayout(), *this, [this] { SaveDataInAdrDialog(); }),
+      clientDialog_(
           ClientDialogLayout(), *this, [this] { SaveDataInMcDialog(); }, kScriptBox) {
     On(L"AdrList", Event::Click, &MainForm::AdrList_Click);
     On(L"AdrList", Event::MouseDown, &MainForm::AdrList_MouseDown);
@@ -52,13 +76,13 @@ void MainForm::Form_Load() {
     FillMcList();
     ReadOptions();
     ValXferBtn();
-    for (const ListFile* file : {&adrFile_, &mcFile_})
+    for (const ListFile* file : {&recipientFile_, &clientFile_})
         if (file->Broken()) ReportUnreadFile(*file);
 }
 
 void MainForm::ReportUnreadFile(const ListFile& file) {
-    MsgBox(UnreadFileMessage(file.Path(), file.BackupPath(), DescribeFileError(file.Error(), file.Path())), vbCritical,
-           kTitle);
+    DescribedCause cause;
+    MsgBox(file.UnreadText(cause), vbCritical, kTitle);
 }
 
 void MainForm::Form_QueryUnload(int& cancel, int) {
@@ -73,7 +97,7 @@ void MainForm::Form_QueryUnload(int& cancel, int) {
 void MainForm::Form_Unload(int& cancel) {
     // A list that could not be saved keeps the program open with its changes unless the user
     // ends all the same.
-    if ((mcDirty_ && !SaveMcList()) || (adrDirty_ && !SaveAdrList())) {
+    if ((McDirty() && !SaveMcList()) || (AdrDirty() && !SaveAdrList())) {
         cancel = 1;
         return;
     }
@@ -84,38 +108,38 @@ void MainForm::Form_Unload(int& cancel) {
 // ---- The lists and their files ----
 
 void MainForm::FillAdrList() {
-    std::vector<std::wstring> items;
-    for (const auto& r : ParseRecipients(adrFile_.Load())) items.push_back(RecipientItem(r));
-    AdrList().AddItems(items);
+    recipients_.Fill(ParseRecipients(recipientFile_.Load()));
+    AdrList().AddItems(recipients_.AllShown());
 }
 
 void MainForm::FillMcList() {
-    std::vector<std::wstring> items;
-    for (const auto& c : ParseClients(mcFile_.Load())) items.push_back(ClientItem(c));
-    McList().AddItems(items);
+    clients_.Fill(ParseClients(clientFile_.Load()));
+    McList().AddItems(clients_.AllShown());
 }
 
-bool MainForm::SaveAdrList() {
-    std::vector<Recipient> records;
-    for (const auto& item : AdrList().Items()) records.push_back(RecipientOf(item));
-    return adrFile_.Save(FormatRecipients(records)) || EndDespiteFailedSave(adrFile_);
-}
+bool MainForm::SaveAdrList() { return Saved(recipientFile_, FormatRecipients(recipients_.All())); }
 
-bool MainForm::SaveMcList() {
-    std::vector<Client> records;
-    for (const auto& item : McList().Items()) records.push_back(ClientOf(item));
-    return mcFile_.Save(FormatClients(records)) || EndDespiteFailedSave(mcFile_);
-}
+bool MainForm::SaveMcList() { return Saved(clientFile_, FormatClients(clients_.All())); }
 
-bool MainForm::EndDespiteFailedSave(const ListFile& file) const {
-    return MsgBox(SaveFailedQuestion(file.Path(), DescribeFileError(file.Error(), file.Path())),
-                  vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
+bool MainForm::Saved(ListFile& file, const std::string& bytes) const {
+    if (file.Save(bytes)) {
+        if (const auto notice = file.TakeBackupNotice()) MsgBox(*notice, vbInformation, kTitle);
+        return true;
+    }
+    DescribedCause cause;
+    return MsgBox(file.SaveFailedText(cause), vbYesNo | vbCritical | vbDefaultButton2, kTitle) == vbYes;
 }
 
 // ---- Options ----
 
 void MainForm::ReadOptions() {
-    const toolbox::IniDocument ini = toolbox::LoadIni(optionsPath_);
+    const toolbox::LoadedIni loaded = toolbox::LoadIni(optionsPath_);
+    if (loaded.Unreadable()) {
+        optionsUnread_ = true;
+        MsgBox(OptionsUnreadableMessage(optionsPath_, DescribeFileError(loaded.error, optionsPath_)), vbExclamation,
+               kTitle);
+    }
+    const toolbox::IniDocument& ini = loaded.ini;
     auto number = [&](const wchar_t* key) { return OptionNumber(ini.Get(kOptionsSection, key)); };
 
     if (const auto at = StoredPosition(number(kKeyX), number(kKeyY), ScreenWidth(), ScreenHeight(), Width(), Height()))
@@ -130,13 +154,15 @@ void MainForm::ReadOptions() {
 }
 
 void MainForm::WriteOptions() {
-    toolbox::IniDocument ini = toolbox::LoadIni(optionsPath_);
-    ini.Set(kOptionsSection, kKeyX, OptionText(Left()));
-    ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
-    ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
-    ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
-    if (!toolbox::SaveIni(optionsPath_, ini)) {
-        const DWORD error = GetLastError();
+    if (optionsUnread_) return;
+    const auto write = [this](toolbox::IniDocument& ini) {
+        ini.Set(kOptionsSection, kKeyX, OptionText(Left()));
+        ini.Set(kOptionsSection, kKeyY, OptionText(Top()));
+        ini.Set(kOptionsSection, kKeyImmerOben, std::to_wstring(Ctl<CheckBox>(L"AllwaysOnTop").Value()));
+        ini.Set(kOptionsSection, kKeyClient, std::to_wstring(McList().ListIndex()));
+    };
+    unsigned long error = 0;
+    if (!toolbox::UpdateIni(optionsPath_, write, error)) {
         MsgBox(OptionsNotSavedMessage(optionsPath_, DescribeFileError(error, optionsPath_)), vbCritical, kTitle);
     }
 }
@@ -163,9 +189,8 @@ void MainForm::ValXferBtn() {
 }
 
 void MainForm::AdrList_Click() {
-    const auto list = AdrList();
-    const int at = list.ListIndex();
-    if (at >= 0 && at < list.ListCount()) Ctl<Label>(L"AdrDisplay").SetText(L" " + GetListField(list.List(at), 1));
+    const int at = AdrList().ListIndex();
+    if (recipients_.Has(at)) Ctl<Label>(L"AdrDisplay").SetText(L" " + recipients_.At(at).address);
     ValXferBtn();
 }
 
@@ -191,8 +216,7 @@ void MainForm::ServeMb2(PopupSource source) {
 
 void MainForm::pum_Click(int index) {
     const bool recipients = popupSource_ == kFromRecipients;
-    const auto list = recipients ? AdrList() : McList();
-    RecordDialog& dialog = recipients ? form4_ : form2_;
+    RecordDialog& dialog = recipients ? recipientDialog_ : clientDialog_;
     bool& editMode = recipients ? adrEditMode_ : mcEditMode_;
     switch (index) {
     case kInsertEntry:
@@ -201,28 +225,18 @@ void MainForm::pum_Click(int index) {
         dialog.ShowModal(this);
         break;
     case kChangeEntry: {
-        const int at = list.ListIndex();
-        if (at < 0 || at >= list.ListCount()) break;
-        const std::wstring item = list.List(at);
-        std::vector<std::wstring> values;
-        for (int n = 0; n < (recipients ? 3 : 4); ++n) values.push_back(GetListField(item, n));
+        const int at = (recipients ? AdrList() : McList()).ListIndex();
+        if (!(recipients ? recipients_.Has(at) : clients_.Has(at))) break;
         editMode = true;
-        dialog.SetValues(values);
+        dialog.SetValues(recipients ? DialogFields(recipients_.At(at)) : DialogFields(clients_.At(at)));
         dialog.ShowModal(this);
         break;
     }
     case kDeleteEntry:
-        if (recipients) {
-            if (MsgBox(kDeleteRecipientsQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
-            std::vector<bool> selected;
-            for (int i = 0; i < list.ListCount(); ++i) selected.push_back(list.Selected(i));
-            for (int i : RemovalOrder(selected)) list.RemoveItem(i);
-            adrDirty_ = true;
-        } else {
-            if (MsgBox(kDeleteClientQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) break;
-            if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
-            mcDirty_ = true;
-        }
+        if (recipients)
+            DeleteRecipients();
+        else
+            DeleteClient();
         break;
     default: break;
     }
@@ -230,26 +244,28 @@ void MainForm::pum_Click(int index) {
     editMode = false;
 }
 
-void MainForm::SaveDataInAdrDialog() {
-    const auto v = form4_.Values();
+void MainForm::DeleteRecipients() {
+    if (MsgBox(kDeleteRecipientsQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) return;
     const auto list = AdrList();
-    if (adrEditMode_) {
-        if (const int at = list.ListIndex(); at >= 0 && at < list.ListCount()) list.RemoveItem(at);
-    }
-    list.AddItem(RecipientItem(
-        {TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])), TrimBlanks(CleanNotes(v[2]))}));
-    adrDirty_ = true;
+    std::vector<bool> selected;
+    for (int i = 0; i < list.ListCount(); ++i) selected.push_back(list.Selected(i));
+    for (int i : recipients_.RemoveSelectedItems(selected)) list.RemoveItem(i);
+}
+
+void MainForm::DeleteClient() {
+    if (MsgBox(kDeleteClientQuestion, vbYesNo | vbQuestion, kTitle) != vbYes) return;
+    const auto list = McList();
+    std::vector<bool> current(static_cast<size_t>(clients_.Count()));
+    if (const int at = list.ListIndex(); clients_.Has(at)) current[static_cast<size_t>(at)] = true;
+    for (int i : clients_.RemoveSelectedItems(current)) list.RemoveItem(i);
+}
+
+void MainForm::SaveDataInAdrDialog() {
+    PutRecord(recipients_, AdrList(), RecipientFromDialog(recipientDialog_.Values()), adrEditMode_);
 }
 
 void MainForm::SaveDataInMcDialog() {
-    const auto v = form2_.Values();
-    const auto list = McList();
-    if (mcEditMode_) {
-        if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
-    }
-    list.AddItem(ClientItem({TrimBlanks(CleanSingleLine(v[0])), TrimBlanks(CleanSingleLine(v[1])),
-                             TrimBlanks(CleanSingleLine(v[2])), TrimBlanks(CleanNotes(v[3]))}));
-    mcDirty_ = true;
+    PutRecord(clients_, McList(), ClientFromDialog(clientDialog_.Values()), mcEditMode_);
 }
 
 // ---- Buttons ----
@@ -295,15 +311,14 @@ void MainForm::SetTransferRunning(bool running) {
 }
 
 void MainForm::AdressenTransfer() {
-    const auto clients = McList();
-    const int at = clients.ListIndex();
-    if (at < 0 || transferring_) return;
-    const Client client = ClientOf(clients.List(at));
+    const int at = McList().ListIndex();
+    if (!clients_.Has(at) || transferring_) return;
+    const Client client = clients_.At(at);
     const auto adr = AdrList();
     std::vector<Recipient> chosen;
-    const int count = adr.ListCount();
+    const int count = recipients_.Count();
     for (int i = 0; i < count; ++i)
-        if (adr.Selected(i)) chosen.push_back(RecipientOf(adr.List(i)));
+        if (adr.Selected(i)) chosen.push_back(recipients_.At(i));
 
     SetTransferRunning(true);
     const TransferResult result = brevix::AdressenTransfer(client, chosen, keys_);

@@ -4,6 +4,7 @@
 // program.
 #include "mail-recipients/core/ListFile.h"
 #include "mail-recipients/core/ListRules.h"
+#include "mail-recipients/core/RecordList.h"
 #include "mail-recipients/shell/RecordDialog.h"
 #include "mail-recipients/shell/WindowKeyTarget.h"
 #include "platform/forms/Form.h"
@@ -31,11 +32,13 @@ public:
     void SaveDataInMcDialog();
 
     const std::wstring& AppFolder() const { return appFolder_; }
-    RecordDialog& Form4() { return form4_; }
-    RecordDialog& Form2() { return form2_; }
+    RecordDialog& RecipientDialog() { return recipientDialog_; }
+    RecordDialog& ClientDialog() { return clientDialog_; }
     toolbox::HelpForm* Help() const { return help_.get(); }
-    bool AdrDirty() const { return adrDirty_; }
-    bool McDirty() const { return mcDirty_; }
+    const RecordList<Recipient>& Recipients() const { return recipients_; }
+    const RecordList<Client>& Clients() const { return clients_; }
+    bool AdrDirty() const { return recipients_.Changed(); }
+    bool McDirty() const { return clients_.Changed(); }
     bool Transferring() const { return transferring_; }
 
 protected:
@@ -57,8 +60,12 @@ private:
     // False when the list could not be saved and the user keeps the program open.
     bool SaveAdrList();
     bool SaveMcList();
-    bool EndDespiteFailedSave(const ListFile& file) const;
+    // Saves the file; a failure asks whether to end all the same (true on Yes).
+    bool Saved(ListFile& file, const std::string& bytes) const;
     void ReportUnreadFile(const ListFile& file);
+    // "&Löschen" of the popup menu, asked first.
+    void DeleteRecipients();
+    void DeleteClient();
     void ReadOptions();
     void WriteOptions();
     void ValXferBtn();
@@ -73,16 +80,20 @@ private:
 
     std::wstring appFolder_;
     toolbox::Win32FileSystem files_;
-    ListFile adrFile_, mcFile_;
+    ListFile recipientFile_, clientFile_;
     std::wstring optionsPath_;
-    RecordDialog form4_, form2_;
+    // The lists' records; the list controls show their names.
+    RecordList<Recipient> recipients_;
+    RecordList<Client> clients_;
+    RecordDialog recipientDialog_, clientDialog_;  // Form4 and Form2
     std::unique_ptr<toolbox::HelpForm> help_;
     WindowKeyTarget keys_;
     PopupSource popupSource_ = kFromRecipients;
-    bool adrDirty_ = false, mcDirty_ = false;
     bool adrEditMode_ = false, mcEditMode_ = false;
     bool transferring_ = false;
     bool closeAfterTransfer_ = false;
+    // Optionen.Ini was there but could not be read at start: it is not written over at the end.
+    bool optionsUnread_ = false;
 };
 
 }  // namespace brevix

@@ -13,18 +13,20 @@ namespace FormStyle = platform::FormStyle;
 
 constexpr int kButtonWidth = 1215, kButtonHeight = 375;
 
+// The two lists show their records in the order the window keeps them in (RecordList.h): they do
+// not sort themselves.
 // clang-format off
 const ControlLayout kMainControls[] = {
     {.name = L"Frame1", .kind = Kind::Frame, .caption = L"Adressen", .left = 120, .top = 60, .width = 3480,
      .height = 4440},
     {.name = L"AdrList", .kind = Kind::ListBox, .left = 120, .top = 270, .width = 3240, .height = 3720,
-     .style = Style::Sorted | Style::MultiSelect, .container = L"Frame1"},
+     .style = Style::MultiSelect, .container = L"Frame1"},
     {.name = L"AdrDisplay", .kind = Kind::Label, .left = 120, .top = 4080, .width = 3240, .height = 255,
      .style = Style::NoPrefix, .container = L"Frame1"},
     {.name = L"Frame2", .kind = Kind::Frame, .caption = L"Mail-Clients", .left = 3720, .top = 60, .width = 3480,
      .height = 2280},
     {.name = L"McList", .kind = Kind::ListBox, .left = 120, .top = 270, .width = 3240, .height = 1860,
-     .style = Style::Sorted, .container = L"Frame2"},
+     .container = L"Frame2"},
     {.name = L"HlpDisplay", .kind = Kind::Label,
      .caption = L"1) W\u00E4hlen Sie die gew\u00FCnschten Empf\u00E4nger aus. "
                 L"2) W\u00E4hlen Sie den betreffenden Client aus. "
@@ -47,7 +49,7 @@ const MenuLayout kMainMenus[] = {
     {.name = L"pum", .index = kInsertEntry, .caption = L"&Einf\u00FCgen", .parent = L"pummain"},
     {.name = L"pum", .index = kChangeEntry, .caption = L"&\u00C4ndern", .parent = L"pummain"},
     {.name = L"pum", .index = kDeleteEntry, .caption = L"&L\u00F6schen", .parent = L"pummain"},
-    {.name = L"pum", .index = 4, .caption = L"-", .parent = L"pummain"},
+    {.name = L"pum", .index = kSeparatorEntry, .caption = L"-", .parent = L"pummain"},
     {.name = L"pum", .index = kCancelEntry, .caption = L"&Abbrechen", .parent = L"pummain"},
 };
 // clang-format on

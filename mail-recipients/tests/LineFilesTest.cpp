@@ -1,9 +1,11 @@
 #include "mail-recipients/core/LineFiles.h"
 #include "mail-recipients/core/ListFile.h"
+#include "mail-recipients/core/Texts.h"
 #include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace brevix;
@@ -141,4 +143,137 @@ TEST(ListFile, AFailedSaveLeavesTheEarlierFile) {
     EXPECT_FALSE(broken.Save("neu"));
     EXPECT_EQ(b.Content(L"A"), "alt");
     EXPECT_EQ(broken.Error(), toolbox::kErrorAccessDenied);
+}
+
+TEST(ListFile, BackupNames) {
+    struct Case {
+        const wchar_t* base;
+        int n;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {L"C:\\Brevix\\Adressen.BAK", 1, L"C:\\Brevix\\Adressen.BAK"},
+        {L"C:\\Brevix\\Adressen.BAK", 2, L"C:\\Brevix\\Adressen (2).BAK"},
+        {L"C:\\Brevix\\Skripts.BAK", 99, L"C:\\Brevix\\Skripts (99).BAK"},
+        // A dot in a folder's name is no extension.
+        {L"C:\\Alte.Daten\\Adressen", 3, L"C:\\Alte.Daten\\Adressen (3)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BackupName(c.base, c.n), c.name) << c.base << " " << c.n;
+}
+
+namespace {
+
+// Names the cause by its code and the file it was asked about.
+class NamedCause : public toolbox::FileCause {
+public:
+    std::wstring Cause(unsigned long error, const std::wstring& path) override {
+        return L"Fehler " + std::to_wstring(error) + L" an " + path;
+    }
+};
+
+}  // namespace
+
+// Backups of the user's (read-only or not, or a folder of that name) stay as they are: the
+// earlier file goes to the first name that nothing has, which the box at the start names.
+TEST(ListFile, AnEarlierBackupStaysAndTheFileGoesToAFreeName) {
+    struct Case {
+        const char* what;
+        std::vector<const wchar_t*> taken;
+        const wchar_t* backup;
+    };
+    const Case cases[] = {
+        {"no backup yet", {}, L"C:\\B\\A.BAK"},
+        {"a backup", {L"C:\\B\\A.BAK"}, L"C:\\B\\A (2).BAK"},
+        {"two backups", {L"C:\\B\\A.BAK", L"C:\\B\\A (2).BAK"}, L"C:\\B\\A (3).BAK"},
+        {"a gap", {L"C:\\B\\A (2).BAK"}, L"C:\\B\\A.BAK"},
+        {"a folder", {L"C:\\B\\A.BAK\\"}, L"C:\\B\\A (2).BAK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFileSystem m;
+        m.AddFile(L"C:\\B\\A", "a\r\nb\r\nc\r\nd\r\n");
+        for (const wchar_t* name : c.taken) {
+            if (std::wstring(name).ends_with(L"\\"))
+                m.AddFolder(name);
+            else
+                m.AddFile(name, "vom Benutzer", MemoryFileSystem::kDefaultTime, toolbox::kReadOnly);
+        }
+        m.Fail(kReadOp, L"C:\\B\\A", -1, 3, toolbox::kErrorSharingViolation);
+        ListFile file(m, L"C:\\B\\A", L"C:\\B\\A.BAK");
+        EXPECT_EQ(file.Load(), "a\r\n");
+        ASSERT_TRUE(file.Broken());
+        EXPECT_EQ(file.BackupPath(), c.backup);
+        NamedCause cause;
+        EXPECT_EQ(file.UnreadText(cause), UnreadFileMessage(L"C:\\B\\A", c.backup, L"Fehler 32 an C:\\B\\A"));
+        ASSERT_TRUE(file.Save("neu"));
+        EXPECT_FALSE(file.TakeBackupNotice());
+        EXPECT_EQ(m.Content(c.backup), "a\r\nb\r\nc\r\nd\r\n");
+        EXPECT_EQ(m.Content(L"C:\\B\\A"), "neu");
+        for (const wchar_t* name : c.taken) {
+            if (!std::wstring(name).ends_with(L"\\")) {
+                EXPECT_EQ(m.Content(name), "vom Benutzer") << name;
+            }
+        }
+    }
+}
+
+// The save looks for a free name again: one taken since the load is passed over, and the
+// notice says which name the backup got, once.
+TEST(ListFile, ANameTakenSinceTheLoadIsPassedOverAndNoticed) {
+    MemoryFileSystem m;
+    m.AddFile(L"A", "alt");
+    m.Fail(kReadOp, L"A", -1, 1);
+    ListFile file(m, L"A", L"A.BAK");
+    file.Load();
+    EXPECT_EQ(file.BackupPath(), L"A.BAK");
+    m.AddFile(L"A.BAK", "inzwischen");
+    ASSERT_TRUE(file.Save("neu"));
+    EXPECT_EQ(m.Content(L"A.BAK"), "inzwischen");
+    EXPECT_EQ(m.Content(L"A (2).BAK"), "alt");
+    EXPECT_EQ(file.TakeBackupNotice(), BackupKeptMessage(L"A", L"A (2).BAK", L"A.BAK"));
+    EXPECT_FALSE(file.TakeBackupNotice());
+    // Saved again, the file keeps the backup it has.
+    ASSERT_TRUE(file.Save("neuer"));
+    EXPECT_EQ(m.Paths(L"A*"), (std::vector<std::wstring>{L"A", L"A (2).BAK", L"A.BAK"}));
+}
+
+// A backup that cannot be made stops the save, and the question names the backup and its cause.
+TEST(ListFile, ABackupThatFailsIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(MemoryFileSystem&)> fault;
+        std::wstring backup;
+        unsigned long error;
+    };
+    const Case cases[] = {
+        {"copy fails", [](MemoryFileSystem& m) { m.Fail(kCopyOp, L"A.BAK", -1, 0, toolbox::kErrorDiskFull); }, L"A.BAK",
+         toolbox::kErrorDiskFull},
+        {"copy onto a free name fails",
+         [](MemoryFileSystem& m) {
+             m.AddFile(L"A.BAK", "vom Benutzer");
+             m.Fail(kCopyOp, L"A (2).BAK");
+         },
+         L"A (2).BAK", toolbox::kErrorAccessDenied},
+        {"every name taken",
+         [](MemoryFileSystem& m) {
+             for (int n = 1; n <= kBackupNames; ++n) m.AddFile(BackupName(L"A.BAK", n), "vom Benutzer");
+         },
+         L"A (99).BAK", toolbox::kErrorFileExists},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFileSystem m;
+        m.AddFile(L"A", "alt");
+        m.Fail(kReadOp, L"A", -1, 1);
+        ListFile file(m, L"A", L"A.BAK");
+        file.Load();
+        c.fault(m);
+        EXPECT_FALSE(file.Save("neu"));
+        EXPECT_EQ(m.Content(L"A"), "alt");
+        EXPECT_EQ(file.Error(), c.error);
+        NamedCause cause;
+        EXPECT_EQ(file.SaveFailedText(cause),
+                  BackupFailedQuestion(L"A", c.backup, L"Fehler " + std::to_wstring(c.error) + L" an " + c.backup));
+        EXPECT_FALSE(file.TakeBackupNotice());
+    }
 }

@@ -65,3 +65,60 @@ TEST(ListItems, RemovalGoesFromTheLastSelectedDown) {
     EXPECT_EQ(RemovalOrder({true, false, true, true}), (std::vector<int>{3, 2, 0}));
     EXPECT_TRUE(RemovalOrder({false, false}).empty());
 }
+
+// The dialogs' boxes become records: one-line values lose line breaks, every value the
+// separators and the blanks at both ends; a box the dialog lacks is an empty value.
+TEST(ListItems, DialogValuesBecomeCleanTrimmedRecords) {
+    struct RecipientCase {
+        std::vector<std::wstring> boxes;
+        Recipient record;
+    };
+    const RecipientCase recipients[] = {
+        {{L"  Adler  ", L" a@\r\nx.de ", L" Notiz\r\nzwei "}, {L"Adler", L"a@x.de", L"Notiz\r\nzwei"}},
+        {{L"Maier, Anna", L"anna@x.de", L""}, {L"Maier, Anna", L"anna@x.de", L""}},
+        {{L" a\x01 b ", L"\x02", L"\x03n\x04 "}, {L"a b", L"", L"n"}},
+        {{L" \r\n ", L"\t", L" \r\n "}, {L"", L"\t", L"\r\n"}},  // only blanks are trimmed
+        {{L"Nur Name"}, {L"Nur Name", L"", L""}},
+        {{}, {L"", L"", L""}},
+    };
+    for (const auto& c : recipients) {
+        const Recipient r = RecipientFromDialog(c.boxes);
+        const std::wstring what = c.boxes.empty() ? L"(none)" : c.boxes[0];
+        EXPECT_EQ(r.name, c.record.name) << what;
+        EXPECT_EQ(r.address, c.record.address) << what;
+        EXPECT_EQ(r.notes, c.record.notes) << what;
+    }
+
+    struct ClientCase {
+        std::vector<std::wstring> boxes;
+        Client record;
+    };
+    const ClientCase clients[] = {
+        {{L" Mailer ", L" Neue\r\nNachricht ", L" {Name}\r\n{TAB}{@}~ ", L" zwei\r\nZeilen "},
+         {L"Mailer", L"NeueNachricht", L"{Name}{TAB}{@}~", L"zwei\r\nZeilen"}},
+        {{L"a\x03", L"b\x04", L"c\x01", L"d\x02"}, {L"a", L"b", L"c", L"d"}},
+        {{L"Mailer", L"Post"}, {L"Mailer", L"Post", L"", L""}},
+    };
+    for (const auto& c : clients) {
+        const Client r = ClientFromDialog(c.boxes);
+        EXPECT_EQ(ClientItem(r), ClientItem(c.record)) << c.boxes[0];
+    }
+}
+
+// The dialog shows a record's fields as GetListField gives them from its item.
+TEST(ListItems, TheDialogShowsTheFieldsOfTheItem) {
+    const Recipient recipients[] = {{L" Anna ", L" a@x.de", L" Zeile 1\r\nZeile 2 "}, {L"", L"", L""}};
+    for (const auto& r : recipients) {
+        const auto fields = DialogFields(r);
+        ASSERT_EQ(fields.size(), static_cast<size_t>(kRecipientFields));
+        for (int n = 0; n < kRecipientFields; ++n) EXPECT_EQ(fields[n], GetListField(RecipientItem(r), n)) << n;
+        EXPECT_EQ(RecipientItem(Trimmed(r)), RecipientItem(RecipientOf(RecipientItem(r))));
+    }
+    const Client clients[] = {{L" Mailer", L"Neu ", L" {Name}~ ", L" n\r\n "}, {L"", L"", L"", L""}};
+    for (const auto& c : clients) {
+        const auto fields = DialogFields(c);
+        ASSERT_EQ(fields.size(), static_cast<size_t>(kClientFields));
+        for (int n = 0; n < kClientFields; ++n) EXPECT_EQ(fields[n], GetListField(ClientItem(c), n)) << n;
+        EXPECT_EQ(ClientItem(Trimmed(c)), ClientItem(ClientOf(ClientItem(c))));
+    }
+}

@@ -66,6 +66,43 @@ TEST_F(MainFormTest, StoredListsLoadSortedAndAChangeSavesThemInThatOrder) {
     EXPECT_NE(folder.Read(kOptionsFile).find("ImmerOben=1\r\nClient=1\r\n"), std::string::npos);
 }
 
+// The lists keep their records where a sorted list of the platform puts their item texts: by the
+// whole text (the name, then the hidden fields) in the system's order, letter case aside.
+TEST_F(MainFormTest, TheListsKeepTheOrderOfThePlatformsSortedLists) {
+    const wchar_t* names[] = {L"Zander",      L"adler",     L"\u00C4rger", L"Adler",     L"\u00D6l",  L"oma",
+                              L"M\u00FCller", L"Mueller",   L"O'Neil",     L"Oneil",     L"de Vries", L"Devries",
+                              L"1. FC",       L"Anna-Lena", L"Annalena",   L"Anna Lena", L"anna",     L"Anna"};
+    std::vector<Recipient> records;
+    for (const wchar_t* name : names) records.push_back({name, std::to_wstring(records.size()) + L"@x.de", L""});
+    folder.Add(kRecipientFile, FormatRecipients(records));
+    HWND sorted =
+        CreateWindowW(L"LISTBOX", L"", LBS_SORT | LBS_HASSTRINGS, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(sorted, nullptr);
+    const std::shared_ptr<void> destroy(nullptr, [&](void*) { DestroyWindow(sorted); });
+    auto addSorted = [&](const Recipient& r) {
+        SendMessageW(sorted, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RecipientItem(r).c_str()));
+    };
+    auto expectSortedOrder = [&] {
+        const int count = static_cast<int>(SendMessageW(sorted, LB_GETCOUNT, 0, 0));
+        std::vector<std::wstring> sortedNames, sortedAddresses, addresses;
+        for (int i = 0; i < count; ++i) {
+            std::wstring text(static_cast<size_t>(SendMessageW(sorted, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+            SendMessageW(sorted, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            sortedNames.push_back(GetListField(text, 0));
+            sortedAddresses.push_back(GetListField(text, 1));
+        }
+        for (int i = 0; i < form->Recipients().Count(); ++i) addresses.push_back(form->Recipients().At(i).address);
+        EXPECT_EQ(Names(L"AdrList"), sortedNames);
+        EXPECT_EQ(addresses, sortedAddresses);
+    };
+    for (const auto& r : records) addSorted(r);
+    Start();
+    expectSortedOrder();
+    InsertRecipient(L"anna-lena", L"neu@x.de");
+    addSorted({L"anna-lena", L"neu@x.de", L""});
+    expectSortedOrder();
+}
+
 TEST_F(MainFormTest, OptionsOutOfRangeCentreAndSelectTheFirstClient) {
     folder.Add(kClientFile, "B\r\nb\r\nx\r\n\r\nA\r\na\r\nx\r\n\r\n");
     folder.Add(kOptionsFile, "[Optionen]\r\nX=0\r\nY=450\r\nImmerOben=2\r\nClient=7\r\n");
@@ -135,7 +172,7 @@ TEST_F(MainFormTest, ChangeCancelInsertAndDelete) {
         std::vector<std::wstring> shown;
         ModalScript dialog([&](Form& f) {
             for (int i = 0; i < 3; ++i) shown.push_back(f.Ctl<TextBox>(L"Text1", i).Text());
-            f.Ctl<TextBox>(L"Text1", 0).SetText(L"Adam");
+            f.Ctl<TextBox>(L"Text1", kNameBox).SetText(L"Adam");
             f.Ctl<Button>(L"Btn", kOkButton).Press();
         });
         RightClick(L"AdrList");
@@ -151,8 +188,8 @@ TEST_F(MainFormTest, ChangeCancelInsertAndDelete) {
         PopupChoice insert(*form, kInsertEntry);
         std::wstring firstBox = L"?";
         ModalScript dialog([&](Form& f) {
-            firstBox = f.Ctl<TextBox>(L"Text1", 0).Text();
-            f.Ctl<TextBox>(L"Text1", 0).SetText(L"Neu");
+            firstBox = f.Ctl<TextBox>(L"Text1", kNameBox).Text();
+            f.Ctl<TextBox>(L"Text1", kNameBox).SetText(L"Neu");
             f.Ctl<Button>(L"Btn", kOkButton).Press();
         });
         RightClick(L"AdrList");
@@ -187,8 +224,8 @@ TEST_F(MainFormTest, ClientDialogKeepsTheScriptOnOneLine) {
         args.key = &enter;
         f.Fire(L"Text1", Event::KeyPress, args);
         EXPECT_EQ(enter, 0);  // swallowed
-        f.Ctl<TextBox>(L"Text1", 0).SetText(L"Mailer");
-        f.Ctl<TextBox>(L"Text1", 1).SetText(L"Neue Nachricht");
+        f.Ctl<TextBox>(L"Text1", kListNameBox).SetText(L"Mailer");
+        f.Ctl<TextBox>(L"Text1", kTitleBox).SetText(L"Neue Nachricht");
         // Text pasted with line breaks loses them.
         const auto script = f.Ctl<TextBox>(L"Text1", kScriptBox);
         script.SetText(L"{Name}");
@@ -197,7 +234,7 @@ TEST_F(MainFormTest, ClientDialogKeepsTheScriptOnOneLine) {
         SendMessageW(script.hwnd(), WM_PASTE, 0, 0);
         script.ReplaceSel(L"~");
         EXPECT_EQ(script.Text(), L"{Name}{TAB}{@}~");
-        f.Ctl<TextBox>(L"Text1", 3).SetText(L"zwei\r\nZeilen");
+        f.Ctl<TextBox>(L"Text1", kClientNotesBox).SetText(L"zwei\r\nZeilen");
         f.Ctl<Button>(L"Btn", kOkButton).Press();
     });
     RightClick(L"McList");
@@ -260,6 +297,32 @@ TEST_F(MainFormTest, OptionsThatCannotBeSavedAreReported) {
     EXPECT_EQ(folder.Read(kOptionsFile), "[Optionen]\r\nX=0\r\n");
 }
 
+// Options that are there but cannot be read at start (held open by another program, a folder of
+// that name) are reported with their cause; the window opens as without them, and the end leaves
+// the file as it was, even once it can be read again.
+TEST_F(MainFormTest, OptionsThatCannotBeReadAreReportedAndNeverWrittenOver) {
+    const std::wstring path = folder.Path(kOptionsFile);
+    for (const auto fault : kReadFaults) {
+        SCOPED_TRACE(Name(fault));
+        UnreadableFile unreadable(fault, path, "[Optionen]\r\nX=600\r\nY=450\r\nImmerOben=1\r\nClient=1\r\n");
+        MsgBoxScript boxes;
+        boxes.WhileOpen([&](const MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        Start();
+        EXPECT_EQ(form->Ctl<CheckBox>(L"AllwaysOnTop").Value(), 0);
+        Close();
+        EXPECT_FALSE(form->Loaded());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Optionen in \"" + path + L"\" k\u00F6nnen nicht gelesen werden.\r" +
+                                               CauseOf(fault) +
+                                               L"\rBrevix startet mit den Grundeinstellungen. Die Optionen werden "
+                                               L"beim Beenden nicht gespeichert, damit die Datei unver\u00E4ndert "
+                                               L"bleibt.");
+        EXPECT_EQ(boxes.Calls()[0].style, vbExclamation);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
+        EXPECT_TRUE(unreadable.Untouched());
+    }
+}
+
 // Read-only files of the user's named as the lists' and options' temporary files once were stay
 // as they are.
 TEST_F(MainFormTest, SavingLeavesTheUsersFilesOfLikeNames) {
@@ -298,6 +361,73 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     held.Release();
     InsertRecipient(L"Neu", L"n@x.de");
     Close();
+    EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
+    EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+}
+
+// The user's own "Adressen.BAK", read-only or not, stays as it is: the earlier version of a list
+// file that could not be read goes to a name that nothing has, and the box at the start names it.
+TEST_F(MainFormTest, AnUnreadFileIsKeptUnderAFreeNameBesideTheUsersBackup) {
+    const std::wstring second = L"Adressen (2).BAK";
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only backup" : "backup");
+        const std::wstring sub = readOnly ? L"schreibgesch\u00FCtzt\\" : L"beschreibbar\\";
+        folder.Add(sub + kRecipientFile, kRecipients);
+        folder.Add(sub + kRecipientBackup, "vom Benutzer");
+        folder.SetReadOnly(sub + kRecipientBackup, readOnly);
+        StartUnread(folder.Path(sub), second);
+        InsertRecipient(L"Neu", L"n@x.de");
+        MsgBoxScript boxes;
+        Close();
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(folder.Read(sub + kRecipientBackup), "vom Benutzer");
+        EXPECT_EQ(folder.Read(sub + second), kRecipients);
+        EXPECT_EQ(folder.Read(sub + kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+        folder.SetReadOnly(sub + kRecipientBackup, false);
+    }
+}
+
+// The backup's name is looked for again when the backup is made: a name taken since the start
+// is left alone, and a box says which name the backup got.
+TEST_F(MainFormTest, ABackupNameTakenSinceTheStartIsLeftAndTheBoxSaysWhichNameTheBackupGot) {
+    const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+    StartUnread(folder.Path(), kRecipientBackup);
+    folder.Add(kRecipientBackup, "inzwischen");
+    InsertRecipient(L"Neu", L"n@x.de");
+    MsgBoxScript boxes;
+    Close();
+    EXPECT_FALSE(form->Loaded());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              BackupKeptMessage(path, folder.Path(L"Adressen (2).BAK"), folder.Path(kRecipientBackup)));
+    EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
+    EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");
+    EXPECT_EQ(folder.Read(kRecipientBackup), "inzwischen");
+    EXPECT_EQ(folder.Read(L"Adressen (2).BAK"), kRecipients);
+    EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
+}
+
+// A backup that cannot be made (the file is held again at the end) stops the save before the file
+// is replaced, and the box names the backup it was to be.
+TEST_F(MainFormTest, ABackupThatCannotBeMadeIsNamedInTheBox) {
+    const std::wstring path = folder.Add(kRecipientFile, kRecipients);
+    StartUnread(folder.Path(), kRecipientBackup);
+    InsertRecipient(L"Neu", L"n@x.de");
+    HeldFile held(path);
+    MsgBoxScript boxes;
+    boxes.Then(vbNo);
+    Close();
+    ASSERT_TRUE(form->Loaded());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              BackupFailedQuestion(path, folder.Path(kRecipientBackup), CauseOf(WriteFault::HeldOpen)));
+    EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbCritical | vbDefaultButton2);
+    EXPECT_EQ(folder.Names(), std::set<std::wstring>{kRecipientFile});
+    held.Release();
+    Close();
+    EXPECT_FALSE(form->Loaded());
+    EXPECT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(folder.Read(kRecipientBackup), kRecipients);
     EXPECT_EQ(folder.Read(kRecipientFile), "Neu\r\nn@x.de\r\n\r\n");
 }

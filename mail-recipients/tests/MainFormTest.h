@@ -1,9 +1,12 @@
 #pragma once
 // Brevix's main window in-process under Wine, on files of a temporary program folder.
+#include "mail-recipients/core/LineFiles.h"
+#include "mail-recipients/core/Texts.h"
 #include "mail-recipients/shell/MainForm.h"
 #include "mail-recipients/shell/MainFormLayout.h"
 #include "mail-recipients/shell/RecordDialogLayout.h"
 #include "platform/forms/Form.h"
+#include "platform/testing/FileFaults.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UiDriver.h"
@@ -48,8 +51,9 @@ protected:
         if (form && form->Loaded()) Close();
     }
 
-    void Start() {
-        form = std::make_unique<MainForm>(folder.Path());
+    // The program's folder: the test's own unless a test names another one.
+    void Start(const std::wstring& appFolder = {}) {
+        form = std::make_unique<MainForm>(appFolder.empty() ? folder.Path() : appFolder);
         form->Show();
     }
     void Close() { form->Ctl<Button>(L"Btn", kEndButton).Press(); }
@@ -77,6 +81,17 @@ protected:
         PopupChoice menu(*form, kInsertEntry);
         auto dialog = FillDialog({name, address, L""});
         RightClick(L"AdrList");
+    }
+    // Starts while another program holds the recipient file, so that it cannot be read; the box
+    // at the start names the backup (a name in the folder) that the file is to get.
+    void StartUnread(const std::wstring& appFolder, const std::wstring& backup) {
+        const std::wstring path = appFolder + kRecipientFile;
+        HeldFile held(path);
+        MsgBoxScript boxes;
+        Start(appFolder);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, UnreadFileMessage(path, appFolder + backup, CauseOf(WriteFault::HeldOpen)));
+        EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     }
     bool TransferEnabled() const { return form->Ctl<Button>(L"Btn", kTransferButton).Enabled(); }
 

@@ -26,8 +26,9 @@ std::optional<std::wstring> SaveFiles(const Places& places, const std::wstring& 
                                       bool zuzzo, toolbox::FileCause& cause);
 
 // At start: a save stopped between its replacements left MSDOS.SYS and the start files
-// disagreeing; they are brought level before they are read. What to tell the user, nothing when
-// there was no such save.
+// disagreeing; they are brought level before they are read. A record that is cut or names other
+// files than these three and their copies, or a file changed since the stop, leaves everything as
+// it is. What to tell the user, nothing when there was no such save.
 std::optional<Notice> MendStoppedSave(const Places& places, const std::wstring& msdosSysPath,
                                       toolbox::FileCause& cause);
 

@@ -1,5 +1,7 @@
 #pragma once
 // The program's own captions and messages.
+#include "toolbox/core/SaveTogether.h"
+
 #include <string>
 #include <vector>
 
@@ -48,8 +50,9 @@ inline std::wstring FatalText(const std::wstring& message) {
     return message + L"\r\n\r\nDas Programm wird daher beendet.";
 }
 
-inline std::wstring SaveFailed(const std::wstring& path) {
-    return L"Die Datei " + path + L" konnte nicht gespeichert werden; sie ist unverändert geblieben." +
+// A save refused: the file and why (the system's cause, or why the program leaves it alone).
+inline std::wstring SaveFailed(const std::wstring& path, const std::wstring& cause) {
+    return L"Die Datei " + path + L" konnte nicht gespeichert werden; sie ist unverändert geblieben. " + cause +
            L"\r\n\r\nDas Speichern wurde abgebrochen.";
 }
 
@@ -81,11 +84,19 @@ inline std::wstring StoppedSaveNotMended(const std::wstring& path, const std::ws
            L"\r\n\r\nBitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT.";
 }
 
+// The record of a stopped save left alone: it is not whole, or it names other files than the
+// program's; and a file changed after the stop, named with where its earlier and new contents lie.
+std::wstring StoppedSaveRecordDamaged(const std::wstring& record);
+std::wstring StoppedSaveRecordForeign(const std::wstring& record);
+std::wstring StoppedSaveFileChanged(const std::wstring& path, const toolbox::ContentPlace& earlier,
+                                    const toolbox::ContentPlace& fresh, const std::wstring& record);
+
 // A save that failed after some files were changed and could not put all of them back.
-inline std::wstring PartlySaved(const std::wstring& path, const std::vector<std::wstring>& changed) {
+inline std::wstring PartlySaved(const std::wstring& path, const std::wstring& cause,
+                                const std::vector<std::wstring>& changed) {
     std::wstring list;
     for (const std::wstring& file : changed) list += (list.empty() ? L"" : L", ") + file;
-    return L"Die Datei " + path + L" konnte nicht gespeichert werden; sie ist unverändert geblieben." +
+    return L"Die Datei " + path + L" konnte nicht gespeichert werden; sie ist unverändert geblieben. " + cause +
            L"\r\n\r\nSchon neu geschrieben oder gelöscht und nicht wiederhergestellt: " + list + L"." +
            L"\r\n\r\nDas Speichern ist unvollständig; bitte prüfen Sie diese Dateien.";
 }

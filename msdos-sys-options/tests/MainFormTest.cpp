@@ -8,9 +8,13 @@
 #include "msdos-sys-options/tests/Immutable.h"
 #include "msdos-sys-options/tests/TestDrives.h"
 #include "msdos-sys-options/tests/WorkedExample.h"
+#include "platform/files/TemporaryName.h"
+#include "platform/testing/FileFaults.h"
+#include "platform/testing/FullDisk.h"
 #include "platform/testing/TestSupport.h"
 #include "toolbox/core/Cp1252.h"
 #include "toolbox/shell/Win32FileSystem.h"
+#include "toolbox/testing/SaveRecord.h"
 #include "toolbox/testing/Stopping.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
 
 using namespace platform;
 using namespace vortel;
@@ -310,7 +317,7 @@ TEST_F(MainFormTest, FailedSaveLeavesTheOldFileWithItsAttributes) {
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt,
                   L"Die Datei C:\\msdos.sys konnte nicht gespeichert werden; sie ist "
-                  L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.");
+                  L"unver\u00E4ndert geblieben. Der Zugriff wurde verweigert.\r\n\r\nDas Speichern wurde abgebrochen.");
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
         EXPECT_FALSE(form->Ended());
     }
@@ -336,8 +343,8 @@ TEST_F(MainFormTest, FailedSaveLeavesTheOldFileWithItsAttributes) {
 // file and the start file are all saved or all stay as they were, and the box says which.
 TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
     const std::wstring unchanged =
-        L"Die Datei C:\\autoexec.bat konnte nicht gespeichert werden; sie ist "
-        L"unver\u00E4ndert geblieben.\r\n\r\nDas Speichern wurde abgebrochen.";
+        L"Die Datei C:\\autoexec.bat konnte nicht gespeichert werden; sie ist unver\u00E4ndert geblieben. Die "
+        L"Datei wird von einem anderen Programm benutzt.\r\n\r\nDas Speichern wurde abgebrochen.";
     const struct {
         const char* name;
         bool startBatch;        // ticked before OK
@@ -412,46 +419,78 @@ TEST_F(MainFormTest, ASaveLeavesTheUsersFilesOfLikeNames) {
     EXPECT_TRUE(AutoexecContainsZuzzo(drives.Read(kAutoexec)));
 }
 
+namespace {
+
+// Vortel opened on the drives, the start batch ticked (BootGUI off) and OK pressed, the program
+// killed after this many changes of the save (-1: never): the changes the save made.
+std::vector<std::string> KillSave(const TestDrives& drives, int changes) {
+    Places places = drives.Drives();
+    const auto files = std::make_shared<toolbox::testing::Stopping<toolbox::Win32FileSystem>>();
+    places.files = files;
+    MainForm saving(places);
+    saving.Show();
+    SendMessageW(saving.Ctl<CheckBox>(L"Chk", kZuzzoBox).hwnd(), BM_CLICK, 0, 0);
+    // Counted from the save on: the start marks MSDOS.SYS a system file through the same files.
+    files->changes.clear();
+    files->changesLeft = changes;
+    MsgBoxScript boxes;
+    testkit::RuntimeErrorCatcher killed;
+    SendMessageW(saving.Ctl<Button>(L"Command1", kOk).hwnd(), BM_CLICK, 0, 0);
+    EXPECT_EQ(killed.Count(), changes < 0 ? 0 : 1);
+    if (saving.Loaded()) saving.Unload();
+    return files->changes;
+}
+
+const std::string kGui = "[Options]\r\nBootGUI=1\r\n";
+
+// The drives for a save of KillSave: BootGUI on, a start file without the call.
+void FillForKilledSave(TestDrives& drives) {
+    drives.Write(kMsdos, kGui, kRhs);
+    drives.Write(kAutoexec, "@echo off\r\n");
+}
+
+// The changes of a whole save of KillSave, and how many of them place its record.
+std::pair<std::vector<std::string>, std::size_t> StepsOfASave() {
+    TestDrives drives;
+    FillForKilledSave(drives);
+    const std::vector<std::string> steps = KillSave(drives, -1);
+    return {steps, std::find(steps.begin(), steps.end(), "Rename") - steps.begin() + 1};
+}
+
+// The temporary file beside the target (as the program names it) that holds the content.
+std::wstring CopyOf(const TestDrives& drives, const std::wstring& target, const std::string& content) {
+    const std::wstring name = target.substr(3);
+    for (const std::wstring& file : drives.Names())
+        if (platform::IsTemporaryPathFor(name, file) && drives.Read(L"C:\\" + file) == content) return L"C:\\" + file;
+    return L"<none>";
+}
+
+}  // namespace
+
 // The program killed after each step of a save that turns the start batch on (BootGUI off), and
 // started again: MSDOS.SYS, the batch file and the start file are all as before or all new, and
 // the boxes show them so. From the moment the save's record is in place the start finishes the
-// save and says so; what a save killed before that had written stays as ordinary files.
+// save and says so, until the save had only its record left to delete; what a save killed before
+// its record was in place had written stays as ordinary files, hidden from no listing.
 TEST_F(MainFormTest, AStartAfterAKilledSaveBringsTheThreeFilesLevel) {
-    const std::string gui = "[Options]\r\nBootGUI=1\r\n";
-    std::vector<std::string> steps;  // of a whole save
-    std::size_t recordInPlace = 0;
-    for (int stop = -1; stop < static_cast<int>(steps.size()); ++stop) {
+    const auto [steps, recordInPlace] = StepsOfASave();
+    ASSERT_LT(recordInPlace, steps.size());
+    for (int stop = 0; stop < static_cast<int>(steps.size()); ++stop) {
         SCOPED_TRACE(stop);
         TestDrives fresh;
-        fresh.Write(kMsdos, gui, kRhs);
-        fresh.Write(kAutoexec, "@echo off\r\n");
-        Places places = fresh.Drives();
-        const auto files = std::make_shared<toolbox::testing::Stopping<toolbox::Win32FileSystem>>();
-        places.files = files;
-        {
-            MainForm saving(places);
-            saving.Show();
-            SendMessageW(saving.Ctl<CheckBox>(L"Chk", 13).hwnd(), BM_CLICK, 0, 0);
-            // Counted from the save on: the start marks MSDOS.SYS a system file through the same files.
-            files->changes.clear();
-            files->changesLeft = stop;
-            MsgBoxScript boxes;
-            testkit::RuntimeErrorCatcher killed;
-            SendMessageW(saving.Ctl<Button>(L"Command1", 0).hwnd(), BM_CLICK, 0, 0);
-            ASSERT_EQ(killed.Count(), stop < 0 ? 0 : 1);
-            if (saving.Loaded()) saving.Unload();
-        }
-        if (stop < 0) {
-            steps = files->changes;
-            recordInPlace = std::find(steps.begin(), steps.end(), "Rename") - steps.begin() + 1;
-            ASSERT_LT(recordInPlace, steps.size());
-            continue;
+        FillForKilledSave(fresh);
+        KillSave(fresh, stop);
+        for (const std::wstring& name : fresh.Names()) {
+            if (name.starts_with(L"~")) {
+                EXPECT_EQ(fresh.Attributes(L"C:\\" + name) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u)
+                    << ::testing::PrintToString(name);
+            }
         }
         MsgBoxScript boxes;
         MainForm started(fresh.Drives());
         started.Show();
         const bool isNew = static_cast<std::size_t>(stop) >= recordInPlace;
-        if (isNew)
+        if (isNew && static_cast<std::size_t>(stop) + 1 < steps.size())
             ExpectOneBox(boxes, kStoppedSaveFinished, vbInformation);
         else
             EXPECT_TRUE(boxes.Calls().empty());
@@ -459,7 +498,7 @@ TEST_F(MainFormTest, AStartAfterAKilledSaveBringsTheThreeFilesLevel) {
         EXPECT_EQ(fresh.Attributes(kMsdos), kRhs);
         EXPECT_EQ(fresh.Read(kZuzzo), isNew ? ZuzzoBatchText() : "<missing>");
         EXPECT_EQ(AutoexecContainsZuzzo(fresh.Read(kAutoexec)), isNew);
-        EXPECT_EQ(started.Ctl<CheckBox>(L"Chk", 13).Value(), isNew ? 1 : 0);
+        EXPECT_EQ(started.Ctl<CheckBox>(L"Chk", kZuzzoBox).Value(), isNew ? 1 : 0);
         EXPECT_EQ(started.Ctl<CheckBox>(L"Chk", kBootGUI).Value(), isNew ? 0 : 1);
         for (const std::wstring& name : fresh.Names()) {
             if (name == L"msdos.sys" || name == L"autoexec.bat" || name == L"WINDOWS" || name == L"WINZuzzo.BAT")
@@ -500,11 +539,19 @@ TEST_F(MainFormTest, TheSavesRecordNeverTakesAFileOfTheUsers) {
     form->Unload();
     EXPECT_EQ(drives.Read(plan), "meine Notizen");
 
-    // A record of ours whose temporary files are gone, every one.
+    // A record of ours whose new content of MSDOS.SYS and earlier content of the start file are
+    // both gone: neither way is open.
     auto physical = [&](const wchar_t* path) { return toolbox::ToCp1252(drives.Physical(path)); };
-    drives.Write(plan, "[Gemeinsames Speichern]\r\nDatei=" + physical(L"C:\\msdos.sys") +
-                           "\r\nNeu=" + physical(L"C:\\~msdos.sys.0a1b2c3d.neu") + "|3|0123456789abcdef\r\nAlt=" +
-                           physical(L"C:\\~msdos.sys.11112222.neu") + "|3|0123456789abcdef\r\n");
+    using toolbox::testing::RecordedContent;
+    drives.Write(plan,
+                 toolbox::testing::WholeRecord(
+                     "Datei=" + physical(L"C:\\msdos.sys") +
+                         "\r\nNeu=" + RecordedContent(physical(L"C:\\~msdos.sys.0a1b2c3d.neu"), "neu", kRhs) +
+                         "\r\nAlt=" + RecordedContent(physical(L"C:\\~msdos.sys.11112222.neu"), kFixture, kRhs) +
+                         "\r\nDatei=" + physical(L"C:\\autoexec.bat") +
+                         "\r\nNeu=" + RecordedContent(physical(L"C:\\~autoexec.bat.33334444.neu"), kAutoexecText, 0) +
+                         "\r\nAlt=" + RecordedContent(physical(L"C:\\~autoexec.bat.55556666.neu"), "alt", 0) + "\r\n",
+                     2));
     MsgBoxScript boxes;
     Open();
     ExpectOneBox(boxes,
@@ -513,7 +560,226 @@ TEST_F(MainFormTest, TheSavesRecordNeverTakesAFileOfTheUsers) {
                  L"Bitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT.",
                  vbCritical);
     EXPECT_EQ(drives.Read(kMsdos), kFixture);
+    EXPECT_EQ(drives.Read(kAutoexec), kAutoexecText);
     EXPECT_TRUE(drives.Exists(plan));
+}
+
+// A file at the record's name that begins as a record but is cut (at a line or after the first
+// line), or a whole record that names files other than Vortel's three and their temporary files
+// beside them: the start changes nothing, says so naming the record, and leaves it. A stale record
+// whose save had ended goes without a word, and the file of the user's that it names stays.
+TEST_F(MainFormTest, AStartActsOnlyOnTheSavesOwnFiles) {
+    const std::wstring plan = L"C:\\~msdos.sys.plan";
+    const std::wstring check =
+        L"\r\n\r\nBitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT und "
+        L"l\u00F6schen Sie danach die Datei C:\\~msdos.sys.plan.";
+    const std::wstring damaged =
+        L"Die Datei C:\\~msdos.sys.plan h\u00E4lt fest, welche Dateien ein unterbrochenes "
+        L"Speichern ersetzt, ist aber besch\u00E4digt oder unvollst\u00E4ndig. Es wurde daher "
+        L"nichts ge\u00E4ndert." +
+        check;
+    const std::wstring foreign =
+        L"Die Datei C:\\~msdos.sys.plan h\u00E4lt ein unterbrochenes Speichern fest, das "
+        L"nicht von Vortel stammt: Sie nennt andere Dateien als MSDOS.SYS, C:\\autoexec.bat "
+        L"und C:\\WINZuzzo.BAT. Es wurde daher nichts ge\u00E4ndert." +
+        check;
+    const std::size_t recordInPlace = StepsOfASave().second;
+    using toolbox::testing::RecordedContent;
+    using toolbox::testing::WholeRecord;
+    const struct {
+        const char* name;
+        // Makes the record; physical gives a path as the record spells it.
+        std::function<std::string(TestDrives&, std::function<std::string(const wchar_t*)>)> record;
+        std::optional<std::wstring> box;
+    } cases[] = {
+        {"its first line alone", [](TestDrives&, auto) { return std::string("[Gemeinsames Speichern]\r\n"); }, damaged},
+        {"cut after its first target",
+         [&](TestDrives& d, auto) {
+             KillSave(d, static_cast<int>(recordInPlace));
+             const std::string text = d.Read(plan);
+             std::size_t end = 0;
+             for (int line = 0; line < 4; ++line) end = text.find("\r\n", end) + 2;
+             return text.substr(0, end);
+         },
+         damaged},
+        // Of the form before the end line: a target that is not there and goes, an earlier
+        // content that is no copy of it; nothing would stop that "copy" from going too.
+        {"of an older form, naming a file elsewhere",
+         [](TestDrives& d, auto physical) {
+             d.Write(L"C:\\Daten\\Brief.doc", "Lieber Hans", FILE_ATTRIBUTE_READONLY);
+             return "[Gemeinsames Speichern]\r\nDatei=" + physical(L"C:\\WINZuzzo.BAT") +
+                    "\r\nNeu=\r\nAlt=" + physical(L"C:\\Daten\\Brief.doc") + "|1|0000000000000000\r\n";
+         },
+         damaged},
+        {"of an older form, by a relative path",
+         [](TestDrives& d, auto physical) {
+             d.Write(L"C:\\WINDOWS\\SYSTEM\\x.dll", "x");
+             SetCurrentDirectoryW(d.Physical(L"C:\\WINDOWS\\SYSTEM").c_str());
+             return "[Gemeinsames Speichern]\r\nDatei=" + physical(L"C:\\WINZuzzo.BAT") +
+                    "\r\nNeu=\r\nAlt=..\\..\\WINDOWS\\win.ini|1|0000000000000000\r\n";
+         },
+         damaged},
+        {"an earlier content elsewhere",
+         [](TestDrives& d, auto physical) {
+             d.Write(L"C:\\Daten\\Brief.doc", "Lieber Hans", FILE_ATTRIBUTE_READONLY);
+             return WholeRecord("Datei=" + physical(L"C:\\msdos.sys") + "\r\nNeu=\r\nAlt=" +
+                                    RecordedContent(physical(L"C:\\Daten\\Brief.doc"), "Lieber Hans", 1) + "\r\n",
+                                1);
+         },
+         foreign},
+        // The path is taken from the current folder.
+        {"an earlier content by a relative path",
+         [](TestDrives& d, auto) {
+             d.Write(L"C:\\WINDOWS\\SYSTEM\\x.dll", "x");
+             SetCurrentDirectoryW(d.Physical(L"C:\\WINDOWS\\SYSTEM").c_str());
+             return WholeRecord("Datei=" + toolbox::ToCp1252(d.Physical(kMsdos)) + "\r\nNeu=\r\nAlt=" +
+                                    RecordedContent("..\\..\\WINDOWS\\win.ini", "[windows]", 0) + "\r\n",
+                                1);
+         },
+         foreign},
+        {"a target that is not Vortel's",
+         [](TestDrives& d, auto physical) {
+             d.Write(L"C:\\WINDOWS\\~win.ini.0a1b2c3d.neu", "gef\xE4lscht");
+             return WholeRecord(
+                 "Datei=" + physical(L"C:\\msdos.sys") +
+                     "\r\nNeu=\r\nAlt=\r\nDatei=" + physical(L"C:\\WINDOWS\\win.ini") +
+                     "\r\nNeu=" + RecordedContent(physical(L"C:\\WINDOWS\\~win.ini.0a1b2c3d.neu"), "gef\xE4lscht", 0) +
+                     "\r\nAlt=\r\n",
+                 2);
+         },
+         foreign},
+        // MSDOS.SYS holds what the record calls its new content: the save had ended. The copy
+        // the record names holds something else: it is the user's file.
+        {"a stale record naming a file of the user's",
+         [](TestDrives& d, auto physical) {
+             d.Write(L"C:\\~msdos.sys.0000abcd.neu", "vom Benutzer", FILE_ATTRIBUTE_READONLY);
+             return WholeRecord(
+                 "Datei=" + physical(L"C:\\msdos.sys") +
+                     "\r\nNeu=" + RecordedContent(physical(L"C:\\~msdos.sys.11112222.neu"), kGui, kRhs) +
+                     "\r\nAlt=" + RecordedContent(physical(L"C:\\~msdos.sys.0000abcd.neu"), "alt", kRhs) + "\r\n",
+                 1);
+         },
+         std::nullopt},
+    };
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    for (const auto& c : cases) {
+        TestDrives fresh;
+        FillForKilledSave(fresh);
+        fresh.Write(L"C:\\WINDOWS\\win.ini", "[windows]", FILE_ATTRIBUTE_READONLY);
+        auto physical = [&](const wchar_t* path) { return toolbox::ToCp1252(fresh.Physical(path)); };
+        fresh.Write(plan, c.record(fresh, physical));
+        auto files = fresh.Files();
+        MsgBoxScript boxes;
+        MainForm started(fresh.Drives());
+        started.Show();
+        SetCurrentDirectoryW(folder);
+        if (c.box) {
+            ExpectOneBox(boxes, *c.box, vbCritical);
+        } else {
+            EXPECT_TRUE(boxes.Calls().empty()) << c.name;
+            EXPECT_EQ(files.erase(L"C\\~msdos.sys.plan"), 1u) << c.name;
+        }
+        EXPECT_EQ(fresh.Files(), files) << c.name;
+        EXPECT_EQ(ReadOptionValues(fresh.Read(kMsdos))[kBootGUI], 1) << c.name;
+        started.Unload();
+    }
+}
+
+// Vortel killed once its record was in place, and again once the start file was replaced; then a
+// line added to the start file: the next start replaces nothing, names the changed file and
+// where its earlier and new contents lie, and leaves the record and the copies.
+TEST_F(MainFormTest, AStartKeepsWhatTheUserChangedAfterAKill) {
+    const auto [steps, recordInPlace] = StepsOfASave();
+    const std::size_t autoexecReplaced = steps.rend() - std::find(steps.rbegin(), steps.rend(), "Replace");
+    const std::string earlier = "@echo off\r\n", fresh = earlier + kCall;
+    for (const std::size_t stop : {recordInPlace, autoexecReplaced}) {
+        SCOPED_TRACE(stop);
+        TestDrives drives;
+        FillForKilledSave(drives);
+        KillSave(drives, static_cast<int>(stop));
+        const std::wstring earlierCopy = CopyOf(drives, kAutoexec, earlier),
+                           freshCopy = CopyOf(drives, kAutoexec, fresh);
+        drives.Write(kAutoexec, drives.Read(kAutoexec) + "REM vom Benutzer\r\n");
+        const auto files = drives.Files();
+        MsgBoxScript boxes;
+        MainForm started(drives.Drives());
+        started.Show();
+        ExpectOneBox(boxes,
+                     L"Das letzte Speichern wurde unterbrochen, und danach wurde die Datei C:\\autoexec.bat "
+                     L"ge\u00E4ndert. Damit diese \u00C4nderung nicht verloren geht, wurde nichts ersetzt.\r\n\r\n"
+                     L"Ihr fr\u00FCherer Inhalt liegt in " +
+                         earlierCopy + L".\r\n" +
+                         (stop == recordInPlace ? L"Ihr neuer Inhalt liegt in " + freshCopy + L"."
+                                                : std::wstring(L"Ihr neuer Inhalt ist nicht mehr vorhanden.")) +
+                         L"\r\n\r\nBitte pr\u00FCfen Sie MSDOS.SYS, C:\\autoexec.bat und C:\\WINZuzzo.BAT und "
+                         L"l\u00F6schen Sie danach die Datei C:\\~msdos.sys.plan.",
+                     vbCritical);
+        EXPECT_NE(earlierCopy, L"<none>");
+        EXPECT_EQ(freshCopy == L"<none>", stop != recordInPlace);
+        EXPECT_EQ(drives.Files(), files);
+        EXPECT_NE(drives.Read(kAutoexec).find("REM vom Benutzer"), std::string::npos);
+        started.Unload();
+    }
+}
+
+// A save refused names the file and the cause as the system gives it; the files stay as they were.
+TEST_F(MainFormTest, ARefusedSaveNamesTheCause) {
+    using Fault = std::function<std::shared_ptr<void>(TestDrives&)>;
+    const struct {
+        const char* name;
+        Fault fault;  // brought about once the window is open, for as long as it lives
+        std::wstring file, cause;
+    } cases[] = {
+        {"the disk full", [](TestDrives&) { return std::make_shared<testkit::FullDisk>(0); }, kMsdos,
+         L"Der Datentr\u00E4ger ist voll."},
+        {"MSDOS.SYS held by another program",
+         [](TestDrives& d) { return std::make_shared<testkit::HeldFile>(d.Physical(kMsdos)); }, kMsdos,
+         L"Die Datei wird von einem anderen Programm benutzt."},
+        {"the start file held by another program",
+         [](TestDrives& d) { return std::make_shared<testkit::HeldFile>(d.Physical(kAutoexec)); }, kAutoexec,
+         L"Die Datei wird von einem anderen Programm benutzt."},
+        {"a folder in place of the batch file",
+         [](TestDrives& d) {
+             CreateDirectoryW(d.Physical(kZuzzo).c_str(), nullptr);
+             return nullptr;
+         },
+         kZuzzo, L"Der Zugriff wurde verweigert."},
+        {"MSDOS.SYS gone since the start",
+         [](TestDrives& d) {
+             SetFileAttributesW(d.Physical(kMsdos).c_str(), FILE_ATTRIBUTE_NORMAL);
+             DeleteFileW(d.Physical(kMsdos).c_str());
+             return nullptr;
+         },
+         kMsdos, L"Die Datei existiert nicht."},
+    };
+    for (const auto& c : cases) {
+        TestDrives fresh;
+        fresh.Write(kMsdos, kFixture, kRhs);
+        fresh.Write(kAutoexec, kAutoexecText);
+        MainForm window(fresh.Drives());
+        window.Show();
+        ASSERT_EQ(window.Ctl<CheckBox>(L"Chk", kZuzzoBox).Value(), 1) << c.name;
+        const auto files = fresh.Files();
+        {
+            auto fault = c.fault(fresh);
+            MsgBoxScript boxes;
+            SendMessageW(window.Ctl<Button>(L"Command1", kOk).hwnd(), BM_CLICK, 0, 0);
+            fault.reset();
+            ASSERT_EQ(boxes.Calls().size(), 1u) << c.name;
+            EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Datei " + c.file +
+                                                   L" konnte nicht gespeichert werden; sie ist unver\u00E4ndert "
+                                                   L"geblieben. " +
+                                                   c.cause + L"\r\n\r\nDas Speichern wurde abgebrochen.")
+                << c.name;
+            EXPECT_EQ(boxes.Calls()[0].style, vbCritical) << c.name;
+        }
+        EXPECT_FALSE(window.Ended()) << c.name;
+        auto left = files;
+        if (!fresh.Exists(kMsdos)) left.erase(L"C\\msdos.sys");  // the fault took it
+        EXPECT_EQ(fresh.Files(), left) << c.name;
+        window.Unload();
+    }
 }
 
 namespace {

@@ -58,4 +58,13 @@ bool TestDrives::Exists(const std::wstring& path) const {
     return GetFileAttributesW(Physical(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+std::map<std::wstring, std::pair<std::string, DWORD>> TestDrives::Files() const {
+    std::map<std::wstring, std::pair<std::string, DWORD>> files;
+    for (const std::wstring& file : root_.Files()) {
+        const std::wstring path = file.substr(0, 1) + L":" + file.substr(1);
+        files[file] = {Read(path), Attributes(path)};
+    }
+    return files;
+}
+
 }  // namespace vortel::testing

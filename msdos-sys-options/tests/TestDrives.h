@@ -6,8 +6,10 @@
 
 #include <windows.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace vortel::testing {
 
@@ -28,6 +30,8 @@ public:
     bool Exists(const std::wstring& path) const;
     // What the root of drive C: holds.
     std::set<std::wstring> Names() const { return root_.Names(L"C\\"); }
+    // Every file on the drives ("C\\msdos.sys"): its bytes and attributes (without the archive bit).
+    std::map<std::wstring, std::pair<std::string, DWORD>> Files() const;
 
 private:
     platform::testkit::TempFolder root_;

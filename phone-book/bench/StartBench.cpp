@@ -27,7 +27,7 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 0; i < entries; ++i) {
         // Names in no order, as entries are added over the years.
         const int n = (i * 7919) % entries;
-        book.lists[static_cast<std::size_t>(i % wendal::kListCount)].push_back(wendal::MakeItem(
+        book.lists[static_cast<std::size_t>(i % wendal::kListCount)].push_back(wendal::MakeEntry(
             L"Teilnehmer " + std::to_wstring(n) + L", Müller", L"49 89 " + std::to_wstring(100000 + n), 1));
     }
     const auto start = [&](const wchar_t* what) {
@@ -46,8 +46,8 @@ int wmain(int argc, wchar_t** argv) {
     start(L"lists out of order (a file edited by hand)");
     // As the program saves them: each list in the order of its sorted list box.
     for (auto& list : book.lists)
-        std::sort(list.begin(), list.end(), [](const std::wstring& a, const std::wstring& b) {
-            return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+        std::sort(list.begin(), list.end(), [](const wendal::Entry& a, const wendal::Entry& b) {
+            return lstrcmpiW(wendal::ItemText(a).c_str(), wendal::ItemText(b).c_str()) < 0;
         });
     start(L"lists as saved");
     return 0;

@@ -65,11 +65,15 @@ EntryLine ReadEntry(const std::vector<Field>& fields, bool isV20, PhoneBook& boo
         if (!stored) return EntryLine::Skipped;
         flag = *stored & 1;
     }
-    book.lists[*list - 1].push_back(MakeItem(fields[1].text, fields[2].text, flag));
+    book.lists[*list - 1].push_back(MakeEntry(fields[1].text, fields[2].text, flag));
     return EntryLine::Added;
 }
 
-std::wstring Quoted(const std::wstring& text) { return L'"' + text + L'"'; }
+// A line break in a value would split its line: it is left out.
+std::wstring Quoted(std::wstring text) {
+    std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
+    return L'"' + text + L'"';
+}
 
 }  // namespace
 
@@ -134,13 +138,13 @@ std::string FormatDataFile(PhoneBook& book) {
         out += Quoted(card) + n;
     }
     for (int list = 0; list < kListCount; ++list) {
-        for (const auto& item : book.lists[list]) {
-            std::wstring name = toolbox::TrimBlanks(TeilnehmerName(item));
-            std::wstring number = toolbox::TrimBlanks(TelefonNummer(item));
+        for (const Entry& entry : book.lists[list]) {
+            std::wstring name = toolbox::TrimBlanks(entry.name);
+            std::wstring number = toolbox::TrimBlanks(entry.number);
             ExchangeQuotes(name);
             ExchangeQuotes(number);
             out += std::to_wstring(list + 1) + L',' + Quoted(name) + L',' + Quoted(number) + L',' +
-                   std::to_wstring(ZeroFlag(item)) + n;
+                   std::to_wstring(entry.zeroFlag) + n;
         }
     }
     return toolbox::ToCp1252(out);

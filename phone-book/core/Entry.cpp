@@ -26,8 +26,12 @@ std::wstring ItemValue(const std::wstring& value) {
 
 }  // namespace
 
-std::wstring MakeItem(const std::wstring& name, const std::wstring& number, int zeroFlag) {
-    return ItemValue(name) + Sep() + ItemValue(number) + L'~' + (zeroFlag != 0 ? L'1' : L'0');
+Entry MakeEntry(const std::wstring& name, const std::wstring& number, int zeroFlag) {
+    return {ItemValue(name), ItemValue(number), zeroFlag != 0 ? 1 : 0};
+}
+
+std::wstring ItemText(const Entry& entry) {
+    return entry.name + Sep() + entry.number + L'~' + (entry.zeroFlag != 0 ? L'1' : L'0');
 }
 
 std::wstring TeilnehmerName(const std::wstring& item) { return item.substr(0, item.find(Sep())); }

@@ -7,12 +7,27 @@
 
 namespace wendal {
 
-bool FieldReader::AtLineBreak() const { return pos_ < text_.size() && (text_[pos_] == L'\r' || text_[pos_] == L'\n'); }
+namespace {
 
-void FieldReader::SkipLineBreak() {
-    if (pos_ < text_.size() && text_[pos_] == L'\r') ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == L'\n') ++pos_;
+// The length of the line break at the position: 2 for CR LF, 1 for LF alone, 0 for anything
+// else, a CR alone too.
+size_t LineBreakAt(const std::wstring& text, size_t pos) {
+    if (pos >= text.size()) return 0;
+    if (text[pos] == L'\n') return 1;
+    return text[pos] == L'\r' && pos + 1 < text.size() && text[pos + 1] == L'\n' ? 2 : 0;
 }
+
+// A CR alone (a hand edit) is no line break, and no value keeps it.
+std::wstring Value(std::wstring text) {
+    std::erase(text, L'\r');
+    return text;
+}
+
+}  // namespace
+
+bool FieldReader::AtLineBreak() const { return LineBreakAt(text_, pos_) > 0; }
+
+void FieldReader::SkipLineBreak() { pos_ += LineBreakAt(text_, pos_); }
 
 std::wstring FieldReader::ReadLine() {
     const size_t start = pos_;
@@ -25,7 +40,7 @@ std::wstring FieldReader::ReadLine() {
 void FieldReader::SkipRestOfLine() { ReadLine(); }
 
 bool FieldReader::AtBlankLine() const {
-    for (size_t p = pos_; p < text_.size() && text_[p] != L'\r' && text_[p] != L'\n'; ++p)
+    for (size_t p = pos_; p < text_.size() && LineBreakAt(text_, p) == 0; ++p)
         if (text_[p] != L' ' && text_[p] != L'\t') return false;
     return true;
 }
@@ -42,14 +57,14 @@ Field FieldReader::ReadField() {
         ++pos_;
         const size_t start = pos_;
         while (!AtEnd() && text_[pos_] != L'"' && !AtLineBreak()) ++pos_;
-        field.text = text_.substr(start, pos_ - start);
+        field.text = Value(text_.substr(start, pos_ - start));
         if (!AtEnd() && text_[pos_] == L'"') ++pos_;
         // Anything between the closing quote and the comma is dropped.
         while (!AtEnd() && text_[pos_] != L',' && !AtLineBreak()) ++pos_;
     } else {
         const size_t start = pos_;
         while (!AtEnd() && text_[pos_] != L',' && !AtLineBreak()) ++pos_;
-        field.text = text_.substr(start, pos_ - start);
+        field.text = Value(text_.substr(start, pos_ - start));
         const auto last = field.text.find_last_not_of(L" \t");
         field.text.erase(last == std::wstring::npos ? 0 : last + 1);
     }

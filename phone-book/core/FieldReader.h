@@ -2,7 +2,8 @@
 // Reads the comma-separated fields of the phone-book file: a field ends at a comma or at the
 // end of a line; a field in double quotes may hold commas; blanks around a field outside the
 // quotes are skipped. A quote left open ends at the end of its line, so a stray quote cannot
-// swallow the fields of the following lines.
+// swallow the fields of the following lines. A line ends at CR LF, or at LF alone as an editor
+// may leave it; a CR alone ends nothing and is dropped from its field.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -12,7 +12,7 @@ struct DialNumber {
     std::wstring Label() const { return prefix + number; }
 };
 
-DialNumber BuildDialNumber(const Settings& settings, const std::wstring& item);
+DialNumber BuildDialNumber(const Settings& settings, const Entry& entry);
 
 // CR, "AT", the extra commands, "D", prefix and number, ";H0", CR.
 std::wstring DialCommand(const Settings& settings, const DialNumber& dial);

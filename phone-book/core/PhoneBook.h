@@ -1,9 +1,11 @@
 #pragma once
-// Everything the phone-book file keeps: the settings, the lists' font size, the card names
-// and the four lists of entry items (in list order).
+// Everything the phone-book file keeps: the settings, the lists' font size, the card names and
+// the four phone lists. The window shows it; the lists on screen hold no entry of their own.
+#include "phone-book/core/Entry.h"
 #include "phone-book/core/Texts.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,11 +26,23 @@ struct Settings {
     int16_t forwardAfterDial = 0;
 };
 
+using PhoneList = std::vector<Entry>;
+
 struct PhoneBook {
     Settings settings;
-    double listFontSize = 12;  // as the list font reports it when saving
+    double listFontSize = 12;  // as the list font reports it
     std::array<std::wstring, kListCount> cardNames{kCardOffice1, kCardOffice2, kCardPrivate1, kCardPrivate2};
-    std::array<std::vector<std::wstring>, kListCount> lists;  // item texts, see Entry.h
+    std::array<PhoneList, kListCount> lists;  // each in list order (see SortLists)
 };
+
+// Order of two item texts without regard to case, as the window's sorted lists compare them:
+// negative, zero or positive.
+using TextOrder = int (*)(const std::wstring&, const std::wstring&);
+
+// Puts each list in ascending order of its entries' item texts (a file edited by hand may hold
+// them in any order); entries of equal text keep theirs.
+void SortLists(PhoneBook& book, TextOrder order);
+// Adds the entry at its place in the list, behind those of equal text; returns where.
+std::size_t AddToList(PhoneList& list, Entry entry, TextOrder order);
 
 }  // namespace wendal

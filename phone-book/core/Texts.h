@@ -18,6 +18,10 @@ inline constexpr wchar_t kCardPrivate2[] = L"Privat 2";
 inline constexpr wchar_t kNewDataFile[] =
     L"Es wurde eine neue Telefon- und Einstellungendatei angelegt.\r"
     L"Sie sollten daher die Programmeinstellungen jetzt überprüfen!";
+inline constexpr wchar_t kRestoredFromBackup[] =
+    L"Die Telefon- und Einstellungendatei WENDAL.DAT fehlte\r"
+    L"und wurde aus ihrer Sicherungskopie wiederhergestellt.\r"
+    L"Die zuletzt vorgenommenen Änderungen fehlen darin möglicherweise.";
 inline constexpr wchar_t kIncompatible[] =
     L"Die Telefonliste ist nicht kompatibel und\rkann daher nicht eingelesen werden.\r\r"
     L"Das Programm wird abgebrochen";
@@ -36,10 +40,14 @@ std::wstring PortMissing(int comPort);
 inline std::wstring UnreadableMessage(const std::wstring& cause) {
     return L"Die Telefonliste kann nicht gelesen werden.\r" + cause + L"\r\rDas Programm wird abgebrochen";
 }
-// cause: why the save failed, in the system's words (one line).
-inline std::wstring SaveFailedMessage(const std::wstring& cause) {
-    return L"Die Telefonliste konnte nicht gespeichert werden.\r" + cause +
-           L"\rDie bisherigen Dateien WENDAL.DAT und WENDAL.BAK bleiben unver\u00E4ndert.";
+// cause: why "WENDAL.DAT" could not be made again from its backup (one line).
+inline std::wstring NotRestoredMessage(const std::wstring& cause) {
+    return L"Die Telefon- und Einstellungendatei WENDAL.DAT fehlt\r"
+           L"und konnte nicht aus ihrer Sicherungskopie wiederhergestellt werden.\r" +
+           cause + L"\r\rDas Programm wird abgebrochen";
 }
+// cause: why the save failed, in the system's words (one line); then which earlier files are
+// still there as they were.
+std::wstring SaveFailedMessage(const std::wstring& cause, bool dataFileKept, bool backupFileKept);
 
 }  // namespace wendal

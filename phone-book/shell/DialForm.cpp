@@ -9,12 +9,12 @@ using K = Kind;
 
 // clang-format off
 const ControlLayout kControls[] = {
-    {.name = L"Label1", .kind = K::Label, .index = 3, .caption = L"Nehmen Sie jetzt den Hörer ab!", .left = 120,
-     .top = 120, .width = 4320, .height = 300, .style = Style::AlignCenter},
-    {.name = L"Label1", .kind = K::Label, .index = 0, .left = 120, .top = 540, .width = 4320, .height = 260,
+    {.name = L"Label1", .kind = K::Label, .index = kPickUpLabel, .caption = L"Nehmen Sie jetzt den Hörer ab!",
+     .left = 120, .top = 120, .width = 4320, .height = 300, .style = Style::AlignCenter},
+    {.name = L"Label1", .kind = K::Label, .index = kDialledName, .left = 120, .top = 540, .width = 4320, .height = 260,
      .style = Style::AlignCenter | Style::NoPrefix},
-    {.name = L"Label1", .kind = K::Label, .index = 1, .left = 120, .top = 840, .width = 4320, .height = 260,
-     .style = Style::AlignCenter | Style::NoPrefix},
+    {.name = L"Label1", .kind = K::Label, .index = kDialledNumber, .left = 120, .top = 840, .width = 4320,
+     .height = 260, .style = Style::AlignCenter | Style::NoPrefix},
     {.name = L"Command1", .kind = K::Button, .caption = L"&Abbruch", .left = 1680, .top = 1320, .width = 1200,
      .height = 360, .style = Style::Cancel},
 };
@@ -31,7 +31,7 @@ DialForm::DialForm(MainForm& owner) : Form(kLayout), owner_(owner) {
     On(L"Command1", Event::Click, &DialForm::Command1_Click);
 }
 
-void DialForm::Form_Load() { Ctl<Label>(L"Label1", 3).SetFont(L"MS Shell Dlg", 8, true); }
+void DialForm::Form_Load() { Ctl<Label>(L"Label1", kPickUpLabel).SetFont(L"MS Shell Dlg", 8, true); }
 
 void DialForm::Command1_Click() { Unload(); }
 

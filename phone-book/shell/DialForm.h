@@ -6,6 +6,9 @@ namespace wendal {
 
 class MainForm;
 
+// The labels Label1: whom the modem dials, the number as dialled, and the request to pick up.
+enum DialLabel : int { kDialledName = 0, kDialledNumber = 1, kPickUpLabel = 3 };
+
 class DialForm : public platform::Form {
 public:
     explicit DialForm(MainForm& owner);

@@ -10,6 +10,11 @@ class MainForm;
 
 inline constexpr const wchar_t* kNewEntryTag = L"NeuerEintrag";
 
+// The boxes Text1 and the labels Label1 above them.
+enum EntryField : int { kNameField = 0, kNumberField = 1 };
+// The buttons Command1.
+enum EntryButton : int { kEntryOk = 0, kEntryCancel = 1 };
+
 class EntryForm : public platform::Form {
 public:
     explicit EntryForm(MainForm& owner);

@@ -4,6 +4,7 @@
 #include "phone-book/core/Texts.h"
 #include "platform/files/FileError.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/ProgramIcon.h"
 #include "platform/forms/Runtime.h"
 #include "toolbox/shell/About.h"
 
@@ -12,6 +13,8 @@ using namespace platform;
 
 namespace {
 constexpr int kTrayIconId = 0;
+// The order of the sorted list boxes: the user's locale, case ignored.
+int ListOrder(const std::wstring& a, const std::wstring& b) { return lstrcmpiW(a.c_str(), b.c_str()); }
 constexpr int kSliderMin = 8, kSliderMax = 24, kSliderLargeStep = 4, kSliderTicks = 4;
 }  // namespace
 
@@ -40,25 +43,31 @@ void MainForm::Form_Load() {
     Ctl<ListBox>(L"List1").SetFont(kListFontName, kDesignFontSize);
     Ctl<TextBox>(L"Text4").SetLocked(true);
 
-    HICON icon = ClassIcon();
-    toolbox::ShowSysGlimsy(*this, kTrayIconId, icon ? icon : LoadIconW(nullptr, IDI_APPLICATION), kTitle);
+    toolbox::ShowSysGlimsy(*this, kTrayIconId, platform::ProgramIcon(), kTitle);
     Hide();
     InitMyApp();
 }
 
 void MainForm::InitMyApp() {
-    picActiv_ = 1;
-    Ctl<PictureBox>(L"Picture1", 1).ZOrderTop();
+    picActiv_ = kFirstPage;
+    Ctl<PictureBox>(L"Picture1", kFirstPage).ZOrderTop();
     const LoadResult loaded = LoadDataFile(store_);
+    // The cause of a failure, before any box can take the file system's last error away.
+    const std::wstring cause = DescribeFileError(files_.LastError(), store_.Path(loaded.file));
+    if (loaded.restored) MsgBox(kRestoredFromBackup, vbInformation, kTitle);
     switch (loaded.status) {
     case LoadStatus::NotFound:
         ApplyPhoneBook(loaded.book);
-        SaveDataFile();
-        MsgBox(kNewDataFile, vbInformation, kTitle);
+        // A save that failed has said so: no file was made.
+        if (SaveDataFile()) MsgBox(kNewDataFile, vbInformation, kTitle);
         ShowOptionsTab();
         break;
     case LoadStatus::Unreadable:
-        MsgBox(UnreadableMessage(DescribeFileError(files_.LastError(), store_.Path(kDataFile))), vbCritical, kTitle);
+        MsgBox(UnreadableMessage(cause), vbCritical, kTitle);
+        EndAtOnce();
+        break;
+    case LoadStatus::NotRestored:
+        MsgBox(NotRestoredMessage(cause), vbCritical, kTitle);
         EndAtOnce();
         break;
     case LoadStatus::Incompatible:
@@ -74,19 +83,22 @@ void MainForm::InitMyApp() {
 }
 
 void MainForm::ApplyPhoneBook(const PhoneBook& book) {
-    settings_ = book.settings;
+    book_ = book;
+    SortLists(book_, ListOrder);
     SetListFontSize(static_cast<int>(book.listFontSize));
     auto tabs = Ctl<TabStrip>(L"TabStrip1");
     for (int i = 1; i <= kListCount; ++i) {
-        tabs.SetTabCaption(i, book.cardNames[i - 1]);
-        const auto list = Ctl<ListBox>(L"NamList", i);
+        tabs.SetTabCaption(i, book_.cardNames[i - 1]);
+        std::vector<std::wstring> items;
+        for (const Entry& entry : book_.lists[i - 1]) items.push_back(ItemText(entry));
+        const auto list = NamList(i);
         list.Clear();
-        list.AddItems(book.lists[i - 1]);
+        list.AddItems(items);
     }
 }
 
+// Once the load is over: the unload removes the tray icon.
 void MainForm::EndAtOnce() {
-    toolbox::KillSysGlimsy(*this, kTrayIconId);
     RunAfterLoad([this] { Unload(vbFormCode); });
 }
 
@@ -106,39 +118,50 @@ void MainForm::Form_Unload(int&) {
 
 // ---- The phone book ----
 
-void MainForm::SaveDataFile() {
-    PhoneBook book;
-    book.settings = settings_;
-    book.listFontSize = Ctl<ListBox>(L"NamList", 1).FontSize();
-    auto tabs = Ctl<TabStrip>(L"TabStrip1");
-    for (int i = 1; i <= kListCount; ++i) {
-        book.cardNames[i - 1] = tabs.TabCaption(i);
-        auto list = Ctl<ListBox>(L"NamList", i);
-        for (int n = 0; n < list.ListCount(); ++n) book.lists[i - 1].push_back(list.List(n));
-    }
-    const bool saved = wendal::SaveDataFile(store_, book);
-    settings_ = book.settings;  // the settings lose their double quotes in memory too
-    if (!saved)
-        MsgBox(SaveFailedMessage(DescribeFileError(files_.LastError(), store_.Path(kDataFile))), vbCritical, kTitle);
+bool MainForm::SaveDataFile() {
+    const bool saved = wendal::SaveDataFile(store_, book_);  // the settings lose their double quotes
+    if (saved) return true;
+    const std::wstring cause = DescribeFileError(files_.LastError(), store_.Path(kDataFile));
+    const EarlierFiles kept = FindEarlierFiles(store_);
+    MsgBox(SaveFailedMessage(cause, kept.dataFile, kept.backupFile), vbCritical, kTitle);
+    return false;
 }
 
-ListBox MainForm::CurrentList() const {
-    int tab = Ctl<TabStrip>(L"TabStrip1").SelectedTab();
-    if (tab < 1 || tab > kListCount) tab = 1;
-    return Ctl<ListBox>(L"NamList", tab);
+ListBox MainForm::NamList(int list) const { return Ctl<ListBox>(L"NamList", list); }
+
+int MainForm::CurrentList() const {
+    const int tab = Ctl<TabStrip>(L"TabStrip1").SelectedTab();
+    return tab >= 1 && tab <= kListCount ? tab : 1;
+}
+
+int MainForm::SelectedIndex(int list) const {
+    const int at = NamList(list).ListIndex();
+    return at >= 0 && static_cast<std::size_t>(at) < book_.lists[list - 1].size() ? at : -1;
+}
+
+const Entry* MainForm::SelectedEntry() const {
+    const int list = CurrentList(), at = SelectedIndex(list);
+    return at >= 0 ? &book_.lists[list - 1][at] : nullptr;
 }
 
 void MainForm::DeleteCurrentEntry() {
-    const auto list = CurrentList();
-    if (const int at = list.ListIndex(); at >= 0) list.RemoveItem(at);
+    const int list = CurrentList(), at = SelectedIndex(list);
+    if (at < 0) return;
+    book_.lists[list - 1].erase(book_.lists[list - 1].begin() + at);
+    NamList(list).RemoveItem(at);
 }
 
 void MainForm::AddEntry(const std::wstring& name, const std::wstring& number, int zeroFlag) {
-    CurrentList().AddItem(MakeItem(name, number, zeroFlag));
+    const int list = CurrentList();
+    const Entry entry = MakeEntry(name, number, zeroFlag);
+    const std::size_t at = AddToList(book_.lists[list - 1], entry, ListOrder);
+    NamList(list).InsertItem(ItemText(entry), static_cast<int>(at));
 }
 
+// The font the lists report after the change (whole pixels) is the size the file keeps.
 void MainForm::SetListFontSize(int points) {
-    for (int i = 1; i <= kListCount; ++i) Ctl<ListBox>(L"NamList", i).SetFont(kListFontName, points);
+    for (int i = 1; i <= kListCount; ++i) NamList(i).SetFont(kListFontName, points);
+    book_.listFontSize = NamList(kFirstPage).FontSize();
 }
 
 // ---- Tray ----

@@ -23,19 +23,18 @@ public:
     // Used by the entry dialog.
     void DeleteCurrentEntry();
     void AddEntry(const std::wstring& name, const std::wstring& number, int zeroFlag);
-    void SaveDataFile();
+    // False when the file could not be saved; a box has said why.
+    bool SaveDataFile();
 
     void NiKeyEvent(int& iKeyEvent) override;
     void Dial();
     void CancelDial();
     void ShowOptionsTab();
 
-    const Settings& CurrentSettings() const { return settings_; }
+    const Settings& CurrentSettings() const { return book_.settings; }
     const std::wstring& ModemResponse() const { return session_.ModemResponse(); }
     int PicActiv() const { return picActiv_; }
     const platform::SerialPort& Comm() const { return comm_; }
-    EntryForm& Form2() { return form2_; }
-    DialForm& Form4() { return form4_; }
 
 protected:
     void Form_Load() override;
@@ -54,7 +53,12 @@ private:
     void SaveOptionControls();
     void SetListFontSize(int points);
     void EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry);
-    platform::ListBox CurrentList() const;
+    platform::ListBox NamList(int list) const;
+    // The list of the selected tab (1 to 4); the index of a list's selected entry (none: -1);
+    // the selected entry of the list of the selected tab (none: nullptr).
+    int CurrentList() const;
+    int SelectedIndex(int list) const;
+    const Entry* SelectedEntry() const;
 
     void TabStrip1_Click();
     void NamList_Click(int index);
@@ -67,12 +71,12 @@ private:
     void Text4_KeyPress(int& keyAscii);
     void Comm_OnComm();
 
-    Settings settings_;
-    int picActiv_ = 1;
+    PhoneBook book_;  // what the lists, the tabs and the options page show
+    int picActiv_ = kFirstPage;
     toolbox::Win32FileSystem files_;
     DataFolder store_{files_, {}};  // the current folder
-    EntryForm form2_{*this};
-    DialForm form4_{*this};
+    EntryForm entryDialog_{*this};
+    DialForm dialWindow_{*this};  // "Anwahl", while the modem dials
     platform::SerialPort comm_;
     SerialModemPort port_{comm_};
     DialSession session_{port_};

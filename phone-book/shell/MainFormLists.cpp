@@ -1,7 +1,6 @@
 // The four phone lists: their menu, the entry dialog and the dial.
 #include "phone-book/shell/MainForm.h"
 
-#include "phone-book/core/Entry.h"
 #include "phone-book/core/NumberBuilding.h"
 #include "phone-book/core/Texts.h"
 #include "platform/codes/KeyCodes.h"
@@ -10,15 +9,10 @@
 namespace wendal {
 using namespace platform;
 
-namespace {
-constexpr int kSpace = 32;
-}  // namespace
-
 // ---- Lists and the entry dialog ----
 
 void MainForm::NamList_Click(int index) {
-    const auto list = Ctl<ListBox>(L"NamList", index);
-    if (const int at = list.ListIndex(); at >= 0) Status(TelefonNummer(list.List(at)));
+    if (const int at = SelectedIndex(index); at >= 0) Status(book_.lists[index - 1][at].number);
 }
 
 void MainForm::NamList_DblClick(int) { Dial(); }
@@ -29,7 +23,7 @@ void MainForm::NamList_KeyPress(int, int& keyAscii) {
 
 void MainForm::NamList_MouseDown(int index, int button, int, float, float) {
     if (button != vbRightButton) return;
-    const bool selected = Ctl<ListBox>(L"NamList", index).ListIndex() >= 0;
+    const bool selected = NamList(index).ListIndex() >= 0;
     Menu(L"pum", kPumChange).SetEnabled(selected);
     Menu(L"pum", kPumDelete).SetEnabled(selected);
     PopupMenu(L"pummain", L"pum");  // the last entry of the menu, "&Abbrechen", is the default
@@ -37,20 +31,15 @@ void MainForm::NamList_MouseDown(int index, int button, int, float, float) {
 }
 
 void MainForm::pum_Click(int index) {
-    const auto list = CurrentList();
-    const int at = list.ListIndex();
+    const Entry* selected = SelectedEntry();
     switch (index) {
     case kPumInsert: EditEntry(L"", L"", 1, true); break;
     case kPumChange:
-        if (at >= 0) {
-            const std::wstring item = list.List(at);
-            EditEntry(TeilnehmerName(item), TelefonNummer(item), ZeroFlag(item), false);
-        }
+        if (selected) EditEntry(selected->name, selected->number, selected->zeroFlag, false);
         break;
     case kPumDelete:
-        if (at >= 0) {
-            const std::wstring item = list.List(at);
-            const std::wstring prompt = DeleteQuestion(TeilnehmerName(item), TelefonNummer(item));
+        if (selected) {
+            const std::wstring prompt = DeleteQuestion(selected->name, selected->number);
             if (MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2, kDeleteTitle) == vbYes) {
                 DeleteCurrentEntry();
                 SaveDataFile();
@@ -64,39 +53,38 @@ void MainForm::pum_Click(int index) {
 // The caller says whether an entry is new: a stored entry with empty name and number is
 // changed like any other, not added a second time.
 void MainForm::EditEntry(const std::wstring& nam, const std::wstring& tel, int zero, bool newEntry) {
-    form2_.Load();
-    const auto name = form2_.Ctl<TextBox>(L"Text1", 0);
+    entryDialog_.Load();
+    const auto name = entryDialog_.Ctl<TextBox>(L"Text1", kNameField);
     name.SetText(nam);
     name.SetSel(0, static_cast<int>(nam.size()));  // a name typed at once replaces the old one
-    form2_.Ctl<TextBox>(L"Text1", 1).SetText(tel);
-    form2_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
-    form2_.Tag = newEntry ? kNewEntryTag : L"";
-    form2_.ShowModal(this);
-    if (form2_.Loaded()) form2_.Unload();
+    entryDialog_.Ctl<TextBox>(L"Text1", kNumberField).SetText(tel);
+    entryDialog_.Ctl<CheckBox>(L"ZeroChk").SetValue(zero != 0 ? 1 : 0);
+    entryDialog_.Tag = newEntry ? kNewEntryTag : L"";
+    entryDialog_.ShowModal(this);
+    if (entryDialog_.Loaded()) entryDialog_.Unload();
 }
 
 // ---- Dialling ----
 
 void MainForm::Dial() {
-    const auto list = CurrentList();
-    const int at = list.ListIndex();
-    if (at < 0) return;  // nothing selected: nothing to dial
-    const std::wstring item = list.List(at);
-    const DialNumber number = BuildDialNumber(settings_, item);
-    if (session_.Start(settings_.comPort, DialCommand(settings_, number))) {
-        form4_.Load();
-        form4_.Ctl<Label>(L"Label1", 0).SetText(TeilnehmerName(item));
-        form4_.Ctl<Label>(L"Label1", 1).SetText(number.Label());
-        form4_.ShowModal(this);
-        if (form4_.Loaded()) form4_.Unload();
+    const Entry* selected = SelectedEntry();
+    if (!selected) return;  // nothing selected: nothing to dial
+    const Settings& settings = book_.settings;
+    const DialNumber number = BuildDialNumber(settings, *selected);
+    if (session_.Start(settings.comPort, DialCommand(settings, number))) {
+        dialWindow_.Load();
+        dialWindow_.Ctl<Label>(L"Label1", kDialledName).SetText(selected->name);
+        dialWindow_.Ctl<Label>(L"Label1", kDialledNumber).SetText(number.Label());
+        dialWindow_.ShowModal(this);
+        if (dialWindow_.Loaded()) dialWindow_.Unload();
         return;
     }
-    MsgBox(PortMissing(settings_.comPort), vbCritical, kTitle);
+    MsgBox(PortMissing(settings.comPort), vbCritical, kTitle);
     ShowOptionsTab();
 }
 
 void MainForm::Comm_OnComm() {
-    if (session_.OnComm() && form4_.Loaded()) form4_.Unload();
+    if (session_.OnComm() && dialWindow_.Loaded()) dialWindow_.Unload();
 }
 
 void MainForm::CancelDial() { session_.Cancel(); }

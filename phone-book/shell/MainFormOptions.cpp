@@ -1,7 +1,6 @@
 // The options page and the switching between the pages.
 #include "phone-book/shell/MainForm.h"
 
-#include "phone-book/core/Entry.h"
 #include "phone-book/core/Texts.h"
 #include "toolbox/core/Blanks.h"
 
@@ -11,7 +10,7 @@ namespace wendal {
 using namespace platform;
 
 namespace {
-constexpr int kPreviewLines = 9;
+constexpr std::size_t kPreviewLines = 9;
 }  // namespace
 
 // ---- Pages and options ----
@@ -32,50 +31,52 @@ void MainForm::TabStrip1_Click() {
 void MainForm::ShowOptionsTab() { Ctl<TabStrip>(L"TabStrip1").SetSelectedTab(kOptionsPage); }
 
 void MainForm::LoadOptionControls() {
-    const Settings& s = settings_;
+    const Settings& s = book_.settings;
     Ctl<TextBox>(L"Text4").SetText(ModemResponse());
     Ctl<TextBox>(L"Text1", kOutsideLinePrefixBox).SetText(s.outsideLinePrefix);
     Ctl<TextBox>(L"Text1", kInternationalPrefixBox).SetText(s.internationalPrefix);
     Ctl<TextBox>(L"Text1", kOwnCountryCodeBox).SetText(s.ownCountryCode);
     // A value outside the choices (only an edited file holds one) selects no button.
-    for (int i = 1; i <= 4; ++i) Ctl<OptionButton>(L"Opt", i).SetValue(s.comPort == i);
-    for (int i = 0; i <= 1; ++i) Ctl<OptionButton>(L"WOpt", i).SetValue(s.dialMode == i);
+    for (int i = 1; i <= kPortChoices; ++i) Ctl<OptionButton>(L"Opt", i).SetValue(s.comPort == i);
+    for (int i = 0; i < kDialModeChoices; ++i) Ctl<OptionButton>(L"WOpt", i).SetValue(s.dialMode == i);
     Ctl<CheckBox>(L"UebergabeChk").SetValue(s.forwardAfterDial != 0 ? 1 : 0);
-    auto tabs = Ctl<TabStrip>(L"TabStrip1");
-    for (int i = 1; i <= kListCount; ++i) Ctl<TextBox>(L"Text2", i).SetText(tabs.TabCaption(i));
+    for (int i = 1; i <= kListCount; ++i) Ctl<TextBox>(L"Text2", i).SetText(book_.cardNames[i - 1]);
     Ctl<TextBox>(L"Text3").SetText(s.extraModemCommands);
     Ctl<TextBox>(L"Text5").SetText(s.forwardNumber);
 
-    const auto list1 = Ctl<ListBox>(L"NamList", 1);
-    const int points = static_cast<int>(std::nearbyint(list1.FontSize()));
+    const int points = static_cast<int>(std::nearbyint(book_.listFontSize));
     Ctl<Slider>(L"Slider1").SetValue(points);
     const auto preview = Ctl<ListBox>(L"List1");
     preview.SetFont(kListFontName, points);
     preview.Clear();
-    for (int i = 1; i <= kPreviewLines; ++i)
-        preview.AddItem(i <= list1.ListCount() ? list1.List(i - 1) : kSampleEntryBefore + std::to_wstring(i));
+    const PhoneList& list1 = book_.lists[0];
+    for (std::size_t i = 1; i <= kPreviewLines; ++i)
+        preview.AddItem(i <= list1.size() ? ItemText(list1[i - 1]) : kSampleEntryBefore + std::to_wstring(i));
 }
 
 void MainForm::SaveOptionControls() {
-    Settings& s = settings_;
+    Settings& s = book_.settings;
     s.outsideLinePrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", kOutsideLinePrefixBox).Text());
     s.internationalPrefix = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", kInternationalPrefixBox).Text());
     s.ownCountryCode = toolbox::TrimBlanks(Ctl<TextBox>(L"Text1", kOwnCountryCodeBox).Text());
     s.extraModemCommands = Ctl<TextBox>(L"Text3").Text();
     s.forwardNumber = Ctl<TextBox>(L"Text5").Text();
     s.forwardAfterDial = Ctl<CheckBox>(L"UebergabeChk").Value() == 1 ? 1 : 0;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= kPortChoices; ++i)
         if (Ctl<OptionButton>(L"Opt", i).Value()) {
             s.comPort = static_cast<int16_t>(i);
             break;
         }
-    for (int i = 0; i <= 1; ++i)
+    for (int i = 0; i < kDialModeChoices; ++i)
         if (Ctl<OptionButton>(L"WOpt", i).Value()) {
             s.dialMode = static_cast<int16_t>(i);
             break;
         }
     auto tabs = Ctl<TabStrip>(L"TabStrip1");
-    for (int i = 1; i <= kListCount; ++i) tabs.SetTabCaption(i, Ctl<TextBox>(L"Text2", i).Text());
+    for (int i = 1; i <= kListCount; ++i) {
+        book_.cardNames[i - 1] = Ctl<TextBox>(L"Text2", i).Text();
+        tabs.SetTabCaption(i, book_.cardNames[i - 1]);
+    }
     SetListFontSize(Ctl<Slider>(L"Slider1").Value());
     SaveDataFile();
 }

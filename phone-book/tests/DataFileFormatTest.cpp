@@ -53,7 +53,7 @@ TEST(DataFileFormat, WrittenFileIsReadBackUnchanged) {
     EXPECT_EQ(parsed.book.listFontSize, 10);  // read as a whole number
     parsed.book.listFontSize = 9.75;          // as the font reports it after the adjustment to pixels
     EXPECT_EQ(FormatDataFile(parsed.book), file);
-    EXPECT_EQ(TeilnehmerName(parsed.book.lists[0][0]), L"Müller, Hans");
+    EXPECT_EQ(parsed.book.lists[0][0].name, L"Müller, Hans");
 }
 
 TEST(DataFileFormat, Reading) {
@@ -123,7 +123,7 @@ TEST(DataFileFormat, Reading) {
                              std::string(400, '1') + "\r\n1,\"D\",\"4\",1\r\n"),
          [](const PhoneBook& b) {
              ASSERT_EQ(b.lists[0].size(), 2u);
-             EXPECT_EQ(TeilnehmerName(b.lists[0][1]), L"D");
+             EXPECT_EQ(b.lists[0][1].name, L"D");
          }},
         {"text in a settings number keeps its default", File("x,1,0,\"\",0,\"00\",\"49\",12,\"\",\"\",0", ""),
          [](const PhoneBook& b) { EXPECT_EQ(b.settings.comPort, 1); }},
@@ -132,14 +132,14 @@ TEST(DataFileFormat, Reading) {
         {"zero flags -1 and 2 give 1 and 0", File(kSettings, "1,\"A\",\"1\",-1\r\n1,\"B\",\"2\",2\r\n"),
          [](const PhoneBook& b) {
              ASSERT_EQ(b.lists[0].size(), 2u);
-             EXPECT_EQ(ZeroFlag(b.lists[0][0]), 1);
-             EXPECT_EQ(ZeroFlag(b.lists[0][1]), 0);
+             EXPECT_EQ(b.lists[0][0].zeroFlag, 1);
+             EXPECT_EQ(b.lists[0][1].zeroFlag, 0);
          }},
         {"names and numbers are trimmed", File(kSettings, "2,\"  Meier \",\" 49 30 1 \",1\r\n"),
          [](const PhoneBook& b) {
              ASSERT_EQ(b.lists[1].size(), 1u);
-             EXPECT_EQ(b.lists[1][0], MakeItem(L"Meier", L"49 30 1", 1));
-             EXPECT_EQ(TeilnehmerName(b.lists[1][0]), L"Meier");
+             EXPECT_EQ(b.lists[1][0], MakeEntry(L"Meier", L"49 30 1", 1));
+             EXPECT_EQ(b.lists[1][0].name, L"Meier");
          }},
         {"list number 0 ends the reading", File(kSettings, "1,\"A\",\"1\",1\r\n0,\"B\",\"2\",1\r\n1,\"C\",\"3\",1\r\n"),
          [](const PhoneBook& b) { EXPECT_EQ(b.lists[0].size(), 1u); }},
@@ -151,15 +151,15 @@ TEST(DataFileFormat, Reading) {
          [](const PhoneBook& b) {
              EXPECT_TRUE(b.lists[0].empty());
              ASSERT_EQ(b.lists[3].size(), 1u);
-             EXPECT_EQ(TeilnehmerName(b.lists[3][0]), L"Gut");
+             EXPECT_EQ(b.lists[3][0].name, L"Gut");
          }},
         {"a header with blanks around it", File(kSettings, "1,\"A\",\"1\",1\r\n", "  [WENDAL VERSION 2.2] "),
          [](const PhoneBook& b) { EXPECT_EQ(b.lists[0].size(), 1u); }},
         {"the last line without its line break", File(kSettings, "1,\"A\",\"1\",0"),
-         [](const PhoneBook& b) { EXPECT_EQ(b.lists[0], std::vector<std::wstring>{MakeItem(L"A", L"1", 0)}); }},
+         [](const PhoneBook& b) { EXPECT_EQ(b.lists[0], std::vector<Entry>{MakeEntry(L"A", L"1", 0)}); }},
         // A list box item ends at a NUL: the number and flag behind it would be lost at the next save.
         {"a NUL byte in a name is dropped", WithNul(File(kSettings, "1,\"Nu@ll\",\"222\",1\r\n")),
-         [](const PhoneBook& b) { EXPECT_EQ(b.lists[0], std::vector<std::wstring>{MakeItem(L"Null", L"222", 1)}); }},
+         [](const PhoneBook& b) { EXPECT_EQ(b.lists[0], std::vector<Entry>{MakeEntry(L"Null", L"222", 1)}); }},
         {"NUL bytes in settings, card names, numbers and flags are dropped",
          WithNul("[WENDAL VERSION 2.2]\r\n1,1,0,\"0@\",0,\"00\",\"4@9\",12,\"X@3\",\"2@2\",0\r\n"
                  "\"Fir@ma\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n2,\"A\",\"4@9 1\",@1\r\n"),
@@ -169,7 +169,7 @@ TEST(DataFileFormat, Reading) {
              EXPECT_EQ(b.settings.extraModemCommands, L"X3");
              EXPECT_EQ(b.settings.forwardNumber, L"22");
              EXPECT_EQ(b.cardNames[0], L"Firma");
-             EXPECT_EQ(b.lists[1], std::vector<std::wstring>{MakeItem(L"A", L"49 1", 1)});
+             EXPECT_EQ(b.lists[1], std::vector<Entry>{MakeEntry(L"A", L"49 1", 1)});
          }},
     };
     for (const auto& c : cases) {
@@ -190,8 +190,8 @@ TEST(DataFileFormat, Version20EntriesGetTheZeroFlag) {
     EXPECT_TRUE(parsed.isV20);
     ASSERT_EQ(parsed.book.lists[0].size(), 1u);
     ASSERT_EQ(parsed.book.lists[2].size(), 1u);
-    EXPECT_EQ(parsed.book.lists[0][0], MakeItem(L"A", L"49 1", 1));
-    EXPECT_EQ(parsed.book.lists[2][0], MakeItem(L"B", L"41 2", 1));
+    EXPECT_EQ(parsed.book.lists[0][0], MakeEntry(L"A", L"49 1", 1));
+    EXPECT_EQ(parsed.book.lists[2][0], MakeEntry(L"B", L"41 2", 1));
 
     PhoneBook book = parsed.book;
     const std::string rewritten = FormatDataFile(book);
@@ -205,7 +205,7 @@ TEST(DataFileFormat, DoubleQuotesAreWrittenAsApostrophes) {
     book.settings.ownCountryCode = L"4\"9";
     book.settings.forwardNumber = L"2\"2";
     book.cardNames[1] = L"\"Chef\"";
-    book.lists[0] = {MakeItem(L"Der \"Boss\"", L"49 1\"", 1)};
+    book.lists[0] = {MakeEntry(L"Der \"Boss\"", L"49 1\"", 1)};
     const std::string bytes = FormatDataFile(book);
 
     EXPECT_NE(bytes.find("1,1,0,\"'0\",0,\"00\",\"4'9\",12,\"\",\"2'2\",0\r\n"), std::string::npos) << bytes;
@@ -215,7 +215,32 @@ TEST(DataFileFormat, DoubleQuotesAreWrittenAsApostrophes) {
     EXPECT_EQ(book.settings.outsideLinePrefix, L"'0");
     EXPECT_EQ(book.settings.ownCountryCode, L"4'9");
     EXPECT_EQ(book.cardNames[1], L"\"Chef\"");
-    EXPECT_EQ(TeilnehmerName(book.lists[0][0]), L"Der \"Boss\"");
+    EXPECT_EQ(book.lists[0][0].name, L"Der \"Boss\"");
+}
+
+// A line ends at CR LF (or at LF alone, as an editor may leave it). A CR alone, as a hand edit
+// may leave it in a value, ends no field and stays in no value; and no value brings a line break
+// into a line of the file.
+TEST(DataFileFormat, ALineBreakInAValueNeverSplitsItsLine) {
+    const PhoneBook read = Parse(
+                               "[WENDAL VERSION 2.2]\r\n1,1,0,\"\",0,\"0\r0\",\"49\",12,\"X\r3\",\"\",0\r\n"
+                               "\"B\xFCro\r1\"\r\n\"Kunden\"\r\n\"C\"\r\n\"D\"\r\n1,\"Mei\rer\",\"49\r1\",1\r\n")
+                               .book;
+    EXPECT_EQ(read.settings.internationalPrefix, L"00");
+    EXPECT_EQ(read.settings.ownCountryCode, L"49");
+    EXPECT_EQ(read.settings.extraModemCommands, L"X3");
+    EXPECT_EQ(read.cardNames, (std::array<std::wstring, kListCount>{L"Büro1", L"Kunden", L"C", L"D"}));
+    EXPECT_EQ(read.lists[0], std::vector<Entry>{MakeEntry(L"Meier", L"491", 1)});
+
+    PhoneBook typed;
+    typed.settings.outsideLinePrefix = L"0\r\n";
+    typed.settings.forwardNumber = L"2\n2";
+    typed.cardNames[0] = L"Büro\r1";
+    typed.cardNames[1] = L"Kun\r\nden";
+    const PhoneBook written = Parse(FormatDataFile(typed)).book;
+    EXPECT_EQ(written.settings.outsideLinePrefix, L"0");
+    EXPECT_EQ(written.settings.forwardNumber, L"22");
+    EXPECT_EQ(written.cardNames, (std::array<std::wstring, kListCount>{L"Büro1", L"Kunden", L"Privat 1", L"Privat 2"}));
 }
 
 TEST(DataFileFormat, FontSizeFormat) {
@@ -251,7 +276,7 @@ TEST(DataFileFormat, ValuesCannotMoveTheFieldsOfTheirEntry) {
             Parse(File(kSettings, "1,\"" + c.name + "\",\"" + c.number + "\"," + std::to_string(c.flag) + "\r\n")).book;
         ASSERT_EQ(book.lists[0].size(), 1u);
         for (int save = 0; save < 2; ++save) {
-            const std::wstring& item = book.lists[0][0];
+            const std::wstring item = ItemText(book.lists[0][0]);
             EXPECT_EQ(TeilnehmerName(item), c.storedName) << "save " << save;
             EXPECT_EQ(TelefonNummer(item), c.storedNumber) << "save " << save;
             EXPECT_EQ(ZeroFlag(item), c.flag) << "save " << save;
@@ -260,7 +285,8 @@ TEST(DataFileFormat, ValuesCannotMoveTheFieldsOfTheirEntry) {
         }
     }
     // Typed into the entry dialog: a line break would split the entry's line in the file.
-    const std::wstring typed = MakeItem(L"Meier\r\nEva", std::wstring(L"49\n1\0", 5) + wideBlanks + wideOne + L"2", 1);
+    const std::wstring typed =
+        ItemText(MakeEntry(L"Meier\r\nEva", std::wstring(L"49\n1\0", 5) + wideBlanks + wideOne + L"2", 1));
     EXPECT_EQ(TeilnehmerName(typed), L"MeierEva");
     EXPECT_EQ(TelefonNummer(typed), L"491" + wideBlanks + L"2");
     EXPECT_EQ(ZeroFlag(typed), 1);

@@ -44,6 +44,94 @@ TEST(DataFileStore, AStoppedSaveIsReadEvenWhenItsFilesCannotBeRenamed) {
     }
 }
 
+// WENDAL.DAT lost, or a save stopped before the earlier file had its name again: the start
+// takes the backup back and says so; a new book is made only when there is nothing to take.
+TEST(DataFileStore, AMissingFileIsTakenBackFromItsBackup) {
+    const std::string cut = kNew.substr(0, kNew.size() - 5);
+    const wchar_t *bak = kBackupFile, *aside = kOldBackupFile, *temp = kTempFile;
+    const std::string *previous = &kPrevious, *older = &kOlder;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const wchar_t*, const std::string*>> files;
+        const wchar_t *loaded, *file, *backup;
+        bool restored;
+    } cases[] = {
+        {"only the backup", {{bak, previous}}, L"Bisher", L"Bisher", L"Bisher", true},
+        {"backup and the one set aside", {{bak, previous}, {aside, older}}, L"Bisher", L"Bisher", L"Bisher", true},
+        {"only the backup set aside", {{aside, older}}, L"Älter", L"Älter", L"Älter", true},
+        {"cut, the backup set aside", {{temp, &cut}, {aside, older}}, L"Älter", L"Älter", L"Älter", true},
+        {"cut, rotated", {{temp, &cut}, {bak, previous}, {aside, older}}, L"Bisher", L"Bisher", L"Älter", true},
+        {"new file whole", {{temp, &kNew}, {bak, previous}}, L"Neu", L"Neu", L"Bisher", false},
+        {"nothing", {}, L"not read", L"-", L"-", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFolder files;
+        for (const auto& [name, bytes] : c.files) files.fs.AddFile(name, *bytes);
+        const LoadResult loaded = LoadDataFile(files);
+        EXPECT_EQ(LoadedBook(loaded), c.loaded);
+        EXPECT_EQ(loaded.restored, c.restored);
+        EXPECT_EQ(BookIn(files.fs, files, kDataFile), c.file);
+        EXPECT_EQ(BookIn(files.fs, files, kBackupFile), c.backup);
+        EXPECT_TRUE(files.fs.Paths(L"~*").empty());  // no temporary file stays behind
+        if (!c.restored) continue;
+        // The next save keeps the file taken back as its backup.
+        PhoneBook next = BookWith(L"Danach");
+        ASSERT_TRUE(SaveDataFile(files, next));
+        EXPECT_EQ(BookIn(files.fs, files, kBackupFile), c.file);
+    }
+}
+
+// A backup that cannot be read or is no phone book, a folder in the file's place, a copy that
+// cannot be made: the start says so and makes nothing.
+TEST(DataFileStore, WhatCannotBeTakenBackIsLeftAsItIs) {
+    struct Case {
+        const char* what;
+        void (*lay)(MemoryFileSystem&);
+        LoadStatus status;
+        const wchar_t* file;
+    } cases[] = {
+        {"backup held by another program",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(kBackupFile, kPrevious);
+             fs.Fail(kOpenOp, kBackupFile, -1, 0, toolbox::kErrorSharingViolation);
+         },
+         LoadStatus::Unreadable, kBackupFile},
+        {"backup of another program", [](MemoryFileSystem& fs) { fs.AddFile(kBackupFile, "[Sicherung]\r\n"); },
+         LoadStatus::Incompatible, kBackupFile},
+        {"copy cannot be made",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(kBackupFile, kPrevious);
+             fs.Fail(kCreateOp, L"", -1, 0, toolbox::kErrorAccessDenied);
+         },
+         LoadStatus::NotRestored, kDataFile},
+        {"copy cannot get its name",
+         [](MemoryFileSystem& fs) {
+             fs.AddFile(kBackupFile, kPrevious);
+             fs.Fail(kRenameOp, L"", -1, 0, toolbox::kErrorAccessDenied);
+         },
+         LoadStatus::NotRestored, kDataFile},
+        {"a folder has the file's name",
+         [](MemoryFileSystem& fs) {
+             fs.AddFolder(kDataFile);
+             fs.AddFile(kBackupFile, kPrevious);
+         },
+         LoadStatus::Unreadable, kDataFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFileSystem fs;
+        const DataFolder folder{fs, {}};
+        c.lay(fs);
+        const auto before = fs.Files(L"");
+        const LoadResult loaded = LoadDataFile(folder);
+        EXPECT_EQ(loaded.status, c.status);
+        EXPECT_STREQ(loaded.file, c.file);
+        EXPECT_FALSE(loaded.restored);
+        EXPECT_EQ(fs.Files(L""), before);
+    }
+}
+
 TEST(DataFileStore, Loading) {
     MemoryFolder files;
     EXPECT_EQ(LoadDataFile(files).status, LoadStatus::NotFound);

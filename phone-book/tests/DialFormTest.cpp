@@ -1,4 +1,5 @@
 #include "phone-book/tests/MainFormTest.h"
+#include "platform/codes/KeyCodes.h"
 #include "platform/testing/SimulatedModem.h"
 
 using namespace wendal;
@@ -31,8 +32,8 @@ struct DialWindow {
 ModalScript WaitForModem(DialWindow& seen, std::function<void(Form&)> whileOpen = {}) {
     return ModalScript([&seen, whileOpen](Form& f) {
         ++seen.shown;
-        seen.name = f.Ctl<Label>(L"Label1", 0).Text();
-        seen.number = f.Ctl<Label>(L"Label1", 1).Text();
+        seen.name = f.Ctl<Label>(L"Label1", kDialledName).Text();
+        seen.number = f.Ctl<Label>(L"Label1", kDialledNumber).Text();
         if (whileOpen) whileOpen(f);
         seen.closedByModem = PumpUntil([&] { return !f.Loaded(); }, std::chrono::seconds(8));
         if (f.Loaded()) f.Ctl<Button>(L"Command1").Press();
@@ -126,7 +127,7 @@ TEST_F(MainFormTest, DialWithoutSelectionDoesNothing) {
     DialWindow seen;
     auto dialog = WaitForModem(seen);
     DoubleClick(*form, 1);
-    int space = 32;
+    int space = kSpace;
     EventArgs args;
     args.index = 1;
     args.key = &space;

@@ -5,7 +5,9 @@
 using namespace wendal;
 
 TEST(Entry, ItemLayout) {
-    const std::wstring item = MakeItem(L"  Meier, Eva ", L" 49 30 1 ", 1);
+    const Entry entry = MakeEntry(L"  Meier, Eva ", L" 49 30 1 ", 1);
+    EXPECT_EQ(entry, (Entry{L"Meier, Eva", L"49 30 1", 1}));
+    const std::wstring item = ItemText(entry);
     EXPECT_EQ(item, L"Meier, Eva" + std::wstring(150, L' ') +
                         L"\x01"
                         L"49 30 1~1");
@@ -13,5 +15,5 @@ TEST(Entry, ItemLayout) {
     EXPECT_EQ(TelefonNummerMitZeroFlag(item), L"49 30 1~1");
     EXPECT_EQ(TelefonNummer(item), L"49 30 1");
     EXPECT_EQ(ZeroFlag(item), 1);
-    EXPECT_EQ(ZeroFlag(MakeItem(L"A", L"1", 0)), 0);
+    EXPECT_EQ(ZeroFlag(ItemText(MakeEntry(L"A", L"1", 0))), 0);
 }

@@ -3,6 +3,7 @@
 #include "phone-book/core/Texts.h"
 #include "phone-book/tests/MainFormTest.h"
 #include "platform/codes/KeyCodes.h"
+#include "platform/files/FileError.h"
 #include "platform/testing/FileFaults.h"
 #include "platform/testing/TextFit.h"
 #include "toolbox/core/Cp1252.h"
@@ -22,10 +23,10 @@ std::string FirstStartBytes() {
 }
 
 // Fills the entry dialog and presses one of its buttons.
-ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int zero, int button = 0) {
+ModalScript FillEntry(const std::wstring& name, const std::wstring& number, int zero, int button = kEntryOk) {
     return ModalScript([=](Form& f) {
-        f.Ctl<TextBox>(L"Text1", 0).SetText(name);
-        f.Ctl<TextBox>(L"Text1", 1).SetText(number);
+        f.Ctl<TextBox>(L"Text1", kNameField).SetText(name);
+        f.Ctl<TextBox>(L"Text1", kNumberField).SetText(number);
         f.Ctl<CheckBox>(L"ZeroChk").SetValue(zero);
         f.Ctl<Button>(L"Command1", button).Press();
     });
@@ -126,6 +127,58 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedWithItsCauseAndLeftAlone) {
     EXPECT_FALSE(FileExists(kBackupFile));
 }
 
+TEST_F(MainFormTest, ALostPhoneBookIsTakenBackFromItsBackupAndSaysSo) {
+    const std::string backup =
+        "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings + "1,\"Adler\",\"41 3\",1\r\n";
+    WriteFile(kBackupFile, backup);
+    {
+        MsgBoxScript boxes;
+        Start();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt,
+                  L"Die Telefon- und Einstellungendatei WENDAL.DAT fehlte\r"
+                  L"und wurde aus ihrer Sicherungskopie wiederhergestellt.\r"
+                  L"Die zuletzt vorgenommenen Änderungen fehlen darin möglicherweise.");
+        EXPECT_EQ(boxes.Calls()[0].style, vbInformation);
+        EXPECT_EQ(boxes.Calls()[0].title, L"Wendal");
+    }
+    EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Adler"});
+    EXPECT_EQ(form->PicActiv(), 1);
+    EXPECT_EQ(ReadFile(kDataFile), backup);
+    EXPECT_EQ(ReadFile(kBackupFile), backup);
+    // The next save keeps the phone book taken back as its backup.
+    EXPECT_TRUE(form->SaveDataFile());
+    EXPECT_EQ(ReadFile(kBackupFile), backup);
+}
+
+TEST_F(MainFormTest, AFolderInThePlaceOfThePhoneBookIsReportedWithItsCauseAndNothingIsMade) {
+    std::filesystem::create_directory(kDataFile);
+    MsgBoxScript boxes;
+    Start();
+    EXPECT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, UnreadableMessage(DescribeFileError(ERROR_ACCESS_DENIED, kDataFile)));
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_TRUE(std::filesystem::is_directory(kDataFile));
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::filesystem::path>{kDataFile});
+}
+
+TEST_F(MainFormTest, AFirstStartWhoseSaveFailsSaysThatNoFileWasMade) {
+    std::filesystem::create_directory(kTempFile);  // the new file cannot be written
+    MsgBoxScript boxes;
+    Start();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt,
+              L"Die Telefonliste konnte nicht gespeichert werden.\rDer Zugriff wurde verweigert.\r"
+              L"Es wurde keine Datei angelegt.");
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
+    EXPECT_FALSE(FileExists(kDataFile));
+    EXPECT_EQ(form->PicActiv(), kOptionsPage);
+    form->Unload(vbFormCode);  // saves the options page, and fails again
+}
+
 TEST_F(MainFormTest, Version20FileIsRewrittenAtOnce) {
     const std::string old = "[WENDAL VERSION 2.0]\r\n" + wendal::testing::kCardsAndSettings +
                             "1,\"Zorn\",\"49 1\"\r\n1,\"Adler\",\"41 2\"\r\n";
@@ -197,7 +250,7 @@ TEST_F(MainFormTest, EntryDialog) {
         form->FireMenuClick(L"pum", kPumInsert);
     }
     EXPECT_EQ(Names(1), (std::vector<std::wstring>{L"Bach", L"Meier", L"Zorn"}));
-    EXPECT_EQ(List(1).List(0), MakeItem(L"Bach", L"49 30 1", 1));
+    EXPECT_EQ(List(1).List(0), ItemText(MakeEntry(L"Bach", L"49 30 1", 1)));
     EXPECT_NE(ReadFile(kDataFile).find("1,\"Bach\",\"49 30 1\",1\r\n"), std::string::npos);
 
     // A changed name moves the entry to its new place.
@@ -212,7 +265,7 @@ TEST_F(MainFormTest, EntryDialog) {
     // Cancel changes nothing; a new entry with an empty number adds nothing but saves.
     List(1).SetListIndex(0);
     {
-        auto dialog = FillEntry(L"Neu", L"1", 1, 1);
+        auto dialog = FillEntry(L"Neu", L"1", 1, kEntryCancel);
         form->FireMenuClick(L"pum", kPumChange);
     }
     EXPECT_EQ(Names(1).size(), 3u);
@@ -237,9 +290,9 @@ TEST_F(MainFormTest, ChangingOpensWithTheOldNameSelectedSoTypingReplacesIt) {
     StartWith("1,\"Neu, Anna\",\"49 1\",1\r\n");
     List(1).SetListIndex(0);
     auto dialog = ModalScript([](Form& f) {
-        const HWND name = f.Ctl<TextBox>(L"Text1", 0).hwnd();
+        const HWND name = f.Ctl<TextBox>(L"Text1", kNameField).hwnd();
         for (wchar_t c : std::wstring(L"Neu, Berta")) SendMessageW(name, WM_CHAR, c, 0);
-        f.Ctl<Button>(L"Command1", 0).Press();
+        f.Ctl<Button>(L"Command1", kEntryOk).Press();
     });
     form->FireMenuClick(L"pum", kPumChange);
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Neu, Berta"});
@@ -279,7 +332,7 @@ TEST_F(MainFormTest, FailedSaveIsReportedAndKeepsBothFiles) {
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[1].style, vbCritical);
     EXPECT_EQ(boxes.Calls()[1].title, L"Wendal");
-    EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(L"Der Zugriff wurde verweigert."));
+    EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(L"Der Zugriff wurde verweigert.", true, true));
     EXPECT_EQ(ReadFile(kDataFile), dat);
     EXPECT_EQ(ReadFile(kBackupFile), "bak");
 }
@@ -298,7 +351,8 @@ TEST_F(MainFormTest, AFailedSaveNamesItsCause) {
             form->FireMenuClick(L"pum", kPumDelete);
         }
         ASSERT_EQ(boxes.Calls().size(), 2u);
-        EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(CauseOf(fault)));
+        // No save before this one: there is no backup yet.
+        EXPECT_EQ(boxes.Calls()[1].prompt, SaveFailedMessage(CauseOf(fault), true, false));
         EXPECT_EQ(ReadFile(kDataFile), dat);
         form->Unload(vbFormCode);
     }
@@ -326,9 +380,9 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
     std::vector<int> keysLeft;
     auto dialog = ModalScript([&](Form& f) {
         f.Show();
-        f.Ctl<TextBox>(L"Text1", 0).SetText(L"Bach");
-        f.Ctl<TextBox>(L"Text1", 1).SetText(L"49 1");
-        for (int index : {0, 1}) {
+        f.Ctl<TextBox>(L"Text1", kNameField).SetText(L"Bach");
+        f.Ctl<TextBox>(L"Text1", kNumberField).SetText(L"49 1");
+        for (int index : {kNameField, kNumberField}) {
             int key = kEnter;
             EventArgs args;
             args.index = index;
@@ -338,7 +392,7 @@ TEST_F(MainFormTest, EnterMovesThroughTheEntryDialogAndConfirmsOnTheOkButton) {
         }
         EXPECT_TRUE(f.Loaded());
         // The window has no default button: Enter on the focused one presses it.
-        EXPECT_EQ(KeyFocus(), f.Ctl<Button>(L"Command1", 0).hwnd());
+        EXPECT_EQ(KeyFocus(), f.Ctl<Button>(L"Command1", kEntryOk).hwnd());
         PressKey(VK_RETURN);
     });
     form->FireMenuClick(L"pum", kPumInsert);
@@ -379,7 +433,7 @@ TEST_F(MainFormTest, EscapeInTheModemAnswerKeepsItsFrameAndTabLeavesIt) {
     form->Show();
     SelectTab(kOptionsPage);
     const HWND answer = form->Ctl<TextBox>(L"Text4").hwnd();
-    const HWND frame = form->Ctl<Frame>(L"Frame1", 7).hwnd();
+    const HWND frame = form->Ctl<Frame>(L"Frame1", kModemAnswerFrame).hwnd();
     SetFocus(answer);
     platform::testkit::PressKey(VK_ESCAPE);
     ASSERT_TRUE(form->Loaded());

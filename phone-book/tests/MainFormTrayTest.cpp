@@ -1,5 +1,6 @@
 #include "phone-book/tests/MainFormTest.h"
 #include "platform/forms/Runtime.h"
+#include "toolbox/testing/TrayRecorder.h"
 
 using namespace wendal;
 using namespace platform;
@@ -27,6 +28,25 @@ TEST_F(MainFormTest, LeftClickOnTheIconShowsTheWindowOnThePageLeftLast) {
     Notify(*form, {kLeftDown, kLeftUp});
     EXPECT_TRUE(PumpUntil([&] { return form->Visible(); }, std::chrono::seconds(5)));
     EXPECT_EQ(form->PicActiv(), 3);
+}
+
+// Shown by a left click on the icon or by the tray menu's "&Einblenden", the window has the
+// list of its page in the keyboard focus.
+TEST_F(MainFormTest, TheWindowShownFromTheTrayHasItsListFocused) {
+    for (const bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "&Einblenden" : "left click");
+        StartWith("1,\"Adler\",\"41 3\",1\r\n");
+        PopupScript menu;
+        menu.Then(L"pum2", kPum2Show);
+        if (fromMenu)
+            Notify(*form, {kRightDown, kRightUp});
+        else
+            Notify(*form, {kLeftDown, kLeftUp});
+        ASSERT_TRUE(PumpUntil([&] { return form->Visible(); }, std::chrono::seconds(5)));
+        PumpFor(std::chrono::milliseconds(50));
+        EXPECT_EQ(GetFocus(), List(1).hwnd());
+        form->Unload(vbFormCode);
+    }
 }
 
 TEST_F(MainFormTest, RightClickOnTheIconOpensTheTrayMenu) {
@@ -75,4 +95,15 @@ TEST_F(MainFormTest, NoTrayMenuWhileADialogIsOpen) {
     EnableWindow(form->hwnd(), TRUE);
     Notify(*form, {kRightDown, kRightUp});
     EXPECT_TRUE(PumpUntil([&] { return !menu.Opened().empty(); }, std::chrono::seconds(5)));
+}
+
+TEST_F(MainFormTest, ARefusedPhoneBookRemovesTheTrayIconOnce) {
+    WriteFile(kDataFile, "[wendal version 2.2]\r\n");
+    toolbox::testing::TrayRecorder tray;
+    MsgBoxScript boxes;
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
+    std::vector<int> commands;
+    for (const auto& call : tray.Calls()) commands.push_back(call.command);
+    EXPECT_EQ(commands, (std::vector<int>{toolbox::kNimAdd, toolbox::kNimDelete}));
 }

@@ -51,8 +51,7 @@ TEST(NumberBuilding, CommandAndLabel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::wstring item = MakeItem(L"Name", c.number, c.zeroFlag);
-        const DialNumber dial = BuildDialNumber(c.settings, item);
+        const DialNumber dial = BuildDialNumber(c.settings, MakeEntry(L"Name", c.number, c.zeroFlag));
         EXPECT_EQ(DialCommand(c.settings, dial), std::wstring(L"\r") + c.command + L"\r");
         EXPECT_EQ(dial.Label(), c.label);
     }

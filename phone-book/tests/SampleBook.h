@@ -9,7 +9,7 @@ namespace wendal::samples {
 
 inline PhoneBook BookWith(const std::wstring& name) {
     PhoneBook book;
-    book.lists[0].push_back(MakeItem(name, L"49 1", 1));
+    book.lists[0].push_back(MakeEntry(name, L"49 1", 1));
     return book;
 }
 

@@ -31,7 +31,7 @@ inline std::wstring BookIn(toolbox::FileSystem& fs, const DataFolder& folder, co
 
 inline std::wstring LoadedBook(const LoadResult& loaded) {
     if (loaded.status != LoadStatus::Read) return L"not read";
-    return loaded.book.lists[0].empty() ? L"empty" : TeilnehmerName(loaded.book.lists[0][0]);
+    return loaded.book.lists[0].empty() ? L"empty" : loaded.book.lists[0][0].name;
 }
 
 // The folder as a case starts: only the files given.

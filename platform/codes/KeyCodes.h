@@ -4,6 +4,9 @@
 
 namespace platform {
 
+inline constexpr int kBackspace = 8;
 inline constexpr int kEnter = 13;
+inline constexpr int kCtrlY = 25;
+inline constexpr int kSpace = 32;
 
 }  // namespace platform

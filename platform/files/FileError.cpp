@@ -7,6 +7,11 @@
 namespace platform {
 namespace {
 
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool IsReadOnlyFile(const std::wstring& path) {
     const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
@@ -52,6 +57,8 @@ std::wstring DescribeFileError(unsigned long code, const std::wstring& path) {
     case ERROR_FILE_NOT_FOUND: return kCauseNoFile;
     case ERROR_ACCESS_DENIED:
         if (IsReadOnlyFile(path)) return kCauseFileReadOnly;
+        // A folder does not open as a file.
+        if (IsFolder(path)) return kCauseFolder;
         if (IsHeldOpen(path)) return kCauseFileHeld;
         return kCauseAccessDenied;
     default: {

@@ -8,6 +8,9 @@ namespace platform {
 // part keeps the temporary files of several writers and runs apart, so a writer never meets a
 // file of that name that it did not make itself.
 std::wstring TemporaryPathFor(const std::wstring& target, const std::wstring& unique);
+// Whether the path is that of a temporary file beside the target: TemporaryPathFor with a unique
+// part as UniqueTemporaryPart makes them, spelled as the target is.
+bool IsTemporaryPathFor(const std::wstring& target, const std::wstring& path);
 // A unique part for TemporaryPathFor: eight hexadecimal digits, different at each call.
 std::wstring UniqueTemporaryPart();
 

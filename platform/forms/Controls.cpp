@@ -27,10 +27,7 @@ float Control::Tpp(bool horizontal) const {
 std::wstring Control::Text() const { return WindowText(hwnd()); }
 void Control::SetText(const std::wstring& text) const { SetWindowTextW(hwnd(), text.c_str()); }
 bool Control::Enabled() const { return IsWindowEnabled(hwnd()); }
-void Control::SetEnabled(bool enabled) const {
-    EnableWindow(hwnd(), enabled);
-    InvalidateRect(hwnd(), nullptr, TRUE);
-}
+void Control::SetEnabled(bool enabled) const { ref_.info->form->SetControlEnabled(*ref_.info, enabled); }
 bool Control::Visible() const { return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
 void Control::SetVisible(bool visible) const { ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE); }
 void Control::SetFocus() const { ::SetFocus(hwnd()); }

@@ -90,6 +90,7 @@ void Form::Show() {
     if (!hwnd_) return;  // Form_Load unloaded it
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
+    FocusIfActive();
 }
 
 void Form::Hide() {
@@ -216,6 +217,21 @@ void Form::SetIcon(HICON icon) { SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reint
 void Form::Activate() {
     ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd_);
+    FocusIfActive();
+}
+
+bool Form::RestoreFocus() {
+    const HWND target =
+        lastFocus_ && IsChild(hwnd_, lastFocus_) && TakesPart(lastFocus_) ? lastFocus_ : NextTabStop(nullptr, false);
+    if (!target) return false;
+    SetFocus(target);
+    return true;
+}
+
+// A form made the foreground one while it was hidden (for a tray icon's menu) is active before it
+// is shown, so showing it brings no activation: its controls get the focus all the same.
+void Form::FocusIfActive() {
+    if (GetActiveWindow() == hwnd_ && !IsIconic(hwnd_) && !IsChild(hwnd_, GetFocus())) RestoreFocus();
 }
 
 void Form::TakeForeground() { SetForegroundWindow(hwnd_); }
@@ -334,7 +350,7 @@ void Form::DestroyWindowState() {
     menus_.clear();
     menuBar_ = nullptr;
     toolTip_ = nullptr;
-    lastFocus_ = nullptr;
+    lastFocus_ = focusLentFrom_ = focusLentTo_ = nullptr;
     hwnd_ = nullptr;
     unloading_ = false;
     if (--gLoadedForms == 0) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);

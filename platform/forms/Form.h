@@ -131,6 +131,8 @@ public:
     void SetToolTipsEnabled(bool enabled);
     // Sets one control's tool tip at run time (Control::SetToolTip).
     void SetToolTip(ControlInfo& info, const std::wstring& text);
+    // Turns one control on or off (Control::SetEnabled); the focus does not stay behind in it.
+    void SetControlEnabled(ControlInfo& info, bool enabled);
 
     // Sends an event to its handler as the window would (tests and programs that fire events).
     void Fire(const wchar_t* control, Event event, EventArgs args = {});
@@ -216,6 +218,10 @@ private:
     bool TakesPart(HWND hwnd) const;
     HWND NextTabStop(HWND from, bool previous, bool after = true) const;
     void MoveFocus(HWND to);
+    // As the dialog manager does on activation: the focus goes back to the control that had it,
+    // else to the first one in tab order. False when no control can take it.
+    bool RestoreFocus();
+    void FocusIfActive();
     friend bool TranslateFormKeys(MSG& msg);
     ControlInfo* FindByHwnd(HWND hwnd);
     ControlInfo* FindById(int id);
@@ -229,6 +235,10 @@ private:
     HWND hwnd_ = nullptr;
     HWND toolTip_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control that had the focus when the form was last deactivated
+    // A control turned off with the focus, and the control the focus went on to: it comes back
+    // when the first is turned on again and no other control has taken it meanwhile.
+    HWND focusLentFrom_ = nullptr;
+    HWND focusLentTo_ = nullptr;
     HMENU menuBar_ = nullptr;
     float tppX_ = 15, tppY_ = 15;
     bool creating_ = false;

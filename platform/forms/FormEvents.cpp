@@ -220,10 +220,7 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
         // As the dialog manager does: the focus goes back to the control that had it, else to
         // the first one in tab order, not to the window itself (keys would miss the controls
         // and a letter would press the button it is the access key of).
-        if (HIWORD(wp) || inside(GetFocus())) break;
-        HWND target = inside(lastFocus_) && TakesPart(lastFocus_) ? lastFocus_ : NextTabStop(nullptr, false);
-        if (!target) break;
-        SetFocus(target);
+        if (HIWORD(wp) || inside(GetFocus()) || !RestoreFocus()) break;
         return 0;
     }
     case WM_SETCURSOR:
@@ -311,7 +308,12 @@ LRESULT Form::ControlProc(ControlInfo& c, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     case WM_LBUTTONDBLCLK:
         if (TraitsOf(c.kind).mouseClicks) Dispatch(c, Event::DblClick, {});
         break;
-    case WM_SETFOCUS: Dispatch(c, Event::GotFocus, {}); break;
+    case WM_SETFOCUS:
+        // The user (or the program) chose where the focus is: a control turned off before does
+        // not take it back.
+        if (hwnd != focusLentTo_) focusLentFrom_ = focusLentTo_ = nullptr;
+        Dispatch(c, Event::GotFocus, {});
+        break;
     case WM_KILLFOCUS: Dispatch(c, Event::LostFocus, {}); break;
     case WM_DROPFILES: {
         auto drop = reinterpret_cast<HDROP>(wp);

@@ -110,6 +110,34 @@ void Form::MoveFocus(HWND to) {
     if (to) SetFocus(to);
 }
 
+// A control turned off loses the focus and no control would have it: the keys would go to the
+// window and a plain letter press the button it is the access key of. So the focus goes on to
+// the next control as by Tab, and comes back when the control is turned on again while the focus
+// still waits where it went. With the form behind another window, the same happens to the focus
+// it gets back when it returns.
+void Form::SetControlEnabled(ControlInfo& c, bool enabled) {
+    const bool inFront = GetActiveWindow() == hwnd_;
+    const HWND held = inFront ? GetFocus() : lastFocus_;
+    const auto within = [](HWND outer, HWND w) { return w && (w == outer || IsChild(outer, w)); };
+    const auto focusOn = [&](HWND to) {
+        if (inFront)
+            MoveFocus(to);
+        else
+            lastFocus_ = to;
+    };
+    EnableWindow(c.hwnd, enabled);
+    InvalidateRect(c.hwnd, nullptr, TRUE);
+    if (!enabled && within(c.hwnd, held)) {
+        focusLentFrom_ = c.hwnd;
+        focusLentTo_ = NextTabStop(c.hwnd, false);
+        focusOn(focusLentTo_);
+    } else if (enabled && c.hwnd == focusLentFrom_) {
+        const bool waiting = focusLentTo_ ? within(focusLentTo_, held) : !held;
+        focusLentFrom_ = focusLentTo_ = nullptr;
+        if (waiting && TakesPart(c.hwnd)) focusOn(c.hwnd);
+    }
+}
+
 // An access key: alone in the window it presses its button or takes the focus past its label or
 // into its frame; shared by several controls it only moves the focus on to the next of them.
 bool Form::AccessKey(wchar_t key, HWND focusWindow) {
@@ -187,7 +215,11 @@ bool Form::TranslateKey(MSG& msg) {
         [[fallthrough]];
     }
     case WM_SYSCHAR:
-        if (AccessKey(static_cast<wchar_t>(msg.wParam), focus)) return true;
+        // With no control focused the system sends every character as a system one; only with
+        // Alt held is it an access key.
+        if ((msg.message == WM_CHAR || (HIWORD(msg.lParam) & KF_ALTDOWN)) &&
+            AccessKey(static_cast<wchar_t>(msg.wParam), focus))
+            return true;
         // No control of ours has the key; the dialog manager would look again and find the
         // covered ones.
         DispatchMessageW(&msg);

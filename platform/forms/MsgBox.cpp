@@ -15,8 +15,9 @@ std::wstring& Title() {
     return title;
 }
 
-// Lines are separated by CR alone; the window's text drawing wants CR LF for a break.
-std::wstring ForDisplay(const std::wstring& prompt) {
+}  // namespace
+
+std::wstring PromptForDisplay(const std::wstring& prompt) {
     std::wstring out;
     out.reserve(prompt.size() + 8);
     for (size_t i = 0; i < prompt.size(); ++i) {
@@ -26,14 +27,12 @@ std::wstring ForDisplay(const std::wstring& prompt) {
     return out;
 }
 
-}  // namespace
-
 int MsgBox(const std::wstring& prompt, int style, const std::wstring& title) {
     const MsgBoxCall call{prompt, style, title.empty() ? AppTitle() : title};
     if (Responder()) return Responder()(call);
     // The style numbers are those of MessageBox itself; the box is modal to the active window.
     HWND owner = GetActiveWindow();
-    return MessageBoxW(owner, ForDisplay(call.prompt).c_str(), call.title.c_str(),
+    return MessageBoxW(owner, PromptForDisplay(call.prompt).c_str(), call.title.c_str(),
                        static_cast<UINT>(style) | MB_SETFOREGROUND | (owner ? 0u : MB_TASKMODAL));
 }
 

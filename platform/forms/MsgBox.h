@@ -20,6 +20,9 @@ int MsgBox(const std::wstring& prompt, int style = vbOKOnly, const std::wstring&
 // Replaces the responder; an empty one restores the real message box. Returns the previous one.
 MsgBoxResponder SetMsgBoxResponder(MsgBoxResponder responder);
 
+// A prompt as a window shows it: a CR alone gets its LF, which the text drawing wants for a break.
+std::wstring PromptForDisplay(const std::wstring& prompt);
+
 // The title used when a caller passes none (the executable's name, set by the program).
 void SetAppTitle(const std::wstring& title);
 const std::wstring& AppTitle();

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/WindowClasses.h"
 #include "platform/texts/Texts.h"
 
 #include <windows.h>
@@ -18,18 +19,6 @@ float LogPixels(int index) {
     const int dpi = GetDeviceCaps(dc, index);
     ReleaseDC(nullptr, dc);
     return dpi > 0 ? 1440.0f / static_cast<float>(dpi) : 15.0f;
-}
-
-std::wstring ModulePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 }  // namespace
@@ -60,7 +49,7 @@ void DoEvents() {
 }
 
 std::wstring AppPath() {
-    std::wstring path = ModulePath();
+    std::wstring path = ExePath();
     const size_t slash = path.find_last_of(L"\\/");
     path.resize(slash == std::wstring::npos ? 0 : slash);
     if (path.size() == 2 && path[1] == L':') path += L'\\';  // a drive root keeps its backslash
@@ -68,7 +57,7 @@ std::wstring AppPath() {
 }
 
 std::wstring ExeName() {
-    std::wstring path = ModulePath();
+    std::wstring path = ExePath();
     const size_t slash = path.find_last_of(L"\\/");
     std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
     const size_t dot = name.find_last_of(L'.');
@@ -82,6 +71,14 @@ bool PrevInstance() {
     static HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
     static const bool existed = mutex && GetLastError() == ERROR_ALREADY_EXISTS;
     return existed;
+}
+
+bool BringRunningCopyForward(const std::wstring& title) {
+    HWND running = FindWindowW(kFormClass, title.c_str());
+    if (!running) return false;
+    if (IsIconic(running)) ShowWindow(running, SW_RESTORE);
+    SetForegroundWindow(running);
+    return true;
 }
 
 std::wstring CommandLineArgs() {

@@ -1,5 +1,7 @@
 #pragma once
 // Services of the old windowing runtime that the programs use outside their forms.
+#include "platform/system/ExePath.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -30,6 +32,9 @@ std::wstring AppPath();
 std::wstring ExeName();
 // True when another instance of this program is already running.
 bool PrevInstance();
+// Brings the running copy's window (the form with this caption) to the front, restored when it
+// was minimized; false when there is none.
+bool BringRunningCopyForward(const std::wstring& title);
 // The command line after the program's own name, as the runtime's Command function gives it.
 std::wstring CommandLineArgs();
 

@@ -1,5 +1,7 @@
 #include "platform/forms/WindowClasses.h"
 
+#include "platform/forms/ProgramIcon.h"
+
 #include <map>
 #include <string>
 
@@ -115,8 +117,7 @@ void RegisterWindowClasses(WNDPROC formProc) {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    if (!wc.hIcon) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hIcon = ProgramIcon();
     wc.lpszClassName = kFormClass;
     wc.lpfnWndProc = formProc;
     RegisterClassExW(&wc);

@@ -144,7 +144,7 @@ std::optional<std::vector<std::uint64_t>> Numbers(Reader read, void* context, st
     const std::uint32_t unit = TypeSize(type);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(unit) * count);
     if (bytes.size() <= 4) {
-        std::memcpy(bytes.data(), entry + 8, bytes.size());
+        if (!bytes.empty()) std::memcpy(bytes.data(), entry + 8, bytes.size());  // data() may be null
     } else {
         const std::uint64_t at = Get32(entry + 8, le);
         if (at + bytes.size() > fileSize || !read(context, at, bytes.data(), static_cast<std::uint32_t>(bytes.size())))
@@ -227,45 +227,86 @@ std::optional<Chain> ReadChain(Reader read, void* context, std::uint64_t fileSiz
     return chain;
 }
 
+namespace {
+
+// A range of a page's bytes, end excluded.
+struct Span {
+    std::uint64_t begin = 0, end = 0;
+    bool Meets(const Span& other) const { return begin < other.end && other.begin < end; }
+};
+
+bool ReadPage(void* context, std::uint64_t offset, void* buffer, std::uint32_t size) {
+    const auto& page = *static_cast<const std::vector<std::uint8_t>*>(context);
+    if (offset + size > page.size()) return false;
+    if (size > 0) std::memcpy(buffer, page.data() + offset, size);
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> Relocate(const std::vector<std::uint8_t>& page, std::uint32_t at,
                                                   std::uint32_t& directory) {
     const std::uint64_t size = page.size();
     if (size < 8 || page[0] != 'I' || page[1] != 'I' || Get16(&page[2], true) != 42) return std::nullopt;
     if (at + size >= kAddressable) return std::nullopt;
-    std::vector<std::uint8_t> moved = page;
     const std::uint32_t ifd = Get32(&page[4], true);
     if (ifd + 2ull > size) return std::nullopt;
     const std::uint32_t entries = Get16(&page[ifd], true);
     if (ifd + 2ull + 12ull * entries + 4 > size) return std::nullopt;
     if (Get32(&page[ifd + 2 + 12 * entries], true) != 0) return std::nullopt;  // more than one page
+    // The move rewrites the header, the directory and the list of strip offsets: nothing else of
+    // the page may lie there, or the page moved would not be the page given.
+    const Span header{0, 8}, table{ifd, ifd + 2ull + 12ull * entries + 4};
+    std::optional<std::uint32_t> offsetsEntry, countsEntry;
+    Span list;  // the strip offsets' own bytes when they stand outside their entry
+    std::vector<std::pair<std::uint32_t, Span>> values;  // entry and bytes of each value outside its entry
     for (std::uint32_t i = 0; i < entries; ++i) {
         const std::uint32_t entry = ifd + 2 + 12 * i;
         const std::uint16_t tag = Get16(&page[entry], true), type = Get16(&page[entry + 2], true);
-        const std::uint32_t count = Get32(&page[entry + 4], true);
         if (tag == kSubIfds || tag == kExifIfd || tag == kGpsIfd || tag == kInteropIfd || type == kIfd)
             return std::nullopt;
-        const std::uint32_t unit = TypeSize(type);
-        const std::uint64_t bytes = static_cast<std::uint64_t>(unit) * count;
-        std::uint32_t values = entry + 8;  // where the values are, in the original bytes
+        const std::uint64_t bytes = std::uint64_t{TypeSize(type)} * Get32(&page[entry + 4], true);
+        const Span value{Get32(&page[entry + 8], true), Get32(&page[entry + 8], true) + bytes};
         if (bytes > 4) {
-            values = Get32(&page[entry + 8], true);
-            if (values + bytes > size) return std::nullopt;
-            Put32(&moved[entry + 8], values + at);
+            if (value.end > size || value.Meets(header) || value.Meets(table)) return std::nullopt;
+            values.emplace_back(entry, value);
         }
         if (tag == kStripOffsets || tag == kTileOffsets) {
-            for (std::uint32_t k = 0; k < count; ++k) {
-                if (type == kLong) {
-                    const std::uint64_t offset = std::uint64_t{Get32(&page[values + 4 * k], true)} + at;
-                    if (offset >= kAddressable) return std::nullopt;
-                    Put32(&moved[values + 4 * k], static_cast<std::uint32_t>(offset));
-                } else if (type == kShort) {
-                    const std::uint32_t offset = Get16(&page[values + 2 * k], true) + at;
-                    if (offset > 0xFFFF) return std::nullopt;
-                    Put16(&moved[values + 2 * k], static_cast<std::uint16_t>(offset));
-                } else {
-                    return std::nullopt;
-                }
-            }
+            if (offsetsEntry) return std::nullopt;  // a second list would be shifted twice
+            offsetsEntry = entry;
+            if (bytes > 4) list = value;
+        } else if (tag == kStripByteCounts || tag == kTileByteCounts) {
+            countsEntry = entry;
+        }
+    }
+    for (const auto& [entry, value] : values)
+        if (entry != offsetsEntry && value.Meets(list)) return std::nullopt;
+    std::vector<std::uint64_t> offsets, counts;
+    if (offsetsEntry) {
+        auto* context = const_cast<std::vector<std::uint8_t>*>(&page);
+        const auto read = Numbers(&ReadPage, context, size, true, &page[*offsetsEntry]);
+        if (!read) return std::nullopt;
+        offsets = *read;
+        if (countsEntry) counts = Numbers(&ReadPage, context, size, true, &page[*countsEntry]).value_or(counts);
+    }
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        // Without its byte count a strip is known to hold its first byte at least.
+        const std::uint64_t length = counts.size() == offsets.size() ? std::max<std::uint64_t>(counts[k], 1) : 1;
+        const Span strip{offsets[k], offsets[k] + length};
+        if (strip.Meets(header) || strip.Meets(table) || strip.Meets(list)) return std::nullopt;
+    }
+    std::vector<std::uint8_t> moved = page;
+    for (const auto& [entry, value] : values) Put32(&moved[entry + 8], static_cast<std::uint32_t>(value.begin) + at);
+    if (offsetsEntry) {
+        const bool shorts = Get16(&page[*offsetsEntry + 2], true) == kShort;
+        const std::uint32_t first = list.end > list.begin ? static_cast<std::uint32_t>(list.begin) : *offsetsEntry + 8;
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            const std::uint64_t offset = offsets[k] + at;
+            if (offset > (shorts ? 0xFFFFu : 0xFFFFFFFFu)) return std::nullopt;
+            if (shorts)
+                Put16(&moved[first + 2 * k], static_cast<std::uint16_t>(offset));
+            else
+                Put32(&moved[first + 4 * k], static_cast<std::uint32_t>(offset));
         }
     }
     Put32(&moved[4], ifd + at);  // the moved header is dead weight, but keeps the bytes in place

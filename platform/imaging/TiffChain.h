@@ -30,7 +30,9 @@ std::optional<std::uint64_t> PageFingerprint(Reader read, void* context, std::ui
 
 // A single-page little-endian TIFF (as an encoder writes it) moved to start at the given file
 // offset: every offset inside it is shifted. nullopt when it holds something that cannot be
-// moved this way (pointers to further directories, offsets beyond 4 GB, big-endian bytes).
+// moved this way (pointers to further directories, offsets beyond 4 GB or, as shorts, 64 KB,
+// big-endian bytes, values or strips lying in the header, the directory or the list of strip
+// offsets, which the move rewrites).
 // On success, directory is the page's directory offset after the move.
 std::optional<std::vector<std::uint8_t>> Relocate(const std::vector<std::uint8_t>& singlePage, std::uint32_t at,
                                                   std::uint32_t& directory);

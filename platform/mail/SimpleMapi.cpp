@@ -7,6 +7,13 @@
 #include <optional>
 
 namespace platform::mail {
+
+// The codes our callers name without mapi.h are the mail system's own.
+static_assert(MailResult::kUserAbort == MAPI_USER_ABORT);
+static_assert(kAttachmentNotFound == MAPI_E_ATTACHMENT_NOT_FOUND);
+static_assert(kAttachmentOpenFailure == MAPI_E_ATTACHMENT_OPEN_FAILURE);
+static_assert(kAttachmentWriteFailure == MAPI_E_ATTACHMENT_WRITE_FAILURE);
+
 namespace {
 
 constexpr wchar_t kClientsKey[] = L"Software\\Clients\\Mail";

@@ -1,25 +1,13 @@
 #pragma once
 // Our thin layer over the system's Simple MAPI (mapi32.dll, loaded at run time): logon, name
 // resolution, sending with attachments, logoff. Every call reports how it ended.
+#include "platform/codes/MailCodes.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform::mail {
-
-// How a call ended: ok, or the step that failed with the mail system's code.
-// AttachmentName: a mail program without Unicode entry point cannot be given the file's path
-// (the ANSI code page cannot spell it and the file has no short name that it can); nothing was sent.
-enum class MailStep { None, NoMailProgram, Logon, Resolve, Send, AttachmentName };
-struct MailResult {
-    MailStep failed = MailStep::None;
-    unsigned long code = 0;  // MAPI_E_... of the failed step (11 to 13: an attachment)
-    std::wstring file;       // AttachmentName: the attachment's path
-    explicit operator bool() const { return failed == MailStep::None; }
-    // The user cancelled the mail system's dialog (logon, choice of name): no failure to report.
-    bool Cancelled() const { return failed != MailStep::None && code == kUserAbort; }
-    static constexpr unsigned long kUserAbort = 1;  // MAPI_USER_ABORT
-};
 
 struct MailRecipient {
     std::wstring displayName;

@@ -1,6 +1,8 @@
 // main() of the Windows tests: the runtime set up as a program has it, and a message-box
-// responder that fails the test on any box the test did not script; save dialogs likewise.
+// responder that fails the test on any box the test did not script; save dialogs and input
+// boxes likewise.
 #include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/InputBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Runtime.h"
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
     });
     platform::SetSaveDialogResponder([](const platform::SaveDialogRequest& request) -> std::optional<std::wstring> {
         ADD_FAILURE() << "unexpected save dialog: " << testing::PrintToString(request.title);
+        return std::nullopt;
+    });
+    platform::SetInputBoxResponder([](const platform::InputBoxRequest& request) -> std::optional<std::wstring> {
+        ADD_FAILURE() << "unexpected input box: " << testing::PrintToString(request.prompt);
         return std::nullopt;
     });
     return RUN_ALL_TESTS();

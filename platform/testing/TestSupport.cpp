@@ -45,6 +45,18 @@ SaveDialogScript::SaveDialogScript() {
 
 SaveDialogScript::~SaveDialogScript() { SetSaveDialogResponder(std::move(previous_)); }
 
+InputBoxScript::InputBoxScript() {
+    previous_ = SetInputBoxResponder([this](const InputBoxRequest& request) -> std::optional<std::wstring> {
+        requests_.push_back(request);
+        if (answers_.empty()) return std::nullopt;
+        std::optional<std::wstring> answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+InputBoxScript::~InputBoxScript() { SetInputBoxResponder(std::move(previous_)); }
+
 PopupScript::PopupScript() {
     previous_ = Form::SetPopupResponder([this](const std::wstring& menu, const std::wstring& defaultItem) {
         calls_.push_back({menu, defaultItem});
@@ -110,11 +122,20 @@ HWND KeyFocus() {
 void PressKey(UINT key, int shift) {
     // Tests run side by side on one display: another program coming to the front takes the
     // focus from this thread's window, and the user's key belongs where the focus was.
-    const HWND to = KeyFocus();
-    if (to && GetFocus() != to) {
-        SetActiveWindow(GetAncestor(to, GA_ROOT));
-        SetFocus(to);
+    const HWND last = KeyFocus();
+    const HWND root = last ? GetAncestor(last, GA_ROOT) : nullptr;
+    if (last && !GetFocus() && GetActiveWindow() != root) {
+        SetActiveWindow(root);
+        // A window turned off since has lost the focus for good.
+        if (IsWindowEnabled(last)) SetFocus(last);
     }
+    // With no window focused the system hands the keys to the active window as system keys,
+    // Alt held or not.
+    const bool alt = (shift & vbAltMask) != 0;
+    HWND to = GetFocus();
+    bool system = alt;
+    if (!to && (to = GetActiveWindow())) system = true;
+    if (!to) to = last;
     BYTE saved[256];
     GetKeyboardState(saved);
     BYTE held[256];
@@ -122,10 +143,9 @@ void PressKey(UINT key, int shift) {
     for (auto [mask, vk] : {std::pair{vbShiftMask, VK_SHIFT}, {vbCtrlMask, VK_CONTROL}, {vbAltMask, VK_MENU}})
         held[vk] = (shift & mask) ? 0x80 : 0;
     SetKeyboardState(held);
-    const bool alt = (shift & vbAltMask) != 0;
     const LPARAM lp = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (alt ? 1 << 29 : 0);
-    PostMessageW(to, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, lp);
-    PostMessageW(to, alt ? WM_SYSKEYUP : WM_KEYUP, key, lp | 0xC0000000);
+    PostMessageW(to, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, lp);
+    PostMessageW(to, system ? WM_SYSKEYUP : WM_KEYUP, key, lp | 0xC0000000);
     DoEvents();
     SetKeyboardState(saved);
 }

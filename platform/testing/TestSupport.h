@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the Windows tests: scripted message boxes and modal forms, and pumping messages.
 #include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/InputBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 
@@ -73,6 +74,25 @@ private:
     SaveDialogResponder previous_;
 };
 
+// Answers input boxes from a queue of texts typed (cancel once the queue is empty, or for an
+// answer of nothing) and records every box. While it lives it replaces the failing default of
+// the test main.
+class InputBoxScript {
+public:
+    InputBoxScript();
+    ~InputBoxScript();
+    InputBoxScript& Then(std::optional<std::wstring> typed) {
+        answers_.push_back(std::move(typed));
+        return *this;
+    }
+    const std::vector<InputBoxRequest>& Requests() const { return requests_; }
+
+private:
+    std::deque<std::optional<std::wstring>> answers_;
+    std::vector<InputBoxRequest> requests_;
+    InputBoxResponder previous_;
+};
+
 // Answers popup menus (Form::PopupMenu) from a queue of choices while it lives, and records
 // each menu opened with its default entry. A menu opened when the queue is empty is dismissed.
 class PopupScript {
@@ -137,7 +157,8 @@ private:
 
 // A key as the user types it: pressed and released at the window with the focus while the
 // shift keys given are held (vbShiftMask, vbCtrlMask, vbAltMask), and handed through the message
-// loop with its translation into characters and the forms' keyboard handling.
+// loop with its translation into characters and the forms' keyboard handling. With no window
+// focused it goes to the active window as a system key, as the system sends it.
 void PressKey(UINT key, int shift = 0);
 // The window with the keyboard focus in this thread, or the one that had it last when another
 // program (a test beside this one) came to the front.

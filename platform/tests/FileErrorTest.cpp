@@ -19,6 +19,13 @@ DWORD ErrorOfReplacing(const platform::testkit::TempFolder& dir, const std::wstr
 
 DWORD ErrorOfDeleting(const std::wstring& path) { return DeleteFileW(path.c_str()) ? ERROR_SUCCESS : GetLastError(); }
 
+DWORD ErrorOfReading(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError();
+    CloseHandle(file);
+    return ERROR_SUCCESS;
+}
+
 TEST(FileErrors, RealFailuresAreNamed) {
     platform::testkit::TempFolder dir;
     const std::wstring held = dir.Add(L"offen.txt");
@@ -28,6 +35,8 @@ TEST(FileErrors, RealFailuresAreNamed) {
     const std::wstring readOnly = dir.Add(L"fest.txt");
     ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
     const std::wstring nowhere = dir.Path() + L"fehlt\\neu.txt";
+    const std::wstring folder = dir.Path() + L"Ordner.ini";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
 
     const struct {
         std::wstring path;
@@ -38,6 +47,9 @@ TEST(FileErrors, RealFailuresAreNamed) {
         {held, ErrorOfDeleting(held), L"Die Datei wird von einem anderen Programm benutzt."},
         {readOnly, ErrorOfDeleting(readOnly), L"Die Datei ist schreibgesch\u00FCtzt."},
         {nowhere, ErrorOfReplacing(dir, nowhere), L"Der Ordner existiert nicht."},
+        {held, ErrorOfReading(held), L"Die Datei wird von einem anderen Programm benutzt."},
+        {folder, ErrorOfReading(folder), L"Unter diesem Namen gibt es einen Ordner."},
+        {folder, ErrorOfReplacing(dir, folder), L"Unter diesem Namen gibt es einen Ordner."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribeFileError(c.error, c.path), c.cause) << testing::PrintToString(c.path) << " " << c.error;

@@ -363,3 +363,93 @@ TEST_F(ButtonKeysTest, SpacePressesTheFocusedButtonABlankAccessKeyNeedsAltOrNoOn
     EXPECT_EQ(Press(L"Ab", VK_SPACE, vbAltMask), Log{L"Blank"});
     EXPECT_EQ(Press(L"Zoom", VK_SPACE), Log{L"Blank"});
 }
+
+namespace {
+
+// A button that turns itself off when clicked, one after it, and one that the Tab key passes by
+// but whose access key presses it.
+// clang-format off
+const ControlLayout kOffControls[] = {
+    {.name = L"Box", .kind = Kind::TextBox, .left = 120, .top = 120, .width = 1800, .height = 315},
+    {.name = L"Los", .kind = Kind::Button, .caption = L"&Los", .left = 120, .top = 600, .width = 1200, .height = 375},
+    {.name = L"Weiter", .kind = Kind::Button, .caption = L"&Weiter", .left = 1440, .top = 600, .width = 1200,
+     .height = 375},
+    {.name = L"Ende", .kind = Kind::Button, .caption = L"&Ende", .left = 2760, .top = 600, .width = 1200,
+     .height = 375, .style = Style::NoTabStop},
+};
+// clang-format on
+const FormLayout kOffLayout{
+    .caption = L"Aus", .width = 4200, .height = 1500, .style = FormStyle::FixedSingle, .controls = kOffControls};
+
+class OffForm : public Form {
+public:
+    OffForm() : Form(kOffLayout) {
+        On(L"Los", Event::Click, &OffForm::Los_Click);
+        On(L"Ende", Event::Click, &OffForm::Ende_Click);
+    }
+    std::vector<std::wstring> log;
+
+private:
+    void Los_Click() {
+        log.push_back(L"Los");
+        Ctl<Button>(L"Los").SetEnabled(false);
+    }
+    void Ende_Click() { log.push_back(L"Ende"); }
+};
+
+class ControlOffTest : public ::testing::Test {
+protected:
+    void SetUp() override { form.Show(); }
+    HWND Hwnd(const wchar_t* name) const { return form.Ref(name).hwnd(); }
+    OffForm form;
+};
+
+}  // namespace
+
+TEST_F(ControlOffTest, TheFocusGoesOnFromAControlTurnedOffAndComesBackWhenNobodyElseTookIt) {
+    enum How { OwnClick, FromCode };
+    const struct {
+        const wchar_t* focus;
+        const wchar_t* off;
+        How how;
+        int tabsMeanwhile;  // the user's Tab keys while it is off
+        const wchar_t* whileOff;
+        const wchar_t* afterOn;
+    } cases[] = {
+        {L"Los", L"Los", OwnClick, 0, L"Weiter", L"Los"},
+        {L"Los", L"Los", FromCode, 0, L"Weiter", L"Los"},
+        {L"Weiter", L"Weiter", FromCode, 0, L"Box", L"Weiter"},  // around the window
+        {L"Los", L"Los", OwnClick, 1, L"Box", L"Box"},
+        {L"Los", L"Los", FromCode, 2, L"Weiter", L"Weiter"},  // away and back: the user's choice
+        {L"Box", L"Los", FromCode, 0, L"Box", L"Box"},
+    };
+    for (const auto& c : cases) {
+        const std::string row = std::to_string(&c - cases);
+        form.Ctl<Button>(L"Los").SetEnabled(true);
+        form.Ctl<Button>(L"Weiter").SetEnabled(true);
+        SetFocus(Hwnd(c.focus));
+        if (c.how == OwnClick)
+            PressKey(VK_SPACE);
+        else
+            form.Ctl<Button>(c.off).SetEnabled(false);
+        ASSERT_FALSE(form.Ctl<Button>(c.off).Enabled()) << row;
+        for (int i = 0; i < c.tabsMeanwhile; ++i) PressKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), Hwnd(c.whileOff)) << row;
+        form.Ctl<Button>(c.off).SetEnabled(true);
+        EXPECT_EQ(GetFocus(), Hwnd(c.afterOn)) << row;
+    }
+}
+
+TEST_F(ControlOffTest, APlainLetterWithNoControlFocusedIsNoAccessKeyAltAndTheLetterStillIs) {
+    form.Ctl<Control>(L"Box").SetEnabled(false);
+    form.Ctl<Control>(L"Weiter").SetEnabled(false);
+    SetFocus(Hwnd(L"Los"));
+    PressKey(VK_SPACE);
+    ASSERT_EQ(form.log, std::vector<std::wstring>{L"Los"});
+    ASSERT_EQ(GetFocus(), nullptr) << "no control left to take the focus";
+    form.log.clear();
+    PressKey('E');
+    EXPECT_TRUE(form.log.empty());
+    PressKey('E', vbAltMask);
+    EXPECT_EQ(form.log, std::vector<std::wstring>{L"Ende"});
+}

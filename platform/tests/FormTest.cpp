@@ -425,3 +425,22 @@ TEST_F(FormTest, ActivationGivesTheFocusToAControlNotToTheWindow) {
     EXPECT_EQ(GetFocus(), edit);
     DestroyWindow(other);
 }
+
+// A hidden window made the foreground one (for a tray icon's menu) is already active when it is
+// shown: it gets the focus all the same, as an activation would give it.
+TEST_F(FormTest, AWindowShownWhileItIsActiveGivesTheFocusToAControl) {
+    const HWND edit = form.Ctl<TextBox>(L"Text1").hwnd();
+    for (const bool activate : {false, true}) {
+        SCOPED_TRACE(activate ? "Activate" : "Show");
+        SetFocus(edit);
+        form.Hide();
+        form.TakeForeground();
+        ASSERT_EQ(GetActiveWindow(), form.hwnd());
+        EXPECT_FALSE(IsChild(form.hwnd(), GetFocus()));
+        if (activate)
+            form.Activate();
+        else
+            form.Show();
+        EXPECT_EQ(GetFocus(), edit);
+    }
+}

@@ -28,6 +28,33 @@ TEST(TemporaryName, BesideItsTargetWithAUniquePart) {
     EXPECT_EQ(parts.size(), 1000u);
 }
 
+// Only a name of that form beside its own target counts as a temporary file of it.
+TEST(TemporaryName, ATemporaryFileIsKnownByItsFormBesideItsTarget) {
+    const std::wstring target = L"C:\\Daten\\Brief.doc";
+    const struct {
+        const wchar_t* path;
+        bool temporary;
+    } cases[] = {
+        {L"C:\\Daten\\~Brief.doc.0a1b2c3d.neu", true},
+        {L"C:\\Daten\\~Brief.doc.0A1B2C3D.neu", false},   // not as they are made
+        {L"C:\\Daten\\~Brief.doc.0a1b2c3.neu", false},    // a digit short
+        {L"C:\\Daten\\~Brief.doc.0a1b2c3d0.neu", false},  // a digit over
+        {L"C:\\Daten\\~Brief.doc.0a1b2c3g.neu", false},
+        {L"C:\\Daten\\~Brief.doc.neu", false},
+        {L"C:\\Daten\\~Brief.doc.0a1b2c3d.alt", false},
+        {L"C:\\~Brief.doc.0a1b2c3d.neu", false},  // another folder
+        {L"C:\\Daten\\X\\..\\~Brief.doc.0a1b2c3d.neu", false},
+        {L"..\\..\\windows\\win.ini", false},
+        {L"C:\\Daten\\~Bericht.doc.0a1b2c3d.neu", false},  // another target's
+        {L"C:\\Daten\\Brief.doc", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsTemporaryPathFor(target, c.path), c.temporary) << c.path;
+    for (int i = 0; i < 100; ++i) {
+        const std::wstring made = TemporaryPathFor(target, UniqueTemporaryPart());
+        EXPECT_TRUE(IsTemporaryPathFor(target, made)) << made;
+    }
+}
+
 // A name that another file has is passed over, as often as the attempts allow; a failure of
 // another cause ends the attempts at once.
 TEST(TemporaryName, ANameThatIsTakenIsPassedOver) {

@@ -81,8 +81,8 @@ std::optional<Chain> ChainOf(const Bytes& bytes, bool failAll = false) {
     return ReadChain(&ReadMemory, &memory, bytes.size());
 }
 
-constexpr std::uint16_t kWidth = 256, kStripOffsets = 273, kStripByteCounts = 279, kXResolution = 282, kSubIfds = 330,
-                        kExifIfd = 34665;
+constexpr std::uint16_t kWidth = 256, kStripOffsets = 273, kStripByteCounts = 279, kXResolution = 282,
+                        kYResolution = 283, kSubIfds = 330, kExifIfd = 34665;
 constexpr std::uint16_t kByte = 1, kShort = 3, kLong = 4, kRational = 5, kIfd = 13;
 
 }  // namespace
@@ -287,18 +287,19 @@ TEST(TiffChain, RelocateShiftsStripOffsetsHeldInLineOrInAList) {
         std::uint32_t at;
         std::vector<std::uint32_t> before;  // the strip offsets before the move
     };
-    // Two short offsets fit into the entry; three long ones stand in a list behind the page.
+    // Two short offsets fit into the entry; three long ones stand in a list behind the page (and
+    // before it their strips, which must not lie over the list the move rewrites).
     Bytes twoShorts = SinglePage({kStripOffsets, kShort, 2, 0});
     twoShorts[8 + 2 + 12 + 8] = 120;  // entry 2's value, little endian: 120 and 136
     twoShorts[8 + 2 + 12 + 10] = 136;
     Bytes threeLongs = SinglePage({kStripOffsets, kLong, 3, 0});
     const std::uint32_t list = static_cast<std::uint32_t>(threeLongs.size());
     threeLongs.resize(list + 12);
-    for (std::uint32_t k = 0; k < 3; ++k) threeLongs[list + 4 * k] = static_cast<std::uint8_t>(100 + k);
+    for (std::uint32_t k = 0; k < 3; ++k) threeLongs[list + 4 * k] = static_cast<std::uint8_t>(90 + k);
     threeLongs[8 + 2 + 12 + 8] = static_cast<std::uint8_t>(list);
     const Case cases[] = {
         {"two short offsets in the entry", twoShorts, 4000, {120, 136}},
-        {"three long offsets in a list", threeLongs, 70000, {100, 101, 102}},
+        {"three long offsets in a list", threeLongs, 70000, {90, 91, 92}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,6 +334,15 @@ TEST(TiffChain, RelocateRefusesWhatCannotBeMovedThisWay) {
     entriesPastTheEnd[8] = 0xFF;
     Bytes valuesPastTheEnd = SinglePage({kStripOffsets, kLong, 3, 0});
     valuesPastTheEnd[8 + 2 + 12 + 8] = 0xF0;
+    // The directory behind its strip, which runs from 8 into it.
+    Writer stripIntoDirectory;
+    stripIntoDirectory.Header(40);
+    stripIntoDirectory.Directory(
+        40, {{kWidth, kShort, 1, 64}, {kStripOffsets, kLong, 1, 8}, {kStripByteCounts, kLong, 1, 40}}, 0);
+    // Two strips listed behind the page, the first of them that list itself.
+    Writer stripOverList{true, SinglePage({kStripOffsets, kLong, 2, 102})};
+    stripOverList.Put32(102, 102);
+    stripOverList.Put32(106, 120);
     const Case cases[] = {
         {"too short", Bytes{'I', 'I', 42, 0}},
         {"big endian", bigEndian},
@@ -347,6 +357,19 @@ TEST(TiffChain, RelocateRefusesWhatCannotBeMovedThisWay) {
         {"the directory behind the end", directoryBehindTheEnd},
         {"entries running past the end", entriesPastTheEnd},
         {"values running past the end", valuesPastTheEnd},
+        // The move rewrites the header, the directory and the list of strip offsets: a page
+        // whose parts lie there would not be the same page once moved.
+        {"the list of strip offsets inside the directory", SinglePage({kStripOffsets, kLong, 2, 10})},
+        {"the list of strip offsets in the header", SinglePage({kStripOffsets, kLong, 2, 0})},
+        {"a value inside the directory",
+         SinglePage({kStripOffsets, kLong, 1, 100}, {{kYResolution, kRational, 1, 20}})},
+        {"a strip starting inside the directory", SinglePage({kStripOffsets, kLong, 1, 20})},
+        {"a strip in the header", SinglePage({kStripOffsets, kShort, 1, 4})},
+        {"a strip running into the directory", stripIntoDirectory.bytes},
+        {"a strip over the list of strip offsets", stripOverList.bytes},
+        {"two lists of strip offsets", SinglePage({kStripOffsets, kLong, 1, 100}, {{kStripOffsets, kLong, 1, 100}})},
+        // 0x100 + 0xFFFFFF00 wraps to 0 in 32 bits.
+        {"a short strip offset pushed past 4 GB", SinglePage({kStripOffsets, kShort, 1, 0x100}), 0xFFFFFF00u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,4 +465,14 @@ TEST(TiffChain, APageWhoseBytesCannotBeFollowedHasNoFingerprint) {
         c.change(w);
         EXPECT_FALSE(FingerprintOf(w.bytes, c.directory));
     }
+}
+
+// A page whose strip lists are empty holds no bytes of a picture: nothing to read, nothing to shift.
+TEST(TiffChain, APageWithEmptyStripListsIsFollowedAndMoved) {
+    Writer w{true, SinglePage({kStripOffsets, kLong, 0, 0})};
+    w.Put32(8 + 2 + 24 + 4, 0);  // the byte counts' number
+    EXPECT_TRUE(FingerprintOf(w.bytes));
+    std::uint32_t directory = 0;
+    EXPECT_TRUE(Relocate(w.bytes, 1000, directory));
+    EXPECT_EQ(directory, 1008u);
 }

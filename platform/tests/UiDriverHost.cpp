@@ -29,12 +29,6 @@ const ControlLayout kControls[] = {
 const FormLayout kLayout{
     .caption = L"Hilfe", .width = 4920, .height = 3660, .style = FormStyle::FixedDialog, .controls = kControls};
 
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH] = {};
-    const std::wstring exe(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
-    return exe.substr(0, exe.find_last_of(L'\\') + 1);
-}
-
 class HostForm : public Form {
 public:
     HostForm() : Form(kLayout) {
@@ -43,7 +37,7 @@ public:
     }
 
 protected:
-    void Form_Load() override { Ctl<RichTextBox>(L"Text1").LoadFile(ProgramFolder() + L"help.rtf"); }
+    void Form_Load() override { Ctl<RichTextBox>(L"Text1").LoadFile(AppPath() + L"\\help.rtf"); }
 
 private:
     void About_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 // The platform's own user texts: the causes of failed file operations, the imaging controls'
-// errors and the runtime's error box. Texts composed of parts are built in Texts.cpp.
+// errors, the input box's buttons and the runtime's error box. Texts composed of parts are built
+// in Texts.cpp.
 
 #include <string>
 
@@ -14,6 +15,7 @@ inline constexpr wchar_t kCauseFileReadOnly[] = L"Die Datei ist schreibgesch\u00
 inline constexpr wchar_t kCauseFileHeld[] = L"Die Datei wird von einem anderen Programm benutzt.";
 inline constexpr wchar_t kCauseNoFolder[] = L"Der Ordner existiert nicht.";
 inline constexpr wchar_t kCauseNoFile[] = L"Die Datei existiert nicht.";
+inline constexpr wchar_t kCauseFolder[] = L"Unter diesem Namen gibt es einen Ordner.";
 inline constexpr wchar_t kCauseAccessDenied[] = L"Der Zugriff wurde verweigert.";
 // "Fehler 1234." where the system has no text for a code.
 std::wstring ErrorNumberText(unsigned long code);
@@ -49,6 +51,10 @@ std::wstring FileWithoutPagesText(const std::wstring& path);
 std::wstring CannotReadText(const std::wstring& path, const std::wstring& cause);
 std::wstring CannotWriteText(const std::wstring& path, const std::wstring& cause);
 std::wstring PrinterOpenFailedText(const std::wstring& device);
+
+// The buttons of the input box.
+inline constexpr wchar_t kInputBoxOk[] = L"OK";
+inline constexpr wchar_t kInputBoxCancel[] = L"Abbrechen";
 
 // The runtime's box for a failure no handler caught.
 inline constexpr wchar_t kRuntimeErrorPrefix[] = L"Laufzeitfehler: ";

@@ -92,7 +92,7 @@ MainForm::~MainForm() {
 
 void MainForm::Form_Load() {
     SetCaption(kTitle);
-    SetCurrLayer(0);
+    SetCurrLayer(kLayerCopier);
 
     picture_ = DrawCopierPicture(kPicturePixels);
     Ctl<Button>(L"Btn", kBtnCopy).SetPicture(picture_);
@@ -155,8 +155,8 @@ void MainForm::Form_Resize() {
         if (view_->ImageDisplayed()) view_->FitToWindow();
         Ctl<RichTextBox>(L"Rtf").Move(page.helpText.left, page.helpText.top, page.helpText.width, page.helpText.height);
     }
-    const PictureBox layer0 = Ctl<PictureBox>(L"Layer", 0);
-    const Size inner{layer0.Width(), layer0.Height()};
+    const PictureBox copierPage = Ctl<PictureBox>(L"Layer", kLayerCopier);
+    const Size inner{copierPage.Width(), copierPage.Height()};
     for (const wchar_t* name : {L"BfInfo", L"SubLayer1"}) {
         const Control panel = Ctl<Control>(name);
         const Box centred = CentreIn(inner, {panel.Width(), panel.Height()});

@@ -12,6 +12,7 @@
 #include "platform/testing/TestSupport.h"
 #include "scanner-copier/core/Texts.h"
 #include "scanner-copier/shell/MainForm.h"
+#include "scanner-copier/shell/MainFormLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
     std::wstring ScanFile() { return form_.Cycle().ScanFile(); }
     // Presses the big button and waits until the page has been handled or the scan ended.
     void Copy() {
-        Btn(0).Press();
+        Btn(kBtnCopy).Press();
         ASSERT_TRUE(PumpUntil([&] { return !form_.Cycle().Scanning(); })) << "the scan never ended";
     }
     void RightOrLeftClick(int button) {
@@ -79,7 +80,7 @@ protected:
 TEST_F(MainFormTest, StartsOnTheCopierPageWithOneCopyAndTheDefaultOptions) {
     Show();
     EXPECT_EQ(form_.Caption(), L"Skovel f\u00FCr Windows 95(A)");
-    EXPECT_EQ(form_.CurrLayer(), 0);
+    EXPECT_EQ(form_.CurrLayer(), kLayerCopier);
     EXPECT_EQ(Counter(), L"01");
     EXPECT_EQ(form_.ImgAdmin1().Copies(), 1);
     EXPECT_EQ(form_.Ctl<CheckBox>(L"ShowSpecificSetupChk").Value(), 1);
@@ -156,22 +157,34 @@ TEST_F(MainFormTest, TheScannerSetupShowsOnlyUntilTheFirstPrintWhenAskedSo) {
 
 TEST_F(MainFormTest, TheButtonsWaitWhileAScanRunsSoTheScanFileStays) {
     Show();
-    Btn(0).Press();
-    EXPECT_FALSE(Btn(0).Enabled());
-    EXPECT_FALSE(Btn(2).Enabled());
+    Btn(kBtnCopy).Press();
+    EXPECT_FALSE(Btn(kBtnCopy).Enabled());
+    EXPECT_FALSE(Btn(kBtnPrinter).Enabled());
     form_.Skovel(Copier::kStartCopy);  // a second press that got through anyway
     ASSERT_TRUE(PumpUntil([&] { return !form_.Cycle().Scanning(); }));
     EXPECT_EQ(ScansStarted() > 0, true);
-    EXPECT_TRUE(Btn(0).Enabled());
-    EXPECT_TRUE(Btn(2).Enabled());
+    EXPECT_TRUE(Btn(kBtnCopy).Enabled());
+    EXPECT_TRUE(Btn(kBtnPrinter).Enabled());
     EXPECT_EQ(printer_->PagesPrinted(), 1) << "one scan, one print";
+}
+
+TEST_F(MainFormTest, SpaceOnTheBigButtonCopiesAgainOnceTheCopyIsDone) {
+    Show();
+    SetFocus(Btn(0).hwnd());
+    for (int copy = 1; copy <= 2; ++copy) {
+        printer_->ClearOutput();
+        PressKey(VK_SPACE);
+        ASSERT_TRUE(PumpUntil([&] { return !form_.Cycle().Scanning(); })) << "the scan never ended";
+        EXPECT_EQ(printer_->PagesPrinted(), 1) << copy;
+        EXPECT_EQ(GetFocus(), Btn(0).hwnd()) << copy;
+    }
 }
 
 TEST_F(MainFormTest, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhase) {
     Show();
     SetScannerMode(L"cancel");
     Copy();  // an unscripted box would fail the test
-    EXPECT_TRUE(Btn(0).Enabled());
+    EXPECT_TRUE(Btn(kBtnCopy).Enabled());
     EXPECT_EQ(printer_->PagesPrinted(), 0);
 
     SetScannerMode(L"fail");
@@ -183,7 +196,7 @@ TEST_F(MainFormTest, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhas
     EXPECT_EQ(box.title, kTitle);
     EXPECT_EQ(box.prompt.rfind(L"Es kam zu folgendem Problem:\r\r", 0), 0u) << box.prompt;
     EXPECT_TRUE(box.prompt.ends_with(L"\r\rOrt: ImageScanner\r\rPhase: 1")) << box.prompt;
-    EXPECT_TRUE(Btn(0).Enabled());
+    EXPECT_TRUE(Btn(kBtnCopy).Enabled());
 }
 
 // However the source's own settings dialog ends, its session ends with it and copying goes on.
@@ -192,9 +205,9 @@ TEST_F(MainFormTest, AfterTheImageSettingsTheNextCopyScansAndPrints) {
     for (const wchar_t* answer : {L"ok", L"cancel", L"ok"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(answer)));
         SetScannerSettingsAnswer(answer);
-        Btn(3).Press();
+        Btn(kBtnImageSettings).Press();
         PumpFor(std::chrono::milliseconds(200));  // the source's answer arrives
-        EXPECT_TRUE(Btn(0).Enabled());
+        EXPECT_TRUE(Btn(kBtnCopy).Enabled());
         printer_->ClearOutput();
         const int scans = ScansStarted();
         Copy();  // an unscripted box (a scan still running) would fail the test
@@ -246,7 +259,7 @@ TEST_F(MainFormTest, ThePrinterChoiceTakesTheDialogsCopiesUpToNinetyNine) {
         settings.copies = 150;
         return true;
     });
-    Btn(2).Press();
+    Btn(kBtnPrinter).Press();
     ImageAdmin::SetPrintDialogResponder(previous);
     EXPECT_EQ(fileDuringDialog, AppPath() + L"\\Logo.tif");
     EXPECT_EQ(form_.ImgAdmin1().File(), ScanFile());
@@ -279,16 +292,16 @@ TEST_F(MainFormTest, TheTabsBringTheirPageToTheFront) {
     ASSERT_EQ(tabs.Count(), 4);
     EXPECT_EQ(tabs.TabCaption(4), L"Info");
     tabs.SetSelectedTab(2);
-    EXPECT_EQ(form_.CurrLayer(), 1);
-    EXPECT_TRUE(form_.Ctl<PictureBox>(L"Layer", 1).Visible());
-    EXPECT_FALSE(form_.Ctl<PictureBox>(L"Layer", 0).Visible());
+    EXPECT_EQ(form_.CurrLayer(), kLayerOptions);
+    EXPECT_TRUE(form_.Ctl<PictureBox>(L"Layer", kLayerOptions).Visible());
+    EXPECT_FALSE(form_.Ctl<PictureBox>(L"Layer", kLayerCopier).Visible());
     tabs.SetSelectedTab(1);
-    EXPECT_EQ(form_.CurrLayer(), 0);
+    EXPECT_EQ(form_.CurrLayer(), kLayerCopier);
 }
 
 TEST_F(MainFormTest, TheWindowKeepsItsMinimumAndPlacesThePagesControls) {
     Show();
-    const Button copy = Btn(0);
+    const Button copy = Btn(kBtnCopy);
     form_.Move(form_.Left(), form_.Top(), 1000, 1000);
     EXPECT_NEAR(form_.Width(), 2.8f * copy.Width(), form_.TwipsPerPixelX());
     EXPECT_NEAR(form_.Height(), 2.4f * copy.Height(), form_.TwipsPerPixelY());
@@ -296,7 +309,7 @@ TEST_F(MainFormTest, TheWindowKeepsItsMinimumAndPlacesThePagesControls) {
     EXPECT_EQ(low.Visible(), low.Height() + 120 < copy.Top()) << "shown only where it fits above the button";
 
     form_.Move(form_.Left(), form_.Top(), 9000, 7000);
-    const PictureBox layer = form_.Ctl<PictureBox>(L"Layer", 0);
+    const PictureBox layer = form_.Ctl<PictureBox>(L"Layer", kLayerCopier);
     const Label counter = form_.Ctl<Label>(L"CounterImg");
     EXPECT_TRUE(counter.Visible());
     EXPECT_NEAR(copy.Left(), layer.Width() - copy.Width() - 60, form_.TwipsPerPixelX());

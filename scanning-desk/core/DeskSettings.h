@@ -5,11 +5,12 @@
 
 namespace dubrin {
 
-inline constexpr int kOptionCount = 3;       // buttons in each option group
-inline constexpr int kDefaultSetupOpt = 1;   // "Nur bei der &1. Seite"
-inline constexpr int kDefaultFormatOpt = 1;  // "Gleiche &Größe"
-
+// The buttons of the two option groups, SetupOpt and FormatOpt, by index.
 enum SetupOpt : int { kSetupNever = 0, kSetupFirstPage = 1, kSetupAlways = 2 };
+enum FormatOpt : int { kFormatSamePixels = 0, kFormatSameSize = 1, kFormatFitToPage = 2 };
+inline constexpr int kOptionCount = 3;                     // buttons in each option group
+inline constexpr int kDefaultSetupOpt = kSetupFirstPage;   // "Nur bei der &1. Seite"
+inline constexpr int kDefaultFormatOpt = kFormatSameSize;  // "Gleiche &Größe"
 
 // A stored button index: a whole number naming one of the group's buttons; anything else
 // (absent, not a number, no such button) gives the default.

@@ -5,6 +5,7 @@
 #include "platform/imaging/ImagingError.h"
 #include "platform/imaging/PagePrinting.h"
 #include "platform/imaging/Printers.h"
+#include "platform/system/Regional.h"
 #include "platform/system/Settings.h"
 #include "scanning-desk/core/DeskSettings.h"
 #include "scanning-desk/core/PageWorkflow.h"
@@ -23,14 +24,8 @@ namespace {
 
 constexpr int kThumbnailWidth = 60, kThumbnailHeight = 85;
 
-std::wstring LocaleDecimalSeparator() {
-    wchar_t separator[8] = L".";
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    return separator;
-}
-
-MainForm::DecimalSeparatorSource& DecimalSeparator() {
-    static MainForm::DecimalSeparatorSource source = LocaleDecimalSeparator;
+MainForm::DecimalSeparatorSource& SeparatorSource() {
+    static MainForm::DecimalSeparatorSource source = platform::DecimalSeparator;
     return source;
 }
 
@@ -119,7 +114,7 @@ public:
     void SetZoomLabel(const std::wstring& text) override { form_.Ctl<Label>(L"ZoomLbl").SetText(text); }
     void SetCountLabel(const std::wstring& text) override { form_.Ctl<Label>(L"CountLbl").SetText(text); }
     void SetFrameTitle(const std::wstring& text) override { form_.Ctl<Frame>(L"CurrPageFrame").SetText(text); }
-    std::wstring DecimalSeparator() const override { return dubrin::DecimalSeparator()(); }
+    std::wstring DecimalSeparator() const override { return SeparatorSource()(); }
     void ShowPageMenu() override { form_.PopupMenu(L"PumMain", L"pum", kPumCancel); }
     void MsgBox(const std::wstring& prompt, int buttons, const std::wstring& title) override {
         platform::MsgBox(prompt, buttons, title);
@@ -144,8 +139,8 @@ private:
 };
 
 MainForm::DecimalSeparatorSource MainForm::SetDecimalSeparatorSource(DecimalSeparatorSource source) {
-    auto previous = std::move(DecimalSeparator());
-    DecimalSeparator() = source ? std::move(source) : DecimalSeparatorSource(LocaleDecimalSeparator);
+    auto previous = std::move(SeparatorSource());
+    SeparatorSource() = source ? std::move(source) : DecimalSeparatorSource(platform::DecimalSeparator);
     return previous;
 }
 

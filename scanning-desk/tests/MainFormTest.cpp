@@ -251,10 +251,10 @@ TEST_F(MainFormTest, TheScannerSetupRuleFollowsTheOption) {
     EXPECT_TRUE(ScannerSetupShown()) << "first page";
     ScanPage();
     EXPECT_FALSE(ScannerSetupShown()) << "a page is shown";
-    form_.Ctl<OptionButton>(L"SetupOpt", 2).SetValue(true);
+    form_.Ctl<OptionButton>(L"SetupOpt", kSetupAlways).SetValue(true);
     ScanPage();
     EXPECT_TRUE(ScannerSetupShown()) << "always";
-    form_.Ctl<OptionButton>(L"SetupOpt", 0).SetValue(true);
+    form_.Ctl<OptionButton>(L"SetupOpt", kSetupNever).SetValue(true);
     ScanPage();
     EXPECT_FALSE(ScannerSetupShown()) << "never";
 }
@@ -297,8 +297,8 @@ TEST_F(MainFormTest, TheSliderZoomsWhenItsKeysMoveIt) {
 
 TEST_F(MainFormTest, FirstStartSelectsTheDefaultOptionsAndStoresOnlyThePrinter) {
     Show();
-    EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", 1).Value());
-    EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", 1).Value());
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", kSetupFirstPage).Value());
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", kFormatSameSize).Value());
     EXPECT_EQ(form_.SetupOptValue(), 1);
     EXPECT_EQ(form_.FormatOptValue(), 1);
     EXPECT_EQ(form_.Caption(), L"Dubrin 1.2 f\u00FCr Windows 98");
@@ -310,8 +310,8 @@ TEST_F(MainFormTest, FirstStartSelectsTheDefaultOptionsAndStoresOnlyThePrinter) 
     for (int index : {2, 4, 5}) EXPECT_FALSE(Btn(index).Enabled()) << "button " << index;
     EXPECT_FALSE(form_.ImgEdit1().Visible());
 
-    form_.Ctl<OptionButton>(L"SetupOpt", 2).SetValue(true);
-    form_.Ctl<OptionButton>(L"FormatOpt", 0).SetValue(true);
+    form_.Ctl<OptionButton>(L"SetupOpt", kSetupAlways).SetValue(true);
+    form_.Ctl<OptionButton>(L"FormatOpt", kFormatSamePixels).SetValue(true);
     EXPECT_EQ(GetSetting(kSection98, kKeySetupOpt), L"2");
     EXPECT_EQ(GetSetting(kSection98, kKeyFormatOpt), L"0");
 }
@@ -370,14 +370,14 @@ TEST_F(MainFormTest, AFaxSendsEveryPageToTheChosenPrinterInTheChosenFormat) {
     for (int i = 0; i < list.ListCount(); ++i)
         if (list.List(i) == second.Name()) list.SetListIndex(i);
     EXPECT_EQ(GetSetting(kSection98, kKeyPrinterName), second.Name());
-    form_.Ctl<OptionButton>(L"FormatOpt", 0).SetValue(true);
+    form_.Ctl<OptionButton>(L"FormatOpt", kFormatSamePixels).SetValue(true);
     Btn(2).Press();
     EXPECT_EQ(second.PagesPrinted(), 3);
     EXPECT_EQ(printer_.PagesPrinted(), 0);
     const std::string samePixels = second.Output();
 
     second.ClearOutput();
-    form_.Ctl<OptionButton>(L"FormatOpt", 2).SetValue(true);
+    form_.Ctl<OptionButton>(L"FormatOpt", kFormatFitToPage).SetValue(true);
     Btn(2).Press();
     EXPECT_EQ(second.PagesPrinted(), 3);
     EXPECT_NE(second.Output(), samePixels) << "the pages are placed by the format";
@@ -536,8 +536,8 @@ TEST_F(MainForm95Test, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
     Show();
     EXPECT_EQ(form_.Caption(), L"Dubrin f\u00FCr Windows");
     EXPECT_FALSE(form_.Has(L"PrnList"));
-    EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", 1).Value());
-    EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", 1).Value());
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"SetupOpt", kSetupFirstPage).Value());
+    EXPECT_TRUE(form_.Ctl<OptionButton>(L"FormatOpt", kFormatSameSize).Value());
     for (int index : {2, 4, 5}) EXPECT_TRUE(Btn(index).Enabled()) << "button " << index;
     {
         MsgBoxScript boxes;
@@ -546,8 +546,8 @@ TEST_F(MainForm95Test, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
     }
     EXPECT_TRUE(form_.Loaded());
-    form_.Ctl<OptionButton>(L"SetupOpt", 0).SetValue(true);
-    form_.Ctl<OptionButton>(L"FormatOpt", 2).SetValue(true);
+    form_.Ctl<OptionButton>(L"SetupOpt", kSetupNever).SetValue(true);
+    form_.Ctl<OptionButton>(L"FormatOpt", kFormatFitToPage).SetValue(true);
     EXPECT_EQ(form_.SetupOptValue(), 0);
     EXPECT_EQ(form_.FormatOptValue(), 2);
     form_.Unload();
@@ -555,8 +555,8 @@ TEST_F(MainForm95Test, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
 
     MainForm again(kDubrin95);
     again.Show();
-    EXPECT_TRUE(again.Ctl<OptionButton>(L"SetupOpt", 1).Value());
-    EXPECT_TRUE(again.Ctl<OptionButton>(L"FormatOpt", 1).Value());
+    EXPECT_TRUE(again.Ctl<OptionButton>(L"SetupOpt", kSetupFirstPage).Value());
+    EXPECT_TRUE(again.Ctl<OptionButton>(L"FormatOpt", kFormatSameSize).Value());
     again.Unload();
 }
 

@@ -1,6 +1,7 @@
 #include "shutdown-tool/shell/MainForm.h"
 
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/ProgramIcon.h"
 #include "shutdown-tool/core/Session.h"
 #include "shutdown-tool/core/Texts.h"
 #include "shutdown-tool/shell/MainFormLayout.h"
@@ -31,9 +32,9 @@ void MainForm::Form_Load() {
         RunAfterLoad([this] { Unload(); });
         return;
     }
-    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
+    HICON icon = platform::ProgramIcon(kIconResource);
     SetIcon(icon);
-    toolbox::ShowSysGlimsy(*this, kTrayIconId, icon ? icon : LoadIconW(nullptr, IDI_APPLICATION), kTrayTip);
+    toolbox::ShowSysGlimsy(*this, kTrayIconId, icon, kTrayTip);
     trayIconShown_ = true;
 }
 

@@ -20,7 +20,8 @@ std::optional<std::string> FileSystem::ReadWhole(const std::wstring& path) {
     // Larger than any file a program reads whole.
     constexpr std::uint64_t kLargest = 1u << 30;
     auto file = OpenRead(path);
-    if (!file || file->Length() > kLargest) return std::nullopt;
+    if (!file) return std::nullopt;
+    if (file->Length() > kLargest) return NoteError(0), std::nullopt;
     std::string bytes(static_cast<std::size_t>(file->Length()), '\0');
     if (!bytes.empty() && !file->ReadAt(0, bytes.data(), bytes.size())) return std::nullopt;
     return bytes;

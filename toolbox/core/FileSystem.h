@@ -49,6 +49,7 @@ enum FileError : unsigned long {
     kErrorSharingViolation = 32,
     kErrorFileExists = 80,
     kErrorDiskFull = 112,
+    kErrorInvalidName = 123,
     kErrorFolderNotEmpty = 145,
     kErrorAlreadyExists = 183,
     kErrorNotAFolder = 267,

@@ -1,6 +1,8 @@
 #include "toolbox/core/IniDocument.h"
 
 #include "toolbox/core/Blanks.h"
+#include "toolbox/core/Cp1252.h"
+#include "toolbox/core/FileSystem.h"
 #include "toolbox/core/TextCase.h"
 
 namespace toolbox {
@@ -106,6 +108,13 @@ std::wstring IniDocument::Text() const {
     std::wstring out;
     for (const auto& line : lines_) out += line + L"\r\n";
     return out;
+}
+
+LoadedIni ReadIniFile(FileSystem& files, const std::wstring& path) {
+    if (const auto bytes = files.ReadWhole(path)) return {IniDocument(FromCp1252(*bytes)), IniSource::Read, 0};
+    const ErrorKept kept(files);  // asking whether it is there must not replace the cause
+    if (!files.Exists(path)) return {};
+    return {IniDocument(), IniSource::Unreadable, kept.error};
 }
 
 }  // namespace toolbox

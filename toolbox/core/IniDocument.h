@@ -7,6 +7,8 @@
 
 namespace toolbox {
 
+class FileSystem;
+
 class IniDocument {
 public:
     IniDocument() = default;
@@ -33,5 +35,21 @@ private:
 
     std::vector<std::wstring> lines_;
 };
+
+// How the file was found. A missing file reads as an empty document and may be written anew. A
+// file that is there but cannot be read (another program holds it, a folder has its name, access
+// is denied) reads as empty too, but must never be written over: what it holds is not known.
+enum class IniSource { Read, Missing, Unreadable };
+
+struct LoadedIni {
+    IniDocument ini;
+    IniSource source = IniSource::Missing;
+    unsigned long error = 0;  // why it could not be read, as the system numbers its errors
+
+    bool Unreadable() const { return source == IniSource::Unreadable; }
+};
+
+// The file's text, decoded from Windows-1252.
+LoadedIni ReadIniFile(FileSystem& files, const std::wstring& path);
 
 }  // namespace toolbox

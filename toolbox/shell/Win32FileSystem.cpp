@@ -1,6 +1,7 @@
 #include "toolbox/shell/Win32FileSystem.h"
 
 #include "platform/files/SafeFile.h"
+#include "platform/system/Drives.h"
 #include "toolbox/shell/LocalTime.h"
 
 #include <windows.h>
@@ -20,13 +21,14 @@ bool Failed(FileSystem& fs) { return fs.NoteError(GetLastError()); }
 
 class Win32Input : public InputFile {
 public:
-    Win32Input(HANDLE file, std::uint64_t length) : file_(file), length_(length) {}
+    Win32Input(FileSystem& fs, HANDLE file, std::uint64_t length) : fs_(fs), file_(file), length_(length) {}
     ~Win32Input() override { CloseHandle(file_); }
     std::uint64_t Length() const override { return length_; }
     std::int64_t Read(char* buffer, std::size_t size) override {
         DWORD read = 0;
         const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size, kMaxCall));
         if (!ReadFile(file_, buffer, ask, &read, nullptr)) {
+            Failed(fs_);
             position_ = UINT64_MAX;
             return -1;
         }
@@ -37,12 +39,14 @@ public:
         if (position != position_) {
             LARGE_INTEGER to;
             to.QuadPart = static_cast<LONGLONG>(position);
-            if (!SetFilePointerEx(file_, to, nullptr, FILE_BEGIN)) return false;
+            if (!SetFilePointerEx(file_, to, nullptr, FILE_BEGIN)) return Failed(fs_);
             position_ = position;
         }
         while (size > 0) {
             const std::int64_t read = Read(buffer, size);
             if (read <= 0) {
+                // A file that became shorter since its length was taken ends early.
+                if (read == 0) fs_.NoteError(ERROR_HANDLE_EOF);
                 position_ = UINT64_MAX;  // unknown: seek before the next read
                 return false;
             }
@@ -53,6 +57,7 @@ public:
     }
 
 private:
+    FileSystem& fs_;
     HANDLE file_;
     std::uint64_t length_;
     std::uint64_t position_ = 0;
@@ -161,10 +166,10 @@ DriveKind Win32FileSystem::KindOfDrive(const std::wstring& root) {
     auto known = kinds_.find(root);
     if (known != kinds_.end()) return known->second;
     DriveKind kind = DriveKind::Other;
-    switch (GetDriveTypeW(root.c_str())) {
-    case DRIVE_REMOVABLE: kind = DriveKind::Removable; break;
-    case DRIVE_FIXED: kind = DriveKind::Fixed; break;
-    case DRIVE_REMOTE: kind = DriveKind::Network; break;
+    switch (platform::TypeOfDrive(root).value_or(platform::DriveType::Unknown)) {
+    case platform::DriveType::Removable: kind = DriveKind::Removable; break;
+    case platform::DriveType::Fixed: kind = DriveKind::Fixed; break;
+    case platform::DriveType::Network: kind = DriveKind::Network; break;
     default: break;
     }
     return kinds_.emplace(root, kind).first->second;
@@ -181,10 +186,11 @@ std::unique_ptr<InputFile> Win32FileSystem::OpenRead(const std::wstring& path) {
     // A folder does not open without backup semantics, so this is a file.
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size)) {
+        Failed(*this);
         CloseHandle(file);
         return nullptr;
     }
-    return std::make_unique<Win32Input>(file, static_cast<std::uint64_t>(size.QuadPart));
+    return std::make_unique<Win32Input>(*this, file, static_cast<std::uint64_t>(size.QuadPart));
 }
 
 std::unique_ptr<OutputFile> Win32FileSystem::Create(const std::wstring& path) {

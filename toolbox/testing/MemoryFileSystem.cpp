@@ -323,7 +323,10 @@ DriveKind MemoryFileSystem::KindOfDrive(const std::wstring& root) {
 
 std::unique_ptr<InputFile> MemoryFileSystem::OpenRead(const std::wstring& path) {
     const MemoryNode* node = Find(path);
-    if (!node || node->folder || Fails(kOpenOp, path)) return nullptr;
+    // As Windows: a folder does not open as a file.
+    if (!node) return NoteError(ParentExists(path) ? kErrorFileNotFound : kErrorPathNotFound), nullptr;
+    if (node->folder) return NoteError(kErrorAccessDenied), nullptr;
+    if (Fails(kOpenOp, path)) return nullptr;
     return std::make_unique<MemoryInput>(*this, node->path, node->content);
 }
 

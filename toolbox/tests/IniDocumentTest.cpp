@@ -1,6 +1,9 @@
 #include "toolbox/core/IniDocument.h"
+#include "toolbox/testing/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace toolbox;
 
@@ -95,6 +98,56 @@ TEST(IniDocument, LongValuesAreKeptWhole) {
     IniDocument ini;
     ini.Set(L"Data", L"SkriptText1", longText);
     EXPECT_EQ(IniDocument(ini.Text()).Get(L"Data", L"SkriptText1"), longText);
+}
+
+// A missing file may be written anew; one that is there but cannot be read is told apart, with
+// its cause, so that nobody writes defaults over it.
+TEST(IniDocument, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
+    using toolbox::testing::MemoryFileSystem;
+    const std::wstring path = L"C:\\Programm\\Telvix.Ini";
+    const struct {
+        const char* name;
+        std::function<void(MemoryFileSystem&)> arrange;
+        IniSource source;
+        unsigned long error;
+        const wchar_t* comPort;
+    } cases[] = {
+        {"read", [&](MemoryFileSystem& fs) { fs.AddFile(path, "[Data]\r\nComPort=2\r\n"); }, IniSource::Read, 0, L"2"},
+        {"Windows-1252",
+         [&](MemoryFileSystem& fs) {
+             fs.AddFile(path,
+                        "[Data]\r\nComPort=S\xFC"
+                        "d\r\n");
+         },
+         IniSource::Read, 0, L"S\u00FCd"},
+        {"empty", [&](MemoryFileSystem& fs) { fs.AddFile(path); }, IniSource::Read, 0, L""},
+        {"missing", [&](MemoryFileSystem& fs) { fs.AddFolder(L"C:\\Programm"); }, IniSource::Missing, 0, L""},
+        {"folder missing", [](MemoryFileSystem&) {}, IniSource::Missing, 0, L""},
+        {"held open",
+         [&](MemoryFileSystem& fs) {
+             fs.AddFile(path, "[Data]\r\nComPort=2\r\n");
+             fs.Fail(toolbox::testing::kOpenOp, path, -1, 0, kErrorSharingViolation);
+         },
+         IniSource::Unreadable, kErrorSharingViolation, L""},
+        {"a folder of that name", [&](MemoryFileSystem& fs) { fs.AddFolder(path); }, IniSource::Unreadable,
+         kErrorAccessDenied, L""},
+        {"read fails half-way",
+         [&](MemoryFileSystem& fs) {
+             fs.AddFile(path, "[Data]\r\nComPort=2\r\n");
+             fs.Fail(toolbox::testing::kReadOp, path, -1, 8, kErrorInvalidData);
+         },
+         IniSource::Unreadable, kErrorInvalidData, L""},
+    };
+    for (const auto& c : cases) {
+        MemoryFileSystem fs;
+        c.arrange(fs);
+        fs.NoteError(kErrorDiskFull);  // an earlier failure is no cause of this one
+        const LoadedIni loaded = ReadIniFile(fs, path);
+        EXPECT_EQ(loaded.source, c.source) << c.name;
+        EXPECT_EQ(loaded.Unreadable(), c.source == IniSource::Unreadable) << c.name;
+        EXPECT_EQ(loaded.error, c.error) << c.name;
+        EXPECT_EQ(loaded.ini.Get(L"Data", L"ComPort"), c.comPort) << c.name;
+    }
 }
 
 }  // namespace

@@ -100,6 +100,13 @@ TEST(MemoryFileSystem, AFailureLeavesItsCause) {
     EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
     EXPECT_FALSE(fs.CopyToNew(L"C:\\offen", L"C:\\fehlt\\kopie"));
     EXPECT_EQ(fs.LastError(), kErrorPathNotFound);
+    EXPECT_FALSE(fs.OpenRead(L"C:\\weg"));
+    EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
+    EXPECT_FALSE(fs.OpenRead(L"C:\\fehlt"));
+    EXPECT_EQ(fs.LastError(), kErrorFileNotFound);
+    fs.AddFolder(L"C:\\ordner");
+    EXPECT_FALSE(fs.OpenRead(L"C:\\ordner"));
+    EXPECT_EQ(fs.LastError(), kErrorAccessDenied);
 }
 
 // As RemoveDirectory: only an empty folder goes; each refusal leaves its cause.

@@ -1,5 +1,6 @@
 // The seam over Win32 on real files: what the cores rely on, where Windows and Wine differ.
 #include "platform/files/FileError.h"
+#include "platform/system/Drives.h"
 #include "platform/testing/TempFolder.h"
 #include "toolbox/core/SaveTogether.h"
 #include "toolbox/shell/IniFile.h"
@@ -43,6 +44,18 @@ TEST(Win32FileSystem, InspectsAndListsWithoutDots) {
     EXPECT_TRUE(fs.ListFolder(temp.Path(L"sub\\"), entries));
     EXPECT_TRUE(entries.empty());
     EXPECT_FALSE(fs.ListFolder(temp.Path(L"missing\\"), entries));
+}
+
+TEST(Win32FileSystem, TheKindOfADrive) {
+    Win32FileSystem fs;
+    EXPECT_EQ(fs.KindOfDrive(L"C:\\"), DriveKind::Fixed);
+    // A letter that leads nowhere.
+    for (wchar_t letter = L'Y'; letter > L'D'; --letter) {
+        const std::wstring root{letter, L':', L'\\'};
+        if (platform::TypeOfDrive(root)) continue;
+        EXPECT_EQ(fs.KindOfDrive(root), DriveKind::Other);
+        break;
+    }
 }
 
 TEST(Win32FileSystem, RenameNeverReplacesAndReplaceSparesReadOnlyFiles) {

@@ -2,6 +2,7 @@
 
 #include "demonstrations/glimsy/shell/MainFormLayout.h"
 #include "demonstrations/glimsy/shell/Texts.h"
+#include "platform/forms/ProgramIcon.h"
 
 namespace glimsy {
 namespace {
@@ -19,10 +20,8 @@ MainForm::MainForm() : TrayIconForm(MainFormLayout()) {
 
 // The pictures are part of the window's design; nothing else happens at load.
 void MainForm::Form_Load() {
-    for (int i : {0, 1}) {
-        HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kPictureIconResource[i]));
-        Ctl<platform::ImageBox>(L"Picture1", i).SetIcon(icon ? icon : LoadIconW(nullptr, IDI_APPLICATION));
-    }
+    for (int i : {0, 1})
+        Ctl<platform::ImageBox>(L"Picture1", i).SetIcon(platform::ProgramIcon(kPictureIconResource[i]));
 }
 
 HICON MainForm::PictureIcon(int index) const { return Ctl<platform::ImageBox>(L"Picture1", index).Icon(); }

@@ -1,0 +1,2 @@
+#include "../core/Rule.h"
+#include "../shell/Names.h"

@@ -1,0 +1,2 @@
+#define NAMES "alpha/shell/Names.h"
+#include NAMES

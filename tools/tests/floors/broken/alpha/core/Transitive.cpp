@@ -1,0 +1,2 @@
+// A shell header, through a core header.
+#include "alpha/core/Indirect.h"

@@ -1,0 +1,2 @@
+// A window header of the platform, through a core header.
+#include "alpha/core/IndirectPlatform.h"

@@ -1,0 +1,5 @@
+#ifdef _WIN32
+#include <windef.h>
+#include <winbase.h>
+#include <shellapi.h>
+#endif

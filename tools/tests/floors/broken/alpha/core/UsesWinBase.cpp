@@ -1,0 +1,4 @@
+#ifdef _WIN32
+#include <windef.h>
+#include <winbase.h>
+#endif

@@ -1,0 +1,4 @@
+// The toolbox includes a program.
+#include "alpha/core/Rule.h"
+
+int Peek() { return Rule(); }

@@ -1,0 +1,3 @@
+#include "alpha/core/Rule.h"
+
+int Rule() { return ToolName().size(); }

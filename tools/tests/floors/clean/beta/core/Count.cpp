@@ -1,0 +1,5 @@
+#include "beta/core/Count.h"
+
+#include "toolbox/core/Tool.h"
+
+int Count() { return ToolName().size(); }

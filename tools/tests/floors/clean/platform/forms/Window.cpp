@@ -1,0 +1,3 @@
+#include "platform/forms/Window.h"
+
+HWND MakeWindow() { return GetDesktopWindow(); }

@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/plain/Page.h"
+
+int PlainWidth(const Page& page);

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/codes/Codes.h"
+#include "platform/plain/Plain.h"
+
+#include <string>
+
+std::wstring ToolName();
