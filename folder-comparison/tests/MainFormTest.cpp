@@ -160,6 +160,7 @@ TEST_F(MainFormTest, ToolTipSwitch) {
 
 TEST_F(MainFormTest, DropsRefusedWithoutIcon) {
     MsgBoxScript boxes;
+    boxes.Then(vbOK).Then(vbOK);
     Drop({left.Root(), right.Root()}, true);
     Drop({left.Path(L"Readme.TXT")}, true);
     ASSERT_EQ(boxes.Calls().size(), 2u);
@@ -315,7 +316,7 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
     std::vector<MsgBoxCall> calls;
     {
         MsgBoxScript boxes;
-        boxes.Then(vbRetry).Then(vbIgnore).Otherwise(vbAbort).WhileOpen([&](const MsgBoxCall&) {
+        boxes.Then(vbRetry).Then(vbIgnore).Then(vbAbort).WhileOpen([&](const MsgBoxCall&) {
             // Neither a drop nor "&Vergleich" touches the rows while the run is on.
             Drop({left.Root()}, true);
             Press(kBtnVergleich);
@@ -402,11 +403,12 @@ TEST_F(MainFormTest, EachFailedCopyNamesItsCause) {
     std::vector<MsgBoxCall> calls;
     {
         MsgBoxScript boxes;
-        boxes.Otherwise(vbIgnore);
+        boxes.Then(vbIgnore).Then(vbIgnore);
         Press(7);
         calls = boxes.Calls();
     }
     held.Release();
+    ASSERT_EQ(calls.size(), 2u);
     std::map<std::wstring, std::wstring> causes;  // by the copy's source
     for (const MsgBoxCall& call : calls) {
         const size_t from = call.prompt.find(L"'") + 1;
@@ -427,11 +429,12 @@ TEST_F(MainFormTest, EndAndCloseBoxWaitForTheRunningLoop) {
     bool closedDuringRun = true;
     {
         MsgBoxScript boxes;
-        boxes.Otherwise(vbIgnore).WhileOpen([&](const MsgBoxCall&) {
+        boxes.Then(vbIgnore).WhileOpen([&](const MsgBoxCall&) {
             closedDuringRun = form.Unload(vbFormControlMenu);
             Press(kBtnEnde);
         });
         Press(kBtnAbgleich);
+        EXPECT_EQ(boxes.Calls().size(), 1u);  // the failed delete
     }
     EXPECT_FALSE(closedDuringRun);
     EXPECT_EQ(right.Read(L"big.bin"), Big('b'));
@@ -465,6 +468,7 @@ TEST_F(MainFormTest, HelpWindowStaysOpenBesideTheList) {
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->Visible());
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     form.Help()->Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, kTitle);
