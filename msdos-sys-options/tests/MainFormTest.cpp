@@ -756,7 +756,7 @@ TEST_F(MainFormTest, ARefusedSaveNamesTheCause) {
              CreateDirectoryW(d.Physical(kZuzzo).c_str(), nullptr);
              return nullptr;
          },
-         kZuzzo, L"Der Zugriff wurde verweigert."},
+         kZuzzo, L"Unter diesem Namen gibt es einen Ordner."},
         {"MSDOS.SYS gone since the start",
          [](TestDrives& d) {
              SetFileAttributesW(d.Physical(kMsdos).c_str(), FILE_ATTRIBUTE_NORMAL);
