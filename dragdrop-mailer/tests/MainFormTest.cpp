@@ -233,8 +233,9 @@ TEST_F(MainFormTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver) {
         SCOPED_TRACE(platform::testkit::Name(fault));
         platform::testkit::UnreadableFile unreadable(fault, path, stored);
         MsgBoxScript boxes;
-        boxes.Then(platform::vbOK).WhileOpen(
-            [&](const platform::MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        boxes.Then(platform::vbOK).WhileOpen([&](const platform::MsgBoxCall&) {
+            unreadable.Release();  // the other program lets go
+        });
         Open({});
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Einstellungen in \"" + path +

@@ -316,8 +316,9 @@ TEST_F(MainFormTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver) {
         SCOPED_TRACE(platform::testkit::Name(fault));
         platform::testkit::UnreadableFile unreadable(fault, folder.Ini(), stored);
         platform::testkit::MsgBoxScript boxes;
-        boxes.Then(platform::vbOK).Then(platform::vbOK).WhileOpen(
-            [&](const platform::MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        boxes.Then(platform::vbOK).Then(platform::vbOK).WhileOpen([&](const platform::MsgBoxCall&) {
+            unreadable.Release();  // the other program lets go
+        });
         Open();
         EXPECT_EQ(Tabs().TabCaption(1), L"1");
         EXPECT_EQ(FrameCaption(L"SpeedSliderFrame"), L"Modem-Speed: 1200");

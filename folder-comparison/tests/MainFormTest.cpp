@@ -76,6 +76,14 @@ protected:
     std::wstring Status(int panel) { return form.Ctl<StatusBar>(L"Status").PanelText(panel); }
     void Press(int button) { form.Ctl<Button>(L"Btn", button).Press(); }
     void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetValue(true); }
+    // "&Vergleich", its summary's question whether to copy the list answered No.
+    void CompareWithoutCopying() {
+        MsgBoxScript boxes;
+        boxes.Then(vbNo);
+        Press(kBtnVergleich);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbInformation);
+    }
     void Popup(int item, int entry) {
         Liste().SetSelectedItem(item);
         testkit::PopupScript popups;
@@ -278,11 +286,7 @@ TEST_F(MainFormTest, FilesNamedLikeTemporaryFilesAreComparedAndKept) {
     right.Write(L"~Brief.txt.neu", "alter", kOld);
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(8);
-    }
+    CompareWithoutCopying();
     EXPECT_EQ(Liste().Text(ItemOf(L"~Bericht.doc.neu"), 2), L"=");
     EXPECT_EQ(Liste().Text(ItemOf(L"~Brief.txt.neu"), 2), L"-->");
     EXPECT_EQ(Liste().Text(ItemOf(L"Bericht.doc"), 2), L"-->");
@@ -301,11 +305,7 @@ TEST_F(MainFormTest, FilesNamedLikeTemporaryFilesAreComparedAndKept) {
 TEST_F(MainFormTest, FailureBoxAnswers) {
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(kBtnVergleich);
-    }
+    CompareWithoutCopying();
     Popup(ItemOf(L"Readme.TXT"), kPopDeleteLeft);           // delete the left one
     Popup(ItemOf(L"empty.txt"), kPopDeleteRight);           // delete the right one
     right.SetReadOnly(L"sub\\deep\\newer-left.txt", true);  // "-->" cannot replace it
@@ -350,11 +350,7 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
 TEST_F(MainFormTest, FilesChangedAfterTheComparisonAreLeftAlone) {
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(kBtnVergleich);
-    }
+    CompareWithoutCopying();
     Popup(ItemOf(L"empty.txt"), kPopDeleteRight);
     right.Write(L"sub\\deep\\newer-left.txt", "right is new!", kSame);  // "-->": the same size, a new time
     right.Write(L"empty.txt", "more work", kSame);                      // "X->": the same time, a new size
@@ -391,11 +387,7 @@ TEST_F(MainFormTest, FilesChangedAfterTheComparisonAreLeftAlone) {
 TEST_F(MainFormTest, EachFailedCopyNamesItsCause) {
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(8);
-    }
+    CompareWithoutCopying();
     Popup(ItemOf(L"empty.txt"), kPopCopyRight);
     Popup(ItemOf(L"Readme.TXT"), kPopCopyRight);
     DeleteFileW(left.Path(L"Readme.TXT").c_str());
