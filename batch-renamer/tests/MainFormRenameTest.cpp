@@ -63,7 +63,7 @@ TEST(MainFormRenameTest, TheErrorBoxTellsAHeldFileFromATakenName) {
     dir.Add(L"a_1.txt", "fremd");
     platform::testkit::HeldFile held(dir.Path() + L"b.txt");
     platform::testkit::MsgBoxScript boxes;
-    boxes.Otherwise(platform::vbOK);
+    boxes.Then(platform::vbOK).Then(platform::vbOK);
     w.Btn(kBtnRename).Press();
     auto box = [&](const wchar_t* name) {
         return L"Folgende Datei ließ sich nicht umbenennen:\r\r" + dir.Path() + name + L".txt\r-->\r" + dir.Path() +
@@ -82,8 +82,9 @@ TEST(MainFormRenameTest, FilesRenamedBeforeTheErrorBoxHaveLeftTheList) {
     std::vector<std::wstring> listedWithTheBox;
     {
         platform::testkit::MsgBoxScript boxes;
-        boxes.WhileOpen([&](const platform::MsgBoxCall&) { listedWithTheBox = f.w.Column(1); });
+        boxes.Then(platform::vbOK).WhileOpen([&](const platform::MsgBoxCall&) { listedWithTheBox = f.w.Column(1); });
         f.w.Btn(kBtnRename).Press();
+        EXPECT_EQ(boxes.Calls().size(), 1u);
     }
     EXPECT_EQ(listedWithTheBox, (std::vector<std::wstring>{L"a.txt", L"b.txt"}));  // c.txt is c_1.txt by then
     EXPECT_EQ(f.w.Column(1), (std::vector<std::wstring>{L"b.txt"}));
@@ -113,10 +114,11 @@ TEST(MainFormRenameTest, APendingCheckDoesNotChangeTheNamesDuringTheRun) {
     // The error box's message loop runs the timer if it is still pending.
     {
         platform::testkit::MsgBoxScript boxes;
-        boxes.WhileOpen([&](const platform::MsgBoxCall&) {
+        boxes.Then(platform::vbOK).WhileOpen([&](const platform::MsgBoxCall&) {
             if (f.w.form.Ctl<platform::Timer>(L"Timer1").Enabled()) f.w.form.Fire(L"Timer1", platform::Event::Timer);
         });
         f.w.Btn(kBtnRename).Press();
+        EXPECT_EQ(boxes.Calls().size(), 1u);
     }
     EXPECT_EQ(f.dir.Names(), (Names{L"a_1.txt", L"b.txt", L"c_3.txt", L"x"}));
     EXPECT_EQ(f.w.form.Ctl<platform::TextBox>(L"Zahl").Text(), L"5");

@@ -301,6 +301,7 @@ TEST(MainFormTest, AnyChangeOfTheMarksDisablesRenameUntilChecked) {
 TEST(MainFormTest, HelpWindowRunsTheAboutBox) {
     MainFormDriver w;
     platform::testkit::MsgBoxScript boxes;
+    boxes.Then(platform::vbOK).Then(platform::vbOK);
     w.Btn(kBtnHelp).Press();
     ASSERT_NE(w.form.Help(), nullptr);
     EXPECT_TRUE(w.form.Help()->Visible());

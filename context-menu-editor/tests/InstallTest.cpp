@@ -73,6 +73,7 @@ protected:
         SaveDialogScript dialogs;
         dialogs.Then(folder.Path() + name);
         form.Ctl<Button>(L"Btn", kBtnSave).Press();
+        EXPECT_EQ(boxes.Calls().size(), item == L"*" ? 1u : 0u);  // the question about the wrapper
         return folder.Path() + name;
     }
 

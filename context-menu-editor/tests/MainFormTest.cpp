@@ -154,6 +154,7 @@ TEST_F(MainFormTest, FocusedControlShowsItsHelpTopic) {
 
 TEST_F(MainFormTest, InfoShowsTheAboutBox) {
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Btn(kBtnInfo).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, L"Ruvon V1.1");
@@ -201,7 +202,10 @@ TEST_F(MainFormTest, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {
     SaveDialogScript dialogs;
     const wchar_t* refused[] = {L"neunzeich.inf", L"mit blank.inf", L"gr\u00FC\u00DFe.inf", L"vorhandene datei.inf",
                                 L"a.b.inf"};
-    for (const wchar_t* name : refused) dialogs.Then(folder.Path() + name);
+    for (const wchar_t* name : refused) {
+        dialogs.Then(folder.Path() + name);
+        boxes.Then(vbOK);
+    }
     dialogs.Then(folder.Path() + L"KuRz1.InF");
     Btn(kBtnSave).Press();
     EXPECT_EQ(dialogs.Requests().size(), std::size(refused) + 1);
@@ -219,6 +223,7 @@ TEST_F(MainFormTest, NamesWineShortensAreRefusedUntilAShortOneIsChosen) {
 TEST_F(MainFormTest, AFolderWhereNoFileCanBeCreatedIsNamedNotTheFileName) {
     Compose(L"&A", L"a.exe %1");
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     SaveDialogScript dialogs;
     const std::wstring blocked = folder.Path() + L"fehlt\\T2.INF";  // the folder is not there
     dialogs.Then(blocked).Then(folder.Path() + L"T2.INF");
@@ -241,6 +246,7 @@ TEST_F(MainFormTest, AScriptThatCannotBeWrittenNamesTheCause) {
     for (const auto fault : testkit::kWriteFaults) {
         SCOPED_TRACE(testkit::Name(fault));
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         SaveDialogScript dialogs;
         dialogs.Then(path);
         {

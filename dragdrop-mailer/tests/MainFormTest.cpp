@@ -53,6 +53,7 @@ TEST_F(MainFormTest, FoldersAreRefusedAndFilesAttachedAtTheirPositions) {
     dir.AddFolder(L"Ordner");
     dir.Add(L"a.txt");
     dir.Add(L"b c.txt");
+    boxes.Then(platform::vbOK).Then(platform::vbOK);
     Open({L"Ordner", L"a.txt", L"b c.txt", L"fehlt.txt"});
     EXPECT_EQ(form->Caption(), L"Nuvick - Nachricht erstellen");
     ASSERT_EQ(boxes.Calls().size(), 2u);
@@ -184,6 +185,7 @@ TEST_F(MainFormTest, FailingMailStepsAreReportedAndNothingIsStored) {
         Type(L"EmpfName", c.name);
         Type(L"EmpfAdr", c.failing == std::string("SendMail") ? L"max@example.invalid" : L"");
         mail.Fail(c.failing);
+        boxes.Then(platform::vbOK);
         Send();
         ASSERT_FALSE(boxes.Calls().empty()) << c.failing;
         EXPECT_EQ(boxes.Calls().back().prompt, c.message);
@@ -205,6 +207,7 @@ TEST_F(MainFormTest, SettingsThatCannotBeStoredNameTheCause) {
         Type(L"EmpfName", L"Max M");
         Type(L"EmpfAdr", L"max@example.invalid");
         const size_t before = boxes.Calls().size();
+        boxes.Then(platform::vbOK);
         {
             const auto failing = platform::testkit::Cause(fault, ini);
             Send();
@@ -230,7 +233,9 @@ TEST_F(MainFormTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver) {
         SCOPED_TRACE(platform::testkit::Name(fault));
         platform::testkit::UnreadableFile unreadable(fault, path, stored);
         MsgBoxScript boxes;
-        boxes.WhileOpen([&](const platform::MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        boxes.Then(platform::vbOK).WhileOpen([&](const platform::MsgBoxCall&) {
+            unreadable.Release();  // the other program lets go
+        });
         Open({});
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Einstellungen in \"" + path +
@@ -253,6 +258,7 @@ TEST_F(MainFormTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver) {
 
 TEST_F(MainFormTest, RefusedLogonAndMissingMailProgramAreReported) {
     mail.Fail("Logon");
+    boxes.Then(platform::vbOK).Then(platform::vbOK).Then(platform::vbOK);
     Open({});
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Anmeldung beim Mail-System ist fehlgeschlagen (Fehler 3).");
@@ -294,6 +300,7 @@ TEST_F(MainFormTest, AFileWhosePathCannotBeGivenToTheMailProgramIsRefusedByName)
     Open({L"\u03A9datei.txt"});
     DeleteFileW(dir.Path(L"\u03A9datei.txt").c_str());  // gone before the send: no short form either
     Type(L"EmpfAdr", L"max@example.invalid");
+    boxes.Then(platform::vbOK);
     Send();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Die Datei '" + dir.Path(L"\u03A9datei.txt") +
@@ -329,6 +336,7 @@ TEST_F(MainFormTest, ACancelledLogonOrNameDialogEndsQuietlyWithTheWindowOpen) {
 
 TEST_F(MainFormTest, EscapeInTheMessageOrAttachmentsKeepsTheWindowAndTabLeavesThem) {
     using platform::testkit::PressKey;
+    dir.Add(L"a.txt");
     Open({L"a.txt"});
     Type(L"EmpfName", L"Anna");
     Type(L"EmpfAdr", L"anna@example.org");

@@ -48,6 +48,7 @@ TEST_F(SetupFormTest, OkWaitsForANameAndRefusesForbiddenCharacters) {
     EXPECT_FALSE(OkEnabled());
     Type(L" Max | M ");
     EXPECT_TRUE(OkEnabled());
+    boxes.Then(platform::vbOK);
     Ok();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Der Name darf die Zeichen \\ / : * ? '' < > | nicht enthalten!");
@@ -136,7 +137,7 @@ TEST_F(SetupFormTest, AShortcutThatCannotBeWrittenNamesTheCause) {
         Open({0.5});
         Type(L"Grete");
         MsgBoxScript boxes;
-        boxes.Then(platform::vbYes);
+        boxes.Then(platform::vbYes).Then(platform::vbOK);
         {
             const auto failing = platform::testkit::Cause(fault, link);
             Ok();

@@ -63,6 +63,7 @@ TEST_F(MainFormRunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
     Start(
         L"; Vermittlung\\N\\LW\u00c4HLE 0123\\N\\LAUFLEGEN\\N\\LERDTASTE\\N\\LMODEM ATS0=1\\N\\Lpause 5\\N\\L  DIALOG "
         L"Hallo  ");
+    boxes.Then(platform::vbOK).Then(platform::vbOK);
     Program();
     const std::string expected = kReset + kInit + "ATDT0123;\rATH0\rATDT!;\rATS0=1\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
@@ -80,9 +81,12 @@ TEST_F(MainFormRunTest, ADefaultRunSendsResetInitEachKeywordAndTheFinalReset) {
 
 TEST_F(MainFormRunTest, PulseFromTheSettingsAndToneFromTheScript) {
     Start(L"W\u00c4HLE 1\\N\\LTONWAHL\\N\\LW\u00c4HLE 2\\N\\LIMPULSWAHL\\N\\LW\u00c4HLE 3", {}, L"DialPuls=1\r\n");
+    boxes.Then(platform::vbOK);
     Program();
     const std::string expected = kReset + kInit + "ATDP1;\rATDT2;\rATDP3;\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, telvix::kDone);
 }
 
 TEST_F(MainFormRunTest, PausesAreWholeSecondsOfAtLeastOne) {
@@ -90,6 +94,7 @@ TEST_F(MainFormRunTest, PausesAreWholeSecondsOfAtLeastOne) {
     std::vector<Clock::time_point> shown;
     {
         platform::testkit::MsgBoxScript boxes;
+        for (int i = 0; i < 4; ++i) boxes.Then(platform::vbOK);
         boxes.WhileOpen([&](const platform::MsgBoxCall&) { shown.push_back(Clock::now()); });
         Start(L"DIALOG a\\N\\LPAUSE 0\\N\\LDIALOG b\\N\\LPAUSE 2.5\\N\\LDIALOG c");
         Program();
@@ -108,6 +113,7 @@ TEST_F(MainFormRunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecog
     Start(L"AUFLEGEN\\N\\LERDTASTE", ModemScenario{true,
                                                    {ModemRule::Split("^ATH0", {"\r\nO", "K\r\n"}, 300),
                                                     ModemRule::Split("^ATDT!", {"\r\nOK\r\n\r\nRING\r\n"})}});
+    boxes.Then(platform::vbOK);
     Program();
     const std::string expected = kReset + kInit + "ATH0\rATDT!;\r" + kReset;
     EXPECT_EQ(Received(expected), expected);
@@ -117,6 +123,7 @@ TEST_F(MainFormRunTest, AnswersSplitOverReadsEchoedOrFollowedByMoreLinesAreRecog
 
 TEST_F(MainFormRunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
     Start(L"W\u00c4HLE 5\\N\\LAUFLEGEN", ModemScenario{false, {ModemRule::Answer("^ATDT", "ERROR")}});
+    boxes.Then(platform::vbOK);
     Program();
     const std::string expected = kReset + kInit + "ATDT5;\r";
     EXPECT_EQ(Received(expected), expected);
@@ -131,6 +138,7 @@ TEST_F(MainFormRunTest, AnErrorEndsTheRunWithoutTheRestOfTheScript) {
 
 TEST_F(MainFormRunTest, AModemThatHasGoneAwayIsReported) {
     Start(L"AUFLEGEN\\N\\LERDTASTE", ModemScenario{false, {ModemRule::AnswerThenHangUp("^ATH0", "OK")}});
+    boxes.Then(platform::vbOK);
     Program();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Das Modem reagiert nicht - ist es eingeschaltet?");
@@ -169,6 +177,7 @@ TEST_F(MainFormRunTest, AbortWhileTheModemIsSilentHangsUpAndKeepsTheWindow) {
         return true;
     };
     SetTimer(nullptr, 0, 20, &DuringTheWait::Tick);
+    boxes.Then(platform::vbOK);
     Program();
     const std::string expected = kReset + kInit + "ATDT5;\rATH0\r";
     EXPECT_EQ(Received(expected), expected);
@@ -195,12 +204,14 @@ TEST_F(MainFormRunTest, TheAbortTextStaysWhenTheModemAnswersTheHangUpWhileTheBox
     std::wstring statusWithTheBox;
     {
         platform::testkit::MsgBoxScript boxes;
-        boxes.WhileOpen([&](const platform::MsgBoxCall&) {
+        boxes.Then(platform::vbOK).WhileOpen([&](const platform::MsgBoxCall&) {
             EXPECT_TRUE(modem->WaitReceived("ATH0\r", 3000));
             platform::testkit::PumpFor(600ms);  // the modem's "OK" comes in meanwhile
             statusWithTheBox = StatusLine();
         });
         Program();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].prompt, L"Das Skript wurde wunschgem\u00e4\u00df abgebrochen.");
     }
     EXPECT_EQ(statusWithTheBox, L" Programmabbruch durch Anwender!");
     EXPECT_EQ(StatusLine(), L" Programmabbruch durch Anwender!");
@@ -212,6 +223,7 @@ TEST_F(MainFormRunTest, AMissingPortIsReported) {
     form = std::make_unique<MainForm>(folder.Path(), L"");
     form->Show();
     EXPECT_FALSE(form->Ctl<platform::OptionButton>(L"PortOpt", 2).Enabled());
+    boxes.Then(platform::vbOK);
     Program();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Com-Port 3 ist nicht verf\u00fcgbar.");
@@ -223,6 +235,7 @@ TEST_F(MainFormRunTest, AMissingPortIsReported) {
 TEST_F(MainFormRunTest, NoPortAtAllEndsTheProgramBeforeTheWindowShows) {
     platform::testing::MapMissingPort(kModemPort);
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    boxes.Then(platform::vbOK);
     form = std::make_unique<MainForm>(folder.Path(), L"");
     form->Show();
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -241,7 +254,10 @@ TEST_F(MainFormRunTest, TheDebugWindowListsEveryAnswerLine) {
     form->Show();
     ASSERT_TRUE(platform::testkit::PumpUntil([&] { return form->DebugWindow() && form->DebugWindow()->Visible(); }));
     EXPECT_EQ(form->DebugWindow()->Caption(), L"Debugger");
+    boxes.Then(platform::vbOK);
     Program();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, telvix::kDone);
     const auto list = form->DebugWindow()->Ctl<platform::ListBox>(L"List1");
     ASSERT_EQ(list.ListCount(), 1 + 3 * 2);  // the rule, then an empty line and "OK" per command
     EXPECT_EQ(list.List(0), L"_________________________");

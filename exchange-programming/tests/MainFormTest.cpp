@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(MainFormTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
+    boxes.Then(platform::vbOK);
     Open();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"Bitte \u00fcberpr\u00fcfen Sie die Port-Einstellung.");
@@ -98,6 +99,7 @@ TEST_F(MainFormTest, AFirstStartShowsTheDefaultsAndClosingWritesThem) {
 }
 
 TEST_F(MainFormTest, EveryTextFitsItsControl) {
+    boxes.Then(platform::vbOK);  // the port question of a first start
     Open();
     EXPECT_THAT(platform::testkit::CutTexts(form->hwnd()), ::testing::IsEmpty());
 }
@@ -184,6 +186,7 @@ TEST_F(MainFormTest, EscapeInTheEditorKeepsThePageAndTheStoredScript) {
 }
 
 TEST_F(MainFormTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
+    boxes.Then(platform::vbOK);  // the port question of a first start
     Open();
     const HWND editor = Box(L"Edit", kEditPlain).hwnd();
     SetFocus(editor);
@@ -203,6 +206,7 @@ TEST_F(MainFormTest, TabLeavesTheEditorAndNeverReachesItBehindTheOptionsPage) {
 }
 
 TEST_F(MainFormTest, TheFramesAccessKeysLeadIntoThem) {
+    boxes.Then(platform::vbOK);  // the port question of a first start
     Open();
     const auto Chosen = [&](const wchar_t* options) {
         return form->Ctl<platform::OptionButton>(options, 1).Value() ? 1 : 0;
@@ -240,6 +244,7 @@ TEST_F(MainFormTest, AReadOnlyIniFileIsReported) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
     Open();
+    boxes.Then(platform::vbOK);
     form->Unload();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].style, 16);
@@ -253,9 +258,9 @@ TEST_F(MainFormTest, AReadOnlyIniFileIsReportedOncePerSave) {
     SetFileAttributesW(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY);
     Open();
     Edit(Box(L"Edit", kEditPlain), L"AUFLEGEN");
-    boxes.Then(platform::vbYes);
+    boxes.Then(platform::vbYes).Then(platform::vbOK);
     EXPECT_FALSE(form->Unload());  // the script is still only in the editor
-    boxes.Then(platform::vbNo);
+    boxes.Then(platform::vbNo).Then(platform::vbOK);
     EXPECT_TRUE(form->Unload());
     // The question, the script's save, the question again, the settings' save.
     ASSERT_EQ(boxes.Calls().size(), 4u);
@@ -275,7 +280,8 @@ TEST_F(MainFormTest, AScriptThatCannotBeStoredStaysInTheEditor) {
         Open();
         Edit(Box(L"Edit", 0), L"AUFLEGEN");
         platform::testkit::MsgBoxScript boxes;
-        boxes.Otherwise(platform::vbYes);
+        for (int i = 0; i < 3; ++i) boxes.Then(platform::vbYes).Then(platform::vbOK);
+        boxes.Then(platform::vbYes);
         {
             const auto failing = platform::testkit::Cause(fault, folder.Ini());
             Tabs().SetSelectedTab(2);
@@ -310,7 +316,9 @@ TEST_F(MainFormTest, SettingsThatCannotBeReadAreReportedAndNeverWrittenOver) {
         SCOPED_TRACE(platform::testkit::Name(fault));
         platform::testkit::UnreadableFile unreadable(fault, folder.Ini(), stored);
         platform::testkit::MsgBoxScript boxes;
-        boxes.WhileOpen([&](const platform::MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        boxes.Then(platform::vbOK).Then(platform::vbOK).WhileOpen([&](const platform::MsgBoxCall&) {
+            unreadable.Release();  // the other program lets go
+        });
         Open();
         EXPECT_EQ(Tabs().TabCaption(1), L"1");
         EXPECT_EQ(FrameCaption(L"SpeedSliderFrame"), L"Modem-Speed: 1200");
@@ -364,6 +372,10 @@ TEST_F(MainFormTest, LettersAndSeparatorsExpandAndCtrlYCutsTheLine) {
     Type(edit, L"\x19");
     EXPECT_EQ(edit.Text(), L"eins\r\n");
     EXPECT_EQ(platform::ClipboardText(), L"drei");
+    boxes.Then(platform::vbNo);  // the changed script is not kept
+    EXPECT_TRUE(form->Unload());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].prompt, L"M\u00f6chten Sie die \u00c4nderungen im Skript '1' sichern?");
 }
 
 TEST_F(MainFormTest, TheStatusLineNamesWhatTheMouseIsOver) {
@@ -396,6 +408,7 @@ TEST_F(MainFormTest, TheStatusLineNamesWhatTheMouseIsOver) {
 TEST_F(MainFormTest, InfoShowsTheAboutBox) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
     Open();
+    boxes.Then(platform::vbOK);
     form->Ctl<platform::Button>(L"Command1", kInfoButton).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, L"Telvix III");
@@ -406,6 +419,7 @@ TEST_F(MainFormTest, InfoShowsTheAboutBox) {
 
 TEST_F(MainFormTest, AnUnknownStartParameterIsRefusedWithoutWritingSettings) {
     folder.WriteIni(L"[Data]\r\nComPort=2\r\n");
+    boxes.Then(platform::vbOK);
     Open(L"123");
     ASSERT_TRUE(platform::testkit::PumpUntil([&] { return !form->Loaded(); }));
     ASSERT_EQ(boxes.Calls().size(), 1u);

@@ -55,10 +55,12 @@ void EmptyDrive() {
     for (const auto& name : FileNames(kDrive)) DeleteFileW((std::wstring(kDrive) + name).c_str());
 }
 
-// Cuts the file onto drive Q: with the autorun file; the message boxes the run showed.
-std::vector<MsgBoxCall> SplitOntoDrive(const std::wstring& source, std::unique_ptr<FileSystem> files,
+// Cuts the file onto drive Q: with the autorun file, answering the number of message boxes
+// expected with OK; the message boxes the run showed.
+std::vector<MsgBoxCall> SplitOntoDrive(const std::wstring& source, std::unique_ptr<FileSystem> files, int boxCount,
                                        std::function<void(const MsgBoxCall&)> whileOpen = {}) {
     MsgBoxScript boxes;
+    for (int i = 0; i < boxCount; ++i) boxes.Then(vbOK);
     if (whileOpen) boxes.WhileOpen(std::move(whileOpen));
     MainForm form(source, std::move(files));
     form.Show();
@@ -117,6 +119,7 @@ TEST(MainFormStartTest, RefusalsEndTheProgram) {
     };
     for (const auto& c : cases) {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         MainForm form(c.line);
         form.Show();
         EXPECT_FALSE(form.Loaded()) << testing::PrintToString(c.line);
@@ -135,6 +138,7 @@ TEST(MainFormTest, EstimateTargetChoiceAndRefusedTargets) {
     TempFolder temp;
     const std::wstring file = temp.Add(L"Bericht.DOC", Pattern(1267665));
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     MainForm form(L" " + file + L" ");
     form.Show();
     ASSERT_TRUE(form.Loaded());
@@ -209,7 +213,8 @@ TEST(MainFormRestoreTest, SplitOntoDisksAndRestoreByteForByte) {
     };
     putInDisk(0);
 
-    const auto calls = SplitOntoDrive(source, std::move(files), [&](const MsgBoxCall& call) {
+    // Two changes of disk and the end.
+    const auto calls = SplitOntoDrive(source, std::move(files), 3, [&](const MsgBoxCall& call) {
         if (call.prompt == kNextDisk) takeOutDisk();
     });
     takeOutDisk();
@@ -260,7 +265,7 @@ TEST(MainFormRestoreTest, ANameTheTrailerCannotSpellIsAskedForAtTheRestore) {
     const std::string content = Pattern(70000);
     const std::wstring source = temp.Add(name, content);
     EmptyDrive();
-    const auto calls = SplitOntoDrive(source, std::make_unique<toolbox::Win32FileSystem>());
+    const auto calls = SplitOntoDrive(source, std::make_unique<toolbox::Win32FileSystem>(), 1);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].prompt, kFinished);
     const std::string program = ReadAll(toolbox::GetAppPath() + L"ZULK.SYS");

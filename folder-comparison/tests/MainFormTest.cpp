@@ -76,6 +76,14 @@ protected:
     std::wstring Status(int panel) { return form.Ctl<StatusBar>(L"Status").PanelText(panel); }
     void Press(int button) { form.Ctl<Button>(L"Btn", button).Press(); }
     void ChooseDateMode() { form.Ctl<OptionButton>(L"CompModeOpt", kOptDate).SetValue(true); }
+    // "&Vergleich", its summary's question whether to copy the list answered No.
+    void CompareWithoutCopying() {
+        MsgBoxScript boxes;
+        boxes.Then(vbNo);
+        Press(kBtnVergleich);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].style, vbYesNo | vbInformation);
+    }
     void Popup(int item, int entry) {
         Liste().SetSelectedItem(item);
         testkit::PopupScript popups;
@@ -160,6 +168,7 @@ TEST_F(MainFormTest, ToolTipSwitch) {
 
 TEST_F(MainFormTest, DropsRefusedWithoutIcon) {
     MsgBoxScript boxes;
+    boxes.Then(vbOK).Then(vbOK);
     Drop({left.Root(), right.Root()}, true);
     Drop({left.Path(L"Readme.TXT")}, true);
     ASSERT_EQ(boxes.Calls().size(), 2u);
@@ -277,11 +286,7 @@ TEST_F(MainFormTest, FilesNamedLikeTemporaryFilesAreComparedAndKept) {
     right.Write(L"~Brief.txt.neu", "alter", kOld);
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(8);
-    }
+    CompareWithoutCopying();
     EXPECT_EQ(Liste().Text(ItemOf(L"~Bericht.doc.neu"), 2), L"=");
     EXPECT_EQ(Liste().Text(ItemOf(L"~Brief.txt.neu"), 2), L"-->");
     EXPECT_EQ(Liste().Text(ItemOf(L"Bericht.doc"), 2), L"-->");
@@ -300,11 +305,7 @@ TEST_F(MainFormTest, FilesNamedLikeTemporaryFilesAreComparedAndKept) {
 TEST_F(MainFormTest, FailureBoxAnswers) {
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(kBtnVergleich);
-    }
+    CompareWithoutCopying();
     Popup(ItemOf(L"Readme.TXT"), kPopDeleteLeft);           // delete the left one
     Popup(ItemOf(L"empty.txt"), kPopDeleteRight);           // delete the right one
     right.SetReadOnly(L"sub\\deep\\newer-left.txt", true);  // "-->" cannot replace it
@@ -315,7 +316,7 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
     std::vector<MsgBoxCall> calls;
     {
         MsgBoxScript boxes;
-        boxes.Then(vbRetry).Then(vbIgnore).Otherwise(vbAbort).WhileOpen([&](const MsgBoxCall&) {
+        boxes.Then(vbRetry).Then(vbIgnore).Then(vbAbort).WhileOpen([&](const MsgBoxCall&) {
             // Neither a drop nor "&Vergleich" touches the rows while the run is on.
             Drop({left.Root()}, true);
             Press(kBtnVergleich);
@@ -349,11 +350,7 @@ TEST_F(MainFormTest, FailureBoxAnswers) {
 TEST_F(MainFormTest, FilesChangedAfterTheComparisonAreLeftAlone) {
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(kBtnVergleich);
-    }
+    CompareWithoutCopying();
     Popup(ItemOf(L"empty.txt"), kPopDeleteRight);
     right.Write(L"sub\\deep\\newer-left.txt", "right is new!", kSame);  // "-->": the same size, a new time
     right.Write(L"empty.txt", "more work", kSame);                      // "X->": the same time, a new size
@@ -390,11 +387,7 @@ TEST_F(MainFormTest, FilesChangedAfterTheComparisonAreLeftAlone) {
 TEST_F(MainFormTest, EachFailedCopyNamesItsCause) {
     DropBoth();
     ChooseDateMode();
-    {
-        MsgBoxScript boxes;
-        boxes.Then(vbNo);
-        Press(8);
-    }
+    CompareWithoutCopying();
     Popup(ItemOf(L"empty.txt"), kPopCopyRight);
     Popup(ItemOf(L"Readme.TXT"), kPopCopyRight);
     DeleteFileW(left.Path(L"Readme.TXT").c_str());
@@ -402,11 +395,12 @@ TEST_F(MainFormTest, EachFailedCopyNamesItsCause) {
     std::vector<MsgBoxCall> calls;
     {
         MsgBoxScript boxes;
-        boxes.Otherwise(vbIgnore);
+        boxes.Then(vbIgnore).Then(vbIgnore);
         Press(7);
         calls = boxes.Calls();
     }
     held.Release();
+    ASSERT_EQ(calls.size(), 2u);
     std::map<std::wstring, std::wstring> causes;  // by the copy's source
     for (const MsgBoxCall& call : calls) {
         const size_t from = call.prompt.find(L"'") + 1;
@@ -427,11 +421,12 @@ TEST_F(MainFormTest, EndAndCloseBoxWaitForTheRunningLoop) {
     bool closedDuringRun = true;
     {
         MsgBoxScript boxes;
-        boxes.Otherwise(vbIgnore).WhileOpen([&](const MsgBoxCall&) {
+        boxes.Then(vbIgnore).WhileOpen([&](const MsgBoxCall&) {
             closedDuringRun = form.Unload(vbFormControlMenu);
             Press(kBtnEnde);
         });
         Press(kBtnAbgleich);
+        EXPECT_EQ(boxes.Calls().size(), 1u);  // the failed delete
     }
     EXPECT_FALSE(closedDuringRun);
     EXPECT_EQ(right.Read(L"big.bin"), Big('b'));
@@ -465,6 +460,7 @@ TEST_F(MainFormTest, HelpWindowStaysOpenBesideTheList) {
     ASSERT_NE(form.Help(), nullptr);
     EXPECT_TRUE(form.Help()->Visible());
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     form.Help()->Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, kTitle);

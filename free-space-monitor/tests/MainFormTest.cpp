@@ -160,6 +160,7 @@ TEST_F(MainFormTest, AutostartBoxCreatesTheStartupShortcut) {
 TEST_F(MainFormTest, HelpFromTheMenuIsModalAndShowsTheAboutBox) {
     StartWith(L"C");
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     bool shown = false;
     ModalScript modal([&](Form& help) {
         shown = true;

@@ -289,6 +289,7 @@ TEST_F(MainFormTest, OptionsThatCannotBeSavedAreReported) {
     Start();
     ReadOnlyFile readOnly(path);
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Close();
     EXPECT_FALSE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -306,7 +307,7 @@ TEST_F(MainFormTest, OptionsThatCannotBeReadAreReportedAndNeverWrittenOver) {
         SCOPED_TRACE(Name(fault));
         UnreadableFile unreadable(fault, path, "[Optionen]\r\nX=600\r\nY=450\r\nImmerOben=1\r\nClient=1\r\n");
         MsgBoxScript boxes;
-        boxes.WhileOpen([&](const MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
+        boxes.Then(vbOK).WhileOpen([&](const MsgBoxCall&) { unreadable.Release(); });  // the other program lets go
         Start();
         EXPECT_EQ(form->Ctl<CheckBox>(L"AllwaysOnTop").Value(), 0);
         Close();
@@ -352,6 +353,7 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedAndKeptAsBackup) {
     HeldFile held(path);
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Start();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt,
@@ -396,6 +398,7 @@ TEST_F(MainFormTest, ABackupNameTakenSinceTheStartIsLeftAndTheBoxSaysWhichNameTh
     folder.Add(kRecipientBackup, "inzwischen");
     InsertRecipient(L"Neu", L"n@x.de");
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Close();
     EXPECT_FALSE(form->Loaded());
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -468,6 +471,7 @@ TEST_F(MainFormTest, DialogsAndHelpWindowOpenBesideTheMainWindowAndOnTop) {
     EXPECT_TRUE(text.ends_with(L"Beispiel: {Name}{TAB}{Adresse}~")) << text.substr(text.size() - 60);
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         window.Ctl<Button>(L"Command1", toolbox::kHelpAboutButton).Press();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].title, L"Brevix");

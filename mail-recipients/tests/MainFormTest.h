@@ -88,6 +88,7 @@ protected:
         const std::wstring path = appFolder + kRecipientFile;
         HeldFile held(path);
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Start(appFolder);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, UnreadFileMessage(path, appFolder + backup, CauseOf(WriteFault::HeldOpen)));

@@ -70,6 +70,7 @@ TEST_F(MainFormTransferTest, NoMatchingWindowGivesTheFirstMessageAndTypesNothing
         StartWith("{Name}", title);
         SelectRecipients({0});
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Transfer();
         ASSERT_EQ(boxes.Calls().size(), 1u) << title;
         EXPECT_EQ(boxes.Calls()[0].prompt, kWindowNotFoundMessage);
@@ -88,6 +89,7 @@ TEST_F(MainFormTransferTest, ABadScriptGivesTheSecondMessageAndTypesNothing) {
         StartWith(script);
         SelectRecipients({0, 1});
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Transfer();
         ASSERT_EQ(boxes.Calls().size(), 1u) << script;
         EXPECT_EQ(boxes.Calls()[0].prompt, kScriptErrorMessage);
@@ -102,6 +104,7 @@ TEST_F(MainFormTransferTest, WithoutTheWindowABadScriptGivesTheFirstMessage) {
     StartWith("{Name}{TABB}", "Keine Nachricht");
     SelectRecipients({0});
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Transfer();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, kWindowNotFoundMessage);

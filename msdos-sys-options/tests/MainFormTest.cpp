@@ -213,6 +213,7 @@ TEST_F(MainFormTest, FatalExitWhenNoUsableMsdosSys) {
         if (c.cFile) fresh.Write(kMsdos, std::string(c.cFile, c.cFile[0] == 'M' ? 8 : std::strlen(c.cFile)), kRhs);
         testkit::BeepCounter caseBeeps;
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         MainForm fatal(fresh.Drives());
         fatal.Show();
         ASSERT_EQ(boxes.Calls().size(), 1u) << ::testing::PrintToString(c.message);
@@ -313,6 +314,7 @@ TEST_F(MainFormTest, FailedSaveLeavesTheOldFileWithItsAttributes) {
         Immutable folder(drives.Physical(L"C:\\"));
         if (!folder.Locked()) GTEST_SKIP() << "no chattr here";
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Press(0);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt,
@@ -329,6 +331,7 @@ TEST_F(MainFormTest, FailedSaveLeavesTheOldFileWithItsAttributes) {
         Immutable autoexec(drives.Physical(kAutoexec));
         ASSERT_TRUE(autoexec.Locked());
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Press(0);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_NE(boxes.Calls()[0].prompt.find(L"C:\\autoexec.bat"), std::wstring::npos);
@@ -372,6 +375,7 @@ TEST_F(MainFormTest, TheThreeFilesAreSavedTogetherOrNotAtAll) {
                                                                   c.autoexecShare, nullptr, OPEN_EXISTING, 0, nullptr);
         {
             MsgBoxScript boxes;
+            if (!c.saved) boxes.Then(vbOK);
             SendMessageW(window.Ctl<Button>(L"Command1", kOk).hwnd(), BM_CLICK, 0, 0);
             if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
             ASSERT_EQ(boxes.Calls().size(), c.saved ? 0u : 1u) << c.name;
@@ -434,9 +438,11 @@ std::vector<std::string> KillSave(const TestDrives& drives, int changes) {
     files->changes.clear();
     files->changesLeft = changes;
     MsgBoxScript boxes;
+    if (changes >= 0) boxes.Then(vbOK);  // the runtime's error box of the kill
     testkit::RuntimeErrorCatcher killed;
     SendMessageW(saving.Ctl<Button>(L"Command1", kOk).hwnd(), BM_CLICK, 0, 0);
     EXPECT_EQ(killed.Count(), changes < 0 ? 0 : 1);
+    EXPECT_EQ(boxes.Calls().size(), changes < 0 ? 0u : 1u);
     if (saving.Loaded()) saving.Unload();
     return files->changes;
 }
@@ -486,11 +492,13 @@ TEST_F(MainFormTest, AStartAfterAKilledSaveBringsTheThreeFilesLevel) {
                     << ::testing::PrintToString(name);
             }
         }
+        const bool isNew = static_cast<std::size_t>(stop) >= recordInPlace;
+        const bool finished = isNew && static_cast<std::size_t>(stop) + 1 < steps.size();
         MsgBoxScript boxes;
+        if (finished) boxes.Then(vbOK);
         MainForm started(fresh.Drives());
         started.Show();
-        const bool isNew = static_cast<std::size_t>(stop) >= recordInPlace;
-        if (isNew && static_cast<std::size_t>(stop) + 1 < steps.size())
+        if (finished)
             ExpectOneBox(boxes, kStoppedSaveFinished, vbInformation);
         else
             EXPECT_TRUE(boxes.Calls().empty());
@@ -521,6 +529,7 @@ TEST_F(MainFormTest, TheSavesRecordNeverTakesAFileOfTheUsers) {
     Open();
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Press(0);
         ExpectOneBox(boxes,
                      L"Die Datei C:\\~msdos.sys.plan gibt es schon. Beim Speichern wird unter diesem Namen "
@@ -553,6 +562,7 @@ TEST_F(MainFormTest, TheSavesRecordNeverTakesAFileOfTheUsers) {
                          "\r\nAlt=" + RecordedContent(physical(L"C:\\~autoexec.bat.55556666.neu"), "alt", 0) + "\r\n",
                      2));
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Open();
     ExpectOneBox(boxes,
                  L"Das letzte Speichern wurde unterbrochen und konnte nicht zu Ende gebracht werden: Die Datei "
@@ -671,6 +681,7 @@ TEST_F(MainFormTest, AStartActsOnlyOnTheSavesOwnFiles) {
         fresh.Write(plan, c.record(fresh, physical));
         auto files = fresh.Files();
         MsgBoxScript boxes;
+        if (c.box) boxes.Then(vbOK);
         MainForm started(fresh.Drives());
         started.Show();
         SetCurrentDirectoryW(folder);
@@ -703,6 +714,7 @@ TEST_F(MainFormTest, AStartKeepsWhatTheUserChangedAfterAKill) {
         drives.Write(kAutoexec, drives.Read(kAutoexec) + "REM vom Benutzer\r\n");
         const auto files = drives.Files();
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         MainForm started(drives.Drives());
         started.Show();
         ExpectOneBox(boxes,
@@ -764,6 +776,7 @@ TEST_F(MainFormTest, ARefusedSaveNamesTheCause) {
         {
             auto fault = c.fault(fresh);
             MsgBoxScript boxes;
+            boxes.Then(vbOK);
             SendMessageW(window.Ctl<Button>(L"Command1", kOk).hwnd(), BM_CLICK, 0, 0);
             fault.reset();
             ASSERT_EQ(boxes.Calls().size(), 1u) << c.name;

@@ -108,6 +108,7 @@ TEST_F(MainFormTest, MissingPortIsReportedWithItsNumberAndShowsTheOptions) {
     StartWith(kSettingsCom3, kMeier);
     List(1).SetListIndex(0);
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     DialWindow seen;
     {
         auto dialog = WaitForModem(seen);

@@ -39,7 +39,7 @@ TEST_F(MainFormTest, FirstStartWritesTheFileBeforeItsMessageAndShowsTheOptions) 
     bool fileWasThere = false;
     {
         MsgBoxScript boxes;
-        boxes.WhileOpen([&](const MsgBoxCall&) { fileWasThere = FileExists(kDataFile); });
+        boxes.Then(vbOK).WhileOpen([&](const MsgBoxCall&) { fileWasThere = FileExists(kDataFile); });
         Start();
         calls = boxes.Calls();
     }
@@ -97,6 +97,7 @@ TEST_F(MainFormTest, IncompatibleFileEndsTheProgramUntouched) {
     const std::string bytes = "[wendal version 2.2]\r\n" + wendal::testing::kCardsAndSettings;
     WriteFile(kDataFile, bytes);
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Start();
     EXPECT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -112,6 +113,7 @@ TEST_F(MainFormTest, AFileThatCannotBeReadIsReportedWithItsCauseAndLeftAlone) {
     const std::string bytes = "[WENDAL VERSION 2.2]\r\n" + wendal::testing::kCardsAndSettings;
     WriteFile(kDataFile, bytes);
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     {
         platform::testkit::HeldFile held(std::filesystem::absolute(kDataFile).wstring());
         Start();
@@ -133,6 +135,7 @@ TEST_F(MainFormTest, ALostPhoneBookIsTakenBackFromItsBackupAndSaysSo) {
     WriteFile(kBackupFile, backup);
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Start();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt,
@@ -154,6 +157,7 @@ TEST_F(MainFormTest, ALostPhoneBookIsTakenBackFromItsBackupAndSaysSo) {
 TEST_F(MainFormTest, AFolderInThePlaceOfThePhoneBookIsReportedWithItsCauseAndNothingIsMade) {
     std::filesystem::create_directory(kDataFile);
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Start();
     EXPECT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -168,6 +172,7 @@ TEST_F(MainFormTest, AFolderInThePlaceOfThePhoneBookIsReportedWithItsCauseAndNot
 TEST_F(MainFormTest, AFirstStartWhoseSaveFailsSaysThatNoFileWasMade) {
     std::filesystem::create_directory(kTempFile);  // the new file cannot be written
     MsgBoxScript boxes;
+    boxes.Then(vbOK).Then(vbOK);
     Start();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt,
@@ -177,6 +182,8 @@ TEST_F(MainFormTest, AFirstStartWhoseSaveFailsSaysThatNoFileWasMade) {
     EXPECT_FALSE(FileExists(kDataFile));
     EXPECT_EQ(form->PicActiv(), kOptionsPage);
     form->Unload(vbFormCode);  // saves the options page, and fails again
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].prompt, boxes.Calls()[0].prompt);
 }
 
 TEST_F(MainFormTest, Version20FileIsRewrittenAtOnce) {
@@ -315,6 +322,7 @@ TEST_F(MainFormTest, DeleteAsksFirst) {
         MsgBoxScript boxes;
         boxes.Then(vbYes);
         form->FireMenuClick(L"pum", kPumDelete);
+        EXPECT_EQ(boxes.Calls().size(), 1u);
     }
     EXPECT_EQ(Names(1), std::vector<std::wstring>{L"Adler"});
     EXPECT_EQ(ReadFile(kDataFile).find("Bach"), std::string::npos);

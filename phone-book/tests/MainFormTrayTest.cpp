@@ -75,6 +75,7 @@ TEST_F(MainFormTest, RightDoubleClickOnTheIconOnlyBeeps) {
 TEST_F(MainFormTest, TrayMenuInfoShowsTheAboutBox) {
     StartWith("");
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     form->FireMenuClick(L"pum2", kPum2Info);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].title, L"Wendal");
@@ -101,8 +102,11 @@ TEST_F(MainFormTest, ARefusedPhoneBookRemovesTheTrayIconOnce) {
     WriteFile(kDataFile, "[wendal version 2.2]\r\n");
     toolbox::testing::TrayRecorder tray;
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Start();
     ASSERT_TRUE(PumpUntil([&] { return !form->Loaded(); }));
+    ASSERT_EQ(boxes.Calls().size(), 1u);  // the phone book refused
+    EXPECT_EQ(boxes.Calls()[0].style, vbCritical);
     std::vector<int> commands;
     for (const auto& call : tray.Calls()) commands.push_back(call.command);
     EXPECT_EQ(commands, (std::vector<int>{toolbox::kNimAdd, toolbox::kNimDelete}));

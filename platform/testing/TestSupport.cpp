@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -14,7 +16,11 @@ MsgBoxScript::MsgBoxScript() {
     previous_ = SetMsgBoxResponder([this](const MsgBoxCall& call) {
         calls_.push_back(call);
         if (look_) look_(call);
-        if (answers_.empty()) return otherwise_;
+        if (answers_.empty()) {
+            if (otherwise_) return *otherwise_;
+            ADD_FAILURE() << "message box beyond the script: " << testing::PrintToString(call.prompt);
+            return static_cast<int>(vbCancel);
+        }
         const int answer = answers_.front();
         answers_.pop_front();
         return answer;

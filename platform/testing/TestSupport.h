@@ -8,13 +8,15 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform::testkit {
 
-// Answers message boxes from a queue (vbOK once the queue is empty) and records every box.
-// While it lives it replaces the failing default of the test main.
+// Answers message boxes from a queue and records every box; a box beyond the queue fails the
+// test unless Otherwise says how to answer it. While it lives it replaces the failing default
+// of the test main.
 class MsgBoxScript {
 public:
     MsgBoxScript();
@@ -23,7 +25,8 @@ public:
         answers_.push_back(answer);
         return *this;
     }
-    // The answer once the queue is empty, instead of vbOK.
+    // The answer to every box once the queue is empty. Without it a box beyond the queue fails
+    // the test (and is answered with vbCancel).
     MsgBoxScript& Otherwise(int answer) {
         otherwise_ = answer;
         return *this;
@@ -37,7 +40,7 @@ public:
 
 private:
     std::deque<int> answers_;
-    int otherwise_ = vbOK;
+    std::optional<int> otherwise_;
     std::function<void(const MsgBoxCall&)> look_;
     std::vector<MsgBoxCall> calls_;
     MsgBoxResponder previous_;

@@ -118,6 +118,7 @@ TEST_F(BindingTest, AnErrorAtEveryEntryShowsTheRuntimeErrorBox) {
     };
     for (const auto& c : cases) {
         testkit::MsgBoxScript boxes;
+        boxes.Then(vbOK);
         testkit::RuntimeErrorCatcher errors;
         c.run();
         EXPECT_EQ(errors.Count(), 1) << c.entry;

@@ -389,7 +389,7 @@ TEST_F(FormTest, CloseBoxAsksQueryUnloadAndUnloads) {
 
 TEST(MsgBox, ResponderSeesTextTitleAndStyle) {
     testkit::MsgBoxScript script;
-    script.Then(vbNo);
+    script.Then(vbNo).Then(vbOK);
     SetAppTitle(L"Pilko 1.3");
     EXPECT_EQ(MsgBox(L"Zeile 1\rZeile 2", vbYesNo | vbQuestion | vbDefaultButton2), vbNo);
     EXPECT_EQ(MsgBox(L"Fertig", vbInformation, L"Titel"), vbOK);

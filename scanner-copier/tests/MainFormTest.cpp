@@ -118,13 +118,14 @@ TEST_F(MainFormTest, ACopyScansShowsAndPrintsThePageInTheCountedCopies) {
     bool shownWhenAsked = false;
     Check(L"AskBeforePrintChk", 1);
     MsgBoxScript boxes;
-    boxes.Otherwise(vbYes).WhileOpen([&](const MsgBoxCall& call) {
+    boxes.Then(vbYes).WhileOpen([&](const MsgBoxCall& call) {
         shownWhenAsked = form_.ImgEdit1().ImageDisplayed() && form_.ImgEdit1().Zoom() < 100;
         EXPECT_EQ(call.prompt, L"Soll die eingescannte Seite jetzt gedruckt werden?");
         EXPECT_EQ(call.style, vbYesNo);
         EXPECT_EQ(call.title, kTitle);
     });
     Copy();
+    EXPECT_EQ(boxes.Calls().size(), 1u);  // one question for all the copies
     EXPECT_TRUE(shownWhenAsked) << "the page is fitted and shown while the question is open";
     EXPECT_EQ(printer_->PagesPrinted(), 3);
     EXPECT_TRUE(form_.Cycle().FirstPagePrinted());
@@ -189,6 +190,7 @@ TEST_F(MainFormTest, ACancelledScanEndsQuietlyAndAFailedOneIsReportedWithItsPhas
 
     SetScannerMode(L"fail");
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Copy();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     const MsgBoxCall& box = boxes.Calls()[0];
@@ -223,6 +225,7 @@ TEST_F(MainFormTest, OnAFullDiskTheCopyIsReportedAndNoEmptyScanFileIsLeft) {
     Show();
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         {
             FullDisk disk(300);  // room for a part of the new bytes
             Copy();
@@ -243,6 +246,7 @@ TEST_F(MainFormTest, AFailedPrintIsReportedInPhaseOneAndStillCountsAsPrinted) {
     Show();
     form_.ImgAdmin1().Settings().printer.device = L"Kein solcher Drucker";
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     Copy();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_TRUE(boxes.Calls()[0].prompt.ends_with(L"\r\rOrt: Print\r\rPhase: 1")) << boxes.Calls()[0].prompt;

@@ -124,6 +124,7 @@ TEST_F(MainFormTest, ScansAppendARescanReplacesTheCurrentPageWithItsNoticeOnce) 
     SetScannerPages({pages_[3]});
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         ScanWith([&] { ChooseFromPageMenu(0); });
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, kRescanNotice);
@@ -196,6 +197,7 @@ TEST_F(MainFormTest, ADeleteThatFailsIsReportedAndEverythingShowsTheFileAgain) {
     TiffFile::DeletePages(form_.WorkFile(), 3, 1);
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         ChooseFromPageMenu(1);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt.rfind(kDeleteFailed, 0), 0u) << boxes.Calls()[0].prompt;
@@ -221,6 +223,7 @@ TEST_F(MainFormTest, ADeleteThatFailsIsReportedAndEverythingShowsTheFileAgain) {
 TEST_F(MainFormTest, WithoutAPrinterTheMessageShowsAndTheWindowNeverOpens) {
     const auto previous = SetPrinterListSource([] { return std::vector<std::wstring>{}; });
     MsgBoxScript boxes;
+    boxes.Then(vbOK);
     MainForm form(kDubrin98);
     form.Show();
     SetPrinterListSource(previous);
@@ -391,6 +394,7 @@ TEST_F(MainFormTest, AFailedScanOrFaxKeepsThePages) {
     SetScannerMode(L"fail");
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         ScanPage();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
@@ -401,6 +405,7 @@ TEST_F(MainFormTest, AFailedScanOrFaxKeepsThePages) {
     SaveSetting(kSection98, kKeyUnableToRescan, L"1");
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         ScanWith([&] { ChooseFromPageMenu(0); });
         EXPECT_EQ(boxes.Calls().size(), 1u);
     }
@@ -420,6 +425,7 @@ TEST_F(MainFormTest, AFailedScanOrFaxKeepsThePages) {
     gone.reset();
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Btn(2).Press();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, kChosenPrinterMissing);
@@ -442,6 +448,7 @@ TEST_F(MainFormTest, OnAFullDiskEveryPageChangeIsRefusedAndThePagesStay) {
         form_.ImgThumbnail1().Click(2);
         {
             MsgBoxScript boxes;
+            boxes.Then(vbOK);
             {
                 FullDisk disk(300);  // room for a part of the new bytes
                 step.run();
@@ -480,6 +487,7 @@ TEST_F(MainFormTest, WhileAnotherProgramHoldsTheWorkFileEveryPageChangeGivesOneB
             form_.ImgThumbnail1().Click(2);
             {
                 MsgBoxScript boxes;
+                boxes.Then(vbOK);
                 const HANDLE held =
                     CreateFileW(form_.WorkFile().c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
                 ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -541,6 +549,7 @@ TEST_F(MainForm95Test, FixedOptionsAtEveryStartNothingStoredNothingDisabled) {
     for (int index : {2, 4, 5}) EXPECT_TRUE(Btn(index).Enabled()) << "button " << index;
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Btn(4).Press();
         ASSERT_EQ(boxes.Calls().size(), 1u) << "fitting before the first scan is reported";
         EXPECT_EQ(boxes.Calls()[0].style, vbCritical | vbOKOnly);
@@ -585,6 +594,7 @@ TEST_F(MainForm95Test, FaxGoesToMicrosoftFaxAndIsRefusedWithoutPagesOrThatPrinte
     Show();
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Btn(2).Press();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, kNoPagesToFax);
@@ -593,6 +603,7 @@ TEST_F(MainForm95Test, FaxGoesToMicrosoftFaxAndIsRefusedWithoutPagesOrThatPrinte
     ScanPage();
     {
         MsgBoxScript boxes;
+        boxes.Then(vbOK);
         Btn(2).Press();
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].prompt, kFaxPrinterMissing);

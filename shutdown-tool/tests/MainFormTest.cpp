@@ -73,6 +73,7 @@ TEST(MainFormSwitchesTest, RefusedSessionCallEndsWithAnErrorCode) {
 
 TEST(MainFormSwitchesTest, UnknownSwitchShowsTheMessageThenTheHelpAndEnds) {
     MsgBoxScript boxes;
+    boxes.Then(platform::vbOK).Then(platform::vbOK);
     SessionRecorder session;
     MainForm form(L" /ende ! ", session.Ender());
     form.Load();
@@ -155,6 +156,7 @@ TEST_F(MainFormTest, CancelSeparatorAndDismissDoNothing) {
 
 TEST_F(MainFormTest, LeftClickAndInfoEntryShowTheHelp) {
     MsgBoxScript boxes;
+    boxes.Then(platform::vbOK).Then(platform::vbOK);
     Click(toolbox::cLeftClick);
     Choose({kPumInfo});
     ASSERT_EQ(boxes.Calls().size(), 2u);
@@ -163,6 +165,7 @@ TEST_F(MainFormTest, LeftClickAndInfoEntryShowTheHelp) {
 
 TEST_F(MainFormTest, RefusedSessionCallIsReported) {
     MsgBoxScript boxes;
+    boxes.Then(platform::vbOK);
     session.answer = false;
     Click(toolbox::cLeftDblClick);
     ASSERT_EQ(boxes.Calls().size(), 1u);

@@ -80,6 +80,7 @@ TEST(About, BoxesAreInformationBoxesWithTheProgramsTitle) {
         L"ganzer Verzeichnisse f\u00FCr Windows 9x und NT 4.0";
     const SupportContact sondrakContact{26, kSupportMail};
     MsgBoxScript script;
+    script.Then(vbOK).Then(vbOK).Then(vbOK);
     ShowAboutBox({L"Telvix III", telvixText, L"1996 - 1998"});
     ShowAboutBox({L"Sondrak 98-B", sondrakText, L"1996 - 1998", AboutForm::Support, sondrakContact});
     ShowAboutBox(

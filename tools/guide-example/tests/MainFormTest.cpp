@@ -16,6 +16,7 @@ TEST(MainFormTest, CountsTheWordsAndEnds) {
     form.Show();
     form.Ctl<platform::TextBox>(L"Text1").SetText(L"eins zwei drei");
     MsgBoxScript boxes;
+    boxes.Then(platform::vbOK);
     form.Ctl<platform::Button>(L"Btn", kBtnZaehlen).Press();
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].prompt, L"3 W\u00F6rter");
